@@ -1,0 +1,124 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <set>
+
+namespace eng
+{
+namespace
+{
+
+const char* levelName(LogLevel level)
+{
+    switch (level)
+    {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warn: return "warn";
+    case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+LogLevel initialLevel()
+{
+    const char* env = std::getenv("PEAKS_LOG");
+    if (env && std::strcmp(env, "debug") == 0)
+        return LogLevel::Debug;
+    if (env && std::strcmp(env, "warn") == 0)
+        return LogLevel::Warn;
+    return LogLevel::Info;
+}
+
+// Native entry points may log from Java threads, so the sink is guarded.
+std::mutex& logMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+LogSink& sink()
+{
+    static LogSink s = [](LogLevel level, std::string_view text) {
+        std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(text.size()), text.data());
+    };
+    return s;
+}
+
+LogLevel& threshold()
+{
+    static LogLevel l = initialLevel();
+    return l;
+}
+
+std::string vformat(const char* format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n <= 0)
+        return {};
+    std::string out(size_t(n), '\0');
+    std::vsnprintf(out.data(), out.size() + 1, format, args);
+    return out;
+}
+
+} // namespace
+
+LogSink setLogSink(LogSink s)
+{
+    std::lock_guard lock(logMutex());
+    LogSink old = std::move(sink());
+    sink() = std::move(s);
+    return old;
+}
+
+void setLogLevel(LogLevel level) { threshold() = level; }
+
+void logLine(LogLevel level, std::string_view text)
+{
+    if (level < threshold())
+        return;
+    std::lock_guard lock(logMutex());
+    if (sink())
+        sink()(level, text);
+}
+
+void logf(LogLevel level, const char* format, ...)
+{
+    if (level < threshold())
+        return;
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    logLine(level, text);
+}
+
+void logOnce(std::string_view key, LogLevel level, std::string_view text)
+{
+    static std::set<std::string, std::less<>> seen;
+    {
+        std::lock_guard lock(logMutex());
+        if (seen.find(key) != seen.end())
+            return;
+        seen.emplace(key);
+    }
+    logLine(level, text);
+}
+
+std::string formatString(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    return text;
+}
+
+} // namespace eng

@@ -1,0 +1,398 @@
+#include "engine/scene/Node.h"
+
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng
+{
+namespace
+{
+
+uint32_t nextArrival()
+{
+    static uint32_t counter = 0;
+    return ++counter;
+}
+
+} // namespace
+
+Node* Node::create() { return makeObject<Node>(); }
+
+Node::Node() = default;
+
+Node::~Node()
+{
+    // Children are released by children_; they must not point back at a dead parent.
+    for (auto& child : children_)
+        child->parent_ = nullptr;
+    Stage& stage = Stage::instance();
+    stage.actions().removeAll(this);
+    stage.scheduler().unscheduleAll(this);
+    stage.touches().removeAll(this);
+    Notifications::instance().removeAllObservers(this);
+}
+
+// --- tree ------------------------------------------------------------------------------------
+
+void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+
+void Node::addChild(Node* child, int localZ) { insertChild(child, localZ); }
+
+void Node::addChild(Node* child, int localZ, int tag)
+{
+    if (!child)
+        return;
+    child->tag_ = tag;
+    insertChild(child, localZ);
+}
+
+void Node::addChild(Node* child, int localZ, std::string_view name)
+{
+    if (!child)
+        return;
+    child->name_ = name;
+    insertChild(child, localZ);
+}
+
+void Node::insertChild(Node* child, int localZ)
+{
+    if (!child || child == this)
+        return;
+    if (child->parent_)
+    {
+        ENG_LOGE("node '%s' already has a parent; not added to '%s'", child->name_.c_str(), name_.c_str());
+        return;
+    }
+    child->localZ_ = localZ;
+    child->arrival_ = nextArrival();
+    child->parent_ = this;
+    // Keep children in draw order: local z, then arrival.
+    auto at = std::upper_bound(children_.begin(), children_.end(), child, [](const Node* a, const Ptr<Node>& b) {
+        return a->localZ_ < b->localZ_ || (a->localZ_ == b->localZ_ && a->arrival_ < b->arrival_);
+    });
+    children_.insert(at, Ptr<Node>(child));
+    if (running_)
+        child->onEnter();
+}
+
+void Node::resortChild(Node* child)
+{
+    std::stable_sort(children_.begin(), children_.end(), [](const Ptr<Node>& a, const Ptr<Node>& b) {
+        return a->localZ_ < b->localZ_ || (a->localZ_ == b->localZ_ && a->arrival_ < b->arrival_);
+    });
+    (void)child;
+}
+
+void Node::setLocalZ(int z)
+{
+    if (z == localZ_)
+        return;
+    localZ_ = z;
+    if (parent_)
+    {
+        arrival_ = nextArrival();
+        parent_->resortChild(this);
+    }
+}
+
+void Node::detachChild(Node* child, bool doCleanup)
+{
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const Ptr<Node>& c) { return c.get() == child; });
+    if (it == children_.end())
+        return;
+    Ptr<Node> keep = *it; // alive until the end of this function
+    if (child->running_)
+        child->onExit();
+    if (doCleanup)
+        child->cleanup();
+    child->parent_ = nullptr;
+    children_.erase(it);
+}
+
+void Node::removeFromParent()
+{
+    if (parent_)
+        parent_->detachChild(this, true);
+}
+
+void Node::removeChild(Node* child)
+{
+    if (child && child->parent_ == this)
+        detachChild(child, true);
+}
+
+void Node::removeChildByName(std::string_view name)
+{
+    if (Node* child = childByName(name))
+        removeChild(child);
+}
+
+void Node::removeChildByTag(int tag)
+{
+    if (Node* child = childByTag(tag))
+        removeChild(child);
+}
+
+void Node::removeAllChildren()
+{
+    std::vector<Ptr<Node>> old;
+    old.swap(children_);
+    for (auto& child : old)
+    {
+        if (child->running_)
+            child->onExit();
+        child->cleanup();
+        child->parent_ = nullptr;
+    }
+}
+
+Node* Node::childByName(std::string_view name) const
+{
+    for (const auto& child : children_)
+        if (child->name_ == name)
+            return child.get();
+    return nullptr;
+}
+
+Node* Node::childByTag(int tag) const
+{
+    for (const auto& child : children_)
+        if (child->tag_ == tag)
+            return child.get();
+    return nullptr;
+}
+
+Node* Node::seekByName(std::string_view name) const
+{
+    for (const auto& child : children_)
+    {
+        if (child->name_ == name)
+            return child.get();
+        if (Node* found = child->seekByName(name))
+            return found;
+    }
+    return nullptr;
+}
+
+Scene* Node::scene() const
+{
+    const Node* n = this;
+    while (n->parent_)
+        n = n->parent_;
+    return dynamic_cast<Scene*>(const_cast<Node*>(n));
+}
+
+// --- transform -------------------------------------------------------------------------------
+
+void Node::setPosition(Vec2 p)
+{
+    position_ = p;
+    markTransformDirty();
+}
+
+void Node::setPosition3D(Vec3 p)
+{
+    position_ = {p.x, p.y};
+    positionZ_ = p.z;
+    markTransformDirty();
+}
+
+void Node::setAnchor(Vec2 a)
+{
+    anchor_ = a;
+    markTransformDirty();
+}
+
+void Node::setContentSize(Size s)
+{
+    contentSize_ = s;
+    markTransformDirty();
+}
+
+void Node::setScale(float s) { setScale(s, s); }
+
+void Node::setScale(float sx, float sy)
+{
+    scaleX_ = sx;
+    scaleY_ = sy;
+    markTransformDirty();
+}
+
+void Node::setScaleX(float s) { setScale(s, scaleY_); }
+void Node::setScaleY(float s) { setScale(scaleX_, s); }
+
+void Node::setRotation(float degrees)
+{
+    rotationZ_ = degrees;
+    markTransformDirty();
+}
+
+void Node::setRotation3D(Vec3 degrees)
+{
+    rotationX_ = degrees.x;
+    rotationY_ = degrees.y;
+    rotationZ_ = degrees.z;
+    markTransformDirty();
+}
+
+void Node::setSkewX(float degrees)
+{
+    skewX_ = degrees;
+    markTransformDirty();
+}
+
+void Node::setSkewY(float degrees)
+{
+    skewY_ = degrees;
+    markTransformDirty();
+}
+
+const Transform& Node::localTransform() const
+{
+    if (!transformDirty_)
+        return local_;
+    // position * rotation(clockwise) * skew * scale * translate(-anchor)
+    const float r = -degToRad(rotationZ_);
+    const float cr = std::cos(r), sr = std::sin(r);
+    const Transform rot{cr, sr, -sr, cr, 0, 0};
+    const Transform skew{1, std::tan(degToRad(skewY_)), std::tan(degToRad(skewX_)), 1, 0, 0};
+    const Transform scale{scaleX_, 0, 0, scaleY_, 0, 0};
+    const Vec2 anchorPoints{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+    const Transform toAnchor{1, 0, 0, 1, -anchorPoints.x, -anchorPoints.y};
+    const Transform move{1, 0, 0, 1, position_.x, position_.y};
+    local_ = move * rot * skew * scale * toAnchor;
+    transformDirty_ = false;
+    return local_;
+}
+
+Transform Node::worldTransform() const
+{
+    Transform t = localTransform();
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = p->localTransform() * t;
+    return t;
+}
+
+Rect Node::boundingBox() const
+{
+    return localTransform().applyRect({0, 0, contentSize_.width, contentSize_.height});
+}
+
+Rect Node::worldBoundingBox() const
+{
+    return worldTransform().applyRect({0, 0, contentSize_.width, contentSize_.height});
+}
+
+// --- look ------------------------------------------------------------------------------------
+
+bool Node::isVisibleInTree() const
+{
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_)
+            return false;
+    return true;
+}
+
+void Node::setOpacity(uint8_t o) { opacity_ = o; }
+
+uint8_t Node::displayedOpacity() const
+{
+    int value = opacity_;
+    // An ancestor's opacity reaches this node through every ancestor below it that cascades.
+    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_)
+        value = value * p->opacity_ / 255;
+    return static_cast<uint8_t>(value);
+}
+
+void Node::setColor(Color3B c) { color_ = c; }
+
+Color3B Node::displayedColor() const
+{
+    int r = color_.r, g = color_.g, b = color_.b;
+    for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_)
+    {
+        r = r * p->color_.r / 255;
+        g = g * p->color_.g / 255;
+        b = b * p->color_.b / 255;
+    }
+    return {uint8_t(r), uint8_t(g), uint8_t(b)};
+}
+
+// --- lifecycle -------------------------------------------------------------------------------
+
+void Node::onEnter()
+{
+    running_ = true;
+    // Copy: an onEnter may add or remove siblings.
+    std::vector<Ptr<Node>> kids = children_;
+    for (auto& child : kids)
+        if (child->parent_ == this && !child->running_)
+            child->onEnter();
+}
+
+void Node::onExit()
+{
+    std::vector<Ptr<Node>> kids = children_;
+    for (auto& child : kids)
+        if (child->running_)
+            child->onExit();
+    running_ = false;
+}
+
+void Node::cleanup()
+{
+    Stage& stage = Stage::instance();
+    stage.actions().removeAll(this);
+    stage.scheduler().unscheduleAll(this);
+    Notifications::instance().removeAllObservers(this);
+    std::vector<Ptr<Node>> kids = children_;
+    for (auto& child : kids)
+        child->cleanup();
+}
+
+// --- scheduling ------------------------------------------------------------------------------
+
+void Node::scheduleUpdate() { Stage::instance().scheduler().scheduleUpdate(this); }
+void Node::unscheduleUpdate() { Stage::instance().scheduler().unscheduleUpdate(this); }
+
+void Node::schedule(std::function<void(float)> fn, float interval, std::string_view key)
+{
+    Stage::instance().scheduler().schedule(this, key, std::move(fn), interval);
+}
+
+void Node::scheduleOnce(std::function<void(float)> fn, float delay, std::string_view key)
+{
+    Stage::instance().scheduler().scheduleOnce(this, key, std::move(fn), delay);
+}
+
+void Node::unschedule(std::string_view key) { Stage::instance().scheduler().unschedule(this, key); }
+
+bool Node::isScheduled(std::string_view key) const { return Stage::instance().scheduler().isScheduled(this, key); }
+
+void Node::unscheduleAll() { Stage::instance().scheduler().unscheduleAll(this); }
+
+// --- actions ---------------------------------------------------------------------------------
+
+Action* Node::runAction(Action* action)
+{
+    if (!action)
+        return nullptr;
+    Stage::instance().actions().add(action, this);
+    return action;
+}
+
+void Node::stopAllActions() { Stage::instance().actions().removeAll(this); }
+void Node::stopAction(Action* action) { Stage::instance().actions().remove(action); }
+void Node::stopActionByTag(int tag) { Stage::instance().actions().removeByTag(this, tag); }
+Action* Node::actionByTag(int tag) const { return Stage::instance().actions().byTag(this, tag); }
+size_t Node::runningActionCount() const { return Stage::instance().actions().count(this); }
+
+void Node::pause() { paused_ = true; }
+void Node::resume() { paused_ = false; }
+
+} // namespace eng

@@ -1,0 +1,213 @@
+#pragma once
+// The scene-graph node: a transform, a look (visibility, opacity, colour), children, and the
+// hooks into the stage's scheduler, action runner and notifications.
+
+#include "engine/base/Math.h"
+#include "engine/base/RefCounted.h"
+#include "engine/scene/Transform.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng
+{
+
+class Action;
+class Scene;
+
+class Node : public RefCounted
+{
+public:
+    static constexpr int kNoTag = -1;
+
+    static Node* create();
+    Node();
+    ~Node() override;
+    virtual bool init() { return true; }
+
+    /// The node kind shown by tree dumps ("Node", "Sprite", "Button" ...).
+    virtual const char* typeName() const { return "Node"; }
+    /// Extra facts for tree dumps (a label's text, a frame name); empty by default.
+    virtual std::string describe() const { return {}; }
+
+    // --- tree -----------------------------------------------------------------------------
+    void addChild(Node* child);
+    void addChild(Node* child, int localZ);
+    void addChild(Node* child, int localZ, int tag);
+    void addChild(Node* child, int localZ, std::string_view name);
+    /// Removes from the parent; the node's actions, schedules and observers stop (cleanup).
+    void removeFromParent();
+    void removeChild(Node* child);
+    void removeChildByName(std::string_view name);
+    void removeChildByTag(int tag);
+    void removeAllChildren();
+    Node* parent() const { return parent_; }
+    /// Children in draw order: by local z, then by the order they were added.
+    const std::vector<Ptr<Node>>& children() const { return children_; }
+    size_t childCount() const { return children_.size(); }
+    /// A direct child with this name, or null.
+    Node* childByName(std::string_view name) const;
+    /// A direct child with this tag, or null.
+    Node* childByTag(int tag) const;
+    /// The first node of this name in the subtree, depth first, this node excluded.
+    Node* seekByName(std::string_view name) const;
+    template <class T> T* childAs(std::string_view name) const { return dynamic_cast<T*>(childByName(name)); }
+    Scene* scene() const;
+
+    // --- identity ----------------------------------------------------------------------------
+    const std::string& name() const { return name_; }
+    void setName(std::string_view name) { name_ = name; }
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    int localZ() const { return localZ_; }
+    void setLocalZ(int z);
+    float globalZ() const { return globalZ_; }
+    void setGlobalZ(float z) { globalZ_ = z; }
+    /// Custom-property text from layouts ("ComExtensionData").
+    const std::string& extensionData() const { return extensionData_; }
+    void setExtensionData(std::string_view data) { extensionData_ = data; }
+    void* userData() const { return userData_; }
+    void setUserData(void* data) { userData_ = data; }
+    int userValue() const { return userValue_; }
+    void setUserValue(int value) { userValue_ = value; }
+
+    // --- transform ---------------------------------------------------------------------------
+    Vec2 position() const { return position_; }
+    void setPosition(Vec2 p);
+    void setPosition(float x, float y) { setPosition({x, y}); }
+    float positionX() const { return position_.x; }
+    float positionY() const { return position_.y; }
+    void setPositionX(float x) { setPosition({x, position_.y}); }
+    void setPositionY(float y) { setPosition({position_.x, y}); }
+    float positionZ() const { return positionZ_; }
+    void setPositionZ(float z) { positionZ_ = z; }
+    Vec3 position3D() const { return {position_.x, position_.y, positionZ_}; }
+    void setPosition3D(Vec3 p);
+    /// Anchor in unit coordinates of the content size (0.5, 0.5 is the centre).
+    Vec2 anchor() const { return anchor_; }
+    void setAnchor(Vec2 a);
+    Size contentSize() const { return contentSize_; }
+    virtual void setContentSize(Size s);
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
+    /// The uniform scale; scaleX when the two differ.
+    float scale() const { return scaleX_; }
+    void setScale(float s);
+    void setScale(float sx, float sy);
+    void setScaleX(float s);
+    void setScaleY(float s);
+    /// Degrees, clockwise.
+    float rotation() const { return rotationZ_; }
+    void setRotation(float degrees);
+    Vec3 rotation3D() const { return {rotationX_, rotationY_, rotationZ_}; }
+    void setRotation3D(Vec3 degrees);
+    float skewX() const { return skewX_; }
+    float skewY() const { return skewY_; }
+    void setSkewX(float degrees);
+    void setSkewY(float degrees);
+
+    /// Parent space from node space.
+    const Transform& localTransform() const;
+    /// World (scene) space from node space.
+    Transform worldTransform() const;
+    Vec2 toWorld(Vec2 nodePoint) const { return worldTransform().apply(nodePoint); }
+    Vec2 toNode(Vec2 worldPoint) const { return worldTransform().inverse().apply(worldPoint); }
+    /// The node's rectangle in its parent's space.
+    Rect boundingBox() const;
+    /// The node's rectangle in world space.
+    Rect worldBoundingBox() const;
+
+    // --- look --------------------------------------------------------------------------------
+    bool isVisible() const { return visible_; }
+    virtual void setVisible(bool v) { visible_ = v; }
+    /// Visible itself and every ancestor up to the scene.
+    bool isVisibleInTree() const;
+    uint8_t opacity() const { return opacity_; }
+    void setOpacity(uint8_t o);
+    /// The opacity after cascading from ancestors that cascade.
+    uint8_t displayedOpacity() const;
+    Color3B color() const { return color_; }
+    void setColor(Color3B c);
+    Color3B displayedColor() const;
+    bool cascadesOpacity() const { return cascadeOpacity_; }
+    void setCascadesOpacity(bool v) { cascadeOpacity_ = v; }
+    bool cascadesColor() const { return cascadeColor_; }
+    void setCascadesColor(bool v) { cascadeColor_ = v; }
+
+    // --- lifecycle ---------------------------------------------------------------------------
+    /// True while the node is in the tree of the stage's running scene.
+    bool isRunning() const { return running_; }
+    virtual void onEnter();
+    virtual void onExit();
+    /// Stops actions and schedules and drops notification observers, recursively.
+    void cleanup();
+
+    // --- scheduling --------------------------------------------------------------------------
+    /// Calls update(dt) every frame while the node runs.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    virtual void update(float dt) {}
+    /// Calls fn every interval seconds (0 = every frame); a new schedule under the same key
+    /// replaces the old one.
+    void schedule(std::function<void(float)> fn, float interval, std::string_view key);
+    void scheduleOnce(std::function<void(float)> fn, float delay, std::string_view key);
+    void unschedule(std::string_view key);
+    bool isScheduled(std::string_view key) const;
+    void unscheduleAll();
+
+    // --- actions -----------------------------------------------------------------------------
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* actionByTag(int tag) const;
+    size_t runningActionCount() const;
+
+    /// Freezes this node's actions and schedules (not its children's).
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    /// Running and not paused: actions and schedules advance.
+    bool isActive() const { return running_ && !paused_; }
+
+protected:
+    void markTransformDirty() { transformDirty_ = true; }
+
+private:
+    void insertChild(Node* child, int localZ);
+    void resortChild(Node* child);
+    void detachChild(Node* child, bool doCleanup);
+
+    std::string name_;
+    std::string extensionData_;
+    std::vector<Ptr<Node>> children_;
+    Node* parent_ = nullptr;
+    void* userData_ = nullptr;
+    int userValue_ = 0;
+    int tag_ = kNoTag;
+    int localZ_ = 0;
+    float globalZ_ = 0;
+    uint32_t arrival_ = 0;
+
+    Vec2 position_;
+    float positionZ_ = 0;
+    Vec2 anchor_;
+    Size contentSize_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotationX_ = 0, rotationY_ = 0, rotationZ_ = 0;
+    float skewX_ = 0, skewY_ = 0;
+    mutable Transform local_;
+    mutable bool transformDirty_ = true;
+
+    Color3B color_;
+    uint8_t opacity_ = 255;
+    bool visible_ = true;
+    bool cascadeOpacity_ = true;
+    bool cascadeColor_ = true;
+    bool running_ = false;
+    bool paused_ = false;
+};
+
+} // namespace eng

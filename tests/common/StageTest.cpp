@@ -1,0 +1,76 @@
+#include "tests/common/StageTest.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/NodePath.h"
+#include "engine/scene/Stage.h"
+
+#include <cmath>
+
+namespace testing_support
+{
+
+void StageTest::SetUp()
+{
+    eng::setLogSink([this](eng::LogLevel, std::string_view text) { logLines_.emplace_back(text); });
+    eng::Clock::setSimulated(eng::Clock::fromLocal(kFixedYear, kFixedMonth, kFixedDay, kFixedHour, 0, 0));
+    eng::random::seed(1234);
+    eng::Stage& stage = eng::Stage::instance();
+    stage.reset();
+    stage.setDesignSize({1080, 720});
+    stage.setScreenSize({1080, 720});
+    stage.runScene(eng::Scene::create());
+}
+
+void StageTest::TearDown()
+{
+    eng::Stage::instance().reset();
+    eng::setLogSink(nullptr);
+    eng::Clock::useSystem();
+}
+
+eng::Scene* StageTest::scene() const { return eng::Stage::instance().runningScene(); }
+
+void StageTest::stepFrames(int n)
+{
+    for (int i = 0; i < n; ++i)
+        eng::Stage::instance().step(1.0f / 60.0f);
+}
+
+void StageTest::stepSeconds(double seconds) { stepFrames(int(std::lround(seconds * 60.0))); }
+
+eng::Node* StageTest::find(std::string_view path) const
+{
+    eng::Node* node = eng::findByPath(scene(), path);
+    EXPECT_NE(node, nullptr) << "no node at path '" << path << "'\n" << eng::dumpTree(scene());
+    return node;
+}
+
+void StageTest::tap(std::string_view path)
+{
+    if (eng::Node* node = find(path))
+        tapNode(node);
+}
+
+void StageTest::tapNode(eng::Node* node)
+{
+    const eng::Rect box = node->worldBoundingBox();
+    tapAt({box.midX(), box.midY()});
+}
+
+void StageTest::tapAt(eng::Vec2 world)
+{
+    eng::Stage::instance().touches().injectTap(world);
+    stepFrames(1);
+}
+
+bool StageTest::logContains(std::string_view text) const
+{
+    for (const std::string& line : logLines_)
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace testing_support

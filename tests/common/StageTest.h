@@ -1,0 +1,52 @@
+#pragma once
+// The common fixture: a fresh stage running an empty scene, a simulated clock standing at a
+// fixed instant, a fixed random seed, and helpers to step frames and tap nodes.
+
+#include "engine/base/Math.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng
+{
+class Node;
+class Scene;
+enum class LogLevel;
+} // namespace eng
+
+namespace testing_support
+{
+
+/// 2026-06-15 12:00:00 local time.
+constexpr int kFixedYear = 2026, kFixedMonth = 6, kFixedDay = 15, kFixedHour = 12;
+
+class StageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    eng::Scene* scene() const;
+    /// Steps n frames of 1/60 s.
+    void stepFrames(int n);
+    /// Steps whole frames of 1/60 s covering the given seconds.
+    void stepSeconds(double seconds);
+    /// The node at a slash path of names below the running scene; fails the test when missing.
+    eng::Node* find(std::string_view path) const;
+    /// A tap at the centre of the node at path, dispatched within the next frame.
+    void tap(std::string_view path);
+    void tapNode(eng::Node* node);
+    void tapAt(eng::Vec2 world);
+
+    /// Log lines seen since SetUp (warn and above, plus info).
+    const std::vector<std::string>& logLines() const { return logLines_; }
+    bool logContains(std::string_view text) const;
+
+private:
+    std::vector<std::string> logLines_;
+};
+
+} // namespace testing_support
