@@ -1,0 +1,588 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include "engine/base/Log.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <type_traits>
+
+namespace eng
+{
+namespace
+{
+
+// The store lives on the main thread only, so the connection needs no mutex of its own.
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+
+// WAL with synchronous=NORMAL: a commit has written its frames to the WAL through the OS before
+// it returns, so a returned set survives the process being killed (the usual end of a phone
+// game); only a power loss can drop the last commits, and never corrupts the file. FULL would
+// add an fsync to every set. flush() checkpoints, which syncs the WAL and the database file.
+constexpr const char kPragmas[] = "PRAGMA synchronous=NORMAL; PRAGMA busy_timeout=250;";
+
+constexpr char kHeader[] = "SQLite format 3"; // followed by a NUL: 16 bytes
+
+const char* typeName(size_t index)
+{
+    static const char* const kNames[] = {"int", "bool", "double", "string"};
+    return index < 4 ? kNames[index] : "?";
+}
+
+const char* textOrEmpty(std::string_view text) { return text.empty() ? "" : text.data(); }
+
+enum class Probe
+{
+    Ok,          // missing, empty or a sound database
+    Damaged,     // must not be opened for writing
+    NeedsWriter, // a rolled-back journal only a writer can recover; check on that connection
+};
+
+std::string quickCheck(sqlite3* db)
+{
+    sqlite3_stmt* stmt = nullptr;
+    std::string result;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(db);
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        result = text ? text : "";
+    }
+    else
+        result = sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    return result;
+}
+
+// Checks an existing file without writing to it: the header bytes, then quick_check on a
+// read-only connection, which never recovers, checkpoints or truncates into the file.
+Probe probeFile(const std::string& path, std::string& reason)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status))
+        return Probe::Ok;
+    if (!fs::is_regular_file(status))
+    {
+        reason = "not a regular file";
+        return Probe::Damaged;
+    }
+    const auto size = fs::file_size(path, ec);
+    if (ec)
+    {
+        reason = ec.message();
+        return Probe::Damaged;
+    }
+    if (size == 0)
+        return Probe::Ok;
+
+    char header[sizeof(kHeader)] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(header, sizeof(header)))
+    {
+        reason = in.is_open() ? "shorter than a database header" : "cannot be read";
+        return Probe::Damaged;
+    }
+    if (std::memcmp(header, kHeader, sizeof(kHeader)) != 0)
+    {
+        reason = "not a database file";
+        return Probe::Damaged;
+    }
+
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    {
+        reason = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return Probe::Damaged;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    std::string check = quickCheck(db);
+    const bool needsWriter = sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK;
+    sqlite3_close(db);
+    if (needsWriter)
+        return Probe::NeedsWriter;
+    if (check != "ok")
+    {
+        reason = "integrity check: " + check;
+        return Probe::Damaged;
+    }
+    return Probe::Ok;
+}
+
+bool prepare(sqlite3* db, const char* sql, sqlite3_stmt** stmt, std::string& error)
+{
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK)
+        return true;
+    error = sqlite3_errmsg(db);
+    return false;
+}
+
+bool applySettings(sqlite3* db, std::string& error)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) != SQLITE_OK)
+    {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    std::string mode;
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        mode = text ? text : "";
+    }
+    sqlite3_finalize(stmt);
+    // An in-memory database answers "memory"; anything else still commits durably, only slower.
+    if (mode != "wal" && mode != "memory")
+        ENG_LOGW("KeyValueStore: '%s' runs in journal mode '%s', not WAL", sqlite3_db_filename(db, "main"),
+                 mode.c_str());
+    char* message = nullptr;
+    if (sqlite3_exec(db, kPragmas, nullptr, nullptr, &message) != SQLITE_OK)
+    {
+        error = message ? message : sqlite3_errmsg(db);
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool KeyValueStore::Statement::run()
+{
+    if (!stmt)
+        return false;
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+KeyValueStore::KeyValueStore() { openMemoryDatabase(); }
+
+KeyValueStore::~KeyValueStore() { closeDatabase(); }
+
+KeyValueStore& KeyValueStore::shared()
+{
+    // Never destroyed: nothing runs at exit after the log is gone, and every returned set is
+    // already in the file.
+    static KeyValueStore* store = new KeyValueStore();
+    return *store;
+}
+
+sqlite3* KeyValueStore::openConnection(const std::string& path, std::string& error)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, kOpenFlags, nullptr) != SQLITE_OK)
+    {
+        error = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return nullptr;
+    }
+    if (!applySettings(db, error))
+    {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+bool KeyValueStore::open(const std::string& path)
+{
+    closeDatabase();
+    std::string reason;
+    const Probe probe = probeFile(path, reason);
+    if (probe == Probe::Damaged || !openDatabase(path, probe == Probe::NeedsWriter, reason))
+    {
+        ENG_LOGE("KeyValueStore: cannot use the database file '%s' (%s); the file is left untouched and this "
+                 "session's values are kept in memory only",
+                 path.c_str(), reason.c_str());
+        closeDatabase();
+        openMemoryDatabase();
+        return false;
+    }
+    path_ = path;
+    return true;
+}
+
+void KeyValueStore::openInMemory()
+{
+    closeDatabase();
+    openMemoryDatabase();
+}
+
+void KeyValueStore::close()
+{
+    flush();
+    closeDatabase();
+    openMemoryDatabase();
+}
+
+bool KeyValueStore::openDatabase(const std::string& path, bool checkFirst, std::string& error)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, kOpenFlags, nullptr) != SQLITE_OK)
+    {
+        error = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return false;
+    }
+    db_ = db;
+    if (checkFirst)
+    {
+        const std::string check = quickCheck(db_);
+        if (check != "ok")
+        {
+            error = "integrity check: " + check;
+            // Closing must not checkpoint a WAL into the damaged file.
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            return false;
+        }
+    }
+    if (!applySettings(db_, error))
+        return false;
+    char* message = nullptr;
+    if (sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, &message) != SQLITE_OK)
+    {
+        error = message ? message : sqlite3_errmsg(db_);
+        sqlite3_free(message);
+        return false;
+    }
+    return prepareStatements(error) && loadRows(path, error);
+}
+
+void KeyValueStore::openMemoryDatabase()
+{
+    std::string error;
+    db_ = openConnection(":memory:", error);
+    char* message = nullptr;
+    if (!db_ || sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, &message) != SQLITE_OK || !prepareStatements(error))
+    {
+        // Without SQLite the cache alone still serves the session.
+        ENG_LOGE("KeyValueStore: no in-memory database (%s)", message ? message : error.c_str());
+        sqlite3_free(message);
+        closeDatabase();
+    }
+}
+
+bool KeyValueStore::prepareStatements(std::string& error)
+{
+    return prepare(db_, kUpsertSql, &upsert_.stmt, error) && prepare(db_, "SAVEPOINT kv_batch", &savepoint_.stmt, error) &&
+           prepare(db_, "RELEASE kv_batch", &release_.stmt, error) &&
+           prepare(db_, "ROLLBACK TO kv_batch", &rollbackTo_.stmt, error) &&
+           prepare(db_, "ROLLBACK", &rollbackAll_.stmt, error);
+}
+
+bool KeyValueStore::loadRows(const std::string& source, std::string& error)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (!prepare(db_, "SELECT key, type, value FROM kv", &stmt, error))
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+    {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        std::string key(keyText ? keyText : "", size_t(sqlite3_column_bytes(stmt, 0)));
+        const int type = sqlite3_column_int(stmt, 1);
+        const int column = sqlite3_column_type(stmt, 2);
+        std::optional<Value> value;
+        if ((type == int(Type::Int) || type == int(Type::Bool)) && column == SQLITE_INTEGER)
+        {
+            const sqlite3_int64 i = sqlite3_column_int64(stmt, 2);
+            if (type == int(Type::Bool))
+                value.emplace(std::in_place_type<bool>, i != 0);
+            else if (i >= INT_MIN && i <= INT_MAX)
+                value.emplace(std::in_place_type<int>, int(i));
+        }
+        else if (type == int(Type::Double) && (column == SQLITE_FLOAT || column == SQLITE_INTEGER))
+            value.emplace(std::in_place_type<double>, sqlite3_column_double(stmt, 2));
+        else if (type == int(Type::Double) && column == SQLITE_NULL)
+            value.emplace(std::in_place_type<double>, std::nan("")); // SQLite keeps a NaN as NULL
+        else if (type == int(Type::String) && column == SQLITE_TEXT)
+        {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+            value.emplace(std::in_place_type<std::string>, text ? text : "", size_t(sqlite3_column_bytes(stmt, 2)));
+        }
+        if (value)
+            cache_.insert_or_assign(std::move(key), std::move(*value));
+        else
+            // Kept in the file (the next set replaces it); until then the key reads its default.
+            ENG_LOGW("KeyValueStore: '%s': the value of key '%s' is unreadable (type %d); it reads as the default",
+                     source.c_str(), key.c_str(), type);
+    }
+    if (rc != SQLITE_DONE)
+        error = sqlite3_errmsg(db_);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+void KeyValueStore::closeDatabase()
+{
+    if (batchDepth_ > 0)
+        ENG_LOGW("KeyValueStore: closing with %d open batch(es); their sets are dropped", batchDepth_);
+    for (Statement* s : {&upsert_, &savepoint_, &release_, &rollbackTo_, &rollbackAll_})
+    {
+        sqlite3_finalize(s->stmt);
+        s->stmt = nullptr;
+    }
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    path_.clear();
+    cache_.clear();
+    undo_.clear();
+    batchDepth_ = 0;
+    batchFailed_ = false;
+    ++generation_;
+}
+
+bool KeyValueStore::flush()
+{
+    if (!db_ || path_.empty())
+        return true;
+    if (batchDepth_ > 0)
+    {
+        ENG_LOGD("KeyValueStore: flush inside a batch does nothing; the batch is not committed yet");
+        return false;
+    }
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+    {
+        ENG_LOGW("KeyValueStore: checkpoint of '%s' failed: %s", path_.c_str(), sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+const KeyValueStore::Value* KeyValueStore::find(std::string_view key) const
+{
+    const auto it = cache_.find(key);
+    return it == cache_.end() ? nullptr : &it->second;
+}
+
+bool KeyValueStore::has(std::string_view key) const { return find(key) != nullptr; }
+
+std::optional<KeyValueStore::Type> KeyValueStore::typeOf(std::string_view key) const
+{
+    const Value* v = find(key);
+    if (!v)
+        return std::nullopt;
+    return Type(v->index());
+}
+
+namespace
+{
+void logMismatch(std::string_view key, size_t stored, const char* asked)
+{
+    ENG_LOGD("KeyValueStore: key '%.*s' holds a %s, not a %s; reading the default", int(key.size()),
+             textOrEmpty(key), typeName(stored), asked);
+}
+} // namespace
+
+int KeyValueStore::getInt(std::string_view key, int def) const
+{
+    const Value* v = find(key);
+    if (!v)
+        return def;
+    if (const int* i = std::get_if<int>(v))
+        return *i;
+    if (const bool* b = std::get_if<bool>(v))
+        return *b ? 1 : 0;
+    logMismatch(key, v->index(), "int");
+    return def;
+}
+
+bool KeyValueStore::getBool(std::string_view key, bool def) const
+{
+    const Value* v = find(key);
+    if (!v)
+        return def;
+    if (const bool* b = std::get_if<bool>(v))
+        return *b;
+    if (const int* i = std::get_if<int>(v))
+        return *i != 0;
+    logMismatch(key, v->index(), "bool");
+    return def;
+}
+
+double KeyValueStore::getDouble(std::string_view key, double def) const
+{
+    const Value* v = find(key);
+    if (!v)
+        return def;
+    if (const double* d = std::get_if<double>(v))
+        return *d;
+    logMismatch(key, v->index(), "double");
+    return def;
+}
+
+std::string KeyValueStore::getString(std::string_view key, std::string_view def) const
+{
+    const Value* v = find(key);
+    if (!v)
+        return std::string(def);
+    if (const std::string* s = std::get_if<std::string>(v))
+        return *s;
+    logMismatch(key, v->index(), "string");
+    return std::string(def);
+}
+
+bool KeyValueStore::setInt(std::string_view key, int value) { return put(key, value); }
+bool KeyValueStore::setBool(std::string_view key, bool value) { return put(key, value); }
+bool KeyValueStore::setDouble(std::string_view key, double value) { return put(key, value); }
+bool KeyValueStore::setString(std::string_view key, std::string_view value) { return put(key, value); }
+
+template <class T> bool KeyValueStore::put(std::string_view key, const T& value)
+{
+    using Stored = std::conditional_t<std::is_same_v<T, std::string_view>, std::string, T>;
+    auto it = cache_.find(key);
+    if (it != cache_.end())
+    {
+        if (const Stored* old = std::get_if<Stored>(&it->second))
+        {
+            bool same;
+            if constexpr (std::is_same_v<Stored, double>)
+                same = std::bit_cast<uint64_t>(*old) == std::bit_cast<uint64_t>(value); // NaN and -0.0 too
+            else
+                same = *old == value;
+            if (same)
+                return true;
+        }
+    }
+
+    Value next(std::in_place_type<Stored>, value);
+    // Once a batch has failed it is rolled back as a whole, so its later sets stay in the cache.
+    const bool ok = batchDepth_ > 0 && batchFailed_ ? false : writeRow(key, next);
+    if (batchDepth_ > 0)
+    {
+        if (!ok)
+            batchFailed_ = true;
+        undo_.push_back({std::string(key), it != cache_.end() ? std::optional<Value>(std::move(it->second))
+                                                              : std::optional<Value>()});
+    }
+    if (it != cache_.end())
+        it->second = std::move(next);
+    else
+        cache_.emplace(std::string(key), std::move(next));
+    return ok;
+}
+
+bool KeyValueStore::writeRow(std::string_view key, const Value& value)
+{
+    if (!db_)
+        return path_.empty(); // cache-only in memory is fine; a lost file is not
+    sqlite3_stmt* stmt = upsert_.stmt;
+    sqlite3_bind_text(stmt, 1, textOrEmpty(key), int(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(stmt, 2, int(value.index()));
+    std::visit(
+        [stmt](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::string>)
+                sqlite3_bind_text(stmt, 3, v.data(), int(v.size()), SQLITE_STATIC);
+            else if constexpr (std::is_same_v<V, double>)
+                sqlite3_bind_double(stmt, 3, v);
+            else
+                sqlite3_bind_int(stmt, 3, int(v));
+        },
+        value);
+    if (upsert_.run())
+        return true;
+    ENG_LOGE("KeyValueStore: writing key '%.*s' to '%s' failed: %s", int(key.size()), textOrEmpty(key),
+             path_.empty() ? ":memory:" : path_.c_str(), sqlite3_errmsg(db_));
+    return false;
+}
+
+size_t KeyValueStore::beginBatch()
+{
+    if (batchDepth_ == 0)
+        batchFailed_ = false;
+    ++batchDepth_;
+    if (db_ && !batchFailed_ && !savepoint_.run())
+    {
+        ENG_LOGE("KeyValueStore: cannot begin a batch on '%s': %s", path_.c_str(), sqlite3_errmsg(db_));
+        batchFailed_ = true;
+    }
+    return undo_.size();
+}
+
+void KeyValueStore::undoTo(size_t undoMark)
+{
+    while (undo_.size() > undoMark)
+    {
+        Undo& u = undo_.back();
+        if (u.before)
+            cache_.insert_or_assign(std::move(u.key), std::move(*u.before));
+        else
+            cache_.erase(u.key);
+        undo_.pop_back();
+    }
+}
+
+bool KeyValueStore::endBatch(uint64_t generation, size_t undoMark, bool commit)
+{
+    // A batch that outlived its database (reopened meanwhile) has nothing left to end.
+    if (generation != generation_ || batchDepth_ == 0)
+        return false;
+    --batchDepth_;
+
+    bool ok = !batchFailed_;
+    if (ok && db_)
+    {
+        if (commit)
+        {
+            ok = release_.run();
+            if (!ok)
+                ENG_LOGE("KeyValueStore: committing a batch to '%s' failed: %s; none of its sets is kept",
+                         path_.c_str(), sqlite3_errmsg(db_));
+        }
+        else
+        {
+            // ROLLBACK TO keeps the savepoint open; RELEASE then ends it.
+            ok = rollbackTo_.run() && release_.run();
+            if (!ok)
+                ENG_LOGE("KeyValueStore: rolling back a batch on '%s' failed: %s", path_.c_str(), sqlite3_errmsg(db_));
+        }
+        if (!ok)
+            batchFailed_ = true;
+    }
+    if (!ok || !commit)
+        undoTo(undoMark);
+    if (batchDepth_ == 0)
+    {
+        // A failed batch takes the whole transaction with it, nested batches included.
+        if (batchFailed_ && db_ && !sqlite3_get_autocommit(db_))
+            rollbackAll_.run();
+        if (batchFailed_)
+            undoTo(0);
+        batchFailed_ = false;
+        undo_.clear();
+    }
+    return ok && commit;
+}
+
+KeyValueStore::Batch::Batch(KeyValueStore& store)
+    : store_(&store), generation_(store.generation_), undoMark_(store.beginBatch())
+{
+}
+
+KeyValueStore::Batch::~Batch()
+{
+    if (open_)
+        store_->endBatch(generation_, undoMark_, false);
+}
+
+bool KeyValueStore::Batch::commit()
+{
+    if (!open_)
+        return false;
+    open_ = false;
+    return store_->endBatch(generation_, undoMark_, true);
+}
+
+} // namespace eng

@@ -1,0 +1,164 @@
+#include "engine/storage/Resources.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace eng
+{
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// The normal form of a relative path that stays below its base ("" for the base itself);
+// false for an absolute path, one that climbs out with "..", or one with a NUL byte.
+bool normalRelative(std::string_view text, std::string& out)
+{
+    if (text.find('\0') != std::string_view::npos)
+        return false;
+    const fs::path path{std::string(text)};
+    if (path.has_root_name() || path.has_root_directory())
+        return false;
+    std::string normal = path.lexically_normal().generic_string();
+    if (normal == ".")
+        normal.clear();
+    while (!normal.empty() && normal.back() == '/')
+        normal.pop_back();
+    if (normal == ".." || normal.starts_with("../"))
+        return false;
+    out = std::move(normal);
+    return true;
+}
+
+// Both paths canonical.
+bool isWithin(const fs::path& path, const fs::path& root)
+{
+    const fs::path rel = path.lexically_relative(root);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+} // namespace
+
+Resources::Resources() : searchPaths_{""} {}
+
+Resources& Resources::shared()
+{
+    static Resources* resources = [] {
+        auto* r = new Resources();
+        if (const char* root = std::getenv("PEAKS_RESOURCES"); root && *root)
+            r->addRoot(root);
+        return r;
+    }();
+    return *resources;
+}
+
+void Resources::setRoots(const std::vector<std::string>& roots)
+{
+    roots_.clear();
+    for (const std::string& root : roots)
+        addRoot(root);
+}
+
+void Resources::addRoot(const std::string& root)
+{
+    std::error_code ec;
+    const fs::path real = fs::canonical(root, ec);
+    if (ec || !fs::is_directory(real, ec))
+    {
+        ENG_LOGW("Resources: root '%s' is not a directory; ignored", root.c_str());
+        return;
+    }
+    if (std::find(roots_.begin(), roots_.end(), real.string()) == roots_.end())
+        roots_.push_back(real.string());
+}
+
+void Resources::addSearchPath(const std::string& path)
+{
+    std::string normal;
+    if (!normalRelative(path, normal))
+    {
+        ENG_LOGW("Resources: search path '%s' leaves the resource roots; refused", path.c_str());
+        return;
+    }
+    if (std::find(searchPaths_.begin(), searchPaths_.end(), normal) == searchPaths_.end())
+        searchPaths_.push_back(std::move(normal));
+}
+
+void Resources::setSearchPaths(const std::vector<std::string>& paths)
+{
+    searchPaths_.clear();
+    for (const std::string& path : paths)
+        addSearchPath(path);
+}
+
+void Resources::clear()
+{
+    roots_.clear();
+    searchPaths_.assign(1, "");
+}
+
+std::string Resources::find(std::string_view name, bool logMissing) const
+{
+    std::string rel;
+    if (!normalRelative(name, rel) || rel.empty())
+    {
+        ENG_LOGW("Resources: '%.*s' is not a file name below the resource roots; refused", int(name.size()),
+                 name.empty() ? "" : name.data());
+        return {};
+    }
+    if (roots_.empty())
+        logOnce("Resources: no root", LogLevel::Warn, "Resources: no resource root is set; no file can be found");
+    for (const std::string& path : searchPaths_)
+    {
+        for (const std::string& root : roots_)
+        {
+            std::error_code ec;
+            const fs::path real = fs::canonical(fs::path(root) / path / rel, ec);
+            if (ec)
+                continue; // not there
+            if (!isWithin(real, root))
+            {
+                ENG_LOGW("Resources: '%s' leads outside the resource roots through a link; refused", rel.c_str());
+                return {};
+            }
+            if (fs::is_regular_file(real, ec))
+                return real.string();
+        }
+    }
+    if (logMissing)
+        ENG_LOGW("Resources: '%s' not found; it reads as empty", rel.c_str());
+    return {};
+}
+
+std::string Resources::fullPath(std::string_view name) const { return find(name, false); }
+
+bool Resources::exists(std::string_view name) const { return !find(name, false).empty(); }
+
+template <class Container> Container Resources::read(std::string_view name) const
+{
+    const std::string path = find(name, true);
+    if (path.empty())
+        return {};
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    Container data;
+    if (!ec && in)
+    {
+        data.resize(size_t(size));
+        if (in.read(reinterpret_cast<char*>(data.data()), std::streamsize(size)))
+            return data;
+    }
+    ENG_LOGW("Resources: '%s' cannot be read; it reads as empty", path.c_str());
+    return {};
+}
+
+std::string Resources::readText(std::string_view name) const { return read<std::string>(name); }
+
+std::vector<uint8_t> Resources::readBytes(std::string_view name) const { return read<std::vector<uint8_t>>(name); }
+
+} // namespace eng
