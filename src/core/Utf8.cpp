@@ -1,0 +1,109 @@
+#include "src/core/Utf8.h"
+
+#include <cstdint>
+
+namespace utf8
+{
+
+namespace
+{
+
+// The code point at text[pos], advancing pos past it; false for a malformed sequence.
+bool next(std::string_view text, size_t& pos, char32_t& cp)
+{
+    const auto byte = [&](size_t i) { return uint8_t(text[i]); };
+    const uint8_t lead = byte(pos);
+    int extra = 0;
+    char32_t min = 0;
+    if (lead < 0x80)
+    {
+        cp = lead;
+        ++pos;
+        return true;
+    }
+    if ((lead & 0xE0) == 0xC0)
+    {
+        extra = 1;
+        cp = lead & 0x1F;
+        min = 0x80;
+    }
+    else if ((lead & 0xF0) == 0xE0)
+    {
+        extra = 2;
+        cp = lead & 0x0F;
+        min = 0x800;
+    }
+    else if ((lead & 0xF8) == 0xF0)
+    {
+        extra = 3;
+        cp = lead & 0x07;
+        min = 0x10000;
+    }
+    else
+        return false;
+    if (text.size() - pos <= size_t(extra))
+        return false;
+    for (int i = 1; i <= extra; ++i)
+    {
+        const uint8_t b = byte(pos + i);
+        if ((b & 0xC0) != 0x80)
+            return false;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return false;
+    pos += extra + 1;
+    return true;
+}
+
+} // namespace
+
+bool decode(std::string_view text, std::vector<char32_t>& out)
+{
+    out.clear();
+    size_t pos = 0;
+    char32_t cp = 0;
+    while (pos < text.size())
+    {
+        if (!next(text, pos, cp))
+            return false;
+        out.push_back(cp);
+    }
+    return true;
+}
+
+bool isValid(std::string_view text)
+{
+    size_t pos = 0;
+    char32_t cp = 0;
+    while (pos < text.size())
+        if (!next(text, pos, cp))
+            return false;
+    return true;
+}
+
+void append(std::string& out, char32_t cp)
+{
+    if (cp < 0x80)
+        out += char(cp);
+    else if (cp < 0x800)
+    {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    }
+    else if (cp < 0x10000)
+    {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+    else
+    {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+} // namespace utf8
