@@ -1,0 +1,453 @@
+#include "host/CommandRunner.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/NodePath.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "host/HostApp.h"
+#include "host/HostOptions.h"
+#include "platform/DesktopBridge.h"
+#include "platform/NativeHandlers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace host
+{
+namespace
+{
+
+// About 46 hours of frames: far more than any script needs, small enough that a typo such as
+// "frames 99999999999" cannot hang the host.
+constexpr int64_t kMaxFrames = 10'000'000;
+
+std::string_view trim(std::string_view s)
+{
+    const size_t begin = s.find_first_not_of(" \t\r\n");
+    if (begin == std::string_view::npos)
+        return {};
+    const size_t end = s.find_last_not_of(" \t\r\n");
+    return s.substr(begin, end - begin + 1);
+}
+
+/// Splits off the first whitespace-separated word; `rest` is the trimmed remainder.
+std::string_view firstWord(std::string_view s, std::string_view& rest)
+{
+    s = trim(s);
+    const size_t space = s.find_first_of(" \t");
+    if (space == std::string_view::npos)
+    {
+        rest = {};
+        return s;
+    }
+    rest = trim(s.substr(space));
+    return s.substr(0, space);
+}
+
+template <class T> std::optional<T> parseNumber(std::string_view text)
+{
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value))
+            return std::nullopt;
+    return value;
+}
+
+std::string formatDouble(double value)
+{
+    char buffer[64];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (ec != std::errc())
+        return eng::formatString("%.17g", value);
+    std::string text(buffer, ptr);
+    // Keep a double recognisable as one: "2" would read back as an int.
+    if (text.find_first_of(".eEn") == std::string::npos)
+        text += ".0";
+    return text;
+}
+
+const char* typeName(eng::KeyValueStore::Type type)
+{
+    switch (type)
+    {
+    case eng::KeyValueStore::Type::Int:
+        return "int";
+    case eng::KeyValueStore::Type::Bool:
+        return "bool";
+    case eng::KeyValueStore::Type::Double:
+        return "double";
+    case eng::KeyValueStore::Type::String:
+        return "string";
+    }
+    return "?";
+}
+
+std::string storedValue(const eng::KeyValueStore& store, std::string_view name, eng::KeyValueStore::Type type)
+{
+    switch (type)
+    {
+    case eng::KeyValueStore::Type::Int:
+        return std::to_string(store.getInt(name));
+    case eng::KeyValueStore::Type::Bool:
+        return store.getBool(name) ? "true" : "false";
+    case eng::KeyValueStore::Type::Double:
+        return formatDouble(store.getDouble(name));
+    case eng::KeyValueStore::Type::String:
+        return store.getString(name);
+    }
+    return {};
+}
+
+} // namespace
+
+CommandRunner::CommandRunner(std::ostream& out, std::ostream& err, Context context)
+    : out_(out), err_(err), context_(std::move(context))
+{
+}
+
+eng::KeyValueStore& CommandRunner::store() const
+{
+    return context_.store ? *context_.store : eng::KeyValueStore::shared();
+}
+
+CommandRunner::Outcome CommandRunner::fail(std::string_view command, const std::string& message)
+{
+    err_ << "error: " << command << ": " << message << std::endl;
+    return Outcome::Failed;
+}
+
+void CommandRunner::step(int64_t n)
+{
+    for (int64_t i = 0; i < n; ++i)
+    {
+        if (context_.stepFrame)
+            context_.stepFrame();
+        else
+            eng::Stage::instance().step(kFrameSeconds);
+        ++frames_;
+    }
+}
+
+int CommandRunner::run(std::istream& in)
+{
+    int failed = 0;
+    std::string line;
+    while (std::getline(in, line))
+    {
+        const Outcome outcome = execute(line);
+        if (outcome == Outcome::Quit)
+            break;
+        if (outcome == Outcome::Failed)
+            ++failed;
+    }
+    return failed;
+}
+
+CommandRunner::Outcome CommandRunner::execute(std::string_view line)
+{
+    line = trim(line);
+    if (line.empty() || line.front() == '#')
+        return Outcome::Done;
+    std::string_view args;
+    const std::string_view command = firstWord(line, args);
+    if (command == "tap")
+        return tap(args);
+    if (command == "wait")
+        return wait(args);
+    if (command == "frames")
+        return frames(args);
+    if (command == "tree")
+        return tree(args);
+    if (command == "key")
+        return key(args);
+    if (command == "clock")
+        return clock(args);
+    if (command == "remote")
+        return remote(args);
+    if (command == "buy")
+        return buy(args);
+    if (command == "video")
+        return video(args);
+    if (command == "videostatus")
+        return videoStatus(args);
+    if (command == "background")
+        return background(true);
+    if (command == "foreground")
+        return background(false);
+    if (command == "help")
+    {
+        out_ << hostUsage();
+        return Outcome::Done;
+    }
+    if (command == "quit")
+    {
+        if (!args.empty())
+            return fail("quit", "takes no argument");
+        out_ << "quit" << std::endl;
+        return Outcome::Quit;
+    }
+    return fail(command, "unknown command (try 'help')");
+}
+
+CommandRunner::Outcome CommandRunner::tap(std::string_view args)
+{
+    if (args.empty() || args.find_first_of(" \t") != std::string_view::npos)
+        return fail("tap", "expects one node path, as 'tap popup/okButton'");
+    eng::Scene* scene = eng::Stage::instance().runningScene();
+    if (!scene)
+        return fail("tap", "no running scene");
+    eng::Node* node = eng::findByPath(scene, args);
+    if (!node)
+        return fail("tap", "no node at path '" + std::string(args) + "'");
+    const eng::Rect box = node->worldBoundingBox();
+    const eng::Vec2 centre{box.midX(), box.midY()};
+    eng::Stage::instance().touches().injectTap(centre);
+    step(1);
+    out_ << eng::formatString("tap %.*s at (%.1f,%.1f)", int(args.size()), args.data(), centre.x, centre.y)
+         << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::wait(std::string_view args)
+{
+    const auto seconds = parseNumber<double>(args);
+    if (!seconds || *seconds < 0 || *seconds * 60.0 > double(kMaxFrames))
+        return fail("wait", "expects seconds from 0 to " + std::to_string(kMaxFrames / 60) + ", got '" +
+                                std::string(args) + "'");
+    const int64_t n = std::llround(*seconds * 60.0);
+    step(n);
+    out_ << "wait " << args << ": " << n << " frames, frame " << eng::Stage::instance().frameCount() << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::frames(std::string_view args)
+{
+    const auto n = parseNumber<int64_t>(args);
+    if (!n || *n < 0 || *n > kMaxFrames)
+        return fail("frames", "expects a frame count from 0 to " + std::to_string(kMaxFrames) + ", got '" +
+                                  std::string(args) + "'");
+    step(*n);
+    out_ << "frames " << *n << ": frame " << eng::Stage::instance().frameCount() << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::tree(std::string_view args)
+{
+    eng::Scene* scene = eng::Stage::instance().runningScene();
+    if (!scene)
+        return fail("tree", "no running scene");
+    eng::Node* node = eng::findByPath(scene, args);
+    if (!node)
+        return fail("tree", "no node at path '" + std::string(args) + "'");
+    out_ << eng::dumpTree(node) << std::flush;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::key(std::string_view args)
+{
+    std::string_view rest;
+    const std::string_view verb = firstWord(args, rest);
+    if (verb == "get")
+        return keyGet(rest);
+    if (verb == "set")
+        return keySet(rest);
+    return fail("key", "expects 'key get <name>' or 'key set [--double|--bool] <name> <value>'");
+}
+
+CommandRunner::Outcome CommandRunner::keyGet(std::string_view args)
+{
+    if (args.empty() || args.find_first_of(" \t") != std::string_view::npos)
+        return fail("key get", "expects one key name");
+    const auto type = store().typeOf(args);
+    if (!type)
+    {
+        out_ << args << " is not set" << std::endl;
+        return Outcome::Done;
+    }
+    out_ << args << '=' << storedValue(store(), args, *type) << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::keySet(std::string_view args)
+{
+    std::string_view rest;
+    std::string_view first = firstWord(args, rest);
+    enum class Forced
+    {
+        None,
+        Double,
+        Bool,
+    } forced = Forced::None;
+    if (first == "--double" || first == "--bool")
+    {
+        forced = first == "--double" ? Forced::Double : Forced::Bool;
+        first = firstWord(rest, rest);
+    }
+    else if (first.size() > 2 && first.substr(0, 2) == "--")
+    {
+        return fail("key set", "unknown flag '" + std::string(first) + "' (use --double or --bool)");
+    }
+    const std::string_view name = first;
+    // A string value is the rest of the line, so it may hold spaces.
+    const std::string_view value = rest;
+    if (name.empty() || value.empty())
+        return fail("key set", "expects 'key set [--double|--bool] <name> <value>'");
+
+    bool written = false;
+    eng::KeyValueStore& kv = store();
+    switch (forced)
+    {
+    case Forced::Double:
+    {
+        const auto d = parseNumber<double>(value);
+        if (!d)
+            return fail("key set", "'" + std::string(value) + "' is not a finite number");
+        written = kv.setDouble(name, *d);
+        break;
+    }
+    case Forced::Bool:
+    {
+        std::optional<bool> b;
+        if (value == "true" || value == "1")
+            b = true;
+        else if (value == "false" || value == "0")
+            b = false;
+        if (!b)
+            return fail("key set", "'" + std::string(value) + "' is not true, false, 1 or 0");
+        written = kv.setBool(name, *b);
+        break;
+    }
+    case Forced::None:
+        if (const auto i = parseNumber<int>(value))
+            written = kv.setInt(name, *i);
+        else
+            written = kv.setString(name, value);
+        break;
+    }
+    const auto type = kv.typeOf(name);
+    out_ << "set " << name << '=' << storedValue(kv, name, *type) << " (" << typeName(*type) << ")" << std::endl;
+    if (!written)
+        err_ << "warning: key set: " << name << " could not be written to the store file" << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::clock(std::string_view args)
+{
+    if (args.size() < 2 || args.front() != '+')
+        return fail("clock", "expects '+<seconds>' with an optional unit s, m, h or d, as 'clock +90' or 'clock +2h'");
+    std::string_view number = args.substr(1);
+    double unit = 1;
+    switch (number.back())
+    {
+    case 's':
+        unit = 1;
+        break;
+    case 'm':
+        unit = 60;
+        break;
+    case 'h':
+        unit = 3600;
+        break;
+    case 'd':
+        unit = 86400;
+        break;
+    default:
+        unit = 0;
+        break;
+    }
+    if (unit != 0)
+        number.remove_suffix(1);
+    else
+        unit = 1;
+    const auto amount = parseNumber<double>(number);
+    // Ten years at most: a simulated clock far beyond that helps no test and risks overflow.
+    if (!amount || *amount < 0 || *amount * unit > 10.0 * 366 * 86400)
+        return fail("clock", "'" + std::string(args) + "' is not a forward move of at most ten years");
+    if (!eng::Clock::isSimulated())
+        return fail("clock", "the system clock is running; start the host with --clock to move time");
+    eng::Clock::advance(*amount * unit);
+    out_ << "clock " << formatLocalTime(eng::Clock::epochSeconds()) << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::remote(std::string_view args)
+{
+    if (!context_.bridge)
+        return fail("remote", "no desktop bridge installed");
+    std::string_view rest;
+    const std::string_view indexText = firstWord(args, rest);
+    const auto index = parseNumber<int>(indexText);
+    const auto value = parseNumber<int>(rest);
+    if (!index || !value)
+        return fail("remote", "expects 'remote <index> <value>' with whole numbers");
+    context_.bridge->setRemoteValue(*index, *value);
+    out_ << "remote " << *index << '=' << *value << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::buy(std::string_view args)
+{
+    const auto index = parseNumber<int>(args);
+    if (!index || *index < platform::kFirstItemIndex || *index > platform::kLastItemIndex)
+        return fail("buy", "expects a product index from " + std::to_string(platform::kFirstItemIndex) + " to " +
+                               std::to_string(platform::kLastItemIndex) + ", got '" + std::string(args) + "'");
+    platform::notifyItemBought(*index);
+    // The report runs on the main thread at the start of the next frame.
+    step(1);
+    out_ << "buy " << *index << ": reported" << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::video(std::string_view args)
+{
+    // The Java side reports a video only when it was watched to the end; a video closed early
+    // sends nothing.
+    if (args.empty() || args == "watched" || args == "1")
+    {
+        platform::sendVideoWatched();
+        step(1);
+        out_ << "video: watched, reported" << std::endl;
+        return Outcome::Done;
+    }
+    if (args == "closed" || args == "0")
+    {
+        out_ << "video: closed early, nothing reported" << std::endl;
+        return Outcome::Done;
+    }
+    return fail("video", "expects 'video', 'video watched' (1) or 'video closed' (0)");
+}
+
+CommandRunner::Outcome CommandRunner::videoStatus(std::string_view args)
+{
+    const auto status = parseNumber<int>(args);
+    if (!status)
+        return fail("videostatus", "expects a whole number (1: a video is ready)");
+    platform::sendVideoStatus(*status);
+    step(1);
+    out_ << "videostatus " << *status << ": reported" << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::background(bool enter)
+{
+    const char* name = enter ? "background" : "foreground";
+    if (!context_.app)
+        return fail(name, "no app is running");
+    if (enter)
+        context_.app->enterBackground();
+    else
+        context_.app->enterForeground();
+    out_ << name << std::endl;
+    return Outcome::Done;
+}
+
+} // namespace host

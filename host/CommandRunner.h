@@ -1,0 +1,84 @@
+#pragma once
+// The host's command interpreter: one command per line, its result printed as a line on the
+// output and any error on the error stream. It steps the stage only through the frame stepper it
+// is given, so a test drives it without the process and the host paces the same frames in real time.
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace eng
+{
+class KeyValueStore;
+}
+namespace platform
+{
+class DesktopBridge;
+}
+
+namespace host
+{
+
+class HostApp;
+
+class CommandRunner
+{
+public:
+    /// Frames are always 1/60 s long, so a run depends only on its commands, seed and clock.
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    struct Context
+    {
+        eng::KeyValueStore* store = nullptr;       // null: KeyValueStore::shared()
+        platform::DesktopBridge* bridge = nullptr; // null: `remote` is refused
+        HostApp* app = nullptr;                    // null: `background`/`foreground` are refused
+        /// Steps one frame; empty: Stage::step(kFrameSeconds).
+        std::function<void()> stepFrame;
+    };
+
+    enum class Outcome
+    {
+        Done,   // the command ran
+        Failed, // bad command or argument; reported on the error stream
+        Quit,
+    };
+
+    CommandRunner(std::ostream& out, std::ostream& err, Context context);
+
+    /// Runs one line (blank lines and lines starting with '#' do nothing).
+    Outcome execute(std::string_view line);
+    /// Runs every line until `quit` or the end of the input; the number of failed commands.
+    int run(std::istream& in);
+
+    /// Frames stepped through this runner.
+    uint64_t framesStepped() const { return frames_; }
+
+private:
+    Outcome tap(std::string_view args);
+    Outcome wait(std::string_view args);
+    Outcome frames(std::string_view args);
+    Outcome tree(std::string_view args);
+    Outcome key(std::string_view args);
+    Outcome keyGet(std::string_view args);
+    Outcome keySet(std::string_view args);
+    Outcome clock(std::string_view args);
+    Outcome remote(std::string_view args);
+    Outcome buy(std::string_view args);
+    Outcome video(std::string_view args);
+    Outcome videoStatus(std::string_view args);
+    Outcome background(bool enter);
+
+    Outcome fail(std::string_view command, const std::string& message);
+    void step(int64_t n);
+    eng::KeyValueStore& store() const;
+
+    std::ostream& out_;
+    std::ostream& err_;
+    Context context_;
+    uint64_t frames_ = 0;
+};
+
+} // namespace host

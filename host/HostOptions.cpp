@@ -1,0 +1,199 @@
+#include "host/HostOptions.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+#ifndef PEAKS_DEFAULT_RESOURCE_DIR
+#define PEAKS_DEFAULT_RESOURCE_DIR ""
+#endif
+
+namespace host
+{
+namespace
+{
+
+template <class T> std::optional<T> parseNumber(std::string_view text)
+{
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+const char* hostUsage()
+{
+    return "usage: peaks [--data DIR] [--remote INDEX=VALUE]... [--seed N] [--clock YYYY-MM-DDTHH:MM:SS]\n"
+           "             [--script FILE] [--fast] [--resources DIR] [--help]\n"
+           "  --data DIR           folder of the store (default $XDG_DATA_HOME/peaks or ~/.local/share/peaks)\n"
+           "  --remote INDEX=VALUE a remote value the Java side reports (repeatable)\n"
+           "  --seed N             random seed (0..4294967295)\n"
+           "  --clock T            run a simulated clock starting at local time T\n"
+           "  --script FILE        read commands from FILE instead of standard input\n"
+           "  --fast               step frames as fast as possible instead of 60 per second\n"
+           "  --resources DIR      resource root (default $PEAKS_RESOURCES or the build's resources)\n"
+           "commands: tap <path> | wait <seconds> | frames <n> | tree [path] | key get <name> |\n"
+           "          key set [--double|--bool] <name> <value> | clock +<seconds>[s|m|h|d] |\n"
+           "          remote <index> <value> | buy <product index> | video [watched|closed] |\n"
+           "          videostatus <n> | background | foreground | help | quit\n";
+}
+
+std::optional<int64_t> parseLocalTime(const std::string& text)
+{
+    // Exactly YYYY-MM-DDTHH:MM:SS.
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    const std::string_view s(text);
+    const auto year = parseNumber<int>(s.substr(0, 4));
+    const auto month = parseNumber<int>(s.substr(5, 2));
+    const auto day = parseNumber<int>(s.substr(8, 2));
+    const auto hour = parseNumber<int>(s.substr(11, 2));
+    const auto minute = parseNumber<int>(s.substr(14, 2));
+    const auto second = parseNumber<int>(s.substr(17, 2));
+    if (!year || !month || !day || !hour || !minute || !second)
+        return std::nullopt;
+    if (*year < 1970 || *month < 1 || *month > 12 || *day < 1 || *day > 31 || *hour > 23 || *minute > 59 ||
+        *second > 59)
+        return std::nullopt;
+    const int64_t t = eng::Clock::fromLocal(*year, *month, *day, *hour, *minute, *second);
+    if (t < 0)
+        return std::nullopt;
+    // mktime moves 31 April to 1 May; such a date is refused rather than silently shifted.
+    const eng::LocalTime back = eng::Clock::localAt(t);
+    if (back.year != *year || back.month != *month || back.day != *day)
+        return std::nullopt;
+    return t;
+}
+
+std::string formatLocalTime(int64_t epochSeconds)
+{
+    const eng::LocalTime t = eng::Clock::localAt(epochSeconds);
+    return eng::formatString("%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+}
+
+std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args, std::ostream& err)
+{
+    HostOptions o;
+    for (size_t i = 0; i < args.size(); ++i)
+    {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string*
+        {
+            if (i + 1 >= args.size())
+            {
+                err << "peaks: " << a << " needs " << what << "\n";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h")
+        {
+            o.help = true;
+        }
+        else if (a == "--fast")
+        {
+            o.fast = true;
+        }
+        else if (a == "--data")
+        {
+            const std::string* v = value("a folder");
+            if (!v)
+                return std::nullopt;
+            o.dataDir = *v;
+        }
+        else if (a == "--resources")
+        {
+            const std::string* v = value("a folder");
+            if (!v)
+                return std::nullopt;
+            o.resourceDir = *v;
+        }
+        else if (a == "--script")
+        {
+            const std::string* v = value("a file");
+            if (!v)
+                return std::nullopt;
+            o.scriptPath = *v;
+        }
+        else if (a == "--seed")
+        {
+            const std::string* v = value("a number");
+            if (!v)
+                return std::nullopt;
+            const auto seed = parseNumber<uint32_t>(*v);
+            if (!seed)
+            {
+                err << "peaks: --seed '" << *v << "' is not a number in 0..4294967295\n";
+                return std::nullopt;
+            }
+            o.seed = *seed;
+            o.seedGiven = true;
+        }
+        else if (a == "--clock")
+        {
+            const std::string* v = value("a local time YYYY-MM-DDTHH:MM:SS");
+            if (!v)
+                return std::nullopt;
+            o.clockEpochSeconds = parseLocalTime(*v);
+            if (!o.clockEpochSeconds)
+            {
+                err << "peaks: --clock '" << *v << "' is not a local time YYYY-MM-DDTHH:MM:SS\n";
+                return std::nullopt;
+            }
+        }
+        else if (a == "--remote")
+        {
+            const std::string* v = value("INDEX=VALUE");
+            if (!v)
+                return std::nullopt;
+            const size_t eq = v->find('=');
+            std::optional<int> index, val;
+            if (eq != std::string::npos)
+            {
+                index = parseNumber<int>(std::string_view(*v).substr(0, eq));
+                val = parseNumber<int>(std::string_view(*v).substr(eq + 1));
+            }
+            if (!index || !val)
+            {
+                err << "peaks: --remote '" << *v << "' is not INDEX=VALUE with whole numbers\n";
+                return std::nullopt;
+            }
+            o.remotes.emplace_back(*index, *val);
+        }
+        else
+        {
+            err << "peaks: unknown option '" << a << "'\n" << hostUsage();
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string resolveDataDir(const std::string& dataDir)
+{
+    if (!dataDir.empty())
+        return dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/peaks";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/peaks";
+    return ".peaks-data";
+}
+
+std::string resolveResourceDir(const std::string& resourceDir)
+{
+    if (!resourceDir.empty())
+        return resourceDir;
+    if (const char* env = std::getenv("PEAKS_RESOURCES"); env && *env)
+        return env;
+    return PEAKS_DEFAULT_RESOURCE_DIR;
+}
+
+} // namespace host

@@ -1,0 +1,45 @@
+#pragma once
+// The host's command line.
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace host
+{
+
+struct HostOptions
+{
+    std::string dataDir;                      // "" = the user's data directory
+    std::vector<std::pair<int, int>> remotes; // --remote INDEX=VALUE, in order
+    uint32_t seed = 0;
+    bool seedGiven = false;
+    std::optional<int64_t> clockEpochSeconds; // --clock as local time; none = the system clock
+    std::string scriptPath;                   // "" = standard input
+    bool fast = false;
+    std::string resourceDir; // "" = $PEAKS_RESOURCES or the build's folder
+    bool help = false;
+};
+
+/// Parses argv[1..]; writes a clear error to err and returns none for a bad line.
+std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args, std::ostream& err);
+/// The usage text for --help and errors.
+const char* hostUsage();
+
+/// "YYYY-MM-DDTHH:MM:SS" as local time to epoch seconds; none when malformed or not a real instant.
+std::optional<int64_t> parseLocalTime(const std::string& text);
+/// Epoch seconds as local "YYYY-MM-DDTHH:MM:SS".
+std::string formatLocalTime(int64_t epochSeconds);
+
+/// The store's folder: dataDir when given, else $XDG_DATA_HOME/peaks or ~/.local/share/peaks.
+std::string resolveDataDir(const std::string& dataDir);
+/// The resource root: resourceDir when given, else $PEAKS_RESOURCES, else the build's folder.
+std::string resolveResourceDir(const std::string& resourceDir);
+
+/// The store's file inside the data folder.
+inline constexpr const char kStoreFileName[] = "peaks.db";
+
+} // namespace host

@@ -1,0 +1,218 @@
+// peaks: the headless desktop host. Opens the store, installs the desktop bridge, sets the clock
+// and seed, launches the app and runs commands from a script or standard input.
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Resources.h"
+#include "host/CommandRunner.h"
+#include "host/HostApp.h"
+#include "host/HostOptions.h"
+#include "platform/DesktopBridge.h"
+#include "platform/NativeHandlers.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <system_error>
+#include <thread>
+
+namespace
+{
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// Steps the stage one frame of 1/60 s; in real time it first waits for the frame's moment.
+class FramePacer
+{
+public:
+    explicit FramePacer(bool realTime) : realTime_(realTime), next_(SteadyClock::now()) {}
+
+    void stepFrame()
+    {
+        if (realTime_)
+        {
+            const auto interval = std::chrono::duration_cast<SteadyClock::duration>(
+                std::chrono::duration<double>(host::CommandRunner::kFrameSeconds));
+            next_ += interval;
+            const auto now = SteadyClock::now();
+            if (next_ > now)
+                std::this_thread::sleep_until(next_);
+            else if (now - next_ > std::chrono::milliseconds(250))
+                next_ = now; // fell far behind (a stop in a debugger): no burst of catch-up frames
+        }
+        eng::Stage::instance().step(host::CommandRunner::kFrameSeconds);
+    }
+
+private:
+    bool realTime_;
+    SteadyClock::time_point next_;
+};
+
+/// Reads standard input on its own thread, so that the stage keeps running in real time while
+/// the user types.
+class LineReader
+{
+public:
+    LineReader()
+    {
+        std::thread(
+            [this]
+            {
+                std::string line;
+                while (std::getline(std::cin, line))
+                {
+                    std::lock_guard lock(mutex_);
+                    lines_.push_back(line);
+                }
+                done_ = true;
+            })
+            .detach(); // may stay blocked in a read after `quit`; the process exit ends it
+    }
+
+    /// The next line when one is waiting.
+    bool poll(std::string& line)
+    {
+        std::lock_guard lock(mutex_);
+        if (lines_.empty())
+            return false;
+        line = std::move(lines_.front());
+        lines_.pop_front();
+        return true;
+    }
+    bool finished()
+    {
+        std::lock_guard lock(mutex_);
+        return done_ && lines_.empty();
+    }
+
+private:
+    std::mutex mutex_;
+    std::deque<std::string> lines_;
+    std::atomic<bool> done_{false};
+};
+
+int runHost(const host::HostOptions& options)
+{
+    // The store.
+    const std::string dataDir = host::resolveDataDir(options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec || !std::filesystem::is_directory(dataDir))
+    {
+        std::cerr << "peaks: cannot create the data folder '" << dataDir << "': " << ec.message() << "\n";
+        return 1;
+    }
+    const std::string storePath = (std::filesystem::path(dataDir) / host::kStoreFileName).string();
+    if (!eng::KeyValueStore::shared().open(storePath))
+        std::cerr << "peaks: the store '" << storePath
+                  << "' could not be opened (see the log); this session keeps its values in memory only\n";
+
+    // The Java side.
+    auto bridge = std::make_shared<platform::DesktopBridge>();
+    for (const auto& [index, value] : options.remotes)
+        bridge->setRemoteValue(index, value);
+    platform::setJavaBridge(bridge);
+
+    // Time and chance.
+    if (options.clockEpochSeconds)
+        eng::Clock::setSimulated(*options.clockEpochSeconds);
+    else
+        eng::Clock::useSystem();
+    eng::random::seed(options.seedGiven ? options.seed : std::random_device{}());
+
+    // Resources.
+    const std::string resourceDir = host::resolveResourceDir(options.resourceDir);
+    if (!resourceDir.empty() && std::filesystem::is_directory(resourceDir))
+        eng::Resources::shared().setRoots({resourceDir});
+    else
+        std::cerr << "peaks: resource folder '" << resourceDir << "' not found; running without resources\n";
+
+    // Reports from the Java side run on the main thread, at the start of a frame.
+    platform::setMainThreadPoster([](platform::MainThreadTask task)
+                                  { eng::Stage::instance().runOnMainThread(std::move(task)); });
+
+    std::unique_ptr<host::HostApp> app = host::makeHostApp();
+    if (!app->launch())
+    {
+        std::cerr << "peaks: the launch failed\n";
+        return 1;
+    }
+
+    FramePacer pacer(!options.fast);
+    host::CommandRunner runner(
+        std::cout, std::cerr,
+        {.store = nullptr, .bridge = bridge.get(), .app = app.get(), .stepFrame = [&pacer] { pacer.stepFrame(); }});
+
+    int failed = 0;
+    if (!options.scriptPath.empty())
+    {
+        std::ifstream script(options.scriptPath);
+        if (!script)
+        {
+            std::cerr << "peaks: cannot read the script '" << options.scriptPath << "'\n";
+            return 1;
+        }
+        failed = runner.run(script);
+    }
+    else if (options.fast)
+    {
+        failed = runner.run(std::cin);
+    }
+    else
+    {
+        LineReader reader;
+        std::string line;
+        for (;;)
+        {
+            if (reader.poll(line))
+            {
+                const auto outcome = runner.execute(line);
+                if (outcome == host::CommandRunner::Outcome::Quit)
+                    break;
+                failed += outcome == host::CommandRunner::Outcome::Failed;
+            }
+            else if (reader.finished())
+            {
+                break;
+            }
+            else
+            {
+                pacer.stepFrame();
+            }
+        }
+    }
+    if (failed > 0)
+        std::cerr << "peaks: " << failed << " command(s) failed\n";
+
+    eng::Stage::instance().reset();
+    app.reset();
+    platform::setMainThreadPoster({});
+    eng::KeyValueStore::shared().close();
+    platform::setJavaBridge(nullptr);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto options = host::parseHostOptions(args, std::cerr);
+    if (!options)
+        return 2;
+    if (options->help)
+    {
+        std::cout << host::hostUsage();
+        return 0;
+    }
+    return runHost(*options);
+}
