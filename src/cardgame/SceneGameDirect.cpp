@@ -1,0 +1,6 @@
+#include "src/cardgame/SceneGameDirect.h"
+
+SceneGameDirect* SceneGameDirect::createScene()
+{
+    return eng::makeObject<SceneGameDirect>();
+}

@@ -1,0 +1,118 @@
+#include "src/core/GameApp.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/Resources.h"
+#include "src/cardgame/LevelData.h"
+#include "src/cardgame/SceneGameDirect.h"
+#include "src/cardgame/SceneMain.h"
+#include "src/core/GameUtils.h"
+#include "src/core/JavaCalls.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+
+namespace
+{
+
+GlContextAttrs contextAttrs;
+
+constexpr const char* kLaunchCountKey = "start_times";
+constexpr const char* kInitKey = "init";
+constexpr const char* kVersionKey = "versions";
+constexpr const char* kFirstLaunchTimeKey = "start_time";
+
+/// The screen aspect x 100 above which the screen counts as tall.
+constexpr int kTallAspect = 188;
+constexpr int kLanguages = 30;
+/// The clock may stand up to this many seconds before the first launch and still report.
+constexpr int kClockBackTolerance = 86399;
+constexpr int kMonthSeconds = 30 * 86400;
+
+} // namespace
+
+GameApp::~GameApp()
+{
+    // Pausing all audio joins here once the audio engine exists.
+}
+
+void GameApp::initGLContextAttrs()
+{
+    contextAttrs = {8, 8, 8, 8, 24, 8, 0};
+}
+
+const GlContextAttrs& GameApp::glContextAttrs()
+{
+    return contextAttrs;
+}
+
+int GameApp::designWidthForAspect(int aspect)
+{
+    const int width = int(float(aspect) * 720.0f / 100.0f);
+    return width > kMinDesignWidth ? width : kMinDesignWidth;
+}
+
+std::string GameApp::gameStartData(int launches, int firstLaunchTime, int now, int level, int language, int version)
+{
+    // 64-bit: a stored first-launch time is outside input and may lie anywhere in int's range.
+    const long long elapsed = (long long)now - firstLaunchTime;
+    if (elapsed < -kClockBackTolerance || elapsed >= kGameYearSeconds)
+        return {};
+    return eng::formatString("start_times@%03d#enter_days@%03d#enter_mons@%2d#max_level@%04d#lang@%d#ver@%d", launches,
+                             int(elapsed / 86400), int(elapsed / kMonthSeconds), level, language, version);
+}
+
+bool GameApp::applicationDidFinishLaunching()
+{
+    eng::Stage& stage = eng::Stage::instance();
+
+    const int aspect = getRemoteValue(kRemoteScreenAspect);
+    const int deviceLanguage = getRemoteValue(kRemoteDeviceLanguage);
+    setTallScreen(aspect > kTallAspect);
+    UiTheme::screenSize = designWidthForAspect(aspect);
+
+    // The engine here has no GL view of its own: the host owns the window (kWindowName).
+    stage.setFrameInterval(1.0f / 60.0f);
+    stage.setDesignSize({float(UiTheme::screenSize), float(kDesignHeight)});
+
+    eng::Resources& resources = eng::Resources::shared();
+    for (const char* path : {"vertex_backup", "twostory_kitchen", "reply_happy"})
+        resources.addSearchPath(path);
+
+    // Launch counting: this launch counts before "game_start" reports it.
+    const int launches = getUserInt(kLaunchCountKey, 0) + 1;
+    setIntDefault(kLaunchCountKey, launches);
+    if (!getBoolDefault(kInitKey, false))
+    {
+        setUserBool(kInitKey, true);
+        setIntDefault(kVersionKey, kInstallVersion);
+        setIntDefault(kFirstLaunchTimeKey, getGameTime());
+        trackEvent("game_install", eng::formatString("lang@%d#screen%d", deviceLanguage, UiTheme::screenSize));
+    }
+
+    const std::string startData =
+        gameStartData(getUserInt(kLaunchCountKey, 0), getUserInt(kFirstLaunchTimeKey, 0), getGameTime(),
+                      LevelData::level(), deviceLanguage, getUserInt(kVersionKey, 1));
+    if (!startData.empty())
+        trackEvent("game_start", startData);
+
+    if (LevelData::level() == 1)
+    {
+        stage.runScene(SceneGameDirect::createScene());
+    }
+    else
+    {
+        SceneMain::fromType = EnterLevelFromType::Launch;
+        stage.runScene(SceneMain::createScene());
+    }
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground()
+{
+    eng::Stage::instance().pause();
+}
+
+void GameApp::applicationWillEnterForeground()
+{
+    eng::Stage::instance().resume();
+}

@@ -1,0 +1,4 @@
+#include "src/core/RewardedVideo.h"
+
+bool RewardedVideo::isWatchFinish = false;
+bool RewardedVideo::isReady = false;

@@ -1,0 +1,3 @@
+#include "src/core/UiTheme.h"
+
+int UiTheme::screenSize = 1080;
