@@ -62,6 +62,14 @@ template <class T> std::optional<T> parseNumber(std::string_view text)
     return value;
 }
 
+/// An optional sign and digits only: text the user meant as an integer.
+bool looksLikeInteger(std::string_view text)
+{
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 std::string formatDouble(double value)
 {
     char buffer[64];
@@ -208,6 +216,8 @@ CommandRunner::Outcome CommandRunner::tap(std::string_view args)
     eng::Node* node = eng::findByPath(scene, args);
     if (!node)
         return fail("tap", "no node at path '" + std::string(args) + "'");
+    if (!node->isVisibleInTree())
+        err_ << "warning: tap: '" << args << "' is hidden; the tap goes to whatever is below it" << std::endl;
     const eng::Rect box = node->worldBoundingBox();
     const eng::Vec2 centre{box.midX(), box.midY()};
     eng::Stage::instance().touches().injectTap(centre);
@@ -329,6 +339,8 @@ CommandRunner::Outcome CommandRunner::keySet(std::string_view args)
     case Forced::None:
         if (const auto i = parseNumber<int>(value))
             written = kv.setInt(name, *i);
+        else if (looksLikeInteger(value))
+            return fail("key set", "'" + std::string(value) + "' is outside the int range (use --double)");
         else
             written = kv.setString(name, value);
         break;

@@ -58,7 +58,8 @@ bool LangTable::loadText(std::string_view text, std::string_view name)
     int rowsDropped = 0, fieldsDropped = 0, shortRows = 0, badFields = 0;
     int firstShortRow = -1, firstBadRow = -1;
     std::string field;
-    const auto storeField = [&] {
+    const auto storeField = [&]
+    {
         if (id >= ids_)
             return; // counted once per row, at its end
         if (column >= kLanguages)
@@ -110,11 +111,17 @@ bool LangTable::loadText(std::string_view text, std::string_view name)
 
     const int rows = id;
     if (!field.empty() || column > 0)
+    {
+        // A cut-off row is dropped whole, with the fields its tabs had already stored.
+        if (id < ids_)
+            for (int language = 0; language < kLanguages; ++language)
+                texts_[size_t(id) * kLanguages + size_t(language)].clear();
         ENG_LOGW("LangText: '%.*s' ends inside row %d without a line feed; that row is ignored", nameLen, nameText,
                  rows);
+    }
     if (rowsDropped > 0)
-        ENG_LOGW("LangText: '%.*s' has %d rows beyond the %d the table holds; ignored", nameLen, nameText,
-                 rowsDropped, ids_);
+        ENG_LOGW("LangText: '%.*s' has %d rows beyond the %d the table holds; ignored", nameLen, nameText, rowsDropped,
+                 ids_);
     if (fieldsDropped > 0)
         ENG_LOGW("LangText: '%.*s' has %d fields beyond %d languages; ignored", nameLen, nameText, fieldsDropped,
                  kLanguages);
@@ -123,8 +130,8 @@ bool LangTable::loadText(std::string_view text, std::string_view name)
                  "are empty",
                  nameLen, nameText, shortRows, kLanguages, firstShortRow);
     if (badFields > 0)
-        ENG_LOGW("LangText: '%.*s' has %d texts that are not UTF-8 (first: id %d); they read empty", nameLen,
-                 nameText, badFields, firstBadRow);
+        ENG_LOGW("LangText: '%.*s' has %d texts that are not UTF-8 (first: id %d); they read empty", nameLen, nameText,
+                 badFields, firstBadRow);
     if (rows == 0)
     {
         ENG_LOGW("LangText: '%.*s' holds no complete row; all texts empty", nameLen, nameText);

@@ -1,0 +1,288 @@
+#include "src/core/LangText.h"
+
+#include "engine/base/Log.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Resources.h"
+#include "src/core/LangTable.h"
+#include "src/core/Utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+static_assert(LangText::kLanguages == LangTable::kLanguages);
+
+namespace
+{
+
+// Picker position of each language; the picker lists the languages in its own order.
+constexpr std::array<int, LangText::kLanguages> kSlotOfLanguage = {
+    0, 2, 1, 4, 3, 5, 6, 7, 8, 9, 10, 24, 22, 12, 20, 27, 21, 13, 23, 26, 16, 11, 14, 25, 17, 18, 15, 19, 28, 29,
+};
+
+constexpr std::array<int, LangText::kLanguages> invert(const std::array<int, LangText::kLanguages>& slots)
+{
+    std::array<int, LangText::kLanguages> languages{};
+    for (int language = 0; language < LangText::kLanguages; ++language)
+        languages[size_t(slots[size_t(language)])] = language;
+    return languages;
+}
+
+constexpr std::array<int, LangText::kLanguages> kLanguageAtSlot = invert(kSlotOfLanguage);
+
+// Languages written without blanks between words, broken between characters.
+constexpr std::array<int, 10> kCharacterWrapped = {4, 5, 7, 8, 9, 11, 15, 16, 18, 28};
+// Languages with a font of their own: the character-wrapped ones and 29.
+constexpr std::array<int, 11> kOwnFont = {4, 5, 7, 8, 9, 11, 15, 16, 18, 28, 29};
+constexpr int kLargerFitLanguage = 29;
+constexpr const char* kWestFont = "file/modifierall_west.ttf";
+
+bool contains(const auto& list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool inLanguageRange(int n)
+{
+    return n >= 0 && n < LangText::kLanguages;
+}
+
+struct Texts
+{
+    LangTable table{LangText::kTableIds};
+    LangTable feature{LangText::kFeatureIds};
+    std::string featureFile;
+};
+
+Texts& texts()
+{
+    static Texts instance;
+    return instance;
+}
+
+} // namespace
+
+void LangText::readLanguageTable()
+{
+    eng::Resources& resources = eng::Resources::shared();
+    if (!resources.exists(kTableFile))
+    {
+        texts().table.clear();
+        ENG_LOGW("LangText: language table '%s' is missing; all texts empty", kTableFile);
+    }
+    else
+        texts().table.load(resources.readBytes(kTableFile), kTableFile);
+}
+
+int LangText::getLanguageIndex()
+{
+    const int stored = eng::KeyValueStore::shared().getInt(kLanguageKey, 0);
+    if (inLanguageRange(stored))
+        return stored;
+    const int clamped = std::clamp(stored, 0, kLanguages - 1);
+    eng::logOnce(eng::formatString("LangText: hit_index %d", stored), eng::LogLevel::Warn,
+                 eng::formatString("LangText: stored \"%s\" %d is outside 0..%d; language %d is used", kLanguageKey,
+                                   stored, kLanguages - 1, clamped));
+    return clamped;
+}
+
+void LangText::setLanguageIndex(int n)
+{
+    if (!inLanguageRange(n))
+    {
+        ENG_LOGW("LangText: language %d is outside 0..%d; \"%s\" left as it is", n, kLanguages - 1, kLanguageKey);
+        return;
+    }
+    eng::KeyValueStore::shared().setInt(kLanguageKey, n);
+}
+
+std::string LangText::getStringById(int id)
+{
+    return texts().table.text(id, getLanguageIndex());
+}
+
+std::string LangText::getText(std::string_view file, int id)
+{
+    Texts& t = texts();
+    if (id < 0 || id >= kFeatureIds)
+    {
+        ENG_LOGW("LangText: text id %d of '%.*s' is outside 0..%d; empty text", id, int(file.size()), file.data(),
+                 kFeatureIds - 1);
+        return {};
+    }
+    if (file != t.featureFile || t.featureFile.empty())
+    {
+        // One feature file is held at a time; a new one replaces every text of the old, so no
+        // row the new file lacks shows the old feature's text.
+        const std::string path = std::string(kFolder) + std::string(file);
+        eng::Resources& resources = eng::Resources::shared();
+        if (file.empty() || !resources.exists(path))
+        {
+            t.feature.clear();
+            t.featureFile.clear();
+            ENG_LOGW("LangText: language file '%s' is missing; its texts are empty", path.c_str());
+            return {};
+        }
+        t.feature.load(resources.readBytes(path), path);
+        t.featureFile = file;
+    }
+    return t.feature.text(id, getLanguageIndex());
+}
+
+const std::string& LangText::lastLangFile()
+{
+    return texts().featureFile;
+}
+
+int LangText::languageSlot()
+{
+    return slotOfLanguage(getLanguageIndex());
+}
+
+int LangText::slotOfLanguage(int language)
+{
+    if (!inLanguageRange(language))
+    {
+        ENG_LOGW("LangText: language %d is outside 0..%d; picker position 0", language, kLanguages - 1);
+        return 0;
+    }
+    return kSlotOfLanguage[size_t(language)];
+}
+
+int LangText::languageAtSlot(int slot)
+{
+    if (!inLanguageRange(slot))
+    {
+        ENG_LOGW("LangText: picker position %d is outside 0..%d; language 0", slot, kLanguages - 1);
+        return 0;
+    }
+    return kLanguageAtSlot[size_t(slot)];
+}
+
+bool LangText::wrapsByCharacter(int language)
+{
+    return contains(kCharacterWrapped, language);
+}
+
+std::string LangText::fontOfLanguage(int language)
+{
+    if (contains(kOwnFont, language))
+        return "file/modifier" + std::to_string(language) + ".ttf";
+    return kWestFont;
+}
+
+std::string LangText::fontForText(std::string_view text)
+{
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c >= 32 && c <= 126; });
+    return plain ? std::string(kWestFont) : fontOfLanguage(getLanguageIndex());
+}
+
+float LangText::maxFitScale(int language)
+{
+    return language == kLargerFitLanguage ? 1.3f : 1.05f;
+}
+
+std::string LangText::wrapTextLines(std::string_view text, int lines)
+{
+    return wrapTextLines(text, lines, getLanguageIndex());
+}
+
+std::string LangText::wrapTextLines(std::string_view text, int lines, int language)
+{
+    if (lines < 1)
+    {
+        ENG_LOGW("LangText: cannot wrap into %d lines; text left as it is", lines);
+        return std::string(text);
+    }
+    // Pieces are code points or words; line i gets n / lines of them and the first n % lines
+    // lines one more.
+    std::vector<std::string_view> pieces;
+    std::string encoded;
+    if (wrapsByCharacter(language))
+    {
+        std::vector<char32_t> codePoints;
+        if (!utf8::decode(text, codePoints))
+        {
+            ENG_LOGW("LangText: text to wrap is not UTF-8; empty text");
+            return {};
+        }
+        std::vector<size_t> ends;
+        for (char32_t cp : codePoints)
+        {
+            utf8::append(encoded, cp);
+            ends.push_back(encoded.size());
+        }
+        size_t start = 0;
+        for (size_t end : ends)
+        {
+            pieces.push_back(std::string_view(encoded).substr(start, end - start));
+            start = end;
+        }
+    }
+    else
+    {
+        // A word starts where a non-blank follows a blank, so each word keeps its trailing blanks.
+        size_t start = 0;
+        for (size_t i = 1; i < text.size(); ++i)
+            if (text[i] != ' ' && text[i - 1] == ' ')
+            {
+                pieces.push_back(text.substr(start, i - start));
+                start = i;
+            }
+        if (!text.empty())
+            pieces.push_back(text.substr(start));
+    }
+    if (pieces.empty())
+        return {};
+
+    const size_t n = pieces.size(), per = n / size_t(lines), extra = n % size_t(lines);
+    std::string out;
+    out.reserve(text.size() + size_t(lines));
+    size_t next = 0;
+    for (size_t line = 0; line < size_t(lines); ++line)
+    {
+        if (line > 0)
+            out += '\n';
+        const size_t count = per + (line < extra ? 1 : 0);
+        for (size_t i = 0; i < count; ++i)
+            out += pieces[next++];
+    }
+    return out;
+}
+
+std::string LangText::formatThousands(int n)
+{
+    const long long value = n;
+    if (value < 0)
+        return "-" + formatThousandsText(std::to_string(-value));
+    return formatThousandsText(std::to_string(value));
+}
+
+std::string LangText::formatThousandsText(std::string_view digits)
+{
+    // The sign is not a digit: grouping it would put a comma behind it ("-,123").
+    std::string sign;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+    {
+        sign = digits.front();
+        digits.remove_prefix(1);
+    }
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    const size_t n = digits.size();
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return sign + out;
+}
+
+void LangText::reset()
+{
+    Texts& t = texts();
+    t.table.clear();
+    t.feature.clear();
+    t.featureFile.clear();
+}

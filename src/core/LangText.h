@@ -1,0 +1,60 @@
+#pragma once
+// The player's texts in thirty languages: the language table shared by the whole game, one
+// feature file at a time, and the helpers that put texts into labels (font by language, fitting
+// to the layout box, wrapping into lines) and format numbers.
+
+#include <string>
+#include <string_view>
+
+class LangText
+{
+public:
+    static constexpr int kLanguages = 30;
+    static constexpr int kTableIds = 750;
+    static constexpr int kFeatureIds = 200;
+    static constexpr const char* kTableFile = "alone/hit.csv";
+    /// The folder of every language file; feature files are named relative to it.
+    static constexpr const char* kFolder = "alone/";
+    static constexpr const char* kLanguageKey = "hit_index";
+
+    /// Reads the language table (start-up, once), then unscrambles the string table.
+    static void readLanguageTable();
+    /// The stored language, 0..29; a stored value outside that range is clamped (and logged).
+    static int getLanguageIndex();
+    /// Stores the language; a value outside 0..29 is refused and logged.
+    static void setLanguageIndex(int n);
+    /// Language table text of id 0..749 in the current language; empty outside.
+    static std::string getStringById(int id);
+    /// Text id 0..199 of a feature file (as "hit_farm.csv") in the current language. The file is
+    /// read only when it differs from the one read last; a missing file gives empty texts.
+    static std::string getText(std::string_view file, int id);
+    /// The feature file whose texts are held; empty when none is.
+    static const std::string& lastLangFile();
+
+    /// The picker position (0-based button index) of the current language.
+    static int languageSlot();
+    /// The picker position of a language; 0 outside 0..29.
+    static int slotOfLanguage(int language);
+    /// The language at a picker position; 0 outside 0..29.
+    static int languageAtSlot(int slot);
+
+    /// True for the languages that wrap between characters rather than words.
+    static bool wrapsByCharacter(int language);
+    /// The font file for texts of a language that are not plain ASCII.
+    static std::string fontOfLanguage(int language);
+    /// The font for a text in the current language: the west font for empty or printable-ASCII text.
+    static std::string fontForText(std::string_view text);
+    /// How far a label may grow when it is fitted (1.3 for language 29, else 1.05).
+    static float maxFitScale(int language);
+
+    /// The text broken into `lines` lines (current language's rule); `lines` < 1 is refused and
+    /// gives the text unchanged.
+    static std::string wrapTextLines(std::string_view text, int lines);
+    static std::string wrapTextLines(std::string_view text, int lines, int language);
+    /// Decimal n with "," between groups of three; a minus sign stays in front.
+    static std::string formatThousands(int n);
+    static std::string formatThousandsText(std::string_view digits);
+
+    /// Forgets both tables and the feature file (tests).
+    static void reset();
+};

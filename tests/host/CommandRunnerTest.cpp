@@ -1,0 +1,379 @@
+#include "host/CommandRunner.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/input/TouchDispatch.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "host/HostApp.h"
+#include "host/HostOptions.h"
+#include "platform/DesktopBridge.h"
+#include "platform/NativeHandlers.h"
+#include "tests/common/StageTest.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using host::CommandRunner;
+using Outcome = CommandRunner::Outcome;
+
+class CommandRunnerTest : public testing_support::StageTest
+{
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        platform::setMainThreadPoster([](platform::MainThreadTask task)
+                                      { eng::Stage::instance().runOnMainThread(std::move(task)); });
+        runner_ = std::make_unique<CommandRunner>(
+            out_, err_, CommandRunner::Context{.store = &store_, .bridge = &bridge_, .app = nullptr, .stepFrame = {}});
+    }
+    void TearDown() override
+    {
+        platform::setNativeHandlers({});
+        platform::setMainThreadPoster({});
+        StageTest::TearDown();
+    }
+
+    Outcome run(std::string_view line) { return runner_->execute(line); }
+    /// The output since the last call.
+    std::string takeOut()
+    {
+        std::string s = out_.str();
+        out_.str({});
+        return s;
+    }
+    std::string takeErr()
+    {
+        std::string s = err_.str();
+        err_.str({});
+        return s;
+    }
+
+    std::ostringstream out_;
+    std::ostringstream err_;
+    eng::KeyValueStore store_;
+    platform::DesktopBridge bridge_{[](std::string_view) {}};
+    std::unique_ptr<CommandRunner> runner_;
+};
+
+// Each command's bad forms fail with a message naming the command, step no frame and change
+// nothing; the good forms pass.
+TEST_F(CommandRunnerTest, BadInputIsReportedAndTheRunnerGoesOn)
+{
+    struct Case
+    {
+        const char* line;
+        const char* errorNames; // text the error message must hold
+    };
+    const Case bad[] = {
+        {"jump 3", "jump: unknown command"},
+        {"frames", "frames: expects"},
+        {"frames -1", "frames: expects"},
+        {"frames 2x", "frames: expects"},
+        {"frames 99999999999", "frames: expects"},
+        {"wait", "wait: expects"},
+        {"wait -0.5", "wait: expects"},
+        {"wait nan", "wait: expects"},
+        {"wait inf", "wait: expects"},
+        {"tap", "tap: expects one node path"},
+        {"tap a b", "tap: expects one node path"},
+        {"tap missing/node", "tap: no node at path 'missing/node'"},
+        {"tree nowhere", "tree: no node at path 'nowhere'"},
+        {"key", "key: expects"},
+        {"key del x", "key: expects"},
+        {"key get", "key get: expects one key name"},
+        {"key get a b", "key get: expects one key name"},
+        {"key set", "key set: expects"},
+        {"key set lonely", "key set: expects"},
+        {"key set --double d", "key set: expects"},
+        {"key set --double d abc", "key set: 'abc' is not a finite number"},
+        {"key set --double d 1e999", "key set: '1e999' is not a finite number"},
+        {"key set --bool b maybe", "key set: 'maybe' is not true, false, 1 or 0"},
+        {"key set --float f 1", "key set: unknown flag '--float'"},
+        {"key set big 99999999999", "outside the int range"},
+        {"clock", "clock: expects"},
+        {"clock 60", "clock: expects"},
+        {"clock -60", "clock: expects"},
+        {"clock +", "clock: expects"},
+        {"clock +x", "clock: '+x' is not a forward move"},
+        {"clock +-5", "clock: '+-5' is not a forward move"},
+        {"clock +100000d", "clock: '+100000d' is not a forward move"},
+        {"remote", "remote: expects"},
+        {"remote 3", "remote: expects"},
+        {"remote x 3", "remote: expects"},
+        {"buy", "buy: expects a product index from 1 to 99"},
+        {"buy 0", "buy: expects a product index from 1 to 99, got '0'"},
+        {"buy 100", "got '100'"},
+        {"buy -3", "got '-3'"},
+        {"video later", "video: expects"},
+        {"videostatus", "videostatus: expects"},
+        {"videostatus ready", "videostatus: expects"},
+        {"background", "background: no app is running"},
+        {"quit now", "quit: takes no argument"},
+    };
+    for (const Case& c : bad)
+    {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(run(c.line), Outcome::Failed);
+        const std::string err = takeErr();
+        EXPECT_NE(err.find(c.errorNames), std::string::npos) << err;
+        EXPECT_EQ(takeOut(), "");
+    }
+    EXPECT_EQ(runner_->framesStepped(), 0u);
+    EXPECT_FALSE(store_.has("big"));
+    EXPECT_FALSE(store_.has("d"));
+    EXPECT_EQ(bridge_.getValue(3), platform::JavaBridge::kMissingValue);
+
+    // Comments and blank lines are no commands; the runner still takes good ones.
+    EXPECT_EQ(run("# a comment"), Outcome::Done);
+    EXPECT_EQ(run("   "), Outcome::Done);
+    EXPECT_EQ(run("frames 3"), Outcome::Done);
+    EXPECT_EQ(takeOut(), "frames 3: frame 3\n");
+    EXPECT_EQ(run("wait 0.5"), Outcome::Done);
+    EXPECT_EQ(takeOut(), "wait 0.5: 30 frames, frame 33\n");
+    EXPECT_EQ(eng::Stage::instance().frameCount(), 33u);
+    EXPECT_EQ(run("quit"), Outcome::Quit);
+}
+
+TEST_F(CommandRunnerTest, RunStopsAtQuitAndCountsFailures)
+{
+    std::istringstream script("frames 2\nnope\n\n# note\nframes 1\nquit\nframes 50\n");
+    EXPECT_EQ(runner_->run(script), 1);
+    EXPECT_EQ(runner_->framesStepped(), 3u);
+    EXPECT_EQ(takeOut(), "frames 2: frame 2\nframes 1: frame 3\nquit\n");
+}
+
+TEST_F(CommandRunnerTest, KeySetPicksTheTypeAndKeyGetPrintsTheStoredType)
+{
+    struct Case
+    {
+        const char* set;
+        const char* name;
+        eng::KeyValueStore::Type type;
+        const char* got; // what key get prints
+    };
+    using T = eng::KeyValueStore::Type;
+    const Case cases[] = {
+        {"key set level 12", "level", T::Int, "level=12"},
+        {"key set debt -7", "debt", T::Int, "debt=-7"},
+        {"key set plus +5", "plus", T::String, "plus=+5"},
+        {"key set ratio 1.5", "ratio", T::String, "ratio=1.5"},
+        {"key set list 1*2*3", "list", T::String, "list=1*2*3"},
+        {"key set phrase two words  here", "phrase", T::String, "phrase=two words  here"},
+        {"key set --double time 1.5", "time", T::Double, "time=1.5"},
+        {"key set --double whole 2", "whole", T::Double, "whole=2.0"},
+        {"key set --double tiny 1e-300", "tiny", T::Double, "tiny=1e-300"},
+        {"key set --bool on true", "on", T::Bool, "on=true"},
+        {"key set --bool off 0", "off", T::Bool, "off=false"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.set);
+        ASSERT_EQ(run(c.set), Outcome::Done) << takeErr();
+        EXPECT_EQ(store_.typeOf(c.name), c.type);
+        takeOut();
+        ASSERT_EQ(run(std::string("key get ") + c.name), Outcome::Done);
+        EXPECT_EQ(takeOut(), std::string(c.got) + "\n");
+    }
+    EXPECT_DOUBLE_EQ(store_.getDouble("time"), 1.5);
+    EXPECT_EQ(store_.getString("phrase"), "two words  here");
+
+    // A new set replaces the type; a missing key says so.
+    ASSERT_EQ(run("key set level many"), Outcome::Done);
+    EXPECT_EQ(store_.typeOf("level"), T::String);
+    takeOut();
+    ASSERT_EQ(run("key get never"), Outcome::Done);
+    EXPECT_EQ(takeOut(), "never is not set\n");
+
+    // Values the game wrote are printed in their own type.
+    store_.setBool("sound", true);
+    ASSERT_EQ(run("key get sound"), Outcome::Done);
+    EXPECT_EQ(takeOut(), "sound=true\n");
+}
+
+TEST_F(CommandRunnerTest, ClockMovesTheSimulatedLocalTimeWithoutSteppingFrames)
+{
+    const int64_t start = eng::Clock::epochSeconds();
+    ASSERT_EQ(run("clock +90"), Outcome::Done);
+    EXPECT_EQ(takeOut(), "clock 2026-06-15T12:01:30\n");
+    ASSERT_EQ(run("clock +2h"), Outcome::Done);
+    ASSERT_EQ(run("clock +1d"), Outcome::Done);
+    ASSERT_EQ(run("clock +0.5m"), Outcome::Done);
+    EXPECT_EQ(eng::Clock::epochSeconds(), start + 90 + 7200 + 86400 + 30);
+    EXPECT_EQ(eng::Clock::local().day, 16);
+    EXPECT_EQ(eng::Clock::local().hour, 14);
+    EXPECT_EQ(eng::Stage::instance().frameCount(), 0u);
+
+    // Frames move the clock by their own time.
+    ASSERT_EQ(run("frames 60"), Outcome::Done);
+    EXPECT_EQ(eng::Clock::epochSeconds(), start + 90 + 7200 + 86400 + 30 + 1);
+
+    eng::Clock::useSystem();
+    EXPECT_EQ(run("clock +60"), Outcome::Failed);
+    EXPECT_NE(takeErr().find("start the host with --clock"), std::string::npos);
+}
+
+// A scene with a real listener under a panel: the tap lands on the node's world centre, through
+// the touch dispatch, within the command.
+TEST_F(CommandRunnerTest, TapReachesTheListenerOfTheNodeAtThePath)
+{
+    eng::Node* panel = eng::Node::create();
+    panel->setName("panel");
+    panel->setPosition(100, 50);
+    scene()->addChild(panel);
+    eng::Node* button = eng::Node::create();
+    button->setName("okButton");
+    button->setContentSize({200, 80});
+    button->setPosition(300, 200);
+    panel->addChild(button);
+    eng::Node* other = eng::Node::create();
+    other->setName("other");
+    other->setContentSize({50, 50});
+    other->setPosition(900, 600);
+    scene()->addChild(other);
+
+    int began = 0, ended = 0;
+    eng::Vec2 where;
+    eng::TouchListener* listener = eng::TouchListener::create();
+    listener->swallows = true;
+    listener->onBegan = [&](const eng::Touch& t)
+    {
+        const eng::Rect box = button->worldBoundingBox();
+        if (!box.contains(t.location))
+            return false;
+        ++began;
+        where = t.location;
+        return true;
+    };
+    listener->onEnded = [&](const eng::Touch&) { ++ended; };
+    eng::Stage::instance().touches().add(listener, button);
+
+    ASSERT_EQ(run("tap panel/okButton"), Outcome::Done) << takeErr();
+    EXPECT_EQ(began, 1);
+    EXPECT_EQ(ended, 1);
+    const eng::Rect box = button->worldBoundingBox();
+    EXPECT_FLOAT_EQ(where.x, box.midX());
+    EXPECT_FLOAT_EQ(where.y, box.midY());
+    EXPECT_EQ(takeOut(), "tap panel/okButton at (" + eng::formatString("%.1f,%.1f", box.midX(), box.midY()) + ")\n");
+    EXPECT_EQ(eng::Stage::instance().frameCount(), 1u);
+
+    // A tap elsewhere does not reach it; a tap on a hidden node warns and misses it.
+    ASSERT_EQ(run("tap other"), Outcome::Done);
+    EXPECT_EQ(began, 1);
+    button->setVisible(false);
+    ASSERT_EQ(run("tap panel/okButton"), Outcome::Done);
+    EXPECT_NE(takeErr().find("hidden"), std::string::npos);
+    EXPECT_EQ(began, 1);
+
+    // The path also takes tags.
+    button->setVisible(true);
+    button->setTag(7);
+    ASSERT_EQ(run("tap panel/#7"), Outcome::Done);
+    EXPECT_EQ(began, 2);
+}
+
+TEST_F(CommandRunnerTest, TreePrintsTheRunningSceneOrASubtree)
+{
+    eng::Node* panel = eng::Node::create();
+    panel->setName("panel");
+    panel->setPosition(10, 20);
+    scene()->addChild(panel);
+    eng::Node* hidden = eng::Node::create();
+    hidden->setName("badge");
+    hidden->setVisible(false);
+    panel->addChild(hidden);
+
+    ASSERT_EQ(run("tree"), Outcome::Done);
+    EXPECT_EQ(takeOut(), "Scene \"\" (0.0,0.0)\n  Node \"panel\" (10.0,20.0)\n    Node \"badge\" (0.0,0.0) hidden\n");
+    ASSERT_EQ(run("tree panel/badge"), Outcome::Done);
+    EXPECT_EQ(takeOut(), "Node \"badge\" (0.0,0.0) hidden\n");
+}
+
+// Purchases and videos reach the game's handlers through the report functions the Java side's
+// entry points call, on the main thread, within the command.
+TEST_F(CommandRunnerTest, ReportsReachTheGameHandlersOnTheMainThread)
+{
+    std::vector<int> bought, statuses;
+    int watched = 0;
+    platform::setNativeHandlers({.onVideoWatched = [&] { ++watched; },
+                                 .onVideoStatus = [&](int s) { statuses.push_back(s); },
+                                 .onItemBought = [&](int i) { bought.push_back(i); },
+                                 .onShowOurBigAd = {}});
+    ASSERT_EQ(run("buy 5"), Outcome::Done);
+    ASSERT_EQ(run("buy 99"), Outcome::Done);
+    EXPECT_EQ(run("buy 100"), Outcome::Failed);
+    EXPECT_EQ(bought, (std::vector<int>{5, 99}));
+
+    ASSERT_EQ(run("video"), Outcome::Done);
+    ASSERT_EQ(run("video watched"), Outcome::Done);
+    ASSERT_EQ(run("video closed"), Outcome::Done);
+    EXPECT_EQ(watched, 2);
+    ASSERT_EQ(run("videostatus 1"), Outcome::Done);
+    ASSERT_EQ(run("videostatus 0"), Outcome::Done);
+    EXPECT_EQ(statuses, (std::vector<int>{1, 0}));
+    EXPECT_EQ(takeOut(), "buy 5: reported\nbuy 99: reported\nvideo: watched, reported\nvideo: watched, reported\n"
+                         "video: closed early, nothing reported\nvideostatus 1: reported\nvideostatus 0: reported\n");
+
+    ASSERT_EQ(run("remote 12 -3"), Outcome::Done);
+    EXPECT_EQ(bridge_.getValue(12), -3);
+}
+
+TEST_F(CommandRunnerTest, BackgroundAndForegroundReachTheApp)
+{
+    std::unique_ptr<host::HostApp> app = host::makeHostApp();
+    ASSERT_TRUE(app->launch());
+    CommandRunner runner(out_, err_, {.store = &store_, .bridge = nullptr, .app = app.get(), .stepFrame = {}});
+    ASSERT_EQ(runner.execute("background"), Outcome::Done);
+    EXPECT_TRUE(eng::Stage::instance().isPaused());
+    ASSERT_EQ(runner.execute("foreground"), Outcome::Done);
+    EXPECT_FALSE(eng::Stage::instance().isPaused());
+    EXPECT_EQ(runner.execute("remote 1 1"), Outcome::Failed);
+}
+
+// A scene whose nodes move by the random seam and the clock: the same seed and clock give the
+// same output, another seed gives another.
+std::string runSeeded(uint32_t seed, int64_t clock)
+{
+    eng::Stage& stage = eng::Stage::instance();
+    stage.reset();
+    eng::Clock::setSimulated(clock);
+    eng::random::seed(seed);
+    eng::Scene* scene = eng::Scene::create();
+    stage.runScene(scene);
+    eng::Node* mover = eng::Node::create();
+    mover->setName("mover");
+    scene->addChild(mover);
+    mover->schedule(
+        [mover](float)
+        { mover->setPosition(float(eng::random::range(0, 1000)), float(eng::Clock::epochSeconds() % 1000)); },
+        0, "move");
+
+    std::ostringstream out, err;
+    eng::KeyValueStore store;
+    CommandRunner runner(out, err, {.store = &store, .bridge = nullptr, .app = nullptr, .stepFrame = {}});
+    std::istringstream script("frames 7\ntree\nclock +100\nwait 1\ntree\nkey set --double x 0.1\nkey get x\n");
+    runner.run(script);
+    return out.str();
+}
+
+TEST_F(CommandRunnerTest, SameSeedAndClockGiveTheSameRun)
+{
+    const int64_t noon = eng::Clock::epochSeconds();
+    const std::string first = runSeeded(7, noon);
+    EXPECT_EQ(runSeeded(7, noon), first);
+    EXPECT_NE(runSeeded(8, noon), first);
+    EXPECT_NE(runSeeded(7, noon + 1), first);
+    EXPECT_NE(first.find("Node \"mover\""), std::string::npos) << first;
+}
+
+} // namespace
