@@ -1,33 +1,31 @@
-// The launch: an empty scene on the stage. Background and foreground pause and resume the stage,
-// as the app's own handlers would.
+// The launch: the game's application delegate, as the app's activity drives it on the phone.
 
 #include "host/HostApp.h"
 
-#include "engine/scene/Scene.h"
-#include "engine/scene/Stage.h"
+#include "src/core/GameApp.h"
 
 namespace host
 {
 namespace
 {
 
-class EmptySceneApp final : public HostApp
+class GameHostApp final : public HostApp
 {
 public:
     bool launch() override
     {
-        eng::Stage::instance().runScene(eng::Scene::create());
-        return true;
+        game_.initGLContextAttrs();
+        return game_.applicationDidFinishLaunching();
     }
-    void enterBackground() override { eng::Stage::instance().pause(); }
-    void enterForeground() override { eng::Stage::instance().resume(); }
+    void enterBackground() override { game_.applicationDidEnterBackground(); }
+    void enterForeground() override { game_.applicationWillEnterForeground(); }
+
+private:
+    GameApp game_;
 };
 
 } // namespace
 
-std::unique_ptr<HostApp> makeHostApp()
-{
-    return std::make_unique<EmptySceneApp>();
-}
+std::unique_ptr<HostApp> makeHostApp() { return std::make_unique<GameHostApp>(); }
 
 } // namespace host
