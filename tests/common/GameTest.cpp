@@ -1,0 +1,64 @@
+#include "tests/common/GameTest.h"
+
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Resources.h"
+#include "platform/NativeHandlers.h"
+#include "src/cardgame/SceneMain.h"
+#include "src/core/GameUtils.h"
+#include "src/core/LayerStoreCoins.h"
+#include "src/core/RewardedVideo.h"
+#include "src/core/UiTheme.h"
+#include "src/core/StringTable.h"
+
+#include <cstdlib>
+
+namespace testing_support
+{
+
+void GameTest::SetUp()
+{
+    StageTest::SetUp();
+    eng::KeyValueStore::shared().openInMemory();
+
+    // Lines are recorded by the bridge; printing them would only clutter the test output.
+    bridge_ = std::make_shared<platform::DesktopBridge>([](std::string_view) {});
+    platform::setJavaBridge(bridge_);
+
+    const char* root = std::getenv("PEAKS_RESOURCES");
+    resourceRoot_ = root ? root : "";
+    eng::Resources& resources = eng::Resources::shared();
+    resources.clear();
+    if (!resourceRoot_.empty())
+        resources.setRoots({resourceRoot_});
+
+    unscrambleStringTable();
+
+    // The start-up statics, as a fresh process has them.
+    setTallScreen(false);
+    UiTheme::screenSize = 1080;
+    SceneMain::fromType = EnterLevelFromType::Launch;
+    LayerStoreCoins::isShowOurBigAd = false;
+    RewardedVideo::isWatchFinish = false;
+    RewardedVideo::isReady = false;
+}
+
+void GameTest::TearDown()
+{
+    platform::setNativeHandlers({});
+    platform::setMainThreadPoster({});
+    platform::setJavaBridge(nullptr);
+    eng::Resources::shared().clear();
+    eng::KeyValueStore::shared().openInMemory();
+    StageTest::TearDown();
+}
+
+std::vector<std::string> GameTest::eventData(const std::string& name) const
+{
+    std::vector<std::string> data;
+    for (const auto& event : bridge_->events())
+        if (event.name == name)
+            data.push_back(event.data);
+    return data;
+}
+
+} // namespace testing_support
