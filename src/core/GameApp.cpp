@@ -8,6 +8,7 @@
 #include "src/cardgame/SceneMain.h"
 #include "src/core/GameUtils.h"
 #include "src/core/JavaCalls.h"
+#include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 
@@ -77,6 +78,7 @@ bool GameApp::applicationDidFinishLaunching()
     eng::Resources& resources = eng::Resources::shared();
     for (const char* path : {"vertex_backup", "twostory_kitchen", "reply_happy"})
         resources.addSearchPath(path);
+    LangText::readLanguageTable(); // also unscrambles the string table
 
     // Launch counting: this launch counts before "game_start" reports it.
     const int launches = getUserInt(kLaunchCountKey, 0) + 1;
@@ -86,6 +88,8 @@ bool GameApp::applicationDidFinishLaunching()
         setUserBool(kInitKey, true);
         setIntDefault(kVersionKey, kInstallVersion);
         setIntDefault(kFirstLaunchTimeKey, getGameTime());
+        if (deviceLanguage >= 0 && deviceLanguage < kLanguages)
+            LangText::setLanguageIndex(deviceLanguage);
         trackEvent("game_install", eng::formatString("lang@%d#screen%d", deviceLanguage, UiTheme::screenSize));
     }
 

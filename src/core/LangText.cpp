@@ -4,6 +4,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
 #include "src/core/LangTable.h"
+#include "src/core/StringTable.h"
 #include "src/core/Utf8.h"
 
 #include <algorithm>
@@ -72,6 +73,8 @@ void LangText::readLanguageTable()
     }
     else
         texts().table.load(resources.readBytes(kTableFile), kTableFile);
+    // Everything after start-up's text step may use string-table names; the table unscrambles once.
+    unscrambleStringTable();
 }
 
 int LangText::getLanguageIndex()
