@@ -14,6 +14,8 @@ class Action : public RefCounted
 {
 public:
     static constexpr int kNoTag = -1;
+    /// Tolerance of summed frame deltas: 60 frames of 1/60 s make exactly one second.
+    static constexpr double kTimeEpsilon = 1e-6;
 
     /// Binds the action to its node and resets its progress.
     virtual void start(Node* target)

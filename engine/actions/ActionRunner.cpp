@@ -1,5 +1,6 @@
 #include "engine/actions/ActionRunner.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -11,6 +12,14 @@ void ActionRunner::add(Action* action, Node* target)
 {
     if (!action || !target)
         return;
+    // One action object holds the progress of one run; a second run gets its own copy.
+    if (action->target())
+    {
+        ENG_LOGW("action already running on another node; running a copy");
+        action = action->clone();
+        if (!action)
+            return;
+    }
     entries_.push_back(Entry{Ptr<Action>(action), target});
     action->start(target);
 }

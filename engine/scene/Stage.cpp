@@ -1,5 +1,6 @@
 #include "engine/scene/Stage.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -133,6 +134,7 @@ void Stage::step(float dt)
     {
         totalTime_ += dt;
         Clock::advance(dt);
+        Audio::instance().advance(dt);
         touches_.flush();
         scheduler_.tick(dt);
         actions_.tick(dt);
@@ -175,6 +177,7 @@ void Stage::reset()
     scheduler_.clear();
     actions_.clear();
     Notifications::instance().clear();
+    Audio::instance().reset();
     {
         std::lock_guard lock(queueMutex_);
         queue_.clear();
