@@ -1,0 +1,71 @@
+#include "engine/scene/Particles.h"
+
+#include "engine/base/Log.h"
+#include "engine/storage/Resources.h"
+
+namespace eng
+{
+namespace
+{
+constexpr double kEpsilon = 1e-6; // summed frame deltas: 60 frames of 1/60 s make one second
+}
+
+Particles* Particles::create(std::string_view file)
+{
+    return makeObject<Particles>(file);
+}
+
+bool Particles::init(std::string_view file)
+{
+    file_ = file;
+    setAnchor({0.5f, 0.5f});
+    if (!Resources::shared().exists(file))
+        logOnce("Particles " + file_, LogLevel::Warn,
+                "Particles: particle file '" + file_ + "' is missing; the system runs unseen");
+    return true;
+}
+
+std::string Particles::describe() const
+{
+    return formatString("file=\"%s\" %s", file_.c_str(), active_ ? "active" : "stopped");
+}
+
+void Particles::onEnter()
+{
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void Particles::update(float dt)
+{
+    if (active_)
+    {
+        elapsed_ += dt;
+        if (duration_ >= 0 && double(elapsed_) + kEpsilon >= double(duration_))
+            finish();
+    }
+    // The scheduler keeps this node alive until update returns.
+    if (removePending_ && autoRemove_)
+        removeFromParent();
+}
+
+void Particles::resetSystem()
+{
+    elapsed_ = 0;
+    active_ = true;
+    removePending_ = false;
+}
+
+void Particles::stopSystem()
+{
+    if (active_)
+        finish();
+}
+
+void Particles::finish()
+{
+    active_ = false;
+    removePending_ = true;
+}
+
+} // namespace eng

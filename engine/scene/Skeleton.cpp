@@ -1,0 +1,176 @@
+#include "engine/scene/Skeleton.h"
+
+#include "engine/base/Log.h"
+#include "engine/storage/Resources.h"
+
+#include <algorithm>
+
+namespace eng
+{
+namespace
+{
+
+constexpr double kEpsilon = 1e-6; // summed frame deltas: 60 frames of 1/60 s make one second
+
+std::map<std::pair<std::string, std::string>, float, std::less<>>& lengths()
+{
+    static auto* table = new std::map<std::pair<std::string, std::string>, float, std::less<>>();
+    return *table;
+}
+
+void checkFile(const std::string& file, const char* what)
+{
+    if (!Resources::shared().exists(file))
+        logOnce("Skeleton " + file, LogLevel::Warn,
+                formatString("Skeleton: %s file '%s' is missing; the skeleton runs unseen", what, file.c_str()));
+}
+
+} // namespace
+
+Skeleton* Skeleton::create(std::string_view skeletonFile, std::string_view atlasFile, float scale)
+{
+    return makeObject<Skeleton>(skeletonFile, atlasFile, scale);
+}
+
+bool Skeleton::init(std::string_view skeletonFile, std::string_view atlasFile, float scale)
+{
+    skeletonFile_ = skeletonFile;
+    atlasFile_ = atlasFile;
+    skeletonScale_ = scale;
+    setAnchor({0.5f, 0.5f});
+    checkFile(skeletonFile_, "skeleton");
+    checkFile(atlasFile_, "atlas");
+    return true;
+}
+
+std::string Skeleton::describe() const
+{
+    std::string out = "skeleton=\"" + skeletonFile_ + "\"";
+    for (const auto& [index, track] : tracks_)
+        if (track.playing)
+            out += formatString(" track%d=%s%s", index, track.current.name.c_str(), track.current.loop ? " loop" : "");
+    if (timeScale_ != 1)
+        out += formatString(" timeScale=%g", double(timeScale_));
+    return out;
+}
+
+void Skeleton::onEnter()
+{
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void Skeleton::update(float dt)
+{
+    if (timeScale_ <= 0)
+        return;
+    for (auto& [index, track] : tracks_)
+        step(track, double(dt) * double(timeScale_));
+}
+
+void Skeleton::step(Track& track, double dt)
+{
+    track.time += dt;
+    while (!track.queue.empty())
+    {
+        const Entry& next = track.queue.front();
+        double startAt = 0;
+        if (!track.playing)
+            startAt = std::max(0.0f, next.delay);
+        else if (next.delay > 0)
+            startAt = next.delay;
+        else
+            startAt = std::max(0.0, double(track.current.length) + double(next.delay));
+        if (track.time + kEpsilon < startAt)
+            break;
+        track.time = std::max(0.0, track.time - startAt);
+        track.current = next;
+        track.playing = true;
+        track.queue.pop_front();
+    }
+}
+
+Skeleton::Entry Skeleton::entry(std::string_view name, bool loop, float delay) const
+{
+    return Entry{std::string(name), loop, delay, animationLength(skeletonFile_, name)};
+}
+
+void Skeleton::setAnimation(int track, std::string_view name, bool loop)
+{
+    Track& t = tracks_[track];
+    t.queue.clear();
+    t.current = entry(name, loop, 0);
+    t.playing = true;
+    t.time = 0;
+}
+
+void Skeleton::addAnimation(int track, std::string_view name, bool loop, float delay)
+{
+    Track& t = tracks_[track];
+    if (!t.playing && t.queue.empty())
+        t.time = 0;
+    t.queue.push_back(entry(name, loop, delay));
+    // Due at once (an empty track and no delay): it plays from this frame on.
+    step(t, 0);
+}
+
+void Skeleton::clearTrack(int track)
+{
+    if (const auto it = tracks_.find(track); it != tracks_.end())
+        tracks_.erase(it);
+}
+
+void Skeleton::clearTracks()
+{
+    tracks_.clear();
+}
+
+std::string Skeleton::currentAnimation(int track) const
+{
+    const auto it = tracks_.find(track);
+    return it != tracks_.end() && it->second.playing ? it->second.current.name : std::string();
+}
+
+bool Skeleton::isLooping(int track) const
+{
+    const auto it = tracks_.find(track);
+    return it != tracks_.end() && it->second.playing && it->second.current.loop;
+}
+
+float Skeleton::trackTime(int track) const
+{
+    const auto it = tracks_.find(track);
+    return it != tracks_.end() && it->second.playing ? float(it->second.time) : 0.0f;
+}
+
+bool Skeleton::isComplete(int track) const
+{
+    const auto it = tracks_.find(track);
+    if (it == tracks_.end() || !it->second.playing || it->second.current.loop)
+        return false;
+    return it->second.time + kEpsilon >= double(it->second.current.length);
+}
+
+size_t Skeleton::queuedCount(int track) const
+{
+    const auto it = tracks_.find(track);
+    return it == tracks_.end() ? 0 : it->second.queue.size();
+}
+
+void Skeleton::setAnimationLength(std::string_view skeletonFile, std::string_view animation, float seconds)
+{
+    lengths()[{std::string(skeletonFile), std::string(animation)}] = std::max(0.0f, seconds);
+}
+
+float Skeleton::animationLength(std::string_view skeletonFile, std::string_view animation)
+{
+    const auto it = lengths().find(std::pair{std::string(skeletonFile), std::string(animation)});
+    return it == lengths().end() ? kDefaultLength : it->second;
+}
+
+void Skeleton::clearAnimationLengths()
+{
+    lengths().clear();
+}
+
+} // namespace eng

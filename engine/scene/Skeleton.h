@@ -1,0 +1,91 @@
+#pragma once
+// A skeletal animation node. Headless, the ".skel" and ".atlas" files are not read: the node keeps
+// per track the animation playing, its time and the queue of animations to follow, stepped by the
+// frame clock at the node's time scale. An animation lasts kDefaultLength seconds unless a length
+// was set for its skeleton file and name (tests).
+
+#include "engine/scene/Node.h"
+
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace eng
+{
+
+class Skeleton : public Node
+{
+public:
+    static constexpr float kDefaultLength = 1.0f;
+
+    /// Missing files are logged once; the skeleton still runs.
+    static Skeleton* create(std::string_view skeletonFile, std::string_view atlasFile, float scale = 1.0f);
+    bool init(std::string_view skeletonFile, std::string_view atlasFile, float scale);
+
+    const char* typeName() const override { return "Skeleton"; }
+    /// skeleton="<file>" and per track "track<n>=<animation>" with "loop" when it loops.
+    std::string describe() const override;
+    void onEnter() override;
+    void update(float dt) override;
+
+    const std::string& skeletonFile() const { return skeletonFile_; }
+    const std::string& atlasFile() const { return atlasFile_; }
+    /// The scale the skeleton data was made at (apart from the node's scale).
+    float skeletonScale() const { return skeletonScale_; }
+
+    /// Plays the animation on the track at once, from its start; the track's queue is dropped.
+    void setAnimation(int track, std::string_view name, bool loop);
+    /// Queues an animation on the track. A delay above 0 starts it that many seconds after the
+    /// previous entry started; a delay of 0 or less starts it when the previous entry has played
+    /// its length once, shifted by the delay. On an empty track it starts after the delay.
+    void addAnimation(int track, std::string_view name, bool loop, float delay = 0);
+    /// Stops the track: no animation, nothing queued.
+    void clearTrack(int track);
+    void clearTracks();
+
+    /// The animation playing on the track; "" when none. A finished one-shot stays current
+    /// (it holds its last pose).
+    std::string currentAnimation(int track = 0) const;
+    bool isLooping(int track = 0) const;
+    /// Seconds into the current animation, unwrapped for loops.
+    float trackTime(int track = 0) const;
+    /// A one-shot that has played its length.
+    bool isComplete(int track = 0) const;
+    size_t queuedCount(int track = 0) const;
+
+    /// 1 is normal speed, 0 freezes; negative values read as 0.
+    void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    float timeScale() const { return timeScale_; }
+
+    /// The length of an animation of a skeleton file (the file's content is not read).
+    static void setAnimationLength(std::string_view skeletonFile, std::string_view animation, float seconds);
+    static float animationLength(std::string_view skeletonFile, std::string_view animation);
+    static void clearAnimationLengths();
+
+private:
+    struct Entry
+    {
+        std::string name;
+        bool loop = false;
+        float delay = 0;
+        float length = kDefaultLength;
+    };
+    struct Track
+    {
+        bool playing = false;
+        Entry current;
+        double time = 0; // since the current entry started, or since the track was emptied
+        std::deque<Entry> queue;
+    };
+    Entry entry(std::string_view name, bool loop, float delay) const;
+    void step(Track& track, double dt);
+
+    std::string skeletonFile_;
+    std::string atlasFile_;
+    std::map<int, Track> tracks_;
+    float skeletonScale_ = 1;
+    float timeScale_ = 1;
+};
+
+} // namespace eng
