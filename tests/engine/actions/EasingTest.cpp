@@ -73,6 +73,16 @@ TEST_F(EasedActions, EasedMovesFollowTheCurveAndNest)
     EXPECT_EQ(once->position(), (Vec2{100, 0}));
     EXPECT_EQ(twice->position(), (Vec2{100, 0}));
     EXPECT_EQ(back->scale(), 2.0f);
+
+    // Back-in first pulls away from the target before it flies there.
+    Node* card = Node::create();
+    scene()->addChild(card);
+    card->setPosition(100, 0);
+    card->runAction(ease(moveTo(0.5f, {200, 0}), Easing::BackIn));
+    stepFrames(6);
+    EXPECT_LT(card->positionX(), 100);
+    stepFrames(24);
+    EXPECT_EQ(card->position(), (Vec2{200, 0}));
 }
 
 TEST_F(EasedActions, EasedChainRunsItsStepsOnTheEasedClock)
