@@ -1,0 +1,24 @@
+#include "src/boardgames/DreamDashLayer.h"
+
+#include "engine/scene/Notifications.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <algorithm>
+#include <climits>
+
+int DreamDashLayer::getDiceCount()
+{
+    return eng::KeyValueStore::shared().getInt("dice_count", 3);
+}
+
+void DreamDashLayer::setDiceCount(int n)
+{
+    eng::KeyValueStore::shared().setInt("dice_count", n);
+}
+
+void DreamDashLayer::addDice(int n)
+{
+    const long long sum = static_cast<long long>(getDiceCount()) + n;
+    setDiceCount(int(std::clamp<long long>(sum, 0, INT_MAX)));
+    eng::Notifications::instance().post("add_dice_num");
+}

@@ -1,0 +1,17 @@
+#include "src/boardgames/LayerMonopolyEvent.h"
+
+#include "engine/storage/KeyValueStore.h"
+
+#include <algorithm>
+#include <climits>
+
+int LayerMonopolyEvent::getDiceCount()
+{
+    return eng::KeyValueStore::shared().getInt("monopoly_dice_count", 0);
+}
+
+void LayerMonopolyEvent::addDice(int n)
+{
+    const long long sum = static_cast<long long>(getDiceCount()) + n;
+    eng::KeyValueStore::shared().setInt("monopoly_dice_count", int(std::clamp<long long>(sum, 0, INT_MAX)));
+}

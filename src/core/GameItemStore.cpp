@@ -1,0 +1,297 @@
+#include "src/core/GameItemStore.h"
+
+#include "src/boardgames/DreamDashLayer.h"
+#include "src/boardgames/LayerAsiaJourneyEvent.h"
+#include "src/boardgames/LayerMonopolyEvent.h"
+#include "src/boardgames/PandaMazeLayer.h"
+#include "src/cardgame/LevelData.h"
+#include "src/core/CoinBalance.h"
+#include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
+#include "src/core/LivesManager.h"
+#include "src/events/LayerEggSmash.h"
+#include "src/events/LayerJollySantaEvent.h"
+#include "src/events/LayerOpenBoxEvent.h"
+#include "src/events/SceneJackpot.h"
+#include "src/farm/FarmData.h"
+#include "src/home/LayerDecorateHomeEvent.h"
+#include "src/home/LayerPandaHome.h"
+#include "src/merge/ItemMergeChest.h"
+#include "src/merge/MergeConfig.h"
+#include "src/merge/NodeMergeItem.h"
+#include "src/minigames/LayerPandaBingoEvent.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Notifications.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace
+{
+
+int clampInt(long long v, long long lo = INT_MIN, long long hi = INT_MAX)
+{
+    return int(std::clamp(v, lo, hi));
+}
+
+/// n minutes in seconds, held to the int range.
+int minutes(int n)
+{
+    return clampInt(static_cast<long long>(n) * 60);
+}
+
+/// The item whose end time rules an item's unlimited window: boosters 3..6 use 7..10.
+GameItem windowItem(GameItem item)
+{
+    const int v = toInt(item);
+    return v >= 3 && v <= 6 ? static_cast<GameItem>(v + 4) : item;
+}
+
+bool hasOwnWindow(GameItem item)
+{
+    return gameItemInfo(item) && gameItemInfo(item)->route == ItemRoute::UnlimitedTime;
+}
+
+/// Reports an item outside the table; the -1 of an empty reward slot is routine.
+bool checkItem(GameItem item, const char* op)
+{
+    if (isValidItem(item))
+        return true;
+    if (item != GameItem::None)
+        ENG_LOGW("GameItemStore::%s: item %d outside 0..%d ignored", op, toInt(item), kGameItemCount - 1);
+    return false;
+}
+
+eng::Vec2 controlPoint(eng::Vec2 from, eng::Vec2 to, float turnDegrees)
+{
+    const eng::Vec2 d{to.x - from.x, to.y - from.y};
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    const float theta = (std::atan2(d.y, d.x) * 180.0f / float(M_PI) + turnDegrees) * float(M_PI) / 180.0f;
+    const float kx = 0.3f + 0.1f * float(eng::random::next() % 5);
+    const float ky = 0.3f + 0.1f * float(eng::random::next() % 5);
+    return {from.x + (d.x + kx * length * std::cos(theta)) * 0.5f,
+            from.y + (d.y + ky * length * std::sin(theta)) * 0.5f};
+}
+
+} // namespace
+
+std::string GameItemStore::countKey(GameItem item)
+{
+    return "booster_count" + std::to_string(toInt(item));
+}
+
+std::string GameItemStore::endTimeKey(GameItem item)
+{
+    return "unlimitied_booster_end_time" + std::to_string(toInt(item));
+}
+
+int GameItemStore::getCount(GameItem item)
+{
+    if (!checkItem(item, "getCount"))
+        return 0;
+    if (item == GameItem::Coins)
+        return CoinBalance::count();
+    if (item == GameItem::MonopolyDice)
+        return LayerMonopolyEvent::getDiceCount();
+    return eng::KeyValueStore::shared().getInt(countKey(item), gameItemInfo(item)->startCount);
+}
+
+void GameItemStore::addToCounter(GameItem item, int n)
+{
+    const long long sum = static_cast<long long>(getCount(item)) + n;
+    eng::KeyValueStore::shared().setInt(countKey(item), clampInt(sum, 0));
+    if (item == GameItem::BonusStarChestPercent)
+        eng::Notifications::instance().post("refresh_star_chest");
+    else if (item == GameItem::BonusLevelChestPercent)
+        eng::Notifications::instance().post("refresh_level_chest");
+}
+
+void GameItemStore::addCount(GameItem item, int n)
+{
+    if (!checkItem(item, "addCount"))
+        return;
+    const GameItemInfo& info = *gameItemInfo(item);
+    switch (info.route)
+    {
+    case ItemRoute::Counter:
+        addToCounter(item, n);
+        break;
+    case ItemRoute::UnlimitedTime:
+        addUnlimitedTime(item, minutes(n));
+        break;
+    case ItemRoute::Coins:
+        CoinBalance::addCoins(n);
+        break;
+    case ItemRoute::UnlimitedLives:
+        LivesManager::addUnlimitedLives(minutes(n));
+        break;
+    case ItemRoute::MonopolyDice:
+        LayerMonopolyEvent::addDice(n);
+        break;
+    case ItemRoute::DreamDashDice:
+        DreamDashLayer::addDice(n);
+        break;
+    case ItemRoute::JackpotFreeDrops:
+        SceneJackpot::addFreeDrops(n);
+        break;
+    case ItemRoute::AllBonusPercents:
+        addCount(GameItem::BonusLevelCoinsPercent, n);
+        addCount(GameItem::BonusLivesRefillPercent, n);
+        addCount(GameItem::BonusLevelChestPercent, n);
+        addCount(GameItem::BonusStarChestPercent, n);
+        break;
+    case ItemRoute::AsiaJourneyDice:
+        LayerAsiaJourneyEvent::addDice(n);
+        break;
+    case ItemRoute::MergeBoardItem:
+    {
+        const MergeItemData merge = NodeMergeItem::getMergeData(item);
+        for (int i = 0; i < n; ++i)
+            MergeConfig::addItemsToPlate(merge.type, merge.level);
+        break;
+    }
+    case ItemRoute::MergeChest:
+        ItemMergeChest::addChests(n, toInt(item) - toInt(GameItem::MergeChest0));
+        break;
+    case ItemRoute::MergeRubies:
+        MergeConfig::addRubies(n);
+        break;
+    case ItemRoute::PandaHomeTickets:
+        LayerPandaHome::addTickets(n);
+        break;
+    case ItemRoute::EggSmashTickets:
+        LayerEggSmash::addTickets(n);
+        break;
+    case ItemRoute::PandaMazeTickets:
+        PandaMazeLayer::addTickets(n);
+        break;
+    case ItemRoute::PandaMazeLives:
+        PandaMazeLayer::addLives(n);
+        break;
+    case ItemRoute::PandaMazePumpkin:
+        PandaMazeLayer::addPumpkinEnergy(n);
+        break;
+    case ItemRoute::PandaMazeHarvest:
+        PandaMazeLayer::addHarvestCount(n);
+        break;
+    case ItemRoute::JollySantaTickets:
+        LayerJollySantaEvent::addTickets(n);
+        break;
+    case ItemRoute::DecorateHomeTickets:
+        LayerDecorateHomeEvent::addTickets(n);
+        break;
+    case ItemRoute::PandaBingoTickets:
+        LayerPandaBingoEvent::addTickets(n);
+        break;
+    case ItemRoute::OpenBoxTickets:
+        LayerOpenBoxEvent::addTickets(n);
+        break;
+    case ItemRoute::FarmExp:
+        FarmData::addExp(n);
+        break;
+    case ItemRoute::FarmCash:
+        FarmData::addCash(n);
+        break;
+    case ItemRoute::Dropped:
+        ENG_LOGI("GameItemStore::addCount: %d of item %d (%.*s) dropped; its feature keeps it", n, toInt(item),
+                 int(info.name.size()), info.name.data());
+        break;
+    }
+}
+
+void GameItemStore::grantItem(GameItem item, int n)
+{
+    if (item == GameItem::OpenBoxProgress)
+        LayerOpenBoxEvent::addBoxProgress(n);
+    else
+        addCount(item, n);
+}
+
+int GameItemStore::getUnlimitedBoosterTimeLeft(GameItem item)
+{
+    if (!checkItem(item, "getUnlimitedBoosterTimeLeft"))
+        return 0;
+    const long long left =
+        static_cast<long long>(eng::KeyValueStore::shared().getInt(endTimeKey(windowItem(item)), 0)) - getGameTime();
+    return left > 0 ? clampInt(left) : 0;
+}
+
+bool GameItemStore::isUnlimitedActive(GameItem item)
+{
+    return getUnlimitedBoosterTimeLeft(item) > 0;
+}
+
+void GameItemStore::addUnlimitedTime(GameItem item, int seconds)
+{
+    if (!checkItem(item, "addUnlimitedTime"))
+        return;
+    if (!hasOwnWindow(item))
+    {
+        ENG_LOGW("GameItemStore::addUnlimitedTime: item %d has no unlimited window; ignored", toInt(item));
+        return;
+    }
+    const long long now = getGameTime();
+    const long long end = eng::KeyValueStore::shared().getInt(endTimeKey(item), 0);
+    eng::KeyValueStore::shared().setInt(endTimeKey(item), clampInt((end > now ? end : now) + seconds, 0));
+}
+
+int GameItemStore::getUnlockLevel(GameItem item)
+{
+    const int v = toInt(item);
+    return v >= 3 && v <= 6 ? 3 * v : 0;
+}
+
+bool GameItemStore::isUnlocked(GameItem item)
+{
+    const int level = getUnlockLevel(item);
+    return level > 0 && LevelData::level() >= level;
+}
+
+int GameItemStore::getBoosterPrice(GameItem item, const std::vector<int>& levelBoosterCosts)
+{
+    static constexpr int kDefaults[4] = {2500, 3000, 4000, 4000};
+    const int v = toInt(item);
+    if (v < 3 || v > 6)
+        return 0;
+    return levelBoosterCosts.size() >= 4 ? levelBoosterCosts[size_t(v - 3)] : kDefaults[v - 3];
+}
+
+std::string GameItemStore::countText(GameItem item, int count)
+{
+    const GameItemInfo* info = gameItemInfo(item);
+    if (!info)
+        return {};
+    switch (info->label)
+    {
+    case ItemLabel::Times:
+        return "X" + std::to_string(count);
+    case ItemLabel::Minutes:
+        return std::to_string(count) + "min";
+    case ItemLabel::Thousands:
+        return LangText::formatThousands(count);
+    case ItemLabel::GoldStars:
+        return eng::formatString("+%d,%dk", count / 1000, (count % 1000) / 100);
+    case ItemLabel::PlusK:
+        return "+" + std::to_string(count / 1000) + "K";
+    case ItemLabel::Percent:
+        return std::to_string(count) + "%";
+    case ItemLabel::Hidden:
+    case ItemLabel::NoIcon:
+        return {};
+    }
+    return {};
+}
+
+eng::Vec2 GameItemStore::getFlyControlPoint(eng::Vec2 from, eng::Vec2 to)
+{
+    return controlPoint(from, to, -90.0f);
+}
+
+eng::Vec2 GameItemStore::getFlyControlPointUp(eng::Vec2 from, eng::Vec2 to)
+{
+    return controlPoint(from, to, 90.0f);
+}

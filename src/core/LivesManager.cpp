@@ -1,0 +1,66 @@
+#include "src/core/LivesManager.h"
+
+#include "src/core/GameUtils.h"
+
+#include "engine/storage/KeyValueStore.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+constexpr const char* kLivesKey = "livesNum";
+constexpr const char* kRefillStartKey = "lose_lives_time";
+constexpr const char* kUnlimitedEndKey = "unlimitied_live_end_time";
+
+eng::KeyValueStore& store()
+{
+    return eng::KeyValueStore::shared();
+}
+} // namespace
+
+int LivesManager::getLives()
+{
+    return store().getInt(kLivesKey, kMaxLives);
+}
+
+void LivesManager::setLives(int n)
+{
+    const int before = getLives();
+    const int stored = std::clamp(n, 0, kMaxLives);
+    store().setInt(kLivesKey, stored);
+    if (stored < before && stored == kMaxLives - 1)
+        store().setInt(kRefillStartKey, getGameTime());
+}
+
+bool LivesManager::hasUnlimitedLives()
+{
+    return getGameTime() < getUnlimitedEndTime();
+}
+
+int LivesManager::getUnlimitedSecondsLeft()
+{
+    const int now = getGameTime();
+    const int end = getUnlimitedEndTime();
+    return now < end ? end - now : 0;
+}
+
+int LivesManager::getUnlimitedEndTime()
+{
+    return store().getInt(kUnlimitedEndKey, 0);
+}
+
+void LivesManager::addUnlimitedLives(int seconds)
+{
+    const long long now = getGameTime();
+    const long long end = getUnlimitedEndTime();
+    const long long next = (end > now ? end : now) + seconds;
+    store().setInt(kUnlimitedEndKey, int(std::clamp<long long>(next, 0, INT_MAX)));
+    setLives(kMaxLives);
+}
+
+void LivesManager::startRefillIfFour()
+{
+    if (store().getInt(kLivesKey, kMaxLives) == kMaxLives - 1)
+        store().setInt(kRefillStartKey, getGameTime());
+}

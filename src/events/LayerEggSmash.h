@@ -1,0 +1,17 @@
+#pragma once
+// The egg smash event's settings, a star-joined list under "egg_smash_config"; index 0 holds the tickets.
+
+class LayerEggSmash
+{
+public:
+    static constexpr int kConfigCount = 40;
+
+    static int getTickets();
+    /// Index 0 += n with a floor of 0, saved.
+    static void addTickets(int n);
+
+    static void loadConfig();
+    static void saveConfig();
+    /// Forgets the loaded list, so the next access reads the store.
+    static void unloadConfig();
+};

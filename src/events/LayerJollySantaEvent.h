@@ -1,0 +1,17 @@
+#pragma once
+// The Jolly Santa event's settings, a star-joined list under "jolly_santa_config"; index 0 holds the tickets.
+
+class LayerJollySantaEvent
+{
+public:
+    static constexpr int kConfigCount = 8;
+
+    static int getTickets();
+    /// Index 0 += n with a floor of 0, saved.
+    static void addTickets(int n);
+
+    static void loadConfig();
+    static void saveConfig();
+    /// Forgets the loaded list, so the next access reads the store.
+    static void unloadConfig();
+};

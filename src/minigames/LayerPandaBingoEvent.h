@@ -1,0 +1,17 @@
+#pragma once
+// The panda bingo event's settings, a star-joined list under "panda_bingo_config"; index 0 holds the tickets.
+
+class LayerPandaBingoEvent
+{
+public:
+    static constexpr int kConfigCount = 182;
+
+    static int getTickets();
+    /// Index 0 += n with a floor of 0, saved.
+    static void addTickets(int n);
+
+    static void loadConfig();
+    static void saveConfig();
+    /// Forgets the loaded list, so the next access reads the store.
+    static void unloadConfig();
+};
