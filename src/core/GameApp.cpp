@@ -1,8 +1,11 @@
 #include "src/core/GameApp.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Resources.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
 #include "src/cardgame/SceneMain.h"
@@ -33,7 +36,7 @@ constexpr int kMonthSeconds = 30 * 86400;
 
 GameApp::~GameApp()
 {
-    // Pausing all audio joins here once the audio engine exists.
+    eng::Audio::instance().pauseAll();
 }
 
 void GameApp::initGLContextAttrs()
@@ -65,6 +68,8 @@ std::string GameApp::gameStartData(int launches, int firstLaunchTime, int now, i
 bool GameApp::applicationDidFinishLaunching()
 {
     eng::Stage& stage = eng::Stage::instance();
+    // First, so a purchase or video the Java side reports during the launch is kept and counted.
+    installJavaReportHandlers();
 
     const int aspect = getRemoteValue(kRemoteScreenAspect);
     const int deviceLanguage = getRemoteValue(kRemoteDeviceLanguage);
@@ -78,6 +83,7 @@ bool GameApp::applicationDidFinishLaunching()
     eng::Resources& resources = eng::Resources::shared();
     for (const char* path : {"vertex_backup", "twostory_kitchen", "reply_happy"})
         resources.addSearchPath(path);
+    eng::FrameAtlas::instance().addSheet(kSpriteSheet);
     LangText::readLanguageTable(); // also unscrambles the string table
 
     // Launch counting: this launch counts before "game_start" reports it.
@@ -114,9 +120,11 @@ bool GameApp::applicationDidFinishLaunching()
 void GameApp::applicationDidEnterBackground()
 {
     eng::Stage::instance().pause();
+    eng::Audio::instance().pauseAll();
 }
 
 void GameApp::applicationWillEnterForeground()
 {
     eng::Stage::instance().resume();
+    eng::Audio::instance().resumeAll();
 }

@@ -1,0 +1,3 @@
+#include "src/cardgame/LayerLevelWin.h"
+
+int LayerLevelWin::lastWinTime = 0;
