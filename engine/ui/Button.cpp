@@ -1,0 +1,168 @@
+#include "engine/ui/Button.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/Text.h"
+
+namespace eng::ui
+{
+
+Button* Button::create()
+{
+    return makeObject<Button>();
+}
+
+Button* Button::create(std::string_view normal, std::string_view pressed, std::string_view disabled)
+{
+    Button* b = create();
+    b->loadTextures(normal, pressed, disabled);
+    return b;
+}
+
+bool Button::init()
+{
+    if (!Widget::init())
+        return false;
+    setTouchEnabled(true);
+    setSwallowTouches(true);
+    for (Ptr<Sprite>* r : {&normal_, &pressed_, &disabled_})
+    {
+        *r = Sprite::create();
+        (*r)->setAnchor({0.5f, 0.5f});
+        addChild(r->get(), -1);
+    }
+    onLookChanged();
+    return true;
+}
+
+std::string Button::describe() const
+{
+    std::string out;
+    if (!normalFrame_.empty())
+        out += "normal=\"" + normalFrame_ + "\"";
+    if (!pressedFrame_.empty())
+        out += (out.empty() ? "" : " ") + std::string("pressed=\"") + pressedFrame_ + "\"";
+    if (!disabledFrame_.empty())
+        out += (out.empty() ? "" : " ") + std::string("disabled=\"") + disabledFrame_ + "\"";
+    if (const Text* t = findTitle())
+        out += (out.empty() ? "" : " ") + std::string("title=\"") + t->text() + "\"";
+    const std::string flags = Widget::describe();
+    if (!flags.empty())
+        out += (out.empty() ? "" : " ") + flags;
+    return out;
+}
+
+void Button::loadTextures(std::string_view normal, std::string_view pressed, std::string_view disabled)
+{
+    loadTextureNormal(normal);
+    loadTexturePressed(pressed);
+    loadTextureDisabled(disabled);
+}
+
+void Button::loadInto(Sprite* renderer, std::string& slot, std::string_view frameName)
+{
+    if (frameName.empty())
+        return;
+    slot = frameName;
+    renderer->setFrame(frameName);
+    renderer->setScale(1);
+    layoutRenderers();
+    onLookChanged();
+}
+
+void Button::loadTextureNormal(std::string_view frameName)
+{
+    loadInto(normal_.get(), normalFrame_, frameName);
+}
+void Button::loadTexturePressed(std::string_view frameName)
+{
+    loadInto(pressed_.get(), pressedFrame_, frameName);
+}
+void Button::loadTextureDisabled(std::string_view frameName)
+{
+    loadInto(disabled_.get(), disabledFrame_, frameName);
+}
+
+Sprite* Button::shownRenderer() const
+{
+    if (!isEnabled() && !disabledFrame_.empty())
+        return disabled_.get();
+    if (isEnabled() && isHighlighted() && !pressedFrame_.empty())
+        return pressed_.get();
+    return normal_.get();
+}
+
+void Button::onLookChanged()
+{
+    if (!normal_)
+        return;
+    Sprite* shown = shownRenderer();
+    for (Sprite* r : {normal_.get(), pressed_.get(), disabled_.get()})
+        r->setVisible(r == shown);
+}
+
+Text* Button::findTitle() const
+{
+    return dynamic_cast<Text*>(childByName(kTitleName));
+}
+
+Text* Button::title()
+{
+    if (Text* t = findTitle())
+        return t;
+    if (childByName(kTitleName))
+    {
+        ENG_LOGW("button '%s': its child \"Text\" is no text", name().c_str());
+        return nullptr;
+    }
+    Text* t = Text::create();
+    t->setName(kTitleName);
+    t->setAnchor({0.5f, 0.5f});
+    t->setPosition(contentSize().width / 2, contentSize().height / 2);
+    addChild(t);
+    return t;
+}
+
+void Button::setTitleText(std::string_view text)
+{
+    if (Text* t = title())
+        t->setText(text);
+}
+
+Size Button::pictureSize() const
+{
+    return normal_ ? normal_->contentSize() : Size{};
+}
+
+void Button::setContentSize(Size size)
+{
+    adapts_ = false;
+    Widget::setContentSize(size);
+    layoutRenderers();
+}
+
+void Button::setAdaptsToPicture(bool adapts)
+{
+    adapts_ = adapts;
+    layoutRenderers();
+}
+
+void Button::layoutRenderers()
+{
+    if (!normal_)
+        return;
+    if (adapts_ && !normalFrame_.empty())
+        Widget::setContentSize(normal_->contentSize());
+    const Size size = contentSize();
+    for (Sprite* r : {normal_.get(), pressed_.get(), disabled_.get()})
+    {
+        r->setPosition(size.width / 2, size.height / 2);
+        const Size picture = r->contentSize();
+        if (adapts_)
+            r->setScale(1);
+        else
+            r->setScale(picture.width > 0 ? size.width / picture.width : 1,
+                        picture.height > 0 ? size.height / picture.height : 1);
+    }
+}
+
+} // namespace eng::ui

@@ -1,0 +1,563 @@
+#include "engine/ui/LayoutLoader.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/BitmapText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/Text.h"
+
+#include <cJSON.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace eng::ui
+{
+
+namespace
+{
+
+constexpr double kMaxCoordinate = 1e7;
+constexpr int kMaxFrame = 1000000;
+constexpr Size kAutoRootSize{1280, 720};
+
+struct JsonDeleter
+{
+    void operator()(cJSON* json) const { cJSON_Delete(json); }
+};
+using JsonDoc = std::unique_ptr<cJSON, JsonDeleter>;
+
+struct Parsed
+{
+    JsonDoc doc; // null: no usable file, an auto layout
+    std::shared_ptr<const TimelineData> timeline;
+};
+
+std::map<std::string, std::shared_ptr<const Parsed>, std::less<>>& cache()
+{
+    static std::map<std::string, std::shared_ptr<const Parsed>, std::less<>> parsed;
+    return parsed;
+}
+
+int g_nesting = 0;
+
+/// Reads the fields of one JSON object, logging bad values with the file and node name.
+class Fields
+{
+public:
+    Fields(const cJSON* obj, const std::string& file) : obj_(obj), file_(file)
+    {
+        const cJSON* n = cJSON_GetObjectItemCaseSensitive(obj, "name");
+        if (cJSON_IsString(n))
+            name_ = n->valuestring;
+    }
+
+    const cJSON* item(const char* key) const { return cJSON_GetObjectItemCaseSensitive(obj_, key); }
+    bool has(const char* key) const { return item(key) != nullptr; }
+
+    bool number(const char* key, double& out) const
+    {
+        const cJSON* v = item(key);
+        if (!v)
+            return false;
+        if (!cJSON_IsNumber(v) || !std::isfinite(v->valuedouble))
+            return bad(key);
+        out = std::clamp(v->valuedouble, -kMaxCoordinate, kMaxCoordinate);
+        return true;
+    }
+    bool integer(const char* key, int lo, int hi, int& out) const
+    {
+        const cJSON* v = item(key);
+        if (!v)
+            return false;
+        if (!cJSON_IsNumber(v) || !std::isfinite(v->valuedouble))
+            return bad(key);
+        out = int(std::clamp(std::trunc(v->valuedouble), double(lo), double(hi)));
+        return true;
+    }
+    bool boolean(const char* key, bool& out) const
+    {
+        const cJSON* v = item(key);
+        if (!v)
+            return false;
+        if (!cJSON_IsBool(v))
+            return bad(key);
+        out = cJSON_IsTrue(v);
+        return true;
+    }
+    bool string(const char* key, std::string& out) const
+    {
+        const cJSON* v = item(key);
+        if (!v)
+            return false;
+        if (!cJSON_IsString(v))
+            return bad(key);
+        out = v->valuestring;
+        return true;
+    }
+    /// An array of exactly n finite numbers.
+    bool numbers(const char* key, int n, double* out) const
+    {
+        const cJSON* v = item(key);
+        if (!v)
+            return false;
+        if (!cJSON_IsArray(v) || cJSON_GetArraySize(v) != n)
+            return bad(key);
+        int i = 0;
+        for (const cJSON* e = v->child; e; e = e->next, ++i)
+        {
+            if (!cJSON_IsNumber(e) || !std::isfinite(e->valuedouble))
+                return bad(key);
+            out[i] = std::clamp(e->valuedouble, -kMaxCoordinate, kMaxCoordinate);
+        }
+        return true;
+    }
+    bool vec2(const char* key, Vec2& out) const
+    {
+        double v[2];
+        if (!numbers(key, 2, v))
+            return false;
+        out = {float(v[0]), float(v[1])};
+        return true;
+    }
+    bool size(const char* key, Size& out) const
+    {
+        Vec2 v;
+        if (!vec2(key, v))
+            return false;
+        out = {std::max(0.0f, v.x), std::max(0.0f, v.y)};
+        return true;
+    }
+    bool color(const char* key, Color3B& out) const
+    {
+        double v[3];
+        if (!numbers(key, 3, v))
+            return false;
+        auto channel = [](double c) { return uint8_t(std::clamp(std::lround(c), 0L, 255L)); };
+        out = {channel(v[0]), channel(v[1]), channel(v[2])};
+        return true;
+    }
+    bool bad(const char* key) const
+    {
+        ENG_LOGW("layout '%s': node '%s': field \"%s\" has a bad value; ignored", file_.c_str(), name_.c_str(), key);
+        return false;
+    }
+    const std::string& name() const { return name_; }
+
+private:
+    const cJSON* obj_;
+    const std::string& file_;
+    std::string name_;
+};
+
+LayoutRoot* makeAutoRoot(std::string_view name)
+{
+    LayoutRoot* root = LayoutRoot::create();
+    root->setSource(std::string(name), true, nullptr);
+    root->setContentSize(kAutoRootSize);
+    return root;
+}
+
+std::shared_ptr<const TimelineData> parseTimeline(const cJSON* obj, const std::string& file)
+{
+    auto data = std::make_shared<TimelineData>();
+    if (!cJSON_IsObject(obj))
+    {
+        if (obj)
+            ENG_LOGW("layout '%s': \"timeline\" is no object; ignored", file.c_str());
+        return data;
+    }
+    Fields f(obj, file);
+    f.integer("duration", 0, kMaxFrame, data->duration);
+    if (const cJSON* anims = f.item("animations"); cJSON_IsArray(anims))
+        for (const cJSON* a = anims->child; a; a = a->next)
+        {
+            Fields af(a, file);
+            TimelineAnimation anim;
+            if (!cJSON_IsObject(a) || !af.string("name", anim.name) || !af.integer("from", 0, kMaxFrame, anim.from) ||
+                !af.integer("to", 0, kMaxFrame, anim.to))
+            {
+                ENG_LOGW("layout '%s': a timeline animation lacks its name, from or to; skipped", file.c_str());
+                continue;
+            }
+            data->animations.push_back(std::move(anim));
+        }
+    if (const cJSON* tracks = f.item("tracks"); cJSON_IsArray(tracks))
+        for (const cJSON* t = tracks->child; t; t = t->next)
+        {
+            if (!cJSON_IsObject(t))
+                continue;
+            Fields tf(t, file);
+            TimelineTrack track;
+            std::string property;
+            tf.string("node", track.node);
+            tf.string("property", property);
+            static const std::map<std::string, TimelineProperty, std::less<>> kProperties = {
+                {"position", TimelineProperty::Position},
+                {"scale", TimelineProperty::Scale},
+                {"rotation", TimelineProperty::Rotation},
+                {"opacity", TimelineProperty::Opacity},
+                {"visible", TimelineProperty::Visible}};
+            auto it = kProperties.find(property);
+            if (it == kProperties.end())
+            {
+                ENG_LOGW("layout '%s': timeline track of '%s' has an unknown property '%s'; skipped", file.c_str(),
+                         track.node.c_str(), property.c_str());
+                continue;
+            }
+            track.property = it->second;
+            if (const cJSON* keys = tf.item("keys"); cJSON_IsArray(keys))
+                for (const cJSON* k = keys->child; k; k = k->next)
+                {
+                    const int n = cJSON_GetArraySize(k);
+                    if (!cJSON_IsArray(k) || n < 2 || n > 3)
+                        continue;
+                    double v[3] = {0, 0, 0};
+                    bool ok = true;
+                    int i = 0;
+                    for (const cJSON* e = k->child; e; e = e->next, ++i)
+                    {
+                        ok = ok && ((cJSON_IsNumber(e) && std::isfinite(e->valuedouble)) || cJSON_IsBool(e));
+                        v[i] = cJSON_IsBool(e) ? (cJSON_IsTrue(e) ? 1 : 0)
+                                               : std::clamp(e->valuedouble, -kMaxCoordinate, kMaxCoordinate);
+                    }
+                    if (!ok)
+                        continue;
+                    if (n == 2 && track.property == TimelineProperty::Scale)
+                        v[2] = v[1]; // a single scale value is uniform
+                    track.keys.push_back({int(std::clamp(v[0], 0.0, double(kMaxFrame))), float(v[1]), float(v[2])});
+                }
+            std::stable_sort(track.keys.begin(), track.keys.end(),
+                             [](const TimelineKey& a, const TimelineKey& b) { return a.frame < b.frame; });
+            if (!track.keys.empty())
+                data->tracks.push_back(std::move(track));
+        }
+    return data;
+}
+
+std::shared_ptr<const Parsed> parseText(std::string_view name, std::string_view json, const std::string& path)
+{
+    auto parsed = std::make_shared<Parsed>();
+    const char* end = nullptr;
+    cJSON* doc = cJSON_ParseWithLengthOpts(json.data(), json.size(), &end, false);
+    if (!doc || !cJSON_IsObject(doc))
+    {
+        const long offset = end && end >= json.data() ? long(end - json.data()) : 0;
+        ENG_LOGW("layout '%.*s': damaged JSON in %s near byte %ld; built as an auto layout", int(name.size()),
+                 name.data(), path.c_str(), offset);
+        cJSON_Delete(doc);
+        return parsed;
+    }
+    parsed->doc.reset(doc);
+    parsed->timeline = parseTimeline(cJSON_GetObjectItemCaseSensitive(doc, "timeline"), std::string(name));
+    return parsed;
+}
+
+LayoutRoot* buildRoot(std::string_view name, const Parsed& parsed);
+
+void applyCommon(Node* node, const Fields& f)
+{
+    node->setName(f.name());
+    int tag = 0;
+    if (f.integer("tag", INT_MIN, INT_MAX, tag))
+        node->setTag(tag);
+    int z = 0;
+    if (f.integer("z", -1000000, 1000000, z))
+        node->setLocalZ(z);
+    std::string ext;
+    if (f.string("ComExtensionData", ext))
+        node->setExtensionData(ext);
+    Vec2 v;
+    if (f.vec2("anchor", v))
+        node->setAnchor(v);
+    if (f.vec2("position", v))
+        node->setPosition(v);
+    if (const cJSON* s = f.item("scale"))
+    {
+        double d = 0;
+        if (cJSON_IsNumber(s) && f.number("scale", d))
+            node->setScale(float(d));
+        else if (f.vec2("scale", v))
+            node->setScale(v.x, v.y);
+    }
+    double d = 0;
+    if (f.number("rotation", d))
+        node->setRotation(float(d));
+    bool b = true;
+    if (f.boolean("visible", b))
+        node->setVisible(b);
+    int opacity = 255;
+    if (f.integer("opacity", 0, 255, opacity))
+        node->setOpacity(uint8_t(opacity));
+    Color3B c;
+    if (f.color("color", c))
+        node->setColor(c);
+    if (auto* w = dynamic_cast<Widget*>(node))
+    {
+        if (f.boolean("touchEnabled", b))
+            w->setTouchEnabled(b);
+        if (f.boolean("enabled", b))
+            w->setEnabled(b);
+        if (f.boolean("swallow", b))
+            w->setSwallowTouches(b);
+    }
+}
+
+Node* buildNode(const cJSON* obj, const std::string& file, int depth)
+{
+    Fields f(obj, file);
+    std::string type = "node";
+    f.string("type", type);
+    std::string s;
+    double d = 0;
+    Size size;
+    const bool hasSize = f.size("size", size);
+    Node* node = nullptr;
+    Node* itemParent = nullptr;
+
+    if (type == "node")
+        node = Node::create();
+    else if (type == "sprite")
+    {
+        Sprite* sprite = Sprite::create();
+        if (f.string("frame", s) && !s.empty())
+            sprite->setFrame(s);
+        node = sprite;
+    }
+    else if (type == "button")
+    {
+        Button* button = Button::create();
+        std::string normal, pressed, disabled;
+        f.string("normal", normal);
+        f.string("pressed", pressed);
+        f.string("disabled", disabled);
+        button->loadTextures(normal, pressed, disabled);
+        if (f.number("zoom", d))
+            button->setZoomScale(float(d));
+        node = button;
+    }
+    else if (type == "text")
+    {
+        Text* text = Text::create();
+        if (f.string("font", s))
+            text->setFontFile(s);
+        if (f.number("fontSize", d) && d > 0)
+            text->setFontSize(float(d));
+        Color3B c;
+        if (f.color("textColor", c))
+            text->setTextColor(c);
+        if (f.string("text", s))
+            text->setText(s);
+        node = text;
+    }
+    else if (type == "bitmaptext")
+    {
+        BitmapText* text = BitmapText::create();
+        if (f.string("font", s))
+            text->setFontFile(s);
+        if (f.string("text", s))
+            text->setString(s);
+        node = text;
+    }
+    else if (type == "image")
+    {
+        Image* image = Image::create();
+        if (f.string("frame", s))
+            image->loadTexture(s);
+        node = image;
+    }
+    else if (type == "progressbar")
+    {
+        ProgressBar* bar = ProgressBar::create();
+        if (f.string("frame", s))
+            bar->loadTexture(s);
+        if (f.string("direction", s))
+            bar->setDirection(s == "right" ? ProgressBar::Direction::FromRight : ProgressBar::Direction::FromLeft);
+        if (f.number("percent", d))
+            bar->setPercent(float(d));
+        node = bar;
+    }
+    else if (type == "scrollpanel")
+    {
+        ScrollPanel* panel = ScrollPanel::create();
+        if (hasSize)
+            panel->setContentSize(size);
+        Size inner;
+        if (f.size("innerSize", inner))
+            panel->setInnerSize(inner);
+        Vec2 p;
+        if (f.vec2("innerPosition", p))
+            panel->setInnerPosition(p);
+        if (f.string("direction", s))
+            panel->setDirection(s == "vertical" ? ScrollDirection::Vertical
+                                : s == "both"   ? ScrollDirection::Both
+                                                : ScrollDirection::Horizontal);
+        bool bar = true;
+        if (f.boolean("scrollBar", bar))
+            panel->setScrollBarVisible(bar);
+        itemParent = panel->inner();
+        node = panel;
+    }
+    else if (type == "panel")
+    {
+        Panel* panel = Panel::create();
+        Color3B c;
+        int opacity = 255;
+        f.integer("backgroundOpacity", 0, 255, opacity);
+        if (f.color("backgroundColor", c))
+            panel->setBackgroundColor(c, uint8_t(opacity));
+        node = panel;
+    }
+    else if (type == "particles")
+    {
+        // No particle node in this engine layer yet: a plain node keeps the name and transform.
+        node = Node::create();
+    }
+    else if (type == "layout")
+    {
+        std::string nested;
+        f.string("file", nested);
+        if (g_nesting >= LayoutLoader::kMaxNesting)
+        {
+            ENG_LOGW("layout '%s': nested layout '%s' is too deep (a cycle?); a plain node is used", file.c_str(),
+                     nested.c_str());
+            node = Node::create();
+        }
+        else
+            node = LayoutLoader::load(nested);
+    }
+    else
+    {
+        ENG_LOGW("layout '%s': node '%s' has an unknown type '%s'; a plain node is used", file.c_str(),
+                 f.name().c_str(), type.c_str());
+        node = Node::create();
+    }
+
+    // Texts size themselves by their text; everything else takes the layout's size.
+    if (hasSize && type != "text" && type != "bitmaptext" && type != "scrollpanel")
+        node->setContentSize(size);
+    applyCommon(node, f);
+
+    if (const cJSON* children = f.item("children"))
+    {
+        if (!cJSON_IsArray(children))
+            f.bad("children");
+        else if (depth >= LayoutLoader::kMaxDepth)
+            ENG_LOGW("layout '%s': nodes below '%s' are nested too deep; cut", file.c_str(), f.name().c_str());
+        else
+        {
+            Node* into = itemParent ? itemParent : node;
+            for (const cJSON* c = children->child; c; c = c->next)
+            {
+                if (!cJSON_IsObject(c))
+                {
+                    f.bad("children");
+                    continue;
+                }
+                Node* child = buildNode(c, file, depth + 1);
+                into->addChild(child, child->localZ());
+            }
+        }
+    }
+    return node;
+}
+
+LayoutRoot* buildRoot(std::string_view name, const Parsed& parsed)
+{
+    if (!parsed.doc)
+        return makeAutoRoot(name);
+    LayoutRoot* root = LayoutRoot::create();
+    root->setSource(std::string(name), false, parsed.timeline);
+    const std::string file(name);
+    ++g_nesting;
+    const cJSON* obj = parsed.doc.get();
+    Fields f(obj, file);
+    std::string type = "node";
+    f.string("type", type);
+    if (type == "node")
+    {
+        // The root object describes the root itself.
+        Node* built = buildNode(obj, file, 0);
+        Size size = built->contentSize();
+        root->setContentSize(size);
+        applyCommon(root, f);
+        std::vector<Ptr<Node>> kids = built->children();
+        for (auto& child : kids)
+        {
+            child->removeFromParent();
+            root->addChild(child.get(), child->localZ());
+        }
+    }
+    else
+    {
+        root->addChild(buildNode(obj, file, 0));
+    }
+    --g_nesting;
+    return root;
+}
+
+std::shared_ptr<const Parsed> parsedFor(std::string_view name)
+{
+    auto& parsed = cache();
+    if (auto it = parsed.find(name); it != parsed.end())
+        return it->second;
+    const std::string path = LayoutLoader::filePath(name);
+    Resources& resources = Resources::shared();
+    std::shared_ptr<const Parsed> entry;
+    if (name.empty() || !resources.exists(path))
+    {
+        logOnce("ui.layout.auto:" + std::string(name), LogLevel::Info,
+                formatString("layout '%.*s': no file %s; built as the code asks for it", int(name.size()), name.data(),
+                             path.c_str()));
+        entry = std::make_shared<Parsed>();
+    }
+    else
+        entry = parseText(name, resources.readText(path), path);
+    parsed.emplace(std::string(name), entry);
+    return entry;
+}
+
+} // namespace
+
+std::string LayoutLoader::filePath(std::string_view name)
+{
+    constexpr std::string_view kOldSuffix = ".csb";
+    std::string stem(name);
+    if (stem.size() >= kOldSuffix.size() &&
+        stem.compare(stem.size() - kOldSuffix.size(), kOldSuffix.size(), kOldSuffix) == 0)
+        stem.resize(stem.size() - kOldSuffix.size());
+    return "layouts/" + stem + ".json";
+}
+
+LayoutRoot* LayoutLoader::load(std::string_view name)
+{
+    std::shared_ptr<const Parsed> parsed = parsedFor(name);
+    return buildRoot(name, *parsed);
+}
+
+LayoutRoot* LayoutLoader::loadFromText(std::string_view name, std::string_view json)
+{
+    std::shared_ptr<const Parsed> parsed = parseText(name, json, "<text>");
+    return buildRoot(name, *parsed);
+}
+
+Timeline* LayoutLoader::loadTimeline(std::string_view name)
+{
+    std::shared_ptr<const Parsed> parsed = parsedFor(name);
+    return Timeline::create(parsed->timeline);
+}
+
+void LayoutLoader::clearCache()
+{
+    cache().clear();
+}
+
+} // namespace eng::ui

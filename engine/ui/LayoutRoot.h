@@ -1,0 +1,37 @@
+#pragma once
+// The root node of a loaded layout: knows its file name, whether it was built without a file
+// (an auto layout, grown by the code's lookups), and the layout's timeline data.
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Timeline.h"
+
+#include <memory>
+#include <string>
+
+namespace eng::ui
+{
+
+class LayoutRoot : public Node
+{
+public:
+    static LayoutRoot* create();
+    const char* typeName() const override { return "Layout"; }
+    /// file="<name>" and "auto" for an auto layout.
+    std::string describe() const override;
+
+    const std::string& fileName() const { return fileName_; }
+    /// Built without a file: missing children are made as the code asks for them.
+    bool isAuto() const { return auto_; }
+    const std::shared_ptr<const TimelineData>& timelineData() const { return timeline_; }
+    void setSource(std::string fileName, bool isAuto, std::shared_ptr<const TimelineData> timeline);
+
+    /// A new timeline of this layout, running on this root. The caller keeps it (see Timeline).
+    Timeline* runTimeline();
+
+private:
+    std::string fileName_;
+    std::shared_ptr<const TimelineData> timeline_;
+    bool auto_ = false;
+};
+
+} // namespace eng::ui

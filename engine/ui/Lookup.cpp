@@ -1,0 +1,94 @@
+#include "engine/ui/Lookup.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/BitmapText.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/Text.h"
+
+namespace eng::ui
+{
+
+namespace
+{
+constexpr Size kPlaceholderSize{64, 64};
+
+const LayoutRoot* layoutOf(const Node* node)
+{
+    for (const Node* n = node; n; n = n->parent())
+        if (const auto* root = dynamic_cast<const LayoutRoot*>(n))
+            return root;
+    return nullptr;
+}
+} // namespace
+
+Node* lookupParent(Node* parent)
+{
+    if (auto* scroll = dynamic_cast<ScrollPanel*>(parent))
+        return scroll->inner();
+    return parent;
+}
+
+Node* findChild(Node* parent, std::string_view name)
+{
+    if (!parent)
+        return nullptr;
+    if (auto* scroll = dynamic_cast<ScrollPanel*>(parent); scroll && name == ScrollPanel::kInnerName)
+        return scroll->inner();
+    return lookupParent(parent)->childByName(name);
+}
+
+namespace detail
+{
+
+void placeholderMade(Node* parent, Node* made, std::string_view name)
+{
+    Node* into = lookupParent(parent);
+    const LayoutRoot* layout = layoutOf(parent);
+    const std::string childName(name);
+    if (layout && layout->isAuto())
+        ENG_LOGD("layout '%s': placeholder %s '%s' under '%s'", layout->fileName().c_str(), made->typeName(),
+                 childName.c_str(), parent->name().c_str());
+    else if (layout)
+        logOnce("ui.placeholder:" + layout->fileName() + ":" + parent->name() + "/" + childName, LogLevel::Warn,
+                formatString("layout '%s' has no node '%s' under '%s'; a placeholder %s is used",
+                             layout->fileName().c_str(), childName.c_str(), parent->name().c_str(), made->typeName()));
+    else
+        logOnce("ui.placeholder:" + parent->name() + "/" + childName, LogLevel::Warn,
+                formatString("node '%s' has no child '%s'; a placeholder %s is used", parent->name().c_str(),
+                             childName.c_str(), made->typeName()));
+
+    // Panels stand for full-screen layers; other placeholders get a size and a place of their
+    // own, so that taps on different placeholders reach different nodes.
+    if (dynamic_cast<Panel*>(made))
+    {
+        made->setAnchor({0, 0});
+        made->setContentSize(Stage::instance().visibleSize());
+    }
+    else
+    {
+        const size_t k = into->childCount();
+        made->setAnchor({0.5f, 0.5f});
+        made->setPosition(140.0f + 90.0f * float(k % 10), 100.0f + 90.0f * float((k / 10) % 6));
+        const bool sizedByText = dynamic_cast<Text*>(made) || dynamic_cast<BitmapText*>(made);
+        const Size size = made->contentSize();
+        if (!sizedByText && (size.width <= 0 || size.height <= 0))
+            made->setContentSize(kPlaceholderSize);
+    }
+    made->setName(name);
+    into->addChild(made);
+}
+
+void reportTypeMismatch(Node* parent, Node* found, std::string_view name)
+{
+    const std::string childName(name);
+    logOnce("ui.mismatch:" + parent->name() + "/" + childName, LogLevel::Warn,
+            formatString("node '%s': child '%s' is a %s, not the kind asked for", parent->name().c_str(),
+                         childName.c_str(), found->typeName()));
+}
+
+} // namespace detail
+
+} // namespace eng::ui

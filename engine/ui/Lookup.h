@@ -1,0 +1,51 @@
+#pragma once
+// Typed child lookups for layouts. findAs<T> is a plain lookup; child<T> is the lookup for a child
+// the code needs: when it is missing, a placeholder of type T is made and added under that name
+// (inside a layout without a file this is how the layout gets built; anywhere else it is logged
+// as a missing node). A second lookup of the name returns the same node. Both look at direct
+// children only; for a scroll panel they look at its items (the inner container's children).
+
+#include "engine/scene/Node.h"
+
+#include <string_view>
+
+namespace eng::ui
+{
+
+/// The node whose children a lookup on parent sees: the inner container for a scroll panel.
+Node* lookupParent(Node* parent);
+/// A direct child by name (items for a scroll panel), or null.
+Node* findChild(Node* parent, std::string_view name);
+
+namespace detail
+{
+/// Logs that a child of the asked type is missing and decides where a placeholder goes.
+void placeholderMade(Node* parent, Node* made, std::string_view name);
+void reportTypeMismatch(Node* parent, Node* found, std::string_view name);
+} // namespace detail
+
+template <class T> T* findAs(Node* parent, std::string_view name)
+{
+    return dynamic_cast<T*>(findChild(parent, name));
+}
+
+/// The child named name of type T, made as a placeholder when it is missing. Null only when
+/// parent is null or the child exists with another type (logged).
+template <class T> T* child(Node* parent, std::string_view name)
+{
+    if (!parent)
+        return nullptr;
+    if (Node* found = findChild(parent, name))
+    {
+        if (T* typed = dynamic_cast<T*>(found))
+            return typed;
+        detail::reportTypeMismatch(parent, found, name);
+        return nullptr;
+    }
+    T* made = T::create();
+    if (made)
+        detail::placeholderMade(parent, made, name);
+    return made;
+}
+
+} // namespace eng::ui

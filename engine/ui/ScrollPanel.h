@@ -1,0 +1,118 @@
+#pragma once
+// A scrolling view: a fixed view box (the panel's content size) over an inner container that
+// holds the items and moves. Items go into the inner container (addItem, or inner()->addChild);
+// the lookups of engine/ui/Lookup.h and name paths see them under the container's name "inner".
+//
+// Scrolling is by dragging (no inertia, no bounce: the container stays inside its bounds) or to
+// a percentage over a time. A timed scroll runs as a per-frame callback of the panel, so pausing
+// the panel node pauses it. Items outside the view box take no touches.
+
+#include "engine/ui/Widget.h"
+
+#include <functional>
+
+namespace eng::ui
+{
+
+enum class ScrollDirection
+{
+    Horizontal,
+    Vertical,
+    Both,
+};
+
+enum class ScrollEvent
+{
+    /// The inner container moved (drag, timed scroll or a set position).
+    Scrolling,
+    ReachedLeft,
+    ReachedRight,
+    ReachedTop,
+    ReachedBottom,
+    /// A timed scroll arrived at its target.
+    AutoScrollEnded,
+};
+
+class ScrollPanel : public Widget
+{
+public:
+    static constexpr const char* kInnerName = "inner";
+    /// A touch that moves this far (points) from where it began becomes a drag of the list.
+    static constexpr float kDragThreshold = 8;
+    using ScrollCallback = std::function<void(ScrollPanel*, ScrollEvent)>;
+
+    static ScrollPanel* create();
+    bool init() override;
+    const char* typeName() const override { return "ScrollPanel"; }
+    std::string describe() const override;
+
+    Node* inner() const { return inner_.get(); }
+    void addItem(Node* item) { inner_->addChild(item); }
+    void addItem(Node* item, int localZ, std::string_view name) { inner_->addChild(item, localZ, name); }
+    Node* item(std::string_view name) const { return inner_->childByName(name); }
+    void removeAllItems() { inner_->removeAllChildren(); }
+
+    void setInnerSize(Size size);
+    Size innerSize() const { return inner_->contentSize(); }
+    /// Places the inner container as given (no clamping), reporting Scrolling.
+    void setInnerPosition(Vec2 position);
+    Vec2 innerPosition() const { return inner_->position(); }
+
+    void setDirection(ScrollDirection direction) { direction_ = direction; }
+    ScrollDirection direction() const { return direction_; }
+
+    void setScrollBarVisible(bool visible) { scrollBarVisible_ = visible; }
+    bool isScrollBarVisible() const { return scrollBarVisible_ && scrollBarWidth_ > 0; }
+    void setScrollBarWidth(float width) { scrollBarWidth_ = width < 0 ? 0 : width; }
+    float scrollBarWidth() const { return scrollBarWidth_; }
+
+    /// Scrolls so that percent (0 = left edge, 100 = right edge of the inner container) shows,
+    /// over seconds (0 or less: at once); slowDown eases out instead of moving evenly. The
+    /// container lands exactly on the target in the frame the time is used up.
+    void scrollToPercentHorizontal(float percent, float seconds, bool slowDown);
+    /// As the horizontal form; 0 is the top, 100 the bottom.
+    void scrollToPercentVertical(float percent, float seconds, bool slowDown);
+    void jumpToPercentHorizontal(float percent) { scrollToPercentHorizontal(percent, 0, false); }
+    void jumpToPercentVertical(float percent) { scrollToPercentVertical(percent, 0, false); }
+    /// The container x (y) that shows the given percentage.
+    float innerXForPercent(float percent) const;
+    float innerYForPercent(float percent) const;
+    bool isAutoScrolling() const { return autoScrolling_; }
+    void stopAutoScroll();
+
+    void setScrollCallback(ScrollCallback fn) { scrollCallback_ = std::move(fn); }
+    bool isDragging() const { return dragTouch_ >= 0 && dragging_; }
+
+protected:
+    bool isDraggingTouch(int touchId) const override { return dragging_ && dragTouch_ == touchId; }
+    bool handleBegan(const Touch& touch) override;
+    void handleMoved(const Touch& touch) override;
+    void handleEnded(const Touch& touch) override;
+    void handleCancelled(const Touch& touch) override;
+
+private:
+    void startAutoScroll(Vec2 target, float seconds, bool slowDown);
+    void stepAutoScroll(float dt);
+    void moved();
+    Vec2 clampToBounds(Vec2 p) const;
+    void emit(ScrollEvent event);
+
+    Ptr<Node> inner_;
+    ScrollCallback scrollCallback_;
+    ScrollDirection direction_ = ScrollDirection::Horizontal;
+    float scrollBarWidth_ = 4;
+    bool scrollBarVisible_ = true;
+
+    Vec2 autoFrom_, autoTo_;
+    double autoDuration_ = 0, autoElapsed_ = 0;
+    bool autoSlowDown_ = false;
+    bool autoScrolling_ = false;
+
+    int dragTouch_ = -1;
+    bool dragging_ = false;
+    Vec2 dragStartWorld_;
+    // Which edges the container stood at after the last move, so edge events fire on arrival.
+    bool atLeft_ = false, atRight_ = false, atTop_ = false, atBottom_ = false;
+};
+
+} // namespace eng::ui

@@ -1,0 +1,42 @@
+#pragma once
+// A text widget on a TrueType label (deterministic metrics, see engine/scene/Label.h). Its
+// content size is the label's and is up to date as soon as setText returns (a size given by
+// setContentSize lasts only until the next change of the text or font).
+
+#include "engine/scene/Label.h"
+#include "engine/ui/Widget.h"
+
+namespace eng::ui
+{
+
+class Text : public Widget
+{
+public:
+    static Text* create();
+    static Text* create(std::string_view text, std::string_view fontFile, float fontSize);
+    bool init() override;
+    const char* typeName() const override { return "Text"; }
+    /// text="…" and the font, plus the widget flags.
+    std::string describe() const override;
+
+    void setText(std::string_view text);
+    const std::string& text() const { return label_->string(); }
+    void setFontFile(std::string_view fontFile);
+    const std::string& fontFile() const { return label_->fontFile(); }
+    void setFontSize(float size);
+    float fontSize() const { return label_->fontSize(); }
+    void setTextColor(Color3B color);
+    Color3B textColor() const;
+    /// A box for the text: a width wraps it; 0×0 lets the size follow the text.
+    void setTextAreaSize(Size size);
+    void setAlignment(Label::HAlign h, Label::VAlign v);
+
+    Label* label() const { return label_.get(); }
+
+private:
+    void fitToLabel();
+
+    Ptr<Label> label_;
+};
+
+} // namespace eng::ui

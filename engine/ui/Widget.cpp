@@ -1,0 +1,224 @@
+#include "engine/ui/Widget.h"
+
+#include "engine/scene/Stage.h"
+
+namespace eng::ui
+{
+
+const char* touchEventName(TouchEvent event)
+{
+    switch (event)
+    {
+    case TouchEvent::Began:
+        return "began";
+    case TouchEvent::Moved:
+        return "moved";
+    case TouchEvent::Ended:
+        return "ended";
+    case TouchEvent::Cancelled:
+        return "cancelled";
+    }
+    return "?";
+}
+
+Widget* Widget::create()
+{
+    return makeObject<Widget>();
+}
+
+bool Widget::init()
+{
+    listener_ = TouchListener::create();
+    listener_->onBegan = [this](const Touch& t)
+    {
+        Ptr<Widget> keep(this); // a callback may remove the widget
+        return handleBegan(t);
+    };
+    listener_->onMoved = [this](const Touch& t)
+    {
+        Ptr<Widget> keep(this);
+        handleMoved(t);
+    };
+    listener_->onEnded = [this](const Touch& t)
+    {
+        Ptr<Widget> keep(this);
+        handleEnded(t);
+    };
+    listener_->onCancelled = [this](const Touch& t)
+    {
+        Ptr<Widget> keep(this);
+        handleCancelled(t);
+    };
+    syncListener();
+    return true;
+}
+
+std::string Widget::describe() const
+{
+    std::string out;
+    auto add = [&](const char* word)
+    {
+        if (!out.empty())
+            out += ' ';
+        out += word;
+    };
+    if (!enabled_)
+        add("disabled");
+    if (touchEnabled_)
+        add(swallow_ ? "touch" : "touch(pass)");
+    if (isHeldDown())
+        add("held");
+    return out;
+}
+
+void Widget::setTouchEnabled(bool enabled)
+{
+    touchEnabled_ = enabled;
+    syncListener();
+}
+
+void Widget::setEnabled(bool enabled)
+{
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    syncListener();
+    if (!enabled)
+        setHighlighted(false);
+    onLookChanged();
+}
+
+void Widget::setSwallowTouches(bool swallow)
+{
+    swallow_ = swallow;
+    syncListener();
+}
+
+void Widget::syncListener()
+{
+    if (!listener_)
+        return;
+    listener_->enabled = touchEnabled_ && enabled_;
+    listener_->swallows = swallow_;
+}
+
+Rect Widget::hitArea() const
+{
+    if (hitArea_)
+        return *hitArea_;
+    return {Vec2{}, contentSize()};
+}
+
+bool Widget::hitTest(Vec2 world) const
+{
+    if (!hitArea().contains(toNode(world)))
+        return false;
+    for (const Node* n = parent(); n; n = n->parent())
+    {
+        const auto* w = dynamic_cast<const Widget*>(n);
+        if (w && w->clipsChildren() && !Rect(Vec2{}, w->contentSize()).contains(w->toNode(world)))
+            return false;
+    }
+    return true;
+}
+
+void Widget::onEnter()
+{
+    Node::onEnter();
+    if (!registered_ && listener_)
+    {
+        Stage::instance().touches().add(listener_, this);
+        registered_ = true;
+    }
+}
+
+void Widget::onExit()
+{
+    if (registered_)
+    {
+        // Leaving the tree drops any claim; the held state must not outlive it.
+        Stage::instance().touches().remove(listener_);
+        registered_ = false;
+    }
+    heldTouch_ = -1;
+    highlighted_ = false;
+    Node::onExit();
+}
+
+void Widget::report(TouchEvent event)
+{
+    if (touchCallback_)
+    {
+        TouchCallback fn = touchCallback_; // the callback may replace itself
+        fn(this, event);
+    }
+}
+
+void Widget::setHighlighted(bool highlighted)
+{
+    if (highlighted_ == highlighted)
+        return;
+    highlighted_ = highlighted;
+    onLookChanged();
+}
+
+bool Widget::draggedByAncestor(int touchId) const
+{
+    for (const Node* n = parent(); n; n = n->parent())
+        if (const auto* w = dynamic_cast<const Widget*>(n); w && w->isDraggingTouch(touchId))
+            return true;
+    return false;
+}
+
+bool Widget::handleBegan(const Touch& touch)
+{
+    if (!touchEnabled_ || !enabled_ || heldTouch_ >= 0 || !isVisibleInTree() || !hitTest(touch.location))
+        return false;
+    heldTouch_ = touch.id;
+    beganAt_ = movedAt_ = touch.location;
+    setHighlighted(true);
+    report(TouchEvent::Began);
+    return true;
+}
+
+void Widget::handleMoved(const Touch& touch)
+{
+    if (touch.id != heldTouch_)
+        return;
+    movedAt_ = touch.location;
+    setHighlighted(enabled_ && hitTest(touch.location) && !draggedByAncestor(touch.id));
+    report(TouchEvent::Moved);
+}
+
+void Widget::handleEnded(const Touch& touch)
+{
+    if (touch.id != heldTouch_)
+        return;
+    endedAt_ = touch.location;
+    heldTouch_ = -1;
+    const bool inside = enabled_ && hitTest(touch.location) && !draggedByAncestor(touch.id);
+    setHighlighted(false);
+    if (!inside)
+    {
+        report(TouchEvent::Cancelled);
+        return;
+    }
+    report(TouchEvent::Ended);
+    if (clickCallback_)
+    {
+        ClickCallback fn = clickCallback_;
+        fn(this);
+    }
+}
+
+void Widget::handleCancelled(const Touch& touch)
+{
+    if (touch.id != heldTouch_)
+        return;
+    endedAt_ = touch.location;
+    heldTouch_ = -1;
+    setHighlighted(false);
+    report(TouchEvent::Cancelled);
+}
+
+} // namespace eng::ui
