@@ -12,6 +12,7 @@ public:
     /// Sized to the stage's visible size.
     static ColorLayer* create(Color4B color);
     static ColorLayer* create(Color4B color, float width, float height);
+    using Node::init;
     bool init(Color4B color, Size size);
 
     const char* typeName() const override { return "ColorLayer"; }

@@ -21,6 +21,7 @@ public:
 
     /// A missing particle file is logged once; the system still runs.
     static Particles* create(std::string_view file);
+    using Node::init;
     bool init(std::string_view file);
 
     const char* typeName() const override { return "Particles"; }

@@ -64,6 +64,7 @@ class RenderTarget : public Node
 {
 public:
     static RenderTarget* create(int width, int height);
+    using Node::init;
     bool init(int width, int height);
 
     const char* typeName() const override { return "RenderTarget"; }

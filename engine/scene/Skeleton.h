@@ -21,6 +21,7 @@ public:
 
     /// Missing files are logged once; the skeleton still runs.
     static Skeleton* create(std::string_view skeletonFile, std::string_view atlasFile, float scale = 1.0f);
+    using Node::init;
     bool init(std::string_view skeletonFile, std::string_view atlasFile, float scale);
 
     const char* typeName() const override { return "Skeleton"; }
