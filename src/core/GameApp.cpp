@@ -9,9 +9,12 @@
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
 #include "src/cardgame/SceneMain.h"
+#include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
 #include "src/core/JavaCalls.h"
 #include "src/core/LangText.h"
+#include "src/core/LayerHouseAd.h"
+#include "src/core/ScreenMetrics.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 
@@ -99,11 +102,18 @@ bool GameApp::applicationDidFinishLaunching()
         trackEvent("game_install", eng::formatString("lang@%d#screen%d", deviceLanguage, UiTheme::screenSize));
     }
 
+    // The config loads on this first use.
+    LayerLevelWin::lastWinTime = GameConfig::get(EGameConfig::LastWinTime);
+
     const std::string startData =
         gameStartData(getUserInt(kLaunchCountKey, 0), getUserInt(kFirstLaunchTimeKey, 0), getGameTime(),
                       LevelData::level(), deviceLanguage, getUserInt(kVersionKey, 1));
     if (!startData.empty())
         trackEvent("game_start", startData);
+
+    ScreenMetrics::init();
+    GameConfig::card_theme = 1;
+    GameConfig::ui_theme = 3;
 
     if (LevelData::level() == 1)
     {
@@ -114,6 +124,7 @@ bool GameApp::applicationDidFinishLaunching()
         SceneMain::fromType = EnterLevelFromType::Launch;
         stage.runScene(SceneMain::createScene());
     }
+    LayerHouseAd::loadResources();
     return true;
 }
 

@@ -3,7 +3,9 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
 #include "platform/NativeHandlers.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/SceneMain.h"
+#include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/RewardedVideo.h"
@@ -40,6 +42,11 @@ void GameTest::SetUp()
     LayerStoreCoins::isShowOurBigAd = false;
     RewardedVideo::isWatchFinish = false;
     RewardedVideo::isReady = false;
+    LayerLevelWin::lastWinTime = 0;
+    // The config is read from the new store on its next use.
+    GameConfig::unload();
+    GameConfig::card_theme = 1;
+    GameConfig::ui_theme = 3;
 }
 
 void GameTest::TearDown()
@@ -49,6 +56,7 @@ void GameTest::TearDown()
     platform::setJavaBridge(nullptr);
     eng::Resources::shared().clear();
     eng::KeyValueStore::shared().openInMemory();
+    GameConfig::unload();
     StageTest::TearDown();
 }
 

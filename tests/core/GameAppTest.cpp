@@ -5,12 +5,16 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
 #include "platform/NativeHandlers.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
 #include "src/cardgame/SceneMain.h"
+#include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
 #include "src/core/JavaCalls.h"
 #include "src/core/LangText.h"
+#include "src/core/LayerHouseAd.h"
+#include "src/core/ScreenMetrics.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "tests/common/GameTest.h"
@@ -276,6 +280,54 @@ TEST_F(GameAppTest, ClosingTheAppPausesAllAudio)
         music = audio.playMusic("rainfall/theme.ogg", true);
     }
     EXPECT_EQ(audio.state(music), eng::Audio::State::Paused);
+}
+
+} // namespace
+
+namespace
+{
+
+class GameAppStores : public GameAppTest
+{
+};
+
+TEST_F(GameAppStores, LaunchCopiesTheLastWinTimeAndSetsThemesAndScreenMetrics)
+{
+    store().setString("game_config", "0*0*812345678*0*0");
+    GameConfig::card_theme = 4;
+    GameConfig::ui_theme = 6;
+    setRemote(kRemoteScreenAspect, 216);
+    launch();
+    EXPECT_EQ(LayerLevelWin::lastWinTime, 812345678);
+    EXPECT_EQ(GameConfig::card_theme, 1);
+    EXPECT_EQ(GameConfig::ui_theme, 3);
+    EXPECT_FLOAT_EQ(ScreenMetrics::sw, 1555);
+    EXPECT_FLOAT_EQ(ScreenMetrics::sh, 720);
+    // Reading the config wrote nothing.
+    EXPECT_EQ(store().getString("game_config"), "0*0*812345678*0*0");
+}
+
+TEST_F(GameAppStores, HouseAdCountsStartAtZeroOnEveryLaunch)
+{
+    store().setString("ad_display_counts", R"({"house_ads/farm_harvest.jpg":7,"gone.jpg":3})");
+    launch();
+    ASSERT_FALSE(LayerHouseAd::s_adImageList.empty());
+    std::string expected = "{";
+    for (const auto& [image, count] : LayerHouseAd::s_adDisplayCounts)
+    {
+        EXPECT_EQ(count, 0) << image;
+        expected += (expected.size() > 1 ? ",\"" : "\"") + image + "\":0";
+    }
+    expected += "}";
+    EXPECT_EQ(store().getString("ad_display_counts"), expected);
+    EXPECT_EQ(LayerHouseAd::s_adImageList.size(), LayerHouseAd::s_adDisplayCounts.size());
+    for (const std::string& image : LayerHouseAd::s_adImageList)
+        EXPECT_FALSE(LayerHouseAd::s_adUrls[image].empty()) << image;
+
+    // A second launch registers the table afresh rather than appending to it.
+    const size_t ads = LayerHouseAd::s_adImageList.size();
+    launch();
+    EXPECT_EQ(LayerHouseAd::s_adImageList.size(), ads);
 }
 
 } // namespace
