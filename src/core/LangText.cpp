@@ -1,6 +1,8 @@
 #include "src/core/LangText.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Text.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
 #include "src/core/LangTable.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <vector>
 
 static_assert(LangText::kLanguages == LangTable::kLanguages);
@@ -41,6 +44,67 @@ constexpr const char* kWestFont = "file/modifierall_west.ttf";
 bool contains(const auto& list, int value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// What the label functions need of a text widget or a plain label.
+struct LabelView
+{
+    eng::ui::Text* text = nullptr;
+    eng::Label* label = nullptr;
+
+    static LabelView of(eng::Node* node, const char* what)
+    {
+        LabelView view;
+        if ((view.text = dynamic_cast<eng::ui::Text*>(node)) == nullptr)
+            view.label = dynamic_cast<eng::Label*>(node);
+        if (!view)
+            ENG_LOGW("LangText: %s: %s is not a text label; left alone", what,
+                     node ? ("'" + node->name() + "'").c_str() : "no label");
+        return view;
+    }
+    explicit operator bool() const { return text || label; }
+    eng::Node* node() const { return text ? static_cast<eng::Node*>(text) : label; }
+    const std::string& string() const { return text ? text->text() : label->string(); }
+    void setString(std::string_view s) const
+    {
+        if (text)
+            text->setText(s);
+        else
+            label->setString(s);
+    }
+    void setFont(std::string_view font) const
+    {
+        if (text)
+            text->setFontFile(font);
+        else
+            label->setTtfFont(font);
+    }
+};
+
+// A leading decimal number of a custom-property part; text that is no number reads 0.
+int leadingInt(std::string_view part)
+{
+    int value = 0;
+    std::from_chars(part.data(), part.data() + part.size(), value);
+    return value;
+}
+
+// Fits a label to the "W*H" box of its custom property, when it has one.
+void fitToLayoutBox(const LabelView& view)
+{
+    const std::string& property = view.node()->extensionData();
+    if (property.size() < 3)
+        return;
+    const size_t star = property.find('*');
+    if (star == std::string::npos)
+        return;
+    const std::string_view rest = std::string_view(property).substr(star + 1);
+    const int width = leadingInt(std::string_view(property).substr(0, star));
+    const int height = leadingInt(rest.substr(0, rest.find('*')));
+    const float scale = LangText::fitScale(view.node()->contentSize(), {float(width), float(height)},
+                                           LangText::getLanguageIndex(), true);
+    if (scale > 0)
+        view.node()->setScale(scale);
 }
 
 bool inLanguageRange(int n)
@@ -280,6 +344,62 @@ std::string LangText::formatThousandsText(std::string_view digits)
         out += digits[i];
     }
     return sign + out;
+}
+
+float LangText::fitScale(eng::Size content, eng::Vec2 box, int language, bool tallerBox)
+{
+    // An empty text or a box without area has no scale to fit: scaling by it would divide by
+    // zero or hide the label.
+    if (content.width <= 0 || content.height <= 0 || box.x <= 0 || box.y <= 0)
+        return 0;
+    const float sx = box.x / content.width;
+    float sy = box.y / content.height;
+    if (tallerBox && language == kLargerFitLanguage)
+        sy *= 1.3f;
+    return std::min(std::min(sx, sy), maxFitScale(language));
+}
+
+void LangText::applyLanguageFont(eng::Node* node)
+{
+    if (const LabelView view = LabelView::of(node, "applyLanguageFont"))
+        view.setFont(fontForText(view.string()));
+}
+
+void LangText::setLangString(eng::Node* node, std::string_view text)
+{
+    const LabelView view = LabelView::of(node, "setLangString");
+    if (!view)
+        return;
+    view.setString(text);
+    view.setFont(fontForText(text));
+    fitToLayoutBox(view);
+}
+
+void LangText::setLangStringById(eng::Node* node, int id)
+{
+    setLangString(node, getStringById(id));
+}
+
+void LangText::setLangStringByIdWrapped(eng::Node* node, int id, int lines)
+{
+    setLangString(node, wrapTextLines(getStringById(id), lines));
+}
+
+void LangText::setLangStringWrapped(eng::Node* node, std::string& text, int lines)
+{
+    text = wrapTextLines(text, lines);
+    setLangString(node, text);
+}
+
+void LangText::fitLabelScale(eng::Node* node, eng::Vec2 box)
+{
+    const LabelView view = LabelView::of(node, "fitLabelScale");
+    if (!view)
+        return;
+    view.setFont(fontForText(view.string()));
+    const float scale = fitScale(node->contentSize(), box, getLanguageIndex(), false);
+    if (scale > 0)
+        node->setScale(scale);
 }
 
 void LangText::reset()

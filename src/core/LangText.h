@@ -3,8 +3,15 @@
 // feature file at a time, and the helpers that put texts into labels (font by language, fitting
 // to the layout box, wrapping into lines) and format numbers.
 
+#include "engine/base/Math.h"
+
 #include <string>
 #include <string_view>
+
+namespace eng
+{
+class Node;
+}
 
 class LangText
 {
@@ -55,6 +62,61 @@ public:
     static std::string formatThousands(int n);
     static std::string formatThousandsText(std::string_view digits);
 
+    // --- labels -------------------------------------------------------------------------------
+    // A label is a text widget (eng::ui::Text) or a plain eng::Label; any other node, or none, is
+    // logged and left alone.
+
+    /// Sets the text, applies the language font and fits the label to its layout box: the
+    /// label's custom property "W*H" (a label without one keeps its scale).
+    static void setLangString(eng::Node* label, std::string_view text);
+    static void setLangStringById(eng::Node* label, int id);
+    /// The language table text of id wrapped into `lines` lines, then setLangString.
+    static void setLangStringByIdWrapped(eng::Node* label, int id, int lines);
+    static void setLangStringFormat(eng::Node* label, int id, int lines) { setLangStringByIdWrapped(label, id, lines); }
+    /// Wraps text into `lines` lines, writes the result back into text, then setLangString.
+    static void setLangStringWrapped(eng::Node* label, std::string& text, int lines);
+    /// Applies the language font, then scales the label to fit box (points).
+    static void fitLabelScale(eng::Node* label, eng::Vec2 box);
+    static void fitTextScale(eng::Node* label, eng::Vec2 box) { fitLabelScale(label, box); }
+    /// Sets the font that fontForText gives for the label's text.
+    static void applyLanguageFont(eng::Node* label);
+    /// The scale that fits a content size into a box in a language; 0 when either has no area
+    /// (the label then keeps its scale). `tallerBox` counts the box height 1.3 times in language 29.
+    static float fitScale(eng::Size content, eng::Vec2 box, int language, bool tallerBox);
+
+    /// Another name of getText.
+    static std::string getString(std::string_view file, int id) { return getText(file, id); }
+
     /// Forgets both tables and the feature file (tests).
     static void reset();
 };
+
+// The free forms the screens call.
+inline std::string getStringById(int id)
+{
+    return LangText::getStringById(id);
+}
+inline void setLangString(eng::Node* label, std::string_view text)
+{
+    LangText::setLangString(label, text);
+}
+inline void setLangStringById(eng::Node* label, int id)
+{
+    LangText::setLangStringById(label, id);
+}
+inline void setLangStringFormat(eng::Node* label, int id, int lines)
+{
+    LangText::setLangStringFormat(label, id, lines);
+}
+inline void setLangStringByIdWrapped(eng::Node* label, int id, int lines)
+{
+    LangText::setLangStringByIdWrapped(label, id, lines);
+}
+inline void setLangStringWrapped(eng::Node* label, std::string& text, int lines)
+{
+    LangText::setLangStringWrapped(label, text, lines);
+}
+inline void fitTextScale(eng::Node* label, eng::Vec2 box)
+{
+    LangText::fitLabelScale(label, box);
+}

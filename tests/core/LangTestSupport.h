@@ -1,11 +1,11 @@
 #pragma once
-// The language tests' fixture: a fresh stage and in-memory store, a temp resource root that
-// packed language files are written into, and the build's own packed files.
+// The language tests' fixture: the game fixture (fresh stage and store, the build's resource
+// folder with its packed language files) and a temp resource root for files the test packs.
 
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
 #include "src/core/LangText.h"
-#include "tests/common/StageTest.h"
+#include "tests/common/GameTest.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 #include "tools/langpack/LangPack.h"
 
@@ -16,24 +16,18 @@
 namespace lang_test
 {
 
-class LangTest : public testing_support::StageTest
+class LangTest : public testing_support::GameTest
 {
 protected:
     void SetUp() override
     {
-        StageTest::SetUp();
-        eng::KeyValueStore::shared().openInMemory();
-        savedRoots_ = eng::Resources::shared().roots();
-        savedPaths_ = eng::Resources::shared().searchPaths();
+        GameTest::SetUp();
         LangText::reset();
     }
     void TearDown() override
     {
         LangText::reset();
-        eng::Resources::shared().clear();
-        eng::Resources::shared().setRoots(savedRoots_);
-        eng::Resources::shared().setSearchPaths(savedPaths_);
-        StageTest::TearDown();
+        GameTest::TearDown();
     }
 
     /// Makes the temp dir the only resource root.
@@ -59,8 +53,6 @@ protected:
 
 private:
     storage_test::TempDir dir_;
-    std::vector<std::string> savedRoots_;
-    std::vector<std::string> savedPaths_;
 };
 
 } // namespace lang_test
