@@ -48,7 +48,7 @@ int Audio::start(std::string_view file, bool loop, float volume, bool music)
     if (nextId_ <= 0) // wrapped after two billion plays; ids stay positive
         nextId_ = 1;
     const auto length = lengths_.find(std::string(file));
-    voices_.push_back(Voice{id, loop, music, false, length != lengths_.end() ? length->second : kDefaultLength});
+    voices_.push_back(Voice{id, loop, music, false, false, length != lengths_.end() ? length->second : kDefaultLength});
     if (played_.size() >= kRecordLimit)
         played_.erase(played_.begin(), played_.begin() + kRecordLimit / 4);
     played_.push_back(Play{id, std::string(file), loop, volume, music, time_});
@@ -78,7 +78,7 @@ Audio::State Audio::state(int id) const
     const Voice* v = find(id);
     if (!v)
         return State::Stopped;
-    return v->paused ? State::Paused : State::Playing;
+    return v->paused() ? State::Paused : State::Playing;
 }
 
 void Audio::stop(int id)
@@ -94,25 +94,25 @@ void Audio::stopAll()
 void Audio::pause(int id)
 {
     if (Voice* v = find(id))
-        v->paused = true;
+        v->pausedById = true;
 }
 
 void Audio::resume(int id)
 {
     if (Voice* v = find(id))
-        v->paused = false;
+        v->pausedById = v->pausedByAll = false;
 }
 
 void Audio::pauseAll()
 {
     for (Voice& v : voices_)
-        v.paused = true;
+        v.pausedByAll = true;
 }
 
 void Audio::resumeAll()
 {
     for (Voice& v : voices_)
-        v.paused = false;
+        v.pausedByAll = false;
 }
 
 void Audio::setLength(std::string_view file, double seconds)
@@ -124,7 +124,7 @@ void Audio::advance(double dt)
 {
     time_ += dt;
     for (Voice& v : voices_)
-        if (!v.loop && !v.paused)
+        if (!v.loop && !v.paused())
             v.remaining -= dt;
     std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.remaining <= kEpsilon; });
 }

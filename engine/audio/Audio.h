@@ -52,8 +52,11 @@ public:
     void stop(int id);
     void stopAll();
     void pause(int id);
+    /// Resumes the sound, whether it was paused by id or by pauseAll.
     void resume(int id);
+    /// Pauses every sound (the app going to the background).
     void pauseAll();
+    /// Undoes pauseAll only: a sound the game paused by id stays paused until resumed by id.
     void resumeAll();
 
     /// Muting only affects plays started afterwards.
@@ -86,8 +89,10 @@ private:
         int id;
         bool loop;
         bool music;
-        bool paused;
+        bool pausedById;
+        bool pausedByAll;
         double remaining; // seconds left of a one-shot
+        bool paused() const { return pausedById || pausedByAll; }
     };
     Voice* find(int id);
     const Voice* find(int id) const;

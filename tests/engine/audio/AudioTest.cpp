@@ -67,6 +67,16 @@ TEST_F(AudioModel, PausedSoundsHoldTheirRemainingTime)
     audio.resumeAll();
     EXPECT_TRUE(audio.isPlaying(c));
     EXPECT_TRUE(audio.isPlaying(music));
+
+    // Background and foreground leave a sound the game paused by id paused.
+    audio.pause(c);
+    audio.pauseAll();
+    audio.resumeAll();
+    EXPECT_EQ(audio.state(c), Audio::State::Paused);
+    EXPECT_TRUE(audio.isPlaying(music));
+    audio.resume(c);
+    EXPECT_TRUE(audio.isPlaying(c));
+
     audio.stopAll();
     EXPECT_EQ(audio.activeCount(), 0u);
     EXPECT_EQ(audio.state(music), Audio::State::Stopped);
