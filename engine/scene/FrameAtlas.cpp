@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
 
 namespace eng
 {
@@ -165,10 +166,8 @@ private:
                      std::to_string(rows);
             return false;
         }
-        SpriteFrame* target = nullptr;
-        for (SpriteFrame& frame : out_.frames)
-            if (frame.name == f[1])
-                target = &frame;
+        const auto found = frameIndex_.find(f[1]);
+        SpriteFrame* target = found == frameIndex_.end() ? nullptr : &out_.frames[found->second];
         if (!target)
         {
             reason = "mask for '" + std::string(f[1]) + "', which is no frame above it in this sheet";
@@ -214,29 +213,28 @@ private:
         seq.delay = delay;
         for (size_t i = 3; i < f.size(); ++i)
             seq.frames.emplace_back(f[i]);
-        for (auto& [name, existing] : out_.sequences)
-            if (name == f[1])
-            {
-                existing = std::move(seq);
-                return true;
-            }
-        out_.sequences.emplace_back(std::string(f[1]), std::move(seq));
+        const auto [it, fresh] = sequenceIndex_.try_emplace(std::string(f[1]), out_.sequences.size());
+        if (fresh)
+            out_.sequences.emplace_back(std::string(f[1]), std::move(seq));
+        else
+            out_.sequences[it->second].second = std::move(seq);
         return true;
     }
 
     void add(SpriteFrame frame)
     {
-        for (SpriteFrame& existing : out_.frames)
-            if (existing.name == frame.name)
-            {
-                existing = std::move(frame);
-                return;
-            }
-        out_.frames.push_back(std::move(frame));
+        const auto [it, fresh] = frameIndex_.try_emplace(frame.name, out_.frames.size());
+        if (fresh)
+            out_.frames.push_back(std::move(frame));
+        else
+            out_.frames[it->second] = std::move(frame);
     }
 
     std::string sheetName_;
     FrameSheet& out_;
+    // Name → index in out_, so that a later entry of the same name replaces the earlier one.
+    std::map<std::string, size_t, std::less<>> frameIndex_;
+    std::map<std::string, size_t, std::less<>> sequenceIndex_;
 };
 
 bool pngSize(const std::vector<uint8_t>& bytes, Size& out)
