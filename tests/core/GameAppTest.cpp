@@ -1,6 +1,7 @@
 #include "src/core/GameApp.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
@@ -220,6 +221,11 @@ TEST_F(GameAppTest, LaunchPreparesTheViewResourcesAndNames)
     EXPECT_EQ(std::vector<std::string>(paths.end() - 3, paths.end()), added);
     EXPECT_TRUE(isStringTableUnscrambled());
     EXPECT_EQ(getTableString(0), "ui/preload_popup.csb");
+    // The sheet comes from the build's resource folder.
+    EXPECT_TRUE(eng::FrameAtlas::instance().hasSheet(GameApp::kSpriteSheet));
+    const eng::SpriteFrame* frame = eng::FrameAtlas::instance().findFrame("device/buttons/ghos_fair.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->missing);
 
     const GlContextAttrs& attrs = GameApp::glContextAttrs();
     EXPECT_EQ(attrs.redBits, 8);
