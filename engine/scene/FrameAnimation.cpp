@@ -7,11 +7,6 @@
 
 namespace eng
 {
-namespace
-{
-constexpr double kEpsilon = 1e-6; // summed frame deltas: 6 frames of 1/60 s make 0.1 s
-}
-
 FrameAnimation* FrameAnimation::create(std::string_view sequenceName)
 {
     const FrameSequence* found = FrameAtlas::instance().sequence(sequenceName);
@@ -61,7 +56,7 @@ double FrameAnimation::advance(double dt)
     elapsed_ += dt;
     const int count = int(frames_.size());
     const double total = sequence_.duration();
-    if (total >= 0 && elapsed_ + kEpsilon >= total)
+    if (total >= 0 && elapsed_ + kTimeEpsilon >= total)
     {
         done_ = true;
         if (sequence_.restoreOriginal)
@@ -77,7 +72,7 @@ double FrameAnimation::advance(double dt)
     }
     if (sequence_.delay <= 0)
         return 0;
-    const auto step = int64_t(std::floor((elapsed_ + kEpsilon) / double(sequence_.delay)));
+    const auto step = int64_t(std::floor((elapsed_ + kTimeEpsilon) / double(sequence_.delay)));
     show(int(step % count));
     return 0;
 }
