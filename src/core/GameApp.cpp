@@ -5,6 +5,7 @@
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/LayoutLoader.h"
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
@@ -54,6 +55,12 @@ const GlContextAttrs& GameApp::glContextAttrs()
 
 int GameApp::designWidthForAspect(int aspect)
 {
+    // The aspect is the Java side's value: one beyond any screen would overflow the conversion.
+    if (aspect > kMaxAspect)
+    {
+        ENG_LOGW("screen aspect %d is beyond %d; the design width is capped", aspect, kMaxAspect);
+        aspect = kMaxAspect;
+    }
     const int width = int(float(aspect) * 720.0f / 100.0f);
     return width > kMinDesignWidth ? width : kMinDesignWidth;
 }
@@ -114,6 +121,10 @@ bool GameApp::applicationDidFinishLaunching()
     ScreenMetrics::init();
     GameConfig::card_theme = 1;
     GameConfig::ui_theme = 3;
+
+    // Loads the first popup's layout once ahead of its use; the node itself is dropped at the
+    // end of the frame.
+    eng::ui::LayoutLoader::load(getTableString(0));
 
     if (LevelData::level() == 1)
     {

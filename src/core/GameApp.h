@@ -25,6 +25,8 @@ public:
     /// Design height in points; the width follows the screen aspect.
     static constexpr int kDesignHeight = 720;
     static constexpr int kMinDesignWidth = 1080;
+    /// The widest screen aspect x 100 taken as it is (10:1); a larger value is capped to it.
+    static constexpr int kMaxAspect = 1000;
     /// The install-version marker written at the first launch.
     static constexpr int kInstallVersion = 5;
     static constexpr const char* kSpriteSheet = "twostoryOnto_dif_battery.plist";
@@ -46,7 +48,8 @@ public:
     /// Restarts the frame loop, then resumes all audio.
     void applicationWillEnterForeground();
 
-    /// Design width for a screen aspect x 100 (-1 when unknown): aspect x 7.2 truncated, at least 1080.
+    /// Design width for a screen aspect x 100 (-1 when unknown): aspect x 7.2 truncated, at least 1080
+    /// (the aspect capped at kMaxAspect).
     static int designWidthForAspect(int aspect);
     /// The "game_start" data, or empty when the launch lies outside the first game year since
     /// the first launch (or the clock was set back by a day or more).

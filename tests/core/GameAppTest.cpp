@@ -20,6 +20,7 @@
 #include "src/core/UiTheme.h"
 #include "tests/common/GameTest.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,9 @@ TEST_F(GameAppTest, DesignWidthAndTallScreenFollowTheScreenAspect)
         bool tall;
     };
     const Case cases[] = {
-        {150, 1080, false}, {188, 1353, false}, {189, 1360, true},      {216, 1555, true},
-        {-1, 1080, false},  {0, 1080, false},   {100000, 720000, true},
+        {150, 1080, false},    {188, 1353, false},     {189, 1360, true},  {216, 1555, true},
+        {-1, 1080, false},     {0, 1080, false},       {1000, 7200, true}, {1001, 7200, true},
+        {INT_MAX, 7200, true}, {INT_MIN, 1080, false}, // outside any screen: capped
     };
     for (const Case& c : cases)
     {
