@@ -94,6 +94,8 @@ bool isSpace(char32_t c)
 
 float glyphAdvance(const Glyph& g, float fontSize)
 {
+    if (g.codePoint < 0x20 && g.codePoint != '\t')
+        return 0; // control characters (a CR kept from a language file) draw nothing
     return fontSize * (g.ascii ? Label::kAsciiAdvance : Label::kWideAdvance);
 }
 
@@ -374,15 +376,14 @@ void Label::setAlignment(HAlign h, VAlign v)
 
 float Label::advance(char32_t codePoint, float fontSize)
 {
-    return fontSize * (codePoint < 0x80 ? kAsciiAdvance : kWideAdvance);
+    return glyphAdvance({codePoint, 0, 1, codePoint < 0x80}, fontSize);
 }
 
 float Label::measureWidth(std::string_view text, float fontSize)
 {
     float w = 0;
     for (const Glyph& g : decode(text))
-        if (g.codePoint != '\n')
-            w += glyphAdvance(g, fontSize);
+        w += glyphAdvance(g, fontSize);
     return w;
 }
 

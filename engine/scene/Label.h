@@ -5,6 +5,7 @@
 //   advance of an ASCII character      fontSize × kAsciiAdvance   (0.5)
 //   advance of any other code point    fontSize × kWideAdvance    (1.0)
 //   line height                        fontSize × kLineHeight     (1.2)
+//   control characters but the tab     0
 //
 // A bitmap font has the size its file gives in a line "size <n>", else kDefaultBitmapFontSize.
 // Text is UTF-8; a byte that does not decode counts as one ASCII-wide character. '\n' breaks a

@@ -1,15 +1,77 @@
 #pragma once
-// The card game's level data. For now only the player's current level; the level file reader
-// and the statics of the loaded level join it here.
+// The card game's level data: the player's current level and everything one card level is made
+// of, filled from the level's scrambled file by loadLevel. Static members only.
+
+#include "src/cardgame/CardData.h"
+#include "src/cardgame/LevelFile.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class LevelData
 {
 public:
     /// Highest level the game has.
     static constexpr int kMaxLevel = 4600;
+    /// Highest level of data set 1; the levels above it are in data set 0.
+    static constexpr int kLastLevelOfSet1 = 500;
 
     /// The player's next level: "card_level" (default 1) clamped to 1..kMaxLevel.
     static int level();
     /// Stores n under "card_level".
     static void setLevel(int n);
+
+    /// The data set in use: 1 while the current level is at most 500, else 0.
+    static int getDataType();
+    /// "equal/frenchman<N>.data" in data set 1, "persistence/waitingroom<N>.data" in data set 0.
+    static std::string levelFileName(int level, int dataType);
+
+    /// Fills every member from the level file of `level` in the data set in use. On a missing,
+    /// unreadable or malformed file it logs the file and the position, empties the members (so
+    /// no stale level is dealt) and returns false; the caller goes back to the map.
+    static bool loadLevel(int level);
+    /// The same from the file's scrambled bytes; `source` names them in the log.
+    static bool loadFromBytes(std::vector<uint8_t> bytes, std::string_view source);
+    /// Empties every member, as at start.
+    static void clear();
+
+    /// Fills one card record from the parsed file's card; a card without a suit gets a random
+    /// one, the same for every such card read in the same clock second.
+    static void readCard(CardData& out, const CardData& parsed);
+
+    static int getDrawCardCost(int n);
+    static int getUndoCost(int n);
+    /// Coin price of a pre-level booster (GameItem 3..6); 0 for any other item.
+    static int getBoosterCost(int item);
+    static int getTableCount();
+    /// Records of table t: 0 the main table, 1..extra count the extra tables, else the main one.
+    static int getTableCardCount(int t);
+    /// Record i of table t; out of range gives an empty record and a log line.
+    static const CardData& tableCard(int t, int i);
+
+    static inline std::vector<CardData> cards;
+    static inline std::vector<std::vector<CardData>> extraTablesCards;
+    static inline int bottomNum = 0;
+    static inline int bottomCardRewardCoins = 10;
+    static inline std::vector<int> bottomCardRewardScores;
+    static inline std::vector<int> continuousRewardCoins;
+    static inline std::vector<int> continuousRewardScores;
+    static inline std::vector<int> bottomCardCost;
+    static inline std::vector<int> cancelCost;
+    static inline std::vector<int> boosterCost;
+    static inline int wildCost = 0;
+    static inline std::vector<int> starScores;
+    static inline std::vector<int> boosterType;
+    static inline int cardSendInterval = 0;
+    static inline int cardFlyInterval = 0;
+    static inline int passRate = 0;
+    static inline int sendCardPosY = 0;
+    static inline int firstCardNum = -1;
+    /// The level the members hold, 0 after a failed load or before any.
+    static inline int loadedLevel = 0;
+
+private:
+    static void assign(LevelFile&& file);
 };

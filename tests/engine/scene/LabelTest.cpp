@@ -37,6 +37,7 @@ constexpr MetricsCase kMetrics[] = {
     {"", 0, 0, {0, 0}, ""},
     {"ab\ncdef", 0, 0, {40, 48}, "ab|cdef"},
     {"a\n", 0, 0, {10, 48}, "a|"},
+    {"ab\r\ncd\r", 0, 0, {20, 48}, "ab\r|cd\r"},                              // a kept CR has no width
     {"one two \nthree", 0, 0, {80, 48}, "one two |three"},                    // a kept trailing blank counts
     {"\xe6\x97\xa5\xe6\x9c\xac", 0, 0, {40, 24}, "\xe6\x97\xa5\xe6\x9c\xac"}, // two ideographs
     {"caf\xc3\xa9", 0, 0, {50, 24}, "caf\xc3\xa9"},                           // é is not ASCII

@@ -1,0 +1,359 @@
+#include "src/cardgame/LevelFile.h"
+
+#include <cjson/cJSON.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace
+{
+
+struct JsonDeleter
+{
+    void operator()(cJSON* json) const { cJSON_Delete(json); }
+};
+
+// Reads one document; the first problem found ends the read with its key path.
+class Reader
+{
+public:
+    std::string error;
+
+    bool fail(const std::string& path, const char* what)
+    {
+        if (error.empty())
+            error = path + ": " + what;
+        return false;
+    }
+
+    bool toInt(const cJSON* item, const std::string& path, int& out)
+    {
+        if (!cJSON_IsNumber(item))
+            return fail(path, "not a number");
+        const double v = item->valuedouble;
+        if (!std::isfinite(v) || v < -2147483648.0 || v > 2147483647.0)
+            return fail(path, "number out of range");
+        out = static_cast<int>(v); // truncated towards zero
+        return true;
+    }
+
+    /// An optional integer key: absent leaves out as it is.
+    bool optInt(const cJSON* obj, const char* key, const std::string& path, int& out)
+    {
+        const cJSON* item = cJSON_GetObjectItemCaseSensitive(obj, key);
+        return item == nullptr || toInt(item, path + "." + key, out);
+    }
+
+    bool reqInt(const cJSON* obj, const char* key, const std::string& path, int& out)
+    {
+        const cJSON* item = cJSON_GetObjectItemCaseSensitive(obj, key);
+        if (item == nullptr)
+            return fail(path + "." + key, "missing");
+        return toInt(item, path + "." + key, out);
+    }
+
+    /// A list of integers; absent appends nothing unless required.
+    bool list(const cJSON* obj, const char* key, const std::string& path, std::vector<int>& out, bool required,
+              size_t maxLength = level_file::kMaxListLength)
+    {
+        const std::string here = path.empty() ? key : path + "." + key;
+        const cJSON* item = cJSON_GetObjectItemCaseSensitive(obj, key);
+        if (item == nullptr)
+            return required ? fail(here, "missing") : true;
+        if (!cJSON_IsArray(item))
+            return fail(here, "not a list");
+        if (static_cast<size_t>(cJSON_GetArraySize(item)) > maxLength)
+            return fail(here, "list too long");
+        int index = 0;
+        for (const cJSON* e = item->child; e != nullptr; e = e->next, ++index)
+        {
+            int v = 0;
+            if (!toInt(e, here + "[" + std::to_string(index) + "]", v))
+                return false;
+            out.push_back(v);
+        }
+        return true;
+    }
+
+    bool card(const cJSON* obj, const std::string& path, CardData& out)
+    {
+        if (!cJSON_IsObject(obj))
+            return fail(path, "not a card object");
+        CardData c;
+        if (!reqInt(obj, "id", path, c.id))
+            return false;
+        const cJSON* special = cJSON_GetObjectItemCaseSensitive(obj, "special");
+        if (special != nullptr)
+        {
+            if (!cJSON_IsObject(special))
+                return fail(path + ".special", "not an object");
+            const std::string sp = path + ".special";
+            if (!optInt(special, "num", sp, c.num))
+                return false;
+            if (c.num == -1 && cJSON_GetObjectItemCaseSensitive(special, "num") != nullptr)
+                c.num = CardData::kSuitOnly;
+            for (const char* key : {"inversedUp", "inversedDown"})
+            {
+                const cJSON* face = cJSON_GetObjectItemCaseSensitive(special, key);
+                int v = 0;
+                if (face != nullptr)
+                {
+                    if (!toInt(face, sp + "." + key, v))
+                        return false;
+                    c.inversed.push_back(v);
+                }
+            }
+        }
+        c.t = CardData::kNoSuit;
+        if (!optInt(obj, "t", path, c.t))
+            return false;
+        if (c.t < 0)
+            c.t = CardData::kNoSuit;
+        int x = 0, y = 0;
+        if (!optInt(obj, "x", path, x) || !optInt(obj, "y", path, y))
+            return false;
+        if (std::fabs(static_cast<float>(x)) > level_file::kMaxCoordinate ||
+            std::fabs(static_cast<float>(y)) > level_file::kMaxCoordinate)
+            return fail(path, "position out of range");
+        c.x = static_cast<float>(x);
+        c.y = static_cast<float>(y);
+        // Counters read as given; those that only count when positive are clamped at 0.
+        struct Field
+        {
+            const char* key;
+            int CardData::*member;
+            bool positiveOnly;
+        };
+        static constexpr Field kFields[] = {
+            {"r", &CardData::r, false},  {"z", &CardData::z, false},    {"i", &CardData::i, false},
+            {"l", &CardData::l, true},   {"sn", &CardData::sn, true},   {"b", &CardData::b, true},
+            {"s", &CardData::s, true},   {"g", &CardData::g, true},     {"fl", &CardData::fl, true},
+            {"st", &CardData::st, true}, {"sf", &CardData::sf, true},   {"ti", &CardData::ti, true},
+            {"cl", &CardData::cl, true}, {"var", &CardData::var, true}, {"tu", &CardData::tu, true},
+            {"h", &CardData::h, true},   {"w", &CardData::w, true},
+        };
+        for (const Field& f : kFields)
+        {
+            if (!optInt(obj, f.key, path, c.*f.member))
+                return false;
+            if (f.positiveOnly && c.*f.member < 0)
+                c.*f.member = 0;
+        }
+        if (!list(obj, "o", path, c.o, false, level_file::kMaxCovers))
+            return false;
+        out = std::move(c);
+        return true;
+    }
+
+    bool desk(const cJSON* obj, const std::string& path, std::vector<CardData>& out)
+    {
+        const std::string here = path.empty() ? "desk" : path + ".desk";
+        const cJSON* item = cJSON_GetObjectItemCaseSensitive(obj, "desk");
+        if (item == nullptr)
+            return fail(here, "missing");
+        if (!cJSON_IsArray(item))
+            return fail(here, "not a list");
+        if (cJSON_GetArraySize(item) > level_file::kMaxCardsPerTable)
+            return fail(here, "too many cards");
+        int index = 0;
+        for (const cJSON* e = item->child; e != nullptr; e = e->next, ++index)
+        {
+            CardData c;
+            if (!card(e, here + "[" + std::to_string(index) + "]", c))
+                return false;
+            out.push_back(std::move(c));
+        }
+        return true;
+    }
+
+    bool level(const cJSON* root, LevelFile& out)
+    {
+        if (!cJSON_IsObject(root))
+            return fail("(top)", "not an object");
+        LevelFile f;
+        if (!reqInt(root, "bottomNum", "", f.bottomNum))
+            return false;
+        if (f.bottomNum < 0 || f.bottomNum > level_file::kMaxStock)
+            return fail("bottomNum", "out of range");
+        std::vector<int> rewardCoins;
+        if (!list(root, "bottomCardRewardCoins", "", rewardCoins, true))
+            return false;
+        if (!rewardCoins.empty())
+            f.bottomCardRewardCoins = rewardCoins.front();
+        if (!list(root, "continuousRewardScores", "", f.continuousRewardScores, false) ||
+            !list(root, "bottomCardCost", "", f.bottomCardCost, false) ||
+            !reqInt(root, "cardSendInterval", "", f.cardSendInterval) ||
+            !reqInt(root, "cardFlyInterval", "", f.cardFlyInterval) ||
+            !list(root, "cancelCost", "", f.cancelCost, false) ||
+            !list(root, "boosterCost", "", f.boosterCost, false) ||
+            !list(root, "continuousRewardCoins", "", f.continuousRewardCoins, false) ||
+            !reqInt(root, "passRate", "", f.passRate) || !reqInt(root, "sendCardPosY", "", f.sendCardPosY) ||
+            !list(root, "bottomCardRewardScores", "", f.bottomCardRewardScores, false))
+            return false;
+        std::vector<int> wild;
+        if (!list(root, "wildCost", "", wild, true))
+            return false;
+        if (wild.empty())
+            return fail("wildCost", "empty list");
+        f.wildCost = wild.front();
+        if (!list(root, "boosterType", "", f.boosterType, false) || !list(root, "starScores", "", f.starScores, true))
+            return false;
+        // The star bar places mark k at starScores[k] / starScores[2]: three ascending marks, the last above 0.
+        if (f.starScores.size() < 3)
+            return fail("starScores", "fewer than three marks");
+        if (f.starScores[2] <= 0 || f.starScores[0] > f.starScores[1] || f.starScores[1] > f.starScores[2])
+            return fail("starScores", "marks not ascending to a positive full bar");
+        const cJSON* spare = cJSON_GetObjectItemCaseSensitive(root, "spare");
+        if (spare != nullptr)
+        {
+            if (!cJSON_IsObject(spare))
+                return fail("spare", "not an object");
+            const cJSON* desks = cJSON_GetObjectItemCaseSensitive(spare, "desks");
+            if (desks == nullptr)
+                return fail("spare.desks", "missing");
+            if (!cJSON_IsArray(desks))
+                return fail("spare.desks", "not a list");
+            if (cJSON_GetArraySize(desks) > level_file::kMaxExtraTables)
+                return fail("spare.desks", "too many tables");
+            int index = 0;
+            for (const cJSON* d = desks->child; d != nullptr; d = d->next, ++index)
+            {
+                const std::string here = "spare.desks[" + std::to_string(index) + "]";
+                if (!cJSON_IsObject(d))
+                    return fail(here, "not an object");
+                std::vector<CardData> table;
+                if (!desk(d, here, table))
+                    return false;
+                f.extraTablesCards.push_back(std::move(table));
+            }
+        }
+        std::vector<int> control;
+        if (!list(root, "cardControl", "", control, false))
+            return false;
+        if (!control.empty())
+            f.firstCardNum = control.front();
+        if (!desk(root, "", f.cards))
+            return false;
+        out = std::move(f);
+        return true;
+    }
+};
+
+} // namespace
+
+const std::vector<CardData>& LevelFile::table(int t) const
+{
+    if (t >= 1 && t <= static_cast<int>(extraTablesCards.size()))
+        return extraTablesCards[static_cast<size_t>(t - 1)];
+    return cards;
+}
+
+namespace level_file
+{
+
+bool parse(std::string_view text, LevelFile& out, std::string& error)
+{
+    const char* end = nullptr;
+    std::unique_ptr<cJSON, JsonDeleter> root(cJSON_ParseWithLengthOpts(text.data(), text.size(), &end, false));
+    if (!root)
+    {
+        const size_t offset = end != nullptr && end >= text.data() ? static_cast<size_t>(end - text.data()) : 0;
+        error = "offset " + std::to_string(offset) + ": not valid JSON";
+        return false;
+    }
+    for (const char* p = end; p != nullptr && p < text.data() + text.size(); ++p)
+    {
+        if (*p != ' ' && *p != '\n' && *p != '\r' && *p != '\t' && *p != '\0')
+        {
+            error = "offset " + std::to_string(p - text.data()) + ": text after the document";
+            return false;
+        }
+    }
+    Reader reader;
+    if (!reader.level(root.get(), out))
+    {
+        error = reader.error;
+        return false;
+    }
+    return true;
+}
+
+bool isLayoutKind(int t)
+{
+    return (t >= 0 && t <= 3) || (t >= 5 && t <= 11) || (t >= 21 && t <= 26) || (t >= 29 && t <= 34);
+}
+
+std::vector<std::string> checkStructure(const LevelFile& level)
+{
+    std::vector<std::string> problems;
+    if (level.bottomNum < 1)
+        problems.push_back("bottomNum: no stock card for the first draw");
+    for (int t = 0; t < level.tableCount(); ++t)
+    {
+        const std::vector<CardData>& cards = level.table(t);
+        const std::string name = "table " + std::to_string(t);
+        if (cards.empty())
+            problems.push_back(name + ": no cards");
+        std::map<int, size_t> byId;
+        for (size_t i = 0; i < cards.size(); ++i)
+        {
+            if (!byId.emplace(cards[i].id, i).second)
+                problems.push_back(name + ": duplicate id " + std::to_string(cards[i].id));
+            if (cards[i].t != CardData::kNoSuit && !isLayoutKind(cards[i].t))
+                problems.push_back(name + ": card " + std::to_string(cards[i].id) + " has unknown kind " +
+                                   std::to_string(cards[i].t));
+        }
+        bool coversKnown = true;
+        for (const CardData& c : cards)
+        {
+            for (int cover : c.o)
+            {
+                if (cover == c.id)
+                    problems.push_back(name + ": card " + std::to_string(c.id) + " covers itself");
+                else if (byId.find(cover) == byId.end())
+                {
+                    problems.push_back(name + ": card " + std::to_string(c.id) + " covered by unknown id " +
+                                       std::to_string(cover));
+                    coversKnown = false;
+                }
+            }
+        }
+        if (!coversKnown)
+            continue;
+        // Remove free cards repeatedly; whatever stays is held in a cover cycle.
+        std::map<int, int> coverCount;
+        std::map<int, std::vector<int>> covering; // id -> ids of the cards it lies on
+        for (const CardData& c : cards)
+        {
+            std::set<int> unique(c.o.begin(), c.o.end());
+            unique.erase(c.id);
+            coverCount[c.id] += static_cast<int>(unique.size());
+            for (int cover : unique)
+                covering[cover].push_back(c.id);
+        }
+        std::vector<int> free;
+        for (const auto& [id, n] : coverCount)
+            if (n == 0)
+                free.push_back(id);
+        size_t removed = 0;
+        while (!free.empty())
+        {
+            const int id = free.back();
+            free.pop_back();
+            ++removed;
+            for (int below : covering[id])
+                if (--coverCount[below] == 0)
+                    free.push_back(below);
+        }
+        if (removed < coverCount.size())
+            problems.push_back(name + ": " + std::to_string(coverCount.size() - removed) +
+                               " cards in a cover cycle can never be uncovered");
+    }
+    return problems;
+}
+
+} // namespace level_file
