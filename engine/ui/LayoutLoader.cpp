@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutLoader.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/BitmapText.h"
@@ -418,8 +419,11 @@ Node* buildNode(const cJSON* obj, const std::string& file, int depth)
     }
     else if (type == "particles")
     {
-        // No particle node in this engine layer yet: a plain node keeps the name and transform.
-        node = Node::create();
+        f.string("file", s);
+        Particles* particles = Particles::create(s);
+        if (f.number("duration", d))
+            particles->setDuration(float(d));
+        node = particles;
     }
     else if (type == "layout")
     {

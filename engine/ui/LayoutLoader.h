@@ -24,7 +24,7 @@
 //   scrollpanel: "innerSize" [w, h], "innerPosition" [x, y], "direction" ("horizontal" |
 //                "vertical" | "both"), "scrollBar" bool; its children become its items
 //   panel:       "backgroundColor" [r, g, b], "backgroundOpacity"
-//   particles:   "file" (a placeholder node here)
+//   particles:   "file", "duration" (seconds; negative: forever)
 //   layout:      "file": another layout (with its own timeline data) nested here; the other
 //                fields of this object apply to its root
 //   "children"   [ node, ... ]

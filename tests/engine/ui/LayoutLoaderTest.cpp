@@ -2,6 +2,7 @@
 // and damaged files.
 
 #include "engine/scene/NodePath.h"
+#include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapText.h"
 #include "engine/ui/Button.h"
@@ -43,7 +44,7 @@ constexpr const char* kPopup = R"({
         { "type": "progressbar", "name": "bar", "frame": "skin/bar.png", "percent": 140 },
         { "type": "sprite", "name": "icon", "frame": "skin/icon.png", "scale": [-1, 2],
           "rotation": 30, "opacity": 128, "color": [10, 20, 30], "z": 3 },
-        { "type": "particles", "name": "sparks", "file": "difference/sparks.plist" },
+        { "type": "particles", "name": "sparks", "file": "difference/sparks.plist", "duration": -1 },
         { "type": "scrollpanel", "name": "list", "size": [400, 200], "position": [0, -400], "innerSize": [1200, 200],
           "scrollBar": false, "children": [ { "type": "panel", "name": "row0", "swallow": false } ] } ] } ] } ],
   "timeline": { "duration": 100, "animations": [ { "name": "open", "from": 0, "to": 35 } ] }
@@ -99,7 +100,10 @@ TEST_F(LayoutLoaderTest, ReadsTheNodeTreeFromTheJsonFile)
     EXPECT_EQ(icon->opacity(), 128);
     EXPECT_EQ(icon->color(), Color3B(10, 20, 30));
     EXPECT_EQ(icon->localZ(), 3);
-    EXPECT_NE(findChild(inner, "sparks"), nullptr);
+    auto* sparks = findAs<Particles>(inner, "sparks");
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(sparks->file(), "difference/sparks.plist");
+    EXPECT_EQ(sparks->duration(), Particles::kForever);
 
     auto* list = findAs<ScrollPanel>(inner, "list");
     ASSERT_NE(list, nullptr);
