@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
 #include "host/HostApp.h"
 #include "host/HostOptions.h"
 #include "platform/DesktopBridge.h"
@@ -280,6 +282,43 @@ TEST_F(CommandRunnerTest, TapReachesTheListenerOfTheNodeAtThePath)
     button->setTag(7);
     ASSERT_EQ(run("tap panel/#7"), Outcome::Done);
     EXPECT_EQ(began, 2);
+}
+
+// Buttons under a swallowing popup: the tap clicks the button at the path, never the map below,
+// and the tree shows the button's title.
+TEST_F(CommandRunnerTest, TapClicksAButtonByItsNamePath)
+{
+    int mapClicks = 0, okClicks = 0;
+    eng::ui::Button* mapButton = eng::ui::Button::create();
+    mapButton->setName("mapButton");
+    mapButton->setContentSize({300, 300});
+    mapButton->setPosition(540, 360);
+    mapButton->setClickCallback([&](eng::ui::Widget*) { ++mapClicks; });
+    scene()->addChild(mapButton);
+
+    eng::ui::Panel* popup = eng::ui::Panel::createBlocker();
+    popup->setName("popup");
+    scene()->addChild(popup, 10);
+    eng::ui::Button* ok = eng::ui::Button::create();
+    ok->setName("okButton");
+    ok->setContentSize({120, 60});
+    ok->setPosition(540, 360);
+    ok->setTitleText("OK");
+    ok->setClickCallback([&](eng::ui::Widget*) { ++okClicks; });
+    popup->addChild(ok);
+
+    ASSERT_EQ(run("tap popup/okButton"), Outcome::Done) << takeErr();
+    EXPECT_EQ(okClicks, 1);
+    ASSERT_EQ(run("tap mapButton"), Outcome::Done);
+    EXPECT_EQ(mapClicks, 0); // the popup swallows it
+    takeOut();
+    ASSERT_EQ(run("tree popup"), Outcome::Done);
+    EXPECT_NE(takeOut().find("title=\"OK\""), std::string::npos);
+
+    popup->removeFromParent();
+    ASSERT_EQ(run("tap mapButton"), Outcome::Done);
+    EXPECT_EQ(mapClicks, 1);
+    EXPECT_EQ(run("tap popup/okButton"), Outcome::Failed);
 }
 
 TEST_F(CommandRunnerTest, TreePrintsTheRunningSceneOrASubtree)
