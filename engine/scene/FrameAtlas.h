@@ -111,7 +111,7 @@ public:
     static FrameAtlas& instance();
 
     /// Reads a frame sheet through Resources and adds its frames (replacing frames of the same
-    /// name). A sheet already added is not read again. False when missing or unreadable (logged
+    /// name). A sheet already added is not read again. False when the file is missing (logged
     /// once).
     bool addSheet(std::string_view fileName);
     /// Adds a sheet from its text, replacing an earlier sheet of that name; sheetName is what
