@@ -1,0 +1,119 @@
+#include "src/core/LayerMessageBox.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
+#include "src/core/GameEffects.h"
+#include "src/core/LangText.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+
+namespace
+{
+
+// String-table entries of the popup's widgets.
+constexpr int kBackground = 6;
+constexpr int kPanel = 41;
+constexpr int kInnerPanel = 7;
+constexpr int kCloseButton = 50;
+constexpr int kOkButton = 136;
+constexpr int kTitleHolder = 90;
+constexpr int kMessage = 171;
+
+} // namespace
+
+LayerMessageBox* LayerMessageBox::create()
+{
+    return eng::makeObject<LayerMessageBox>();
+}
+
+LayerMessageBox* LayerMessageBox::create(std::string_view layout, int titleId, int messageId, int buttonId, int lines,
+                                         bool skin)
+{
+    LayerMessageBox* box = create();
+    if (box)
+        box->init(layout, titleId, messageId, buttonId, lines, skin);
+    return box;
+}
+
+bool LayerMessageBox::init()
+{
+    if (!Node::init())
+        return false;
+    playSound("twostoryOnto_pla_unknown", false);
+    return true;
+}
+
+bool LayerMessageBox::init(std::string_view layout, int titleId, int messageId, int buttonId, int lines, bool skin)
+{
+    using eng::ui::child;
+    root_ = eng::ui::LayoutLoader::load(layout);
+    addChild(root_);
+    root_->setPositionX(root_->positionX() + float(UiTheme::layoutOffsetX()));
+    timeline_ = root_->runTimeline();
+    timeline_->play(0, 35, false);
+
+    if (eng::Node* background = child<eng::Node>(root_, getTableString(kBackground)))
+    {
+        const eng::Size size = background->contentSize();
+        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
+        dim->setScale(1.2f);
+        background->addChild(dim, -1);
+    }
+
+    eng::Node* inner = child<eng::Node>(child<eng::Node>(root_, getTableString(kPanel)), getTableString(kInnerPanel));
+    close_ = child<eng::ui::Button>(inner, getTableString(kCloseButton));
+    ok_ = child<eng::ui::Button>(inner, getTableString(kOkButton));
+    buttonLabel_ = child<eng::ui::Text>(ok_, "Text");
+    eng::Node* titleHolder = child<eng::Node>(inner, getTableString(kTitleHolder));
+    title_ = child<eng::ui::Text>(titleHolder, "Text");
+    titleImage_ = child<eng::ui::Image>(titleHolder, getTableString(kTitleHolder));
+    message_ = child<eng::ui::Text>(inner, getTableString(kMessage));
+
+    const auto handler = [this](eng::ui::Widget* widget, eng::ui::TouchEvent event) { onButton(widget, event); };
+    for (eng::ui::Button* button : {close_, ok_})
+        if (button)
+            button->setTouchCallback(handler);
+
+    // Language 0 has its title drawn in the picture; the others show the text.
+    const bool pictureTitle = LangText::getLanguageIndex() == 0;
+    if (titleImage_)
+        titleImage_->setVisible(pictureTitle);
+    if (title_)
+        title_->setVisible(!pictureTitle);
+    LangText::setLangStringById(title_, titleId);
+    if (lines >= 2)
+        LangText::setLangStringByIdWrapped(message_, messageId, lines);
+    else
+        LangText::setLangStringById(message_, messageId);
+    LangText::setLangStringById(buttonLabel_, buttonId);
+
+    if (skin)
+    {
+        UiTheme::updateButtonCloseTheme(close_);
+        UiTheme::updateButton85Theme(ok_);
+        UiTheme::updateBoardTextTheme(message_);
+        UiTheme::updatePanelImageTheme(inner);
+        UiTheme::updateTitleImageTheme(titleHolder);
+        UiTheme::updateTitleTextTheme(title_);
+    }
+    return true;
+}
+
+void LayerMessageBox::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (event != eng::ui::TouchEvent::Ended || closing_)
+        return;
+    if (widget != ok_ && widget != close_)
+        return;
+    closing_ = true;
+    playSound("twostoryOnto_thi_tall", false);
+    timeline_->play(80, 100, false);
+    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+}
