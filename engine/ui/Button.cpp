@@ -91,6 +91,18 @@ Sprite* Button::shownRenderer() const
     return normal_.get();
 }
 
+void Button::setRendererSize(Size size)
+{
+    const Size box = contentSize();
+    for (Sprite* r : {normal_.get(), pressed_.get(), disabled_.get()})
+    {
+        const Size picture = r->contentSize();
+        r->setPosition(box.width / 2, box.height / 2);
+        r->setScale(picture.width > 0 ? size.width / picture.width : 1,
+                    picture.height > 0 ? size.height / picture.height : 1);
+    }
+}
+
 void Button::onLookChanged()
 {
     if (!normal_)

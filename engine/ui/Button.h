@@ -42,6 +42,9 @@ public:
     Sprite* disabledRenderer() const { return disabled_.get(); }
     /// The renderer shown now.
     Sprite* shownRenderer() const;
+    /// Shows all three pictures at this size, centred in the content box (the game's own sizing
+    /// of a widened button; the next texture load or hand-set size lays them out again).
+    void setRendererSize(Size size);
 
     /// The title: the child "Text" when it is a Text; one is made, centred, when there is none.
     Text* title();

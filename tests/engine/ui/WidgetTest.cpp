@@ -180,6 +180,14 @@ TEST_F(ButtonTest, HitAreaAndHandSetSizeWidenTheTarget)
     EXPECT_FLOAT_EQ(b->normalRenderer()->scaleX(), 1.3f);
     tapAt({300, 230});
     EXPECT_EQ(log.clicks, 2);
+
+    // The game keeps the pictures at their old size inside the widened box.
+    b->setRendererSize({110, 55});
+    for (Sprite* r : {b->normalRenderer(), b->pressedRenderer(), b->disabledRenderer()})
+    {
+        EXPECT_FLOAT_EQ(r->scaleX(), 1.1f);
+        EXPECT_EQ(r->position(), Vec2(65, 32.5f));
+    }
 }
 
 TEST_F(ButtonTest, PicturesFollowThePressAndEnabledState)
