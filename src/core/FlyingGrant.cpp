@@ -24,6 +24,7 @@ void runOnce(const Pending& pending)
 class GrantGuard : public eng::Node
 {
 public:
+    using eng::Node::init;
     bool init(Pending pending)
     {
         pending_ = std::move(pending);
