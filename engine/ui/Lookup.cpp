@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/BitmapText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollPanel.h"
@@ -66,6 +67,12 @@ void placeholderMade(Node* parent, Node* made, std::string_view name)
     {
         made->setAnchor({0, 0});
         made->setContentSize(Stage::instance().visibleSize());
+    }
+    else if (dynamic_cast<Button*>(parent) && name == Button::kTitleName)
+    {
+        // A button's title sits on its centre, as Button::title() places it.
+        made->setAnchor({0.5f, 0.5f});
+        made->setPosition(parent->contentSize().width / 2, parent->contentSize().height / 2);
     }
     else
     {

@@ -4,6 +4,11 @@
 // (inside a layout without a file this is how the layout gets built; anywhere else it is logged
 // as a missing node). A second lookup of the name returns the same node. Both look at direct
 // children only; for a scroll panel they look at its items (the inner container's children).
+//
+// Placeholders: a Panel is a full-screen swallowing panel at the origin (what a popup's blocker
+// is); ask for a Widget or a Node where the layout's panel must let touches through. A button's
+// "Text" sits on the button's centre. Anything else gets a 64×64 box (texts size by their text)
+// at its own spot of a grid, so that taps on different placeholders reach different nodes.
 
 #include "engine/scene/Node.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/NodePath.h"
+#include "engine/scene/Stage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,8 @@ void Timeline::attach()
 
 void Timeline::start(Node* target)
 {
+    if (inRunner_)
+        ENG_LOGW("timeline: run again while it runs; it still advances once per frame");
     Action::start(target);
     node_ = target;
     inRunner_ = true;
@@ -114,6 +117,10 @@ double Timeline::advance(double dt)
 {
     if (!playing_ || paused_)
         return 0;
+    const uint64_t frame = Stage::instance().frameCount();
+    if (frame == advancedInFrame_)
+        return 0;
+    advancedInFrame_ = frame;
     elapsed_ += dt;
     const int span = to_ - from_;
     const int step = int(std::min(std::floor(elapsed_ * kFramesPerSecond + kTimeEpsilon), 1e9));

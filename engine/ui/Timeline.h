@@ -13,6 +13,7 @@
 #include "engine/actions/Action.h"
 #include "engine/scene/Node.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,6 +115,9 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     bool inRunner_ = false;
+    // The stage frame of the last advance: a timeline run twice (runAction again) still moves
+    // one frame per frame.
+    uint64_t advancedInFrame_ = 0;
 };
 
 } // namespace eng::ui

@@ -254,6 +254,7 @@ TEST_F(AutoLayout, TypedLookupsBuildTheLayoutOnce)
     Text* label = child<Text>(ok, "Text");
     label->setText("Collect");
     EXPECT_EQ(ok->findTitle(), label);
+    EXPECT_EQ(label->position(), Vec2(ok->contentSize().width / 2, ok->contentSize().height / 2));
 
     // A list placeholder takes items; its lookups go to the items.
     ScrollPanel* list = child<ScrollPanel>(inner, "list");

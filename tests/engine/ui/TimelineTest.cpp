@@ -81,6 +81,12 @@ TEST_F(TimelineTest, StoppingNodeActionsStopsItAndANewPlayRunsItAgain)
     EXPECT_EQ(r.timeline->node(), r.node.get());
     stepFrames(20);
     EXPECT_EQ(r.timeline->currentFrame(), 420);
+
+    // Run a second time by mistake: still one frame per frame.
+    r.node->runAction(r.timeline);
+    r.timeline->play(0, 20, false);
+    stepFrames(10);
+    EXPECT_EQ(r.timeline->currentFrame(), 10);
 }
 
 TEST_F(TimelineTest, HoldsAFramePausesAndFreezesWithItsNode)
