@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -170,7 +171,18 @@ private:
     {
         const float w = widthOf(glyphs, from, to);
         if (!lineGlyphs_.empty() && lineWidth_ + w > width_ + kFit)
-            flush(true);
+        {
+            if (onlySpaces())
+            {
+                // Leading blanks that leave no room for the word go, rather than make a blank line.
+                lineGlyphs_.clear();
+                lineWidth_ = 0;
+            }
+            else
+            {
+                flush(true);
+            }
+        }
         if (lineWidth_ + w <= width_ + kFit)
         {
             for (size_t k = from; k < to; ++k)
@@ -184,6 +196,11 @@ private:
                 flush(true);
             append(glyphs[k]);
         }
+    }
+
+    bool onlySpaces() const
+    {
+        return std::all_of(lineGlyphs_.begin(), lineGlyphs_.end(), [](const Glyph& g) { return isSpace(g.codePoint); });
     }
 
     void append(const Glyph& g)

@@ -53,7 +53,9 @@ constexpr MetricsCase kMetrics[] = {
     {"one two", 70, 0, {70, 24}, "one two"},         // exactly as wide as the box
     {"abcdefghij", 40, 0, {40, 72}, "abcd|efgh|ij"}, // a word longer than a line
     {"go abcdefghij", 40, 0, {40, 96}, "go|abcd|efgh|ij"},
-    {"aa   bb", 30, 0, {30, 48}, "aa|bb"}, // blanks at the break go
+    {"aa   bb", 30, 0, {30, 48}, "aa|bb"},              // blanks at the break go
+    {"  ab cd", 40, 0, {40, 48}, "  ab|cd"},            // leading blanks stay where they fit
+    {"   abcdefghij", 40, 0, {40, 72}, "abcd|efgh|ij"}, // and go where they do not
     {"aaaa bb\ncc", 50, 0, {50, 72}, "aaaa|bb|cc"},
     // Five kana/ideographs of 20 in a box of 45: two a line, broken between any characters.
     {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xa7\xe3\x81\x99",
