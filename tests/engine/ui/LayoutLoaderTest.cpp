@@ -82,7 +82,7 @@ TEST_F(LayoutLoaderTest, ReadsTheNodeTreeFromTheJsonFile)
     ASSERT_NE(ok->findTitle(), nullptr);
     EXPECT_EQ(ok->findTitle()->text(), "OK");
     EXPECT_EQ(ok->findTitle()->fontSize(), 30);
-    EXPECT_EQ(ok->findTitle()->textColor(), Color3B(56, 85, 119));
+    EXPECT_EQ(ok->findTitle()->textColor(), (Color3B{56, 85, 119}));
 
     auto* message = findAs<Text>(inner, "message");
     ASSERT_NE(message, nullptr);
@@ -98,7 +98,7 @@ TEST_F(LayoutLoaderTest, ReadsTheNodeTreeFromTheJsonFile)
     EXPECT_EQ(icon->scaleY(), 2.0f);
     EXPECT_EQ(icon->rotation(), 30.0f);
     EXPECT_EQ(icon->opacity(), 128);
-    EXPECT_EQ(icon->color(), Color3B(10, 20, 30));
+    EXPECT_EQ(icon->color(), (Color3B{10, 20, 30}));
     EXPECT_EQ(icon->localZ(), 3);
     auto* sparks = findAs<Particles>(inner, "sparks");
     ASSERT_NE(sparks, nullptr);

@@ -451,7 +451,7 @@ TEST_F(WidgetLook, TextSizeIsReadyRightAfterSetText)
     t->setText("ab\nabcdef");
     EXPECT_EQ(t->contentSize(), Size(6 * 20 * Label::kAsciiAdvance, 2 * 20 * Label::kLineHeight));
     t->setTextColor({56, 85, 119});
-    EXPECT_EQ(t->textColor(), Color3B(56, 85, 119));
+    EXPECT_EQ(t->textColor(), (Color3B{56, 85, 119}));
     EXPECT_EQ(t->fontFile(), "file/modifierall_west.ttf");
 
     BitmapText* b = BitmapText::create("x12", "fonts/count.fnt");
