@@ -1,0 +1,53 @@
+// Language text: reading a full language table (750 ids x 30 languages) from its scrambled bytes,
+// and the lookups and wrapping a screen does when it builds its texts.
+
+#include "src/core/LangTable.h"
+#include "src/core/LangText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::vector<uint8_t> fullTable()
+{
+    std::string text(LangTable::kByteOrderMark);
+    for (int id = 0; id < LangText::kTableIds; ++id)
+        for (int language = 0; language < LangText::kLanguages; ++language)
+        {
+            text += "Text number " + std::to_string(id) + " in language#" + std::to_string(language);
+            text += language + 1 < LangText::kLanguages ? '\t' : '\n';
+        }
+    std::vector<uint8_t> bytes(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        bytes[i] = uint8_t(uint8_t(text[i]) ^ LangTable::kXorByte);
+    return bytes;
+}
+
+void BM_LangTableLoad(benchmark::State& state)
+{
+    const std::vector<uint8_t> bytes = fullTable();
+    LangTable table(LangText::kTableIds);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(table.load(bytes, "bench"));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_LangTableLoad)->Unit(benchmark::kMillisecond);
+
+void BM_WrapTextLines(benchmark::State& state)
+{
+    const std::string words = "Collect the keys to open new rooms and win the big prize at the end";
+    const std::string wide = "\xE6\x94\xB6\xE9\x9B\x86\xE9\x92\xA5\xE5\x8C\x99\xE6\x89\x93\xE5\xBC\x80\xE6\x96\xB0"
+                             "\xE6\x88\xBF\xE9\x97\xB4";
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(LangText::wrapTextLines(words, 3, 0));
+        benchmark::DoNotOptimize(LangText::wrapTextLines(wide, 2, 11));
+    }
+}
+BENCHMARK(BM_WrapTextLines);
+
+} // namespace
