@@ -251,13 +251,9 @@ bool GameItemStore::isUnlocked(GameItem item)
     return level > 0 && LevelData::level() >= level;
 }
 
-int GameItemStore::getBoosterPrice(GameItem item, const std::vector<int>& levelBoosterCosts)
+int GameItemStore::getBoosterPrice(GameItem item)
 {
-    static constexpr int kDefaults[4] = {2500, 3000, 4000, 4000};
-    const int v = toInt(item);
-    if (v < 3 || v > 6)
-        return 0;
-    return levelBoosterCosts.size() >= 4 ? levelBoosterCosts[size_t(v - 3)] : kDefaults[v - 3];
+    return LevelData::getBoosterCost(toInt(item));
 }
 
 std::string GameItemStore::countText(GameItem item, int count)

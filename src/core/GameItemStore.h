@@ -8,7 +8,6 @@
 #include "engine/base/Math.h"
 
 #include <string>
-#include <vector>
 
 namespace eng
 {
@@ -44,9 +43,9 @@ public:
     static int getUnlockLevel(GameItem item);
     /// True for boosters 3..6 once the card level reaches their unlock level.
     static bool isUnlocked(GameItem item);
-    /// The coin price of a pre-level booster: entry 0..3 of the level's booster costs when it
-    /// holds four, else 2500, 3000, 4000, 4000; 0 for other items.
-    static int getBoosterPrice(GameItem item, const std::vector<int>& levelBoosterCosts);
+    /// The coin price of a pre-level booster in the current level (LevelData's booster costs,
+    /// with their defaults when the level lists fewer than four); 0 for other items.
+    static int getBoosterPrice(GameItem item);
 
     /// The count as the item's icon writes it ("X5", "30min", "1,200", "+1,5k", "+3K", "10%");
     /// empty for items whose icon shows no count.

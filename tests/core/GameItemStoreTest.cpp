@@ -389,10 +389,14 @@ TEST_F(StoreTest, BoostersUnlockByLevelAndTakeTheLevelsPrices)
     EXPECT_EQ(GameItemStore::getUnlockLevel(GameItem::StartBooster4), 18);
     EXPECT_EQ(GameItemStore::getUnlockLevel(GameItem::UnlimitedStartBooster1), 0);
 
-    EXPECT_EQ(GameItemStore::getBoosterPrice(GameItem::StartBooster4, {100, 200, 300}), 4000);
-    EXPECT_EQ(GameItemStore::getBoosterPrice(GameItem::StartBooster1, {}), 2500);
-    EXPECT_EQ(GameItemStore::getBoosterPrice(GameItem::StartBooster2, {100, 200, 300, 400}), 200);
-    EXPECT_EQ(GameItemStore::getBoosterPrice(GameItem::Undo, {100, 200, 300, 400}), 0);
+    LevelData::boosterCost = {100, 200, 300};
+    EXPECT_EQ(GameItemStore::getBoosterPrice(GameItem::StartBooster4), 4000);
+    LevelData::boosterCost.clear();
+    EXPECT_EQ(GameItemStore::getBoosterPrice(GameItem::StartBooster1), 2500);
+    LevelData::boosterCost = {100, 200, 300, 400};
+    EXPECT_EQ(GameItemStore::getBoosterPrice(GameItem::StartBooster2), 200);
+    EXPECT_EQ(GameItemStore::getBoosterPrice(GameItem::Undo), 0);
+    LevelData::boosterCost.clear();
 }
 
 TEST_F(StoreTest, FlyControlPointsLieToTheirSidePastTheMiddle)

@@ -4,9 +4,8 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/LevelStarProgress.h"
 #include "src/core/NodeCoins.h"
-#include "src/core/StarList.h"
 #include "src/core/StringTable.h"
-#include "tests/common/GameTest.h"
+#include "tests/core/StoreTestSupport.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Notifications.h"
@@ -26,21 +25,9 @@
 namespace
 {
 
-class StoreNodesTest : public testing_support::GameTest
+class StoreNodesTest : public store_test::StoreTest
 {
 protected:
-    void SetUp() override
-    {
-        GameTest::SetUp();
-        StarList::unloadAll();
-    }
-    void TearDown() override
-    {
-        eng::Notifications::instance().removeAllObservers(this);
-        StarList::unloadAll();
-        GameTest::TearDown();
-    }
-
     /// The balance after every step of frames until `seconds` have passed, as distinct values.
     std::vector<int> balanceSteps(double seconds)
     {

@@ -1,11 +1,11 @@
 #pragma once
-// The fixture of the shared-store tests: the common stage fixture (fixed clock and seed, log
-// lines recorded) with a fresh in-memory store and every cached star-joined list forgotten.
+// The fixture of the shared-store tests: the game fixture (fresh stage and in-memory store, fixed
+// clock and seed, log lines recorded) with every cached star-joined list forgotten.
 
 #include "engine/scene/Notifications.h"
 #include "engine/storage/KeyValueStore.h"
 #include "src/core/StarList.h"
-#include "tests/common/StageTest.h"
+#include "tests/common/GameTest.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 
 #include <map>
@@ -14,21 +14,19 @@
 namespace store_test
 {
 
-class StoreTest : public testing_support::StageTest
+class StoreTest : public testing_support::GameTest
 {
 protected:
     void SetUp() override
     {
-        StageTest::SetUp();
-        eng::KeyValueStore::shared().openInMemory();
+        GameTest::SetUp();
         StarList::unloadAll();
     }
     void TearDown() override
     {
         eng::Notifications::instance().removeAllObservers(this);
-        eng::KeyValueStore::shared().openInMemory();
         StarList::unloadAll();
-        StageTest::TearDown();
+        GameTest::TearDown();
     }
 
     eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }
