@@ -19,6 +19,8 @@
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 
+#include <climits>
+
 namespace
 {
 
@@ -97,8 +99,9 @@ bool GameApp::applicationDidFinishLaunching()
     LangText::readLanguageTable(); // also unscrambles the string table
 
     // Launch counting: this launch counts before "game_start" reports it.
-    const int launches = getUserInt(kLaunchCountKey, 0) + 1;
-    setIntDefault(kLaunchCountKey, launches);
+    // A stored count at INT_MAX stays there rather than wrapping.
+    const int stored = getUserInt(kLaunchCountKey, 0);
+    setIntDefault(kLaunchCountKey, stored < INT_MAX ? stored + 1 : stored);
     if (!getBoolDefault(kInitKey, false))
     {
         setUserBool(kInitKey, true);

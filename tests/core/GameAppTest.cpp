@@ -138,6 +138,17 @@ TEST_F(GameAppTest, LaterLaunchesCountAndReportWithoutTheInstall)
                                        }));
 }
 
+TEST_F(GameAppTest, StoredLaunchCountAtItsLimitDoesNotWrap)
+{
+    store().setBool("init", true);
+    store().setInt("start_time", getGameTime());
+    store().setInt("start_times", INT_MAX);
+    launch();
+    EXPECT_EQ(store().getInt("start_times"), INT_MAX);
+    ASSERT_EQ(eventData("game_start").size(), 1u);
+    EXPECT_EQ(eventData("game_start")[0].rfind("start_times@2147483647#", 0), 0u);
+}
+
 TEST_F(GameAppTest, GameStartIsReportedOnlyWithinTheFirstGameYear)
 {
     struct Case

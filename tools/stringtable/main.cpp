@@ -117,20 +117,20 @@ std::string generate(const std::vector<std::string>& names)
            "extern const unsigned char kOffset;\n"
            "extern unsigned char bytes[];\n"
         << "const unsigned char kOffset = " << int(kOffset) << ";\n"
-        << "alignas(64) unsigned char bytes[" << kEntries * kEntryBytes + 1 << "] =\n";
+        << "alignas(64) unsigned char bytes[" << kEntries * kEntryBytes << "] = {\n";
     char hex[8];
     for (const std::string& name : names)
     {
-        out << "    \"";
+        out << "   ";
         for (int i = 0; i < kEntryBytes; ++i)
         {
             const uint8_t plain = i < int(name.size()) ? uint8_t(name[i]) : 0;
-            std::snprintf(hex, sizeof hex, "\\x%02x", uint8_t(plain - kOffset));
+            std::snprintf(hex, sizeof hex, " 0x%02x,", uint8_t(plain - kOffset));
             out << hex;
         }
-        out << "\"\n";
+        out << "\n";
     }
-    out << "    ;\n} // namespace string_table_data\n";
+    out << "};\n} // namespace string_table_data\n";
     return out.str();
 }
 
