@@ -62,6 +62,11 @@ void RenderTexture::record(const Node* node, const Transform& world)
     covers_.push_back(std::move(cover));
 }
 
+uint8_t RenderTexture::imageAlpha(int column, int rowFromTop) const
+{
+    return alphaAt({float(column) + 0.5f, size_.height - float(rowFromTop) - 0.5f});
+}
+
 uint8_t RenderTexture::alphaAt(Vec2 point) const
 {
     if (point.x < 0 || point.y < 0 || point.x > size_.width || point.y > size_.height)
@@ -109,32 +114,42 @@ void RenderTarget::begin()
 
 void RenderTarget::visit(Node* node)
 {
+    visit(node, node && node->parent() ? node->parent()->worldTransform() : Transform::identity());
+}
+
+void RenderTarget::visit(Node* node, const Transform& parentTransform)
+{
     if (!drawing_)
     {
         ENG_LOGW("RenderTarget '%s': visit outside begin() and end(); nothing drawn", name().c_str());
         return;
     }
     if (node)
-        draw(node);
+        draw(node, parentTransform);
 }
 
-void RenderTarget::draw(Node* node)
+void RenderTarget::draw(Node* node, const Transform& parentTransform)
 {
     if (!node->isVisible())
         return;
-    const Transform world = node->worldTransform();
+    const Transform world = parentTransform * node->localTransform();
     const auto& kids = node->children();
     size_t i = 0;
     for (; i < kids.size() && kids[i]->localZ() < 0; ++i)
-        draw(kids[i].get());
+        draw(kids[i].get(), world);
     texture_->record(node, world);
     for (; i < kids.size(); ++i)
-        draw(kids[i].get());
+        draw(kids[i].get(), world);
 }
 
 void RenderTarget::end()
 {
     drawing_ = false;
+}
+
+void RenderTarget::clear()
+{
+    texture_ = RenderTexture::create(contentSize());
 }
 
 Sprite* RenderTarget::makeSprite() const

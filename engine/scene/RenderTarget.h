@@ -42,6 +42,8 @@ public:
     /// a sprite without one) and colour layers cover there, composited in draw order with their
     /// opacity; 0 where nothing was drawn and outside the picture.
     uint8_t alphaAt(Vec2 point) const;
+    /// The alpha of the pixel (column, row from the top), sampled at its centre.
+    uint8_t imageAlpha(int column, int rowFromTop) const;
 
     /// Records a node and the look needed for alphaAt (RenderTarget::visit calls it).
     void record(const Node* node, const Transform& world);
@@ -75,7 +77,12 @@ public:
     /// Draws the node and its visible subtree (children by z order, negative z first) at their
     /// world places. Only between begin() and end(); otherwise logged and ignored.
     void visit(Node* node);
+    /// The same with the given transform in place of the node's parents' (identity: the node's
+    /// position is taken in the picture's space, as when a sprite is drawn centred into it).
+    void visit(Node* node, const Transform& parentTransform);
     void end();
+    /// Drops what was drawn: a fresh, transparent picture (sprites made before keep theirs).
+    void clear();
     bool isDrawing() const { return drawing_; }
 
     /// The last picture begun (an empty one before the first begin()).
@@ -84,12 +91,14 @@ public:
     /// flipped on Y. Its content size is the target's size, its anchor the centre.
     Sprite* makeSprite() const;
     uint8_t alphaAt(Vec2 point) const { return texture_->alphaAt(point); }
+    /// The alpha of a pixel of the picture read back as an image: rows from the top.
+    uint8_t imageAlpha(int column, int rowFromTop) const { return texture_->imageAlpha(column, rowFromTop); }
     const std::vector<DrawnNode>& drawn() const { return texture_->drawn(); }
     /// The paths of the drawn nodes, in draw order.
     std::vector<std::string> drawnPaths() const;
 
 private:
-    void draw(Node* node);
+    void draw(Node* node, const Transform& parentTransform);
 
     Ptr<RenderTexture> texture_;
     bool drawing_ = false;

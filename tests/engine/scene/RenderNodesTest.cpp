@@ -97,6 +97,38 @@ TEST_F(RenderTargetTest, RecordsDrawnNodesAndReadsBackAlpha)
     EXPECT_EQ(target->drawn().size(), 2u);
 }
 
+TEST_F(RenderTargetTest, SpriteDrawnCentredIsReadBackAsAnImage)
+{
+    // An egg whose top half is opaque, deep inside a moved board; its box keeps a render target
+    // of the egg's size. Drawn centred with its own transform only, rows read from the top.
+    auto eggMask = std::make_shared<AlphaMask>();
+    eggMask->width = 1;
+    eggMask->height = 2;
+    eggMask->alpha = {255, 0};
+    FrameAtlas::instance().addFrame("egg_shell.png", {60, 80}, eggMask);
+    Node* board = Node::create();
+    board->setPosition(400, 300);
+    scene()->addChild(board, 0, "board");
+    Sprite* egg = addSprite(board, "egg", "egg_shell.png", {120, 50});
+    RenderTarget* target = RenderTarget::create(60, 80);
+    target->setVisible(false);
+    board->addChild(target);
+
+    const Vec2 kept = egg->position();
+    egg->setPosition(30, 40);
+    target->begin();
+    target->visit(egg, Transform::identity());
+    target->end();
+    egg->setPosition(kept);
+
+    EXPECT_EQ(target->imageAlpha(30, 10), 255); // near the top: opaque
+    EXPECT_EQ(target->imageAlpha(30, 70), 0);   // near the bottom: clear
+    EXPECT_EQ(target->imageAlpha(60, 10), 0);   // outside the picture
+    target->clear();
+    EXPECT_EQ(target->imageAlpha(30, 10), 0);
+    EXPECT_TRUE(target->drawn().empty());
+}
+
 TEST_F(ParticlesTest, AutoRemoveLeavesTheParentWhenTheDurationEnds)
 {
     struct Case
