@@ -49,9 +49,16 @@ void FrameAnimation::start(Node* target)
     show(0);
 }
 
+void FrameAnimation::stop()
+{
+    sprite_ = nullptr;
+    done_ = true;
+    Action::stop();
+}
+
 double FrameAnimation::advance(double dt)
 {
-    if (done_)
+    if (done_ || !sprite_)
         return dt;
     elapsed_ += dt;
     const int count = int(frames_.size());

@@ -27,6 +27,8 @@ public:
     void start(Node* target) override;
     double advance(double dt) override;
     bool isDone() const override { return done_; }
+    /// Leaves the sprite as it is: a node being destroyed stops its actions too.
+    void stop() override;
     Action* clone() const override;
     double duration() const override { return sequence_.duration(); }
 

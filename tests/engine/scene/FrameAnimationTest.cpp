@@ -3,6 +3,7 @@
 #include "engine/scene/FrameAnimation.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "tests/engine/scene/RenderTestSupport.h"
 
 using namespace eng;
@@ -112,4 +113,18 @@ TEST_F(FrameAnimationTest, MissingSequenceOrTargetEndsAtOnce)
     stepFrames(6);
     EXPECT_TRUE(sprite->isFrameMissing());
     EXPECT_EQ(sprite->contentSize(), FrameAtlas::kDefaultSize);
+}
+
+TEST_F(FrameAnimationTest, ASpriteDestroyedMidwayTakesItsAnimationAlong)
+{
+    FrameSequence seq = *FrameAtlas::instance().sequence("walk");
+    seq.restoreOriginal = true;
+    Ptr<FrameAnimation> action = FrameAnimation::create(seq);
+    sprite->runAction(action);
+    stepFrames(7);
+    sprite->removeFromParent(); // the last reference: the sprite dies at the frame's end
+    sprite = nullptr;
+    stepFrames(30);
+    EXPECT_TRUE(action->isDone());
+    EXPECT_EQ(Stage::instance().actions().total(), 0u);
 }
