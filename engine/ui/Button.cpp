@@ -64,7 +64,6 @@ void Button::loadInto(Sprite* renderer, std::string& slot, std::string_view fram
         return;
     slot = frameName;
     renderer->setFrame(frameName);
-    renderer->setScale(1);
     layoutRenderers();
     onLookChanged();
 }
@@ -96,10 +95,8 @@ void Button::setRendererSize(Size size)
     const Size box = contentSize();
     for (Sprite* r : {normal_.get(), pressed_.get(), disabled_.get()})
     {
-        const Size picture = r->contentSize();
+        r->setContentSize(size);
         r->setPosition(box.width / 2, box.height / 2);
-        r->setScale(picture.width > 0 ? size.width / picture.width : 1,
-                    picture.height > 0 ? size.height / picture.height : 1);
     }
 }
 
@@ -142,7 +139,7 @@ void Button::setTitleText(std::string_view text)
 
 Size Button::pictureSize() const
 {
-    return normal_ ? normal_->contentSize() : Size{};
+    return normal_ ? normal_->frame().size : Size{};
 }
 
 void Button::setContentSize(Size size)
@@ -163,17 +160,14 @@ void Button::layoutRenderers()
     if (!normal_)
         return;
     if (adapts_ && !normalFrame_.empty())
-        Widget::setContentSize(normal_->contentSize());
+        Widget::setContentSize(normal_->frame().size);
+    // A renderer shows its picture at its own content size: the frame's while the button adapts,
+    // else stretched over the button's box.
     const Size size = contentSize();
     for (Sprite* r : {normal_.get(), pressed_.get(), disabled_.get()})
     {
         r->setPosition(size.width / 2, size.height / 2);
-        const Size picture = r->contentSize();
-        if (adapts_)
-            r->setScale(1);
-        else
-            r->setScale(picture.width > 0 ? size.width / picture.width : 1,
-                        picture.height > 0 ? size.height / picture.height : 1);
+        r->setContentSize(adapts_ ? r->frame().size : size);
     }
 }
 

@@ -5,13 +5,11 @@ namespace eng::ui
 
 namespace
 {
-/// Scales a renderer so that its picture covers size, centred in a box of that size.
+/// Shows a renderer's picture over a box of that size, centred in it.
 void stretchOver(Sprite* sprite, Size size)
 {
-    const Size picture = sprite->contentSize();
     sprite->setPosition(size.width / 2, size.height / 2);
-    sprite->setScale(picture.width > 0 ? size.width / picture.width : 1,
-                     picture.height > 0 ? size.height / picture.height : 1);
+    sprite->setContentSize(size);
 }
 } // namespace
 
@@ -73,9 +71,8 @@ void Image::layoutRenderer()
         return;
     if (adapts_)
     {
-        Widget::setContentSize(renderer_->contentSize());
-        renderer_->setScale(1);
-        renderer_->setPosition(contentSize().width / 2, contentSize().height / 2);
+        Widget::setContentSize(renderer_->frame().size);
+        stretchOver(renderer_.get(), contentSize());
     }
     else
     {

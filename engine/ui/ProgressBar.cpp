@@ -47,7 +47,7 @@ void ProgressBar::loadTexture(std::string_view frameName)
     if (frameName.empty())
         return;
     renderer_->setFrame(frameName);
-    setContentSize(renderer_->contentSize());
+    setContentSize(renderer_->frame().size);
     layoutRenderer();
 }
 
@@ -77,13 +77,11 @@ Rect ProgressBar::filledRect() const
 
 void ProgressBar::layoutRenderer()
 {
-    // Headless: the renderer stands for the visible part of the bar; it is squeezed to the fill.
+    // Headless: the renderer stands for the visible part of the bar and covers the fill.
     const Rect fill = filledRect();
-    const Size picture = renderer_->contentSize();
     renderer_->setAnchor({0, 0});
     renderer_->setPosition(fill.origin);
-    renderer_->setScale(picture.width > 0 ? fill.size.width / picture.width : 1,
-                        picture.height > 0 ? fill.size.height / picture.height : 1);
+    renderer_->setContentSize(fill.size);
 }
 
 } // namespace eng::ui

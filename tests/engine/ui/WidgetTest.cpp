@@ -177,7 +177,7 @@ TEST_F(ButtonTest, HitAreaAndHandSetSizeWidenTheTarget)
     b->loadTextureNormal("ui/btn.png");
     EXPECT_EQ(b->contentSize(), Size(130, 65)) << "the size no longer follows the picture";
     EXPECT_EQ(b->pictureSize(), Size(100, 50));
-    EXPECT_FLOAT_EQ(b->normalRenderer()->scaleX(), 1.3f);
+    EXPECT_EQ(b->normalRenderer()->contentSize(), Size(130, 65)) << "stretched over the box";
     tapAt({300, 230});
     EXPECT_EQ(log.clicks, 2);
 
@@ -185,7 +185,7 @@ TEST_F(ButtonTest, HitAreaAndHandSetSizeWidenTheTarget)
     b->setRendererSize({110, 55});
     for (Sprite* r : {b->normalRenderer(), b->pressedRenderer(), b->disabledRenderer()})
     {
-        EXPECT_FLOAT_EQ(r->scaleX(), 1.1f);
+        EXPECT_EQ(r->contentSize(), Size(110, 55));
         EXPECT_EQ(r->position(), Vec2(65, 32.5f));
     }
 }
@@ -467,6 +467,11 @@ TEST_F(WidgetLook, ImageAndProgressBar)
     EXPECT_EQ(image->contentSize(), Size(200, 120));
     image->loadTexture("skin/missing.png");
     EXPECT_EQ(image->contentSize(), FrameAtlas::kDefaultSize) << "a missing picture still has a size";
+    image->setContentSize({50, 40});
+    image->loadTexture("skin/panel.png");
+    EXPECT_EQ(image->contentSize(), Size(50, 40)) << "a size set by hand stays";
+    EXPECT_EQ(image->renderer()->contentSize(), Size(50, 40));
+    EXPECT_EQ(image->renderer()->frameName(), "skin/panel.png");
 
     FrameAtlas::instance().addFrame("skin/bar.png", {300, 20});
     ProgressBar* bar = ProgressBar::create("skin/bar.png", 0);
@@ -489,6 +494,7 @@ TEST_F(WidgetLook, ImageAndProgressBar)
         bar->setPercent(c.set);
         EXPECT_EQ(bar->percent(), c.read);
         EXPECT_FLOAT_EQ(bar->filledRect().size.width, 300 * c.read / 100);
+        EXPECT_FLOAT_EQ(bar->renderer()->contentSize().width, 300 * c.read / 100);
     }
 }
 
