@@ -83,8 +83,31 @@ TEST(HostOptions, LocalTimeRoundTrips)
     EXPECT_FALSE(host::parseLocalTime("2027-02-29T00:00:00"));
 }
 
+/// Restores an environment variable when the test ends.
+class EnvGuard
+{
+public:
+    explicit EnvGuard(const char* name) : name_(name)
+    {
+        if (const char* v = std::getenv(name))
+            saved_ = v;
+    }
+    ~EnvGuard()
+    {
+        if (saved_)
+            ::setenv(name_, saved_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
 TEST(HostOptions, FoldersFallBackToTheEnvironment)
 {
+    const EnvGuard xdg("XDG_DATA_HOME"), home("HOME"), resources("PEAKS_RESOURCES");
     EXPECT_EQ(host::resolveDataDir("/given"), "/given");
     ::setenv("XDG_DATA_HOME", "/xdg", 1);
     EXPECT_EQ(host::resolveDataDir(""), "/xdg/peaks");
