@@ -109,14 +109,30 @@ Rect Widget::hitArea() const
     return {Vec2{}, contentSize()};
 }
 
+namespace
+{
+/// The world point in node space; false when the node is squeezed flat (a scale of 0), where
+/// no point can lie on it.
+bool worldToNode(const Node* node, Vec2 world, Vec2& out)
+{
+    const Transform t = node->worldTransform();
+    if (t.a * t.d - t.b * t.c == 0)
+        return false;
+    out = t.inverse().apply(world);
+    return true;
+}
+} // namespace
+
 bool Widget::hitTest(Vec2 world) const
 {
-    if (!hitArea().contains(toNode(world)))
+    Vec2 local;
+    if (!worldToNode(this, world, local) || !hitArea().contains(local))
         return false;
     for (const Node* n = parent(); n; n = n->parent())
     {
         const auto* w = dynamic_cast<const Widget*>(n);
-        if (w && w->clipsChildren() && !Rect(Vec2{}, w->contentSize()).contains(w->toNode(world)))
+        if (w && w->clipsChildren() &&
+            (!worldToNode(w, world, local) || !Rect(Vec2{}, w->contentSize()).contains(local)))
             return false;
     }
     return true;

@@ -190,6 +190,23 @@ TEST_F(ButtonTest, HitAreaAndHandSetSizeWidenTheTarget)
     }
 }
 
+TEST_F(ButtonTest, ScaledToNothingTakesNoTouch)
+{
+    // A popup opening from scale 0: its button must not catch touches at the world origin.
+    Node* popup = Node::create();
+    popup->setScale(0);
+    scene()->addChild(popup);
+    Button* b = addButton(popup);
+    EventLog log;
+    log.attach(b);
+    tapAt({20, 20});
+    tapAt({0, 0});
+    EXPECT_EQ(log.text(), "");
+    popup->setScale(1);
+    tapAt(kInside);
+    EXPECT_EQ(log.clicks, 1);
+}
+
 TEST_F(ButtonTest, PicturesFollowThePressAndEnabledState)
 {
     Button* b = addButton(scene());
