@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,20 +16,41 @@ struct JsonDeleter
     void operator()(cJSON* json) const { cJSON_Delete(json); }
 };
 
+// Where the reader is in the document, rendered as "desk[3].o[2]" only when a read fails.
+struct Path
+{
+    const Path* parent = nullptr;
+    const char* key = nullptr; // a member of the parent object, or
+    int index = -1;            // an element of the parent list
+
+    Path member(const char* k) const { return Path{this, k, -1}; }
+    Path element(int i) const { return Path{this, nullptr, i}; }
+
+    std::string str() const
+    {
+        std::string out = parent != nullptr ? parent->str() : std::string();
+        if (key != nullptr)
+            out += (out.empty() ? "" : ".") + std::string(key);
+        else if (index >= 0)
+            out += "[" + std::to_string(index) + "]";
+        return out.empty() ? "(top)" : out;
+    }
+};
+
 // Reads one document; the first problem found ends the read with its key path.
 class Reader
 {
 public:
     std::string error;
 
-    bool fail(const std::string& path, const char* what)
+    bool fail(const Path& path, const char* what)
     {
         if (error.empty())
-            error = path + ": " + what;
+            error = path.str() + ": " + what;
         return false;
     }
 
-    bool toInt(const cJSON* item, const std::string& path, int& out)
+    bool toInt(const cJSON* item, const Path& path, int& out)
     {
         if (!cJSON_IsNumber(item))
             return fail(path, "not a number");
@@ -42,25 +62,25 @@ public:
     }
 
     /// An optional integer key: absent leaves out as it is.
-    bool optInt(const cJSON* obj, const char* key, const std::string& path, int& out)
+    bool optInt(const cJSON* obj, const char* key, const Path& path, int& out)
     {
         const cJSON* item = cJSON_GetObjectItemCaseSensitive(obj, key);
-        return item == nullptr || toInt(item, path + "." + key, out);
+        return item == nullptr || toInt(item, path.member(key), out);
     }
 
-    bool reqInt(const cJSON* obj, const char* key, const std::string& path, int& out)
+    bool reqInt(const cJSON* obj, const char* key, const Path& path, int& out)
     {
         const cJSON* item = cJSON_GetObjectItemCaseSensitive(obj, key);
         if (item == nullptr)
-            return fail(path + "." + key, "missing");
-        return toInt(item, path + "." + key, out);
+            return fail(path.member(key), "missing");
+        return toInt(item, path.member(key), out);
     }
 
     /// A list of integers; absent appends nothing unless required.
-    bool list(const cJSON* obj, const char* key, const std::string& path, std::vector<int>& out, bool required,
+    bool list(const cJSON* obj, const char* key, const Path& path, std::vector<int>& out, bool required,
               size_t maxLength = level_file::kMaxListLength)
     {
-        const std::string here = path.empty() ? key : path + "." + key;
+        const Path here = path.member(key);
         const cJSON* item = cJSON_GetObjectItemCaseSensitive(obj, key);
         if (item == nullptr)
             return required ? fail(here, "missing") : true;
@@ -72,14 +92,14 @@ public:
         for (const cJSON* e = item->child; e != nullptr; e = e->next, ++index)
         {
             int v = 0;
-            if (!toInt(e, here + "[" + std::to_string(index) + "]", v))
+            if (!toInt(e, here.element(index), v))
                 return false;
             out.push_back(v);
         }
         return true;
     }
 
-    bool card(const cJSON* obj, const std::string& path, CardData& out)
+    bool card(const cJSON* obj, const Path& path, CardData& out)
     {
         if (!cJSON_IsObject(obj))
             return fail(path, "not a card object");
@@ -89,9 +109,9 @@ public:
         const cJSON* special = cJSON_GetObjectItemCaseSensitive(obj, "special");
         if (special != nullptr)
         {
+            const Path sp = path.member("special");
             if (!cJSON_IsObject(special))
-                return fail(path + ".special", "not an object");
-            const std::string sp = path + ".special";
+                return fail(sp, "not an object");
             if (!optInt(special, "num", sp, c.num))
                 return false;
             if (c.num == -1 && cJSON_GetObjectItemCaseSensitive(special, "num") != nullptr)
@@ -102,7 +122,7 @@ public:
                 int v = 0;
                 if (face != nullptr)
                 {
-                    if (!toInt(face, sp + "." + key, v))
+                    if (!toInt(face, sp.member(key), v))
                         return false;
                     c.inversed.push_back(v);
                 }
@@ -149,9 +169,9 @@ public:
         return true;
     }
 
-    bool desk(const cJSON* obj, const std::string& path, std::vector<CardData>& out)
+    bool desk(const cJSON* obj, const Path& path, std::vector<CardData>& out)
     {
-        const std::string here = path.empty() ? "desk" : path + ".desk";
+        const Path here = path.member("desk");
         const cJSON* item = cJSON_GetObjectItemCaseSensitive(obj, "desk");
         if (item == nullptr)
             return fail(here, "missing");
@@ -159,11 +179,12 @@ public:
             return fail(here, "not a list");
         if (cJSON_GetArraySize(item) > level_file::kMaxCardsPerTable)
             return fail(here, "too many cards");
+        out.reserve(static_cast<size_t>(cJSON_GetArraySize(item)));
         int index = 0;
         for (const cJSON* e = item->child; e != nullptr; e = e->next, ++index)
         {
             CardData c;
-            if (!card(e, here + "[" + std::to_string(index) + "]", c))
+            if (!card(e, here.element(index), c))
                 return false;
             out.push_back(std::move(c));
         }
@@ -172,57 +193,60 @@ public:
 
     bool level(const cJSON* root, LevelFile& out)
     {
+        const Path top;
         if (!cJSON_IsObject(root))
-            return fail("(top)", "not an object");
+            return fail(top, "not an object");
         LevelFile f;
-        if (!reqInt(root, "bottomNum", "", f.bottomNum))
+        if (!reqInt(root, "bottomNum", top, f.bottomNum))
             return false;
         if (f.bottomNum < 0 || f.bottomNum > level_file::kMaxStock)
-            return fail("bottomNum", "out of range");
+            return fail(top.member("bottomNum"), "out of range");
         std::vector<int> rewardCoins;
-        if (!list(root, "bottomCardRewardCoins", "", rewardCoins, true))
+        if (!list(root, "bottomCardRewardCoins", top, rewardCoins, true))
             return false;
         if (!rewardCoins.empty())
             f.bottomCardRewardCoins = rewardCoins.front();
-        if (!list(root, "continuousRewardScores", "", f.continuousRewardScores, false) ||
-            !list(root, "bottomCardCost", "", f.bottomCardCost, false) ||
-            !reqInt(root, "cardSendInterval", "", f.cardSendInterval) ||
-            !reqInt(root, "cardFlyInterval", "", f.cardFlyInterval) ||
-            !list(root, "cancelCost", "", f.cancelCost, false) ||
-            !list(root, "boosterCost", "", f.boosterCost, false) ||
-            !list(root, "continuousRewardCoins", "", f.continuousRewardCoins, false) ||
-            !reqInt(root, "passRate", "", f.passRate) || !reqInt(root, "sendCardPosY", "", f.sendCardPosY) ||
-            !list(root, "bottomCardRewardScores", "", f.bottomCardRewardScores, false))
+        if (!list(root, "continuousRewardScores", top, f.continuousRewardScores, false) ||
+            !list(root, "bottomCardCost", top, f.bottomCardCost, false) ||
+            !reqInt(root, "cardSendInterval", top, f.cardSendInterval) ||
+            !reqInt(root, "cardFlyInterval", top, f.cardFlyInterval) ||
+            !list(root, "cancelCost", top, f.cancelCost, false) ||
+            !list(root, "boosterCost", top, f.boosterCost, false) ||
+            !list(root, "continuousRewardCoins", top, f.continuousRewardCoins, false) ||
+            !reqInt(root, "passRate", top, f.passRate) || !reqInt(root, "sendCardPosY", top, f.sendCardPosY) ||
+            !list(root, "bottomCardRewardScores", top, f.bottomCardRewardScores, false))
             return false;
         std::vector<int> wild;
-        if (!list(root, "wildCost", "", wild, true))
+        if (!list(root, "wildCost", top, wild, true))
             return false;
         if (wild.empty())
-            return fail("wildCost", "empty list");
+            return fail(top.member("wildCost"), "empty list");
         f.wildCost = wild.front();
-        if (!list(root, "boosterType", "", f.boosterType, false) || !list(root, "starScores", "", f.starScores, true))
+        if (!list(root, "boosterType", top, f.boosterType, false) || !list(root, "starScores", top, f.starScores, true))
             return false;
         // The star bar places mark k at starScores[k] / starScores[2]: three ascending marks, the last above 0.
         if (f.starScores.size() < 3)
-            return fail("starScores", "fewer than three marks");
+            return fail(top.member("starScores"), "fewer than three marks");
         if (f.starScores[2] <= 0 || f.starScores[0] > f.starScores[1] || f.starScores[1] > f.starScores[2])
-            return fail("starScores", "marks not ascending to a positive full bar");
+            return fail(top.member("starScores"), "marks not ascending to a positive full bar");
         const cJSON* spare = cJSON_GetObjectItemCaseSensitive(root, "spare");
         if (spare != nullptr)
         {
+            const Path sp = top.member("spare");
             if (!cJSON_IsObject(spare))
-                return fail("spare", "not an object");
+                return fail(sp, "not an object");
+            const Path dp = sp.member("desks");
             const cJSON* desks = cJSON_GetObjectItemCaseSensitive(spare, "desks");
             if (desks == nullptr)
-                return fail("spare.desks", "missing");
+                return fail(dp, "missing");
             if (!cJSON_IsArray(desks))
-                return fail("spare.desks", "not a list");
+                return fail(dp, "not a list");
             if (cJSON_GetArraySize(desks) > level_file::kMaxExtraTables)
-                return fail("spare.desks", "too many tables");
+                return fail(dp, "too many tables");
             int index = 0;
             for (const cJSON* d = desks->child; d != nullptr; d = d->next, ++index)
             {
-                const std::string here = "spare.desks[" + std::to_string(index) + "]";
+                const Path here = dp.element(index);
                 if (!cJSON_IsObject(d))
                     return fail(here, "not an object");
                 std::vector<CardData> table;
@@ -232,11 +256,11 @@ public:
             }
         }
         std::vector<int> control;
-        if (!list(root, "cardControl", "", control, false))
+        if (!list(root, "cardControl", top, control, false))
             return false;
         if (!control.empty())
             f.firstCardNum = control.front();
-        if (!desk(root, "", f.cards))
+        if (!desk(root, top, f.cards))
             return false;
         out = std::move(f);
         return true;

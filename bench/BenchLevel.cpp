@@ -1,0 +1,105 @@
+// Level files: the read and parse of one level file with the table set-up, the parse alone, and a
+// bare cJSON parse of the same bytes beside them. Reads the build's level files from
+// $PEAKS_RESOURCES (the build folder's resources/).
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Resources.h"
+#include "src/cardgame/CardTableModel.h"
+#include "src/cardgame/LevelCipher.h"
+#include "src/cardgame/LevelData.h"
+#include "src/cardgame/LevelFile.h"
+
+#include <benchmark/benchmark.h>
+#include <cjson/cJSON.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A three-table level of data set 1 (levels 1..500).
+constexpr int kLevel = 475;
+
+/// False (and the benchmark skipped) without the level files.
+bool useLevelFiles(benchmark::State& state)
+{
+    eng::setLogSink([](eng::LogLevel, std::string_view) {});
+    eng::KeyValueStore::shared().openInMemory();
+    LevelData::setLevel(kLevel);
+    eng::Resources& resources = eng::Resources::shared();
+    resources.clear();
+    const char* root = std::getenv("PEAKS_RESOURCES");
+    if (root != nullptr)
+        resources.setRoots({root});
+    if (!resources.exists(LevelData::levelFileName(kLevel, 1)))
+    {
+        state.SkipWithError("no level files: set PEAKS_RESOURCES to the build's resources folder");
+        return false;
+    }
+    return true;
+}
+
+std::vector<uint8_t> unscrambledLevel()
+{
+    std::vector<uint8_t> bytes = eng::Resources::shared().readBytes(LevelData::levelFileName(kLevel, 1));
+    level_cipher::apply(bytes.data(), bytes.size());
+    return bytes;
+}
+
+/// The file read, unscrambled and parsed, then the table laid out, the stock dealt, the free cards
+/// turned up and the first card drawn: what a level start costs the card table.
+void BM_LevelLoad(benchmark::State& state)
+{
+    if (!useLevelFiles(state))
+        return;
+    eng::random::seed(7);
+    for (auto _ : state)
+    {
+        LevelData::loadLevel(kLevel);
+        CardTableModel table(kLevel);
+        table.restart();
+        table.turnUpFreeCards();
+        table.landStockDraw(table.drawFromStock(true).card);
+        benchmark::DoNotOptimize(table.tableCards().size());
+    }
+}
+BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMicrosecond);
+
+/// The game's reader on bytes already in memory: the checked parse into a level.
+void BM_LevelParse(benchmark::State& state)
+{
+    if (!useLevelFiles(state))
+        return;
+    const std::vector<uint8_t> bytes = unscrambledLevel();
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (auto _ : state)
+    {
+        LevelFile level;
+        std::string error;
+        benchmark::DoNotOptimize(level_file::parse(text, level, error));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_LevelParse)->Unit(benchmark::kMicrosecond);
+
+/// cJSON alone on the same bytes, for the reader's own share.
+void BM_LevelBareJsonParse(benchmark::State& state)
+{
+    if (!useLevelFiles(state))
+        return;
+    const std::vector<uint8_t> bytes = unscrambledLevel();
+    for (auto _ : state)
+    {
+        cJSON* json = cJSON_ParseWithLength(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        benchmark::DoNotOptimize(json);
+        cJSON_Delete(json);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_LevelBareJsonParse)->Unit(benchmark::kMicrosecond);
+
+} // namespace
