@@ -9,6 +9,7 @@
 #include "src/core/GameUtils.h"
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/RewardedVideo.h"
+#include "src/core/StarList.h"
 #include "src/core/UiTheme.h"
 #include "src/core/StringTable.h"
 
@@ -43,8 +44,8 @@ void GameTest::SetUp()
     RewardedVideo::isWatchFinish = false;
     RewardedVideo::isReady = false;
     LayerLevelWin::lastWinTime = 0;
-    // The config is read from the new store on its next use.
-    GameConfig::unload();
+    // Every star-joined list (the game config among them) is read from the new store on its next use.
+    StarList::unloadAll();
     GameConfig::card_theme = 1;
     GameConfig::ui_theme = 3;
 }
@@ -56,7 +57,7 @@ void GameTest::TearDown()
     platform::setJavaBridge(nullptr);
     eng::Resources::shared().clear();
     eng::KeyValueStore::shared().openInMemory();
-    GameConfig::unload();
+    StarList::unloadAll();
     StageTest::TearDown();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the game's tests: the common stage fixture, plus a fresh in-memory key-value
 // store, the desktop Java side installed with settable remote values and readable messages and
-// events, the resource root of this build ($PEAKS_RESOURCES) and the string table unscrambled.
+// events, the resource root of this build ($PEAKS_RESOURCES), the string table unscrambled, and
+// the start-up statics and cached star-joined lists as a fresh process has them.
 
 #include "tests/common/StageTest.h"
 
