@@ -216,6 +216,8 @@ CommandRunner::Outcome CommandRunner::tap(std::string_view args)
     eng::Node* node = eng::findByPath(scene, args);
     if (!node)
         return fail("tap", "no node at path '" + std::string(args) + "'");
+    if (eng::Stage::instance().isInTransition())
+        err_ << "warning: tap: a scene change is under way and blocks touches; wait for it first" << std::endl;
     if (eng::Stage::instance().isPaused())
         err_ << "warning: tap: the app is in the background; the tap waits for the foreground" << std::endl;
     if (!node->isVisibleInTree())

@@ -282,6 +282,16 @@ TEST_F(CommandRunnerTest, TapReachesTheListenerOfTheNodeAtThePath)
     button->setTag(7);
     ASSERT_EQ(run("tap panel/#7"), Outcome::Done);
     EXPECT_EQ(began, 2);
+
+    // In the background the tap is held, with a warning, until the app is back.
+    takeErr();
+    eng::Stage::instance().pause();
+    ASSERT_EQ(run("tap panel/okButton"), Outcome::Done);
+    EXPECT_NE(takeErr().find("background"), std::string::npos);
+    EXPECT_EQ(began, 2);
+    eng::Stage::instance().resume();
+    ASSERT_EQ(run("frames 1"), Outcome::Done);
+    EXPECT_EQ(began, 3);
 }
 
 // Buttons under a swallowing popup: the tap clicks the button at the path, never the map below,
