@@ -1,9 +1,12 @@
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 
+#include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StarList.h"
 
 #include "engine/scene/Notifications.h"
+
+#include <vector>
 
 namespace
 {
@@ -44,4 +47,25 @@ void LayerAsiaJourneyEvent::saveConfigs()
 void LayerAsiaJourneyEvent::unloadConfigs()
 {
     configs().unload();
+}
+
+int LayerAsiaJourneyEvent::endTime = 0;
+
+LayerAsiaJourneyEvent* LayerAsiaJourneyEvent::create()
+{
+    return eng::makeObject<LayerAsiaJourneyEvent>();
+}
+
+int LayerAsiaJourneyEvent::getSecondsLeft()
+{
+    return EventScheduler::secondsLeft(EActivitiesType::AsiaJourney, 432000);
+}
+
+void LayerAsiaJourneyEvent::reset()
+{
+    // A new run starts from zeros; the kept entries outlive runs.
+    std::vector<int> fresh(kConfigCount, 0);
+    for (int index : {3, 29, 30})
+        fresh[size_t(index)] = configs().get(index);
+    configs().assign(std::move(fresh));
 }

@@ -1,6 +1,10 @@
 #include "src/boardgames/PandaMazeLayer.h"
 
+#include "src/core/EventScheduler.h"
 #include "src/core/StarList.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -64,4 +68,35 @@ void PandaMazeLayer::saveConfigs()
 void PandaMazeLayer::unloadConfigs()
 {
     configs().unload();
+}
+
+int PandaMazeLayer::endTime = 0;
+
+PandaMazeLayer* PandaMazeLayer::create()
+{
+    return eng::makeObject<PandaMazeLayer>();
+}
+
+int PandaMazeLayer::getSecondsLeft()
+{
+    return EventScheduler::secondsLeft(EActivitiesType::PandaMaze, 777600);
+}
+
+void PandaMazeLayer::reset()
+{
+    // A new run starts from zeros; the kept entries outlive runs.
+    std::vector<int> fresh(kConfigCount, 0);
+    for (int index : {21})
+        fresh[size_t(index)] = configs().get(index);
+    configs().assign(std::move(fresh));
+}
+
+int PandaMazeLayer::getPumpkinStash()
+{
+    return configs().get(27);
+}
+
+void PandaMazeLayer::addPumpkinStash(int n)
+{
+    configs().set(27, std::clamp(getPumpkinStash() + n, 0, 12));
 }

@@ -2,7 +2,9 @@
 // The panda maze event's settings, a star-joined list under "panda_maze_config": tickets, lives, pumpkin energy and
 // harvest among them.
 
-class PandaMazeLayer
+#include "engine/scene/Node.h"
+
+class PandaMazeLayer : public eng::Node
 {
 public:
     static constexpr int kConfigCount = 98;
@@ -24,4 +26,23 @@ public:
     static void saveConfigs();
     /// Forgets the loaded list, so the next access reads the store.
     static void unloadConfigs();
+
+    static PandaMazeLayer* create();
+    const char* typeName() const override { return "PandaMazeLayer"; }
+
+    /// Seconds left while the event runs within 777600 s of its end, else -1.
+    static int getSecondsLeft();
+    /// The end time the scheduler gave the running event.
+    static int endTime;
+    /// The start operation the event scheduler calls.
+    static void reset();
+    /// Refreshes the layer from the stored state (counted).
+    void updateView() { ++updateViewCount_; }
+    int updateViewCount() const { return updateViewCount_; }
+    static int getPumpkinStash();
+    /// Index 27 = stash + n held to 0..12, saved.
+    static void addPumpkinStash(int n);
+
+private:
+    int updateViewCount_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "src/core/LivesManager.h"
 
+#include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 
 #include "engine/storage/KeyValueStore.h"
@@ -63,4 +64,39 @@ void LivesManager::startRefillIfFour()
 {
     if (store().getInt(kLivesKey, kMaxLives) == kMaxLives - 1)
         store().setInt(kRefillStartKey, getGameTime());
+}
+
+int LivesManager::getRefillPeriod()
+{
+    const int perk = GameItemStore::getCount(GameItem::BonusLivesRefillPercent);
+    if (perk < 1)
+        return kBaseRefillSeconds;
+    const float period = float(kBaseRefillSeconds) / (float(perk) / 100.0f + 1.0f);
+    // A huge perk would make the period 0, and a life every 0 seconds divides by zero.
+    return std::max(1, int(period));
+}
+
+int LivesManager::updateRefill()
+{
+    const long long start = store().getInt(kRefillStartKey, 0);
+    const long long now = getGameTime();
+    const long long period = getRefillPeriod();
+    const long long elapsed = now - start;
+    if (start > 0 && elapsed >= period)
+    {
+        setLives(int(std::min<long long>(getLives() + elapsed / period, kMaxLives)));
+        // The next period starts now; the rest of the elapsed time is dropped.
+        store().setInt(kRefillStartKey, getLives() == kMaxLives ? 0 : int(now));
+        return -1;
+    }
+    return start > 0 && elapsed >= 0 ? int(period - elapsed) : -1;
+}
+
+int LivesManager::keepRefillRunning()
+{
+    const int left = updateRefill();
+    if (left >= 0 || getLives() >= kMaxLives)
+        return left;
+    store().setInt(kRefillStartKey, getGameTime());
+    return getRefillPeriod();
 }

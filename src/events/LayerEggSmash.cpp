@@ -1,6 +1,9 @@
 #include "src/events/LayerEggSmash.h"
 
+#include "src/core/EventScheduler.h"
 #include "src/core/StarList.h"
+
+#include <vector>
 
 namespace
 {
@@ -34,4 +37,20 @@ void LayerEggSmash::saveConfig()
 void LayerEggSmash::unloadConfig()
 {
     configs().unload();
+}
+
+int LayerEggSmash::endTime = 0;
+
+int LayerEggSmash::getSecondsLeft()
+{
+    return EventScheduler::secondsLeft(EActivitiesType::EggSmash, 259200);
+}
+
+void LayerEggSmash::reset()
+{
+    // A new run starts from zeros; the kept entries outlive runs.
+    std::vector<int> fresh(kConfigCount, 0);
+    for (int index : {2})
+        fresh[size_t(index)] = configs().get(index);
+    configs().assign(std::move(fresh));
 }

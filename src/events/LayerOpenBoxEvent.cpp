@@ -1,6 +1,10 @@
 #include "src/events/LayerOpenBoxEvent.h"
 
+#include "src/core/EventScheduler.h"
 #include "src/core/StarList.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -47,4 +51,30 @@ void LayerOpenBoxEvent::saveConfig()
 void LayerOpenBoxEvent::unloadConfig()
 {
     configs().unload();
+}
+
+int LayerOpenBoxEvent::endTime = 0;
+
+int LayerOpenBoxEvent::getSecondsLeft()
+{
+    return EventScheduler::secondsLeft(EActivitiesType::OpenBox, 518400);
+}
+
+void LayerOpenBoxEvent::reset()
+{
+    // A new run starts from zeros; the kept entries outlive runs.
+    std::vector<int> fresh(kConfigCount, 0);
+    for (int index : {5})
+        fresh[size_t(index)] = configs().get(index);
+    configs().assign(std::move(fresh));
+}
+
+void LayerOpenBoxEvent::setBought(int n)
+{
+    configs().set(4, std::max(n, 0));
+}
+
+int LayerOpenBoxEvent::getBought()
+{
+    return configs().get(4);
 }

@@ -1,6 +1,9 @@
 #include "src/home/LayerPandaHome.h"
 
+#include "src/core/EventScheduler.h"
 #include "src/core/StarList.h"
+
+#include <vector>
 
 namespace
 {
@@ -34,4 +37,30 @@ void LayerPandaHome::saveConfigs()
 void LayerPandaHome::unloadConfigs()
 {
     configs().unload();
+}
+
+int LayerPandaHome::endTime = 0;
+
+LayerPandaHome* LayerPandaHome::create()
+{
+    return eng::makeObject<LayerPandaHome>();
+}
+
+int LayerPandaHome::getSecondsLeft()
+{
+    return EventScheduler::secondsLeft(EActivitiesType::PandaHome, 604800);
+}
+
+void LayerPandaHome::reset()
+{
+    // A new run starts from zeros; the kept entries outlive runs.
+    std::vector<int> fresh(kConfigCount, 0);
+    for (int index : {2})
+        fresh[size_t(index)] = configs().get(index);
+    configs().assign(std::move(fresh));
+}
+
+void LayerPandaHome::setBought(int index)
+{
+    configs().set(index, 1);
 }

@@ -1,6 +1,9 @@
 #include "src/minigames/LayerPandaBingoEvent.h"
 
+#include "src/core/EventScheduler.h"
 #include "src/core/StarList.h"
+
+#include <vector>
 
 namespace
 {
@@ -34,4 +37,20 @@ void LayerPandaBingoEvent::saveConfig()
 void LayerPandaBingoEvent::unloadConfig()
 {
     configs().unload();
+}
+
+int LayerPandaBingoEvent::endTime = 0;
+
+int LayerPandaBingoEvent::getSecondsLeft()
+{
+    return EventScheduler::secondsLeft(EActivitiesType::PandaBingo, 86400);
+}
+
+void LayerPandaBingoEvent::reset()
+{
+    // A new run starts from zeros; the kept entries outlive runs.
+    std::vector<int> fresh(kConfigCount, 0);
+    for (int index : {2})
+        fresh[size_t(index)] = configs().get(index);
+    configs().assign(std::move(fresh));
 }

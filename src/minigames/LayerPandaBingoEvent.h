@@ -14,4 +14,11 @@ public:
     static void saveConfig();
     /// Forgets the loaded list, so the next access reads the store.
     static void unloadConfig();
+
+    /// Seconds left while the event runs within 86400 s of its end, else -1.
+    static int getSecondsLeft();
+    /// The end time the scheduler gave the running event.
+    static int endTime;
+    /// The start operation the event scheduler calls.
+    static void reset();
 };

@@ -1,0 +1,103 @@
+#pragma once
+// The clock of the timed side events: which of the 26 event types start, when they end, and how
+// often each was started, in one star-joined list under "activities_config". No screen, no timer:
+// the main map scene calls init() each time it is built.
+
+#include <vector>
+
+enum class EActivitiesType : int
+{
+    StarTournament = 0,
+    MonkeyRun = 1,
+    MagicPair = 2,
+    Shell = 3,
+    Monopoly = 4,
+    Jackpot = 5,
+    DreamDash = 6,
+    TreasureWheel = 7,
+    WishWheel = 8,
+    TreasureExpress = 9,
+    MagicalSale = 10,
+    FlowerSale = 11,
+    Jigsaw = 12,
+    AsiaJourney = 13,
+    WonderDeals = 14,
+    CarRace = 15,
+    SuperRoulette = 16,
+    SnowmanRider = 17,
+    PandaHome = 18,
+    EggSmash = 19,
+    PandaMaze = 20,
+    JollySanta = 21,
+    DecorateHome = 22,
+    PandaBingo = 23,
+    OpenBox = 24,
+    AdventurePass = 25,
+};
+
+/// An index into the scheduler's list: type t's start count at t, its end time at t + 101.
+using EActivitiesConfig = int;
+
+class EventScheduler
+{
+public:
+    static constexpr int kTypeCount = 26;
+    static constexpr int kEndTimeOffset = 101;
+    static constexpr int kConfigCount = 202;
+    /// At most this many of the types 1..25 run at once.
+    static constexpr int kMaxActive = 4;
+    /// The spread of start counts init() allows.
+    static constexpr int kMaxCountSpread = 5;
+
+    /// One row of the start table: what a type needs to start and what starting it calls.
+    struct StartRule
+    {
+        EActivitiesType type;
+        int minLevel;
+        int duration;    // seconds from the start to the end time
+        int cooldown;    // seconds after the previous end
+        void (*start)(); // the event's start operation; null for none
+        int* endTime;    // the event class's cached end time
+    };
+    /// The rules of the types 1..25, by type - 1.
+    static const std::vector<StartRule>& startTable();
+    /// The rule of a type 1..25; null for type 0 or an index outside the table.
+    static const StartRule* ruleOf(EActivitiesType t);
+    /// Scan slot -> type: slot 0 type 0, slot 1 type 7, slots 2..7 types 1..6, then each its own.
+    static EActivitiesType slotType(int slot);
+
+    /// Rebuilds the state of this visit and starts what is due.
+    static void init();
+    /// Type t's end time in game seconds; 0 when never started (or t is out of range).
+    static int getEventEndTime(EActivitiesType t);
+    /// Stores a new end time of t (saved only when it differs).
+    static void setEventEndTime(EActivitiesType t, int end);
+    /// Seconds until t ends when 0 < left <= window, else -1: every event's getSecondsLeft.
+    static int secondsLeft(EActivitiesType t, int window);
+
+    /// Plain access to any entry; an index outside the list reads 0 and changes nothing (logged).
+    static int get(EActivitiesConfig i);
+    static void set(EActivitiesConfig i, int v);
+    static void change(EActivitiesConfig i, int delta);
+
+    static bool tryStartEvent(EActivitiesType t, int minLevel, int duration, int cooldown);
+    static void markEventActive(EActivitiesType t);
+    static void countActiveEvents();
+    static void tick();
+    static void loadEventConfigs();
+    static void saveEventConfigs();
+    /// Forgets the loaded list; the next access reads the store again (after it was replaced).
+    static void unloadEventConfigs();
+
+    /// The types counted as running during this visit, in the order they were marked.
+    static const std::vector<EActivitiesType>& actives() { return actives_; }
+    static int minCount() { return min_; }
+    static int maxCount() { return max_; }
+    /// The list as loaded (loading it first when empty).
+    static const std::vector<int>& configs();
+
+private:
+    static std::vector<EActivitiesType> actives_;
+    static int min_;
+    static int max_;
+};
