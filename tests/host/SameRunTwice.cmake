@@ -1,6 +1,6 @@
 # Runs the host twice on one script with the same seed and clock, each time on a fresh store,
 # and fails unless both runs quit normally and print the same lines.
-# Arguments: -DPEAKS=<host> -DSCRIPT=<script> -DWORK=<scratch folder>
+# Arguments: -DPEAKS=<host> -DSCRIPT=<script> -DWORK=<scratch folder> [-DEXPECT=<regex the output must match>]
 foreach(run 1 2)
   file(REMOVE_RECURSE ${WORK}/data${run})
   execute_process(
@@ -15,5 +15,8 @@ if(NOT out1 STREQUAL out2)
 endif()
 if(err1 MATCHES "(^|\n)error: ")
   message(FATAL_ERROR "the script has failing commands:\n${err1}")
+endif()
+if(DEFINED EXPECT AND NOT out1 MATCHES "${EXPECT}")
+  message(FATAL_ERROR "the output does not match '${EXPECT}':\n${out1}")
 endif()
 message(STATUS "${out1}")
