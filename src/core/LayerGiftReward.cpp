@@ -1,0 +1,187 @@
+#include "src/core/LayerGiftReward.h"
+
+#include "src/core/GameEffects.h"
+#include "src/core/GameItemStore.h"
+#include "src/core/LangText.h"
+#include "src/core/NodeCoins.h"
+#include "src/core/NodeLevelQuest.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Notifications.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace
+{
+constexpr int kLayout = 2358;
+constexpr int kPanel = 41;
+constexpr int kButton = 10;
+constexpr int kTitleImage = 1272;
+constexpr int kTitleText = 89;
+constexpr int kSubtitle = 2364;
+} // namespace
+
+std::string LayerGiftReward::childName()
+{
+    return getTableString(770);
+}
+
+LayerGiftReward* LayerGiftReward::create()
+{
+    return eng::makeObject<LayerGiftReward>();
+}
+
+bool LayerGiftReward::init()
+{
+    using eng::ui::child;
+    if (!Node::init())
+        return false;
+    playSound("twostoryOnto_pla_unknown");
+    root_ = loadCentredLayout(this, getTableString(kLayout));
+    addPopupDim(root_);
+    timeline_ = root_->runTimeline();
+    timeline_->play(0, 0, false);
+
+    eng::Node* panel = child<eng::Node>(root_, getTableString(kPanel));
+    const bool pictureTitle = LangText::getLanguageIndex() == 0;
+    if (auto* image = child<eng::ui::Image>(root_, getTableString(kTitleImage)))
+        image->setVisible(pictureTitle);
+    if (auto* title = child<eng::ui::Text>(panel, getTableString(kTitleText)))
+    {
+        LangText::setLangStringById(title, 20);
+        title->setVisible(!pictureTitle);
+    }
+    LangText::setLangStringById(child<eng::ui::Text>(panel, getTableString(kSubtitle)), 21);
+
+    button_ = child<eng::ui::Button>(panel, getTableString(kButton));
+    if (button_)
+    {
+        button_->setTag(0);
+        button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onCollect(w, e); });
+    }
+    setVisible(false);
+    return true;
+}
+
+LayerGiftReward::~LayerGiftReward()
+{
+    if (collected_ || items_.empty())
+        return;
+    // Left before the player collected (a scene change): the rewards are already taken out of the
+    // quest that earned them, so they are granted now.
+    ENG_LOGI("gift popup left before it was collected; %zu rewards granted now", items_.size());
+    for (size_t i = 0; i < items_.size(); ++i)
+        GameItemStore::addCount(items_[i], counts_[i]);
+}
+
+eng::Vec2 LayerGiftReward::getRewardPosition(int count, int index)
+{
+    const float off = float(UiTheme::layoutOffsetX());
+    float x = 0;
+    switch (count)
+    {
+    case 1:
+        x = 640;
+        break;
+    case 2:
+        x = index == 0 ? 540.0f : 740.0f;
+        break;
+    case 3:
+        x = 490.0f + 150.0f * float(std::clamp(index, 0, 2));
+        break;
+    default:
+        x = 490.0f + 150.0f * float(index) - 75.0f * float(count - 3);
+        break;
+    }
+    return {x + off, 410.0f};
+}
+
+void LayerGiftReward::addReward(GameItem item, int count, eng::Vec2 from)
+{
+    if (!isValidItem(item) || count < 1)
+    {
+        ENG_LOGW("gift popup: reward of item %d x %d refused", toInt(item), count);
+        return;
+    }
+    if (collected_)
+    {
+        // Collected already: this reward cannot ride along any more, so it is granted at once.
+        ENG_LOGW("gift popup: reward of item %d after collecting; granted at once", toInt(item));
+        GameItemStore::addCount(item, count);
+        return;
+    }
+    eng::Node* cell = GameItemStore::createRewardCell(item, count, 5, true, false, 1.0f);
+    cell->setScale(0.39f);
+    cell->setPosition(from);
+    addChild(cell, 0, "item");
+    cells_.push_back(cell);
+    items_.push_back(item);
+    counts_.push_back(count);
+}
+
+void LayerGiftReward::show()
+{
+    setVisible(true);
+    timeline_->play(0, 50, false);
+    const int n = int(cells_.size());
+    for (int i = 0; i < n; ++i)
+    {
+        playSound("twostoryOnto_com_persistence");
+        cells_[size_t(i)]->runAction(eng::spawn(eng::moveTo(1.0f, getRewardPosition(n, i)), eng::scaleTo(1.0f, 0.8f)));
+    }
+}
+
+void LayerGiftReward::onCollect(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    pressFeedback(widget, event);
+    if (event != eng::ui::TouchEvent::Ended || collected_)
+        return;
+    collected_ = true;
+    if (button_)
+        button_->setEnabled(false);
+    timeline_->play(80, 100, false);
+    runAction(eng::seq(eng::delay(1.0f), eng::callFunc([this] { closeStepA(); }), eng::delay(0.5f),
+                       eng::callFunc([this] { closeStepB(); }), eng::removeSelf()));
+    playSound("twostoryOnto_thi_tall");
+
+    // The flights live on the popup's parent (the map scene) and land after the popup has gone.
+    eng::Node* host = parent();
+    const eng::Vec2 target = coinCounterTarget();
+    long long coins = 0;
+    for (size_t i = 0; i < items_.size(); ++i)
+    {
+        if (items_[i] == GameItem::Coins)
+        {
+            coins += counts_[i];
+            continue;
+        }
+        const eng::Vec2 from = cells_[i]->parent() ? cells_[i]->parent()->toWorld(cells_[i]->position()) : eng::Vec2{};
+        GameItemStore::flyItemEffect(items_[i], host, from, target, counts_[i], 0.6f, false);
+        playSound("twostoryOnto_com_persistence");
+    }
+    if (coins > 0)
+        NodeCoins::showAddEffect(host, {640, 360}, target, int(std::min<long long>(coins, INT32_MAX)));
+}
+
+void LayerGiftReward::closeStepA()
+{
+    NodeLevelQuest::willReward = false;
+    // The adventure pass's pending popup and the map's popup numbers belong to the map scene,
+    // which is not built yet; the map runs its popup chain on this notice.
+    eng::Notifications::instance().post("check_show_layer");
+}
+
+void LayerGiftReward::closeStepB()
+{
+    // The map re-lays its bottom widgets here once it has them.
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The shared popup that shows the items a player has just received: the items laid out in one or
+// two rows, then flown to the coin counter, and granted all at once when the last copy lands.
+// A popup (or its parent) that leaves before that grants at once what it still owes, so a scene
+// change neither loses nor doubles a reward.
+
+#include "src/core/GameItem.h"
+#include "src/core/RewardPopupSupport.h"
+
+#include "engine/base/RefCounted.h"
+#include "engine/scene/Node.h"
+
+#include <array>
+#include <vector>
+
+namespace eng::ui
+{
+class LayoutRoot;
+class Timeline;
+} // namespace eng::ui
+
+class LayerRewardItems : public eng::Node
+{
+public:
+    static LayerRewardItems* create();
+    bool init() override;
+    ~LayerRewardItems() override;
+    const char* typeName() const override { return "LayerRewardItems"; }
+
+    /// Adds count to the item's entry; an item outside 0..68 is refused (logged).
+    void addItem(GameItem item, int count);
+    /// Lays the items out and starts the timed flow; nothing is granted before the flight ends.
+    void show();
+
+    /// The place of the t-th of p shown items in the container.
+    static eng::Vec2 cellPosition(int t, int p);
+
+    int count(GameItem item) const { return isValidItem(item) ? counts_[size_t(toInt(item))] : 0; }
+    const std::vector<eng::Node*>& rowCells() const { return rowCells_; }
+    const std::vector<eng::Node*>& flyCopies() const { return flyCopies_; }
+    bool isGranted() const { return granted_; }
+
+private:
+    void startFlight();
+    void onArrival(size_t index);
+    void grantAll();
+
+    std::array<int, kGameItemCount> counts_{};
+    eng::ui::LayoutRoot* root_ = nullptr;
+    eng::Ptr<eng::ui::Timeline> timeline_;
+    eng::Node* container_ = nullptr;
+    std::vector<eng::Node*> rowCells_;
+    std::vector<eng::Node*> flyCopies_;
+    bool shown_ = false;
+    bool granted_ = false;
+    AliveToken alive_;
+};

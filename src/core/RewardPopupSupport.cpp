@@ -1,0 +1,58 @@
+#include "src/core/RewardPopupSupport.h"
+
+#include "src/core/NodeCoins.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
+
+eng::ui::LayoutRoot* loadCentredLayout(eng::Node* popup, std::string_view layout)
+{
+    eng::ui::LayoutRoot* root = eng::ui::LayoutLoader::load(layout);
+    popup->addChild(root);
+    root->setPositionX(root->positionX() + float(UiTheme::layoutOffsetX()));
+    return root;
+}
+
+void addPopupDim(eng::Node* root)
+{
+    eng::Node* background = eng::ui::child<eng::ui::Panel>(root, getTableString(6));
+    if (!background)
+        background = eng::ui::findChild(root, getTableString(6));
+    if (!background)
+        return;
+    const eng::Size size = background->contentSize();
+    eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
+    dim->setScale(1.2f);
+    background->addChild(dim, -1);
+}
+
+eng::Vec2 coinCounterTarget()
+{
+    if (NodeCoins::endPos.x != 0 || NodeCoins::endPos.y != 0)
+        return NodeCoins::endPos;
+    const eng::Size design = eng::Stage::instance().designSize();
+    return {design.width - 84.0f - 120.0f, design.height - 50.0f};
+}
+
+void pressFeedback(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (!widget)
+        return;
+    if (event == eng::ui::TouchEvent::Began)
+    {
+        widget->setScale(0.95f);
+        widget->setColor({180, 180, 180});
+    }
+    else if (event == eng::ui::TouchEvent::Ended || event == eng::ui::TouchEvent::Cancelled)
+    {
+        widget->setScale(1.0f);
+        widget->setColor({255, 255, 255});
+    }
+}

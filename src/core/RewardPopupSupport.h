@@ -1,0 +1,44 @@
+#pragma once
+// Pieces the reward and chest popups share: the centred layout with its dim layer, the point
+// rewards fly to, the press look of their buttons, and a handle that tells a delayed call whether
+// its popup is still alive.
+
+#include "engine/base/Math.h"
+
+#include <memory>
+#include <string_view>
+
+namespace eng
+{
+class Node;
+namespace ui
+{
+class LayoutRoot;
+class Widget;
+enum class TouchEvent;
+} // namespace ui
+} // namespace eng
+
+/// Loads the layout, adds it to popup and moves it right by the layout offset of the design width.
+eng::ui::LayoutRoot* loadCentredLayout(eng::Node* popup, std::string_view layout);
+/// A black layer of alpha 170 sized to the root's background (string-table entry 6), scaled 1.2.
+void addPopupDim(eng::Node* root);
+/// Where rewards fly: the coin counter of the main map (84 left of it), or the top right corner of
+/// the design size while no counter has been set up.
+eng::Vec2 coinCounterTarget();
+/// Pressed: scale 0.95 and grey 180; released or cancelled: scale 1 and white.
+void pressFeedback(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+
+/// Cleared when its owner dies; delayed calls check it before they touch the owner.
+class AliveToken
+{
+public:
+    AliveToken() : alive_(std::make_shared<bool>(true)) {}
+    ~AliveToken() { *alive_ = false; }
+    AliveToken(const AliveToken&) = delete;
+    AliveToken& operator=(const AliveToken&) = delete;
+    std::shared_ptr<const bool> handle() const { return alive_; }
+
+private:
+    std::shared_ptr<bool> alive_;
+};
