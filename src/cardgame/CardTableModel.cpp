@@ -946,3 +946,10 @@ CardTableModel::StockPayout CardTableModel::payOutStock() const
     payout.scores.assign(stock_.size(), stepped(LevelData::bottomCardRewardScores, streak_));
     return payout;
 }
+
+void CardTableModel::clearWaste()
+{
+    for (CardRef ref : waste_)
+        card(ref).removed = true;
+    waste_.clear();
+}

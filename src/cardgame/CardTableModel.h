@@ -228,6 +228,8 @@ public:
     };
     /// The win payout of the stock cards left.
     StockPayout payOutStock() const;
+    /// Empties the waste when the level-won screen opens.
+    void clearWaste();
 
     // --- Deal ---------------------------------------------------------------------------------
     int popRandom();

@@ -1,6 +1,61 @@
 #include "src/cardgame/SceneGameDirect.h"
 
+#include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
+#include "src/cardgame/LayerCardTable.h"
+#include "src/cardgame/LayerGameScreen.h"
+#include "src/cardgame/LayerLevelHud.h"
+#include "src/cardgame/SceneMain.h"
+
 SceneGameDirect* SceneGameDirect::createScene()
 {
     return eng::makeObject<SceneGameDirect>();
+}
+
+bool SceneGameDirect::init()
+{
+    if (!eng::Scene::init())
+        return false;
+    // The background music starts here with the settings' music switch.
+    screen_ = LayerGameScreen::create();
+    if (screen_ == nullptr)
+        return false;
+    addChild(screen_);
+    eng::Notifications& notes = eng::Notifications::instance();
+    // "show_coins_store" opens the coin store unless the table blocks input, and "show_lose" the
+    // level-lost popup under "LayerLose", once those popups are screens.
+    notes.addObserver(this, "go_to_level", [] { eng::Stage::instance().replaceScene(SceneMain::createScene(), 0.6f); });
+    // The rewarded-video node and its "msg_video_watched" handler (addCardsForVideo with the
+    // stored request type), and the one-second purchase poll of the scene base, join here with
+    // the shared video and purchase code.
+    return true;
+}
+
+SceneGameDirect::~SceneGameDirect()
+{
+    eng::Notifications::instance().removeAllObservers(this);
+}
+
+int SceneGameDirect::cardsForVideo(int requestType)
+{
+    switch (requestType)
+    {
+    case 3:
+        return 3;
+    case 2:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+void SceneGameDirect::addCardsForVideo(int requestType)
+{
+    const int cards = cardsForVideo(requestType);
+    LayerCardTable* table = screen_ != nullptr ? screen_->cardTable() : nullptr;
+    if (cards == 0 || table == nullptr)
+        return;
+    table->addCardsToStock(cards, 0.0f);
+    if (LayerLevelHud* hud = screen_->hud())
+        hud->showStockEmptyButtons(false);
 }

@@ -1,12 +1,29 @@
 #pragma once
-// The card-game scene without the map: the first scene while the player is on level 1.
+// The scene in which every card level is played: the level screen, and the notifications that
+// lead out of a level (back to the map, the lost popup) or add stock cards for a watched video.
 
 #include "engine/scene/Scene.h"
+
+class LayerGameScreen;
 
 class SceneGameDirect : public eng::Scene
 {
 public:
-    /// The level scene for LevelData::level().
+    /// The level scene for LevelData::level(); null when it cannot be set up.
     static SceneGameDirect* createScene();
+    bool init() override;
+    ~SceneGameDirect() override;
     const char* typeName() const override { return "SceneGameDirect"; }
+
+    LayerGameScreen* screen() const { return screen_; }
+    /// The stock cards a watched video of that request type adds: 3 for type 3, 5 for type 2,
+    /// none for any other.
+    static int cardsForVideo(int requestType);
+    /// A watched video of that request type: the stock cards it pays go onto the stock and the
+    /// HUD's stock-empty buttons hide. The "msg_video_watched" handler calls it with the stored
+    /// request type.
+    void addCardsForVideo(int requestType);
+
+private:
+    LayerGameScreen* screen_ = nullptr;
 };

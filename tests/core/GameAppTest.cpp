@@ -322,8 +322,8 @@ TEST_F(GameAppStores, LaunchCopiesTheLastWinTimeAndSetsThemesAndScreenMetrics)
     EXPECT_EQ(GameConfig::ui_theme, 3);
     EXPECT_FLOAT_EQ(ScreenMetrics::sw, 1555);
     EXPECT_FLOAT_EQ(ScreenMetrics::sh, 720);
-    // Reading the config wrote nothing.
-    EXPECT_EQ(store().getString("game_config"), "0*0*812345678*0*0");
+    // Reading the config wrote nothing; the first level's card table counted its attempt.
+    EXPECT_EQ(store().getString("game_config"), "0*0*812345678*1*0");
 }
 
 TEST_F(GameAppStores, HouseAdCountsStartAtZeroOnEveryLaunch)

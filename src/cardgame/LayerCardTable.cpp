@@ -1,0 +1,731 @@
+#include "src/cardgame/LayerCardTable.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Notifications.h"
+#include "src/cardgame/CardNodeNormal.h"
+#include "src/cardgame/LayerLevelHud.h"
+#include "src/cardgame/LevelData.h"
+#include "src/core/GameConfig.h"
+#include "src/core/GameEffects.h"
+#include "src/core/GameUtils.h"
+#include "src/core/JavaCalls.h"
+#include "src/core/LevelStarProgress.h"
+#include "src/core/NodeCoins.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+#include "src/farm/FarmMapLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// Streak sounds by the streak before the play; the 14th and later all play the last.
+constexpr const char* kStreakSounds[] = {
+    "twostoryOnto_del_farm",       "twostoryOnto_ste_hurry",    "twostoryOnto_pri_ear",     "twostoryOnto_pro_hot",
+    "twostoryOnto_int_cube",       "twostoryOnto_poi_feature",  "twostoryOnto_mob_worried", "twostoryOnto_lea_monitor",
+    "twostoryOnto_ver_backup",     "twostoryOnto_dol_formal",   "twostoryOnto_exc_to",      "twostoryOnto_arm_sentence",
+    "twostoryOnto_fru_genericity", "twostoryOnto_hol_maintain",
+};
+
+constexpr float kDrawSeconds = 0.33333f;
+constexpr float kUndoStockSeconds = 0.31667f;
+
+} // namespace
+
+LayerCardTable* LayerCardTable::create()
+{
+    return eng::makeObject<LayerCardTable>();
+}
+
+LayerCardTable::LayerCardTable() : model_(1) {}
+
+bool LayerCardTable::init()
+{
+    if (!eng::Node::init())
+        return false;
+    setName("LayerCardTable");
+    instance_ = this;
+    level_ = LevelData::level();
+    model_ = CardTableModel(level_, UiTheme::screenSize);
+    levelLoaded_ = LevelData::loadLevel(level_);
+    if (!levelLoaded_)
+    {
+        // No stale level is dealt: back to the map once the scene runs.
+        ENG_LOGE("card table: level %d cannot be played; back to the map", level_);
+        isForbid = true;
+        scheduleOnce([](float) { eng::Notifications::instance().post("go_to_level"); }, 0.0f, "back_to_map");
+        return true;
+    }
+    restart();
+    startAttempt();
+    scheduleUpdate();
+    eng::Notifications::instance().addObserver(this, "restart_game", [this] { onRestartGame(); });
+    if (adsAllowedByLevel())
+        sendJavaMessage(201);
+    return true;
+}
+
+LayerCardTable::~LayerCardTable()
+{
+    eng::Notifications::instance().removeAllObservers(this);
+    if (instance_ == this)
+        instance_ = nullptr;
+}
+
+CardNode* LayerCardTable::nodeOf(CardRef ref) const
+{
+    const auto it = nodes_.find(ref);
+    return it != nodes_.end() ? it->second.get() : nullptr;
+}
+
+// --- Set-up ------------------------------------------------------------------------------------
+
+void LayerCardTable::restart()
+{
+    isForbid = true;
+    won_ = false;
+    startTime = getGameTime();
+    for (auto& [ref, node] : nodes_)
+        node->removeFromParent();
+    nodes_.clear();
+    model_.restart();
+    model_.placeEventTokens(FarmMapLayer::checkFactoryTask());
+    dealTable();
+    addCardsToStock(static_cast<int>(model_.stockCards().size()), 0.5f);
+}
+
+void LayerCardTable::startAttempt()
+{
+    DifficultyConfig config;
+    config.winStreak = GameConfig::get(EGameConfig::WinStreak);
+    config.storedPercent = GameConfig::get(EGameConfig::DifficultyPercent);
+    config.lastWinTime = GameConfig::get(EGameConfig::LastWinTime);
+    config.attempts = GameConfig::get(EGameConfig::Attempts);
+    config.quickLosses = GameConfig::get(EGameConfig::QuickLosses);
+    const auto start = model_.startAttempt(config, getGameTime());
+    GameConfig::set(EGameConfig::Attempts, config.attempts);
+    GameConfig::set(EGameConfig::DifficultyPercent, config.storedPercent);
+    if (start.sendReachEvent)
+        trackEvent(start.reachEvent, start.reachData);
+}
+
+void LayerCardTable::onRestartGame()
+{
+    restart();
+    startAttempt();
+    if (hud_ != nullptr)
+    {
+        hud_->reset();
+        hud_->showKeyCount(model_.keyCards() > 0, model_.keyCards());
+    }
+    hideTapHint();
+}
+
+CardNode* LayerCardTable::createCardNode(CardRef ref)
+{
+    // Every kind is drawn as a normal card until its own node class is built.
+    CardNodeNormal* node = CardNodeNormal::create();
+    if (node == nullptr)
+        return nullptr;
+    node->bind(this, ref);
+    node->buildView();
+    node->updateView();
+    addChild(node);
+    nodes_[ref] = node;
+    return node;
+}
+
+void LayerCardTable::dealTable()
+{
+    float longest = 0.0f;
+    for (CardRef ref : model_.tableCards())
+    {
+        CardNode* node = createCardNode(ref);
+        if (node == nullptr)
+            continue;
+        const CardData& d = model_.card(ref).data;
+        node->setLocalZ(std::min(d.z, 99));
+        node->show(ShowType::FaceDown);
+        const float skew = d.x > 0 ? -30.0f : d.x < 0 ? 30.0f : 0.0f;
+        node->setPosition(d.x * 0.2f, 540.0f);
+        node->setScale(0.8f, 1.2f);
+        node->setSkewX(skew);
+        node->setSkewY(skew);
+        node->setRotation(std::clamp(static_cast<float>(d.r) - (d.x / 30.0f) * 5.0f, -90.0f, 90.0f));
+        const float wait = std::max(0.0f, static_cast<float>(d.i) * 0.18f * 0.446666677792867f);
+        longest = std::max(longest, wait);
+        node->runAction(eng::seq(
+            eng::delay(wait), eng::spawn(eng::moveTo(0.67f, {d.x, d.y}),
+                                         eng::ease(eng::rotateTo(0.67f, static_cast<float>(d.r)), eng::Easing::BackIn),
+                                         eng::scaleTo(0.67f, 1.0f), eng::skewTo(0.67f, 0.0f, 0.0f))));
+    }
+    dealSound_ = playSound("twostoryOnto_cat_slowly");
+    finishDeal(longest);
+}
+
+void LayerCardTable::finishDeal(float longest)
+{
+    const int sound = dealSound_;
+    runAfterDelay(
+        this, [sound] { eng::Audio::instance().stop(sound); }, longest + 1.5f);
+    const float turnAt =
+        std::max(longest, 0.5f + static_cast<float>(std::min(LevelData::bottomNum, 14)) * 0.067f) + 0.67f;
+    const bool mainTable = model_.tableIndex() == 0;
+    runAfterDelay(
+        this,
+        [this, mainTable]
+        {
+            turnUp(model_.turnUpFreeCards());
+            if (mainTable)
+                drawFromStock(true);
+        },
+        turnAt);
+    runAfterDelay(
+        this,
+        [this, mainTable]
+        {
+            model_.resetIdle();
+            // The start boosters and the video-booster step come with the level HUD; until then
+            // the end of the deal only releases the input lock.
+            isForbid = false;
+            if (!mainTable && hud_ != nullptr)
+                hud_->showKeyCount(model_.tableIndex() + 1 < LevelData::getTableCount(), model_.keyCards());
+        },
+        turnAt + 0.38333f);
+}
+
+void LayerCardTable::addCardsToStock(int count, float delay)
+{
+    if (count < 1)
+        return;
+    // At a restart the model has dealt the stock already; the other callers add cards here.
+    auto withoutNode = [this]
+    {
+        std::vector<size_t> slots;
+        const auto& stock = model_.stockCards();
+        for (size_t n = 0; n < stock.size(); ++n)
+            if (nodeOf(stock[n]) == nullptr)
+                slots.push_back(n);
+        return slots;
+    };
+    std::vector<size_t> fresh = withoutNode();
+    if (static_cast<int>(fresh.size()) < count)
+    {
+        model_.addCardsToStock(count - static_cast<int>(fresh.size()));
+        fresh = withoutNode();
+    }
+    const auto& stock = model_.stockCards();
+    const int made = static_cast<int>(fresh.size());
+    for (int n = 0; n < made; ++n)
+    {
+        const size_t slot = fresh[static_cast<size_t>(n)];
+        CardNode* node = createCardNode(stock[slot]);
+        if (node == nullptr)
+            continue;
+        node->show(ShowType::InStock);
+        node->setPosition(stockSlot(static_cast<int>(slot)));
+        // The deepest cards appear first, 0.07 s apart; with 15 or more the deepest together.
+        const int b = made < 15 ? made - n : (n < 15 ? 14 - n : 0);
+        node->setVisible(false);
+        node->runAction(
+            eng::seq(eng::delay(delay + static_cast<float>(b) * 0.07f), eng::show(),
+                     eng::callOnNode([](eng::Node* card)
+                                     { static_cast<CardNode*>(card)->playAnimation(CardAnimation::DealToStock); }),
+                     eng::delay(0.41667f), eng::callFunc([] { playSound("twostoryOnto_com_task"); })));
+    }
+    for (size_t n = 0; n < stock.size(); ++n)
+        if (CardNode* node = nodeOf(stock[n]))
+            node->setLocalZ(model_.stockZOrder(static_cast<int>(n)));
+    if (hud_ != nullptr && !stock.empty())
+        hud_->showStockEmptyButtons(false);
+}
+
+// --- Taps and moves ----------------------------------------------------------------------------
+
+void LayerCardTable::onCardTapped(CardNode* card)
+{
+    if (isForbid || card == nullptr || won_)
+        return;
+    const CardRef ref = card->ref();
+    const TapAction action = model_.classifyTap(ref);
+    if (action != TapAction::Ignored)
+        model_.resetIdle();
+    switch (action)
+    {
+    case TapAction::Ignored:
+        return;
+    case TapAction::DrawStock:
+        drawFromStock(false);
+        return;
+    case TapAction::Play:
+        playTableCard(card);
+        return;
+    case TapAction::ClearWheat:
+    case TapAction::ClearLeaf:
+    case TapAction::ClearRobot:
+    case TapAction::BreakIce:
+    case TapAction::ClearBomb:
+    case TapAction::BreakStone:
+        clearObstacle(card);
+        return;
+    case TapAction::Volcano:
+    case TapAction::Sweep:
+    case TapAction::KeyBonus:
+    case TapAction::HitMole:
+    case TapAction::ClearFlowers:
+        // The special kinds' effects come with their card nodes; until then they do not react.
+        ENG_LOGD("card table: card %d of kind %d has no effect yet", model_.card(ref).data.id, model_.card(ref).data.t);
+        shakeNoMatch(card);
+        return;
+    case TapAction::NoMatch:
+        shakeNoMatch(card);
+        return;
+    }
+}
+
+void LayerCardTable::playTableCard(CardNode* card)
+{
+    const CardRef ref = card->ref();
+    hideTapHint();
+    const int kind = model_.card(ref).data.t;
+    const auto result = model_.playToWaste(ref);
+    if (!result.played)
+        return;
+    if (hud_ != nullptr)
+        hud_->advanceStreak(kind);
+    playSound(kStreakSounds[std::min(result.streakIndex, 13)]);
+    if (result.streakCoins > 0 || result.streakScore > 0)
+        payStreak(card, result.streakCoins, result.streakScore);
+    turnUp(result.uncovered);
+    for (CardRef other : model_.tableCards())
+        if (CardNode* node = nodeOf(other))
+            node->updateView();
+    explodeBombs(result.bombsExploded);
+    card->updateView();
+    card->setLocalZ(100);
+    card->setTouchOn(false);
+    const float rotation = card->rotation();
+    const float turn = std::trunc((model_.card(ref).data.x > 0 ? -360.0f : 360.0f) - rotation);
+    card->runAction(eng::seq(eng::spawn(eng::jumpTo(0.35f, wastePosition(), 250.0f, 1), eng::rotateBy(0.35f, turn)),
+                             eng::callFunc([this, ref] { landTableCard(ref); })));
+}
+
+void LayerCardTable::landTableCard(CardRef ref)
+{
+    CardNode* card = nodeOf(ref);
+    const bool emptied = model_.landOnWaste(ref);
+    if (card != nullptr)
+    {
+        card->setPosition(wastePosition());
+        card->setRotation(0.0f);
+        card->show(ShowType::FaceUp);
+        card->setLocalZ(static_cast<int>(model_.wasteCards().size()));
+        card->updateView();
+    }
+    refreshWasteVisibility();
+    if (emptied)
+        checkTableCleared();
+    if (level_ >= 2 && hud_ != nullptr)
+        hud_->showUndoButton(model_.canUndo());
+}
+
+void LayerCardTable::drawFromStock(bool initial)
+{
+    if (model_.stockCards().empty())
+        return;
+    playSound("twostoryOnto_rai_screen");
+    hideTapHint();
+    if (hud_ != nullptr)
+        hud_->resetStreak();
+    const auto result = model_.drawFromStock(initial);
+    if (result.card == kNoCard)
+        return;
+    shakeMissedCards(result.shaken);
+    for (CardRef ref : model_.tableCards())
+        if (model_.card(ref).data.inversed.size() >= 2)
+            if (CardNode* node = nodeOf(ref))
+                node->updateView();
+    CardNode* card = nodeOf(result.card);
+    const CardRef ref = result.card;
+    if (card != nullptr)
+    {
+        card->setLocalZ(100);
+        card->updateView();
+        card->playAnimation(CardAnimation::DrawToWaste);
+        card->runAction(eng::moveTo(kDrawSeconds, wastePosition()));
+    }
+    layStockCards(kDrawSeconds);
+    runAfterDelay(
+        this, [this, ref] { landStockDraw(ref); }, kDrawSeconds);
+}
+
+void LayerCardTable::landStockDraw(CardRef ref)
+{
+    const auto result = model_.landStockDraw(ref);
+    if (CardNode* card = nodeOf(ref))
+    {
+        card->stopAllActions();
+        card->setPosition(wastePosition());
+        card->show(ShowType::FaceUp);
+        card->setLocalZ(static_cast<int>(model_.wasteCards().size()));
+    }
+    refreshWasteVisibility();
+    explodeBombs(result.bombsExploded);
+    for (CardRef other : model_.tableCards())
+        if (CardNode* node = nodeOf(other))
+            node->updateView();
+    if (level_ >= 2 && hud_ != nullptr)
+    {
+        hud_->showUndoButton(model_.canUndo());
+        if (model_.stockCards().empty())
+            hud_->showStockEmptyButtons(true);
+    }
+}
+
+void LayerCardTable::clearObstacle(CardNode* card)
+{
+    const CardRef ref = card->ref();
+    const TapAction action = model_.classifyTap(ref);
+    const auto result = model_.clearObstacle(ref);
+    if (!result.hit)
+        return;
+    static constexpr const char* kSounds[] = {"twostoryOnto_ite_mechanism", "", "",
+                                              "twostoryOnto_bel_metadata",  "", "twostoryOnto_ite_mechanism"};
+    const int index = static_cast<int>(action) - static_cast<int>(TapAction::ClearWheat);
+    if (index >= 0 && index < 6 && kSounds[index][0] != '\0')
+        playSound(kSounds[index]);
+    refreshWasteVisibility();
+    card->updateView();
+    const eng::Vec2 target{model_.card(ref).data.x, model_.card(ref).data.y};
+    const bool bomb = result.bombCardOff;
+    const bool draw = result.drawNeeded;
+    const bool emptied = result.tableEmptied;
+    const std::vector<CardRef> uncovered = result.uncovered;
+    if (CardNode* spent = nodeOf(result.spent))
+    {
+        eng::Ptr<CardNode> keep = spent;
+        nodes_.erase(result.spent);
+        spent->setLocalZ(100);
+        spent->setPosition(wastePosition());
+        spent->show(ShowType::FaceUp);
+        spent->runAction(
+            eng::seq(eng::spawn(eng::moveTo(0.3f, target), eng::rotateBy(0.3f, 180.0f), eng::scaleTo(0.3f, 0.5f)),
+                     eng::removeSelf()));
+    }
+    runAfterDelay(
+        this,
+        [this, ref, bomb, draw, emptied, uncovered]
+        {
+            if (bomb)
+            {
+                playSound("twostoryOnto_eve_road");
+                turnUp(uncovered);
+                if (CardNode* bombCard = nodeOf(ref))
+                {
+                    eng::Ptr<CardNode> keep = bombCard;
+                    nodes_.erase(ref);
+                    bombCard->setLocalZ(100);
+                    bombCard->runAction(eng::seq(eng::jumpTo(0.5f, wastePosition(), 200.0f, 1), eng::removeSelf()));
+                }
+                if (emptied)
+                    runAfterDelay(
+                        this, [this] { checkTableCleared(); }, 0.5f);
+            }
+            if (draw)
+                drawFromStock(false);
+        },
+        0.3f);
+}
+
+void LayerCardTable::shakeNoMatch(CardNode* card)
+{
+    playSound("twostoryOnto_can_neither");
+    const eng::Vec2 home = card->position();
+    card->runAction(eng::seq(eng::moveBy(0.03f, {-3.0f, 0.0f}), eng::moveBy(0.06f, {6.0f, 0.0f}),
+                             eng::moveBy(0.06f, {-6.0f, 0.0f}), eng::moveBy(0.03f, {3.0f, 0.0f}), eng::place(home)));
+}
+
+void LayerCardTable::shakeMissedCards(const std::vector<CardRef>& cards)
+{
+    if (cards.empty())
+        return;
+    playSound("twostoryOnto_par_appear");
+    for (CardRef ref : cards)
+    {
+        CardNode* node = nodeOf(ref);
+        if (node == nullptr)
+            continue;
+        node->stopAllActions();
+        node->setRotation(static_cast<float>(model_.card(ref).data.r));
+        node->runAction(eng::seq(eng::spawn(eng::rotateBy(0.1f, -20.0f), eng::scaleTo(0.1f, 1.1f)),
+                                 eng::rotateBy(0.2f, 40.0f), eng::rotateBy(0.2f, -40.0f),
+                                 eng::spawn(eng::rotateBy(0.1f, 20.0f), eng::scaleTo(0.1f, 1.0f))));
+    }
+}
+
+void LayerCardTable::turnUp(const std::vector<CardRef>& cards)
+{
+    for (CardRef ref : cards)
+        if (CardNode* node = nodeOf(ref))
+            node->turnUpIfFree();
+}
+
+void LayerCardTable::refreshWasteVisibility()
+{
+    const auto& waste = model_.wasteCards();
+    for (size_t k = 0; k < waste.size(); ++k)
+        if (CardNode* node = nodeOf(waste[k]))
+            node->setVisible(k + 1 == waste.size());
+}
+
+void LayerCardTable::layStockCards(float seconds)
+{
+    const auto& stock = model_.stockCards();
+    for (size_t n = 0; n < stock.size(); ++n)
+    {
+        if (CardNode* node = nodeOf(stock[n]))
+        {
+            node->stopAllActions();
+            node->setVisible(true);
+            node->runAction(eng::moveTo(seconds, stockSlot(static_cast<int>(n))));
+            node->setLocalZ(model_.stockZOrder(static_cast<int>(n)));
+        }
+    }
+}
+
+void LayerCardTable::payStreak(CardNode* card, int coins, int score)
+{
+    if (LevelStarProgress* stars = LevelStarProgress::getInstance())
+        stars->onScore(score);
+    if (coins > 0)
+        NodeCoins::showAddEffect(this, card->position(), toNode(NodeCoins::endPos), coins);
+}
+
+void LayerCardTable::explodeBombs(const std::vector<CardRef>& bombs)
+{
+    if (bombs.empty())
+        return;
+    playSound("twostoryOnto_fin_nut");
+    runAfterDelay(
+        this, [] { eng::Notifications::instance().post("show_lose"); }, 1.0f);
+}
+
+void LayerCardTable::undo()
+{
+    if (isForbid || !model_.canUndo())
+        return;
+    const auto result = model_.undo();
+    if (!result.undone)
+        return;
+    hideTapHint();
+    CardNode* card = nodeOf(result.card);
+    const CardRef ref = result.card;
+    if (result.kind == MoveKind::Table)
+    {
+        if (hud_ != nullptr)
+            hud_->decreaseStreak(model_.card(ref).data.t);
+        for (CardRef covered : result.coveredAgain)
+            if (CardNode* node = nodeOf(covered))
+                node->playAnimation(CardAnimation::TurnDown);
+        if (card != nullptr)
+        {
+            const CardData& d = model_.card(ref).data;
+            card->stopAllActions();
+            card->setVisible(true);
+            card->setLocalZ(100);
+            card->runAction(
+                eng::seq(eng::moveTo(0.3f, {d.x, d.y}), eng::callOnNode(
+                                                            [this, ref](eng::Node* node)
+                                                            {
+                                                                const CardData& data = model_.card(ref).data;
+                                                                node->setLocalZ(std::min(data.z, 99));
+                                                                node->setRotation(static_cast<float>(data.r));
+                                                                static_cast<CardNode*>(node)->setTouchOn(true);
+                                                            })));
+        }
+    }
+    else
+    {
+        if (hud_ != nullptr && model_.stockCards().size() == 1)
+            hud_->showStockEmptyButtons(false);
+        if (card != nullptr)
+        {
+            card->stopAllActions();
+            card->setVisible(true);
+            card->setLocalZ(100);
+            card->playAnimation(CardAnimation::BackToStock);
+            card->setPosition(stockSlot(0));
+        }
+        const auto& stock = model_.stockCards();
+        for (size_t n = 1; n < stock.size(); ++n)
+            if (CardNode* node = nodeOf(stock[n]))
+            {
+                node->stopAllActions();
+                node->runAction(eng::moveTo(kUndoStockSeconds, stockSlot(static_cast<int>(n))));
+            }
+        runAfterDelay(
+            this,
+            [this, ref]
+            {
+                if (CardNode* node = nodeOf(ref))
+                {
+                    node->setPosition(stockSlot(0));
+                    node->show(ShowType::FaceDown);
+                    node->setLocalZ(static_cast<int>(model_.stockCards().size()) + 60);
+                }
+                const auto& cards = model_.stockCards();
+                for (size_t n = 1; n < cards.size(); ++n)
+                    if (CardNode* node = nodeOf(cards[n]))
+                        node->setPosition(stockSlot(static_cast<int>(n)));
+            },
+            kUndoStockSeconds);
+    }
+    for (CardRef other : model_.tableCards())
+        if (CardNode* node = nodeOf(other))
+            node->updateView();
+    refreshWasteVisibility();
+    if (hud_ != nullptr)
+        hud_->showUndoButton(model_.canUndo());
+}
+
+// --- End of a table ----------------------------------------------------------------------------------
+
+void LayerCardTable::checkTableCleared()
+{
+    if (!model_.tableCards().empty())
+        return;
+    runAfterDelay(
+        this,
+        [this]
+        {
+            const CardTableModel::TableEnd end = model_.endOfTable();
+            if (end == CardTableModel::TableEnd::Won)
+            {
+                playSound("twostoryOnto_rep_happy");
+                collapseStockForWin();
+            }
+            else if (end == CardTableModel::TableEnd::NextTable)
+            {
+                isForbid = true;
+                dealTable();
+            }
+        },
+        model_.tableClearedDelay());
+}
+
+void LayerCardTable::collapseStockForWin()
+{
+    isForbid = true;
+    // The adventure pass's task 7 and the star bar's count of stock cards left join here with
+    // their stores.
+    const auto payout = model_.payOutStock();
+    if (payout.cards == 0)
+    {
+        checkPiggyBank();
+        return;
+    }
+    const auto& stock = model_.stockCards();
+    for (size_t n = 0; n < stock.size(); ++n)
+    {
+        CardNode* node = nodeOf(stock[n]);
+        if (node == nullptr)
+            continue;
+        node->stopAllActions();
+        node->setVisible(true);
+        node->setRotation(0.0f);
+        node->setScale(1.0f);
+        node->setPosition(stockSlot(static_cast<int>(n)));
+        const int coins = payout.coinsEach;
+        const int score = payout.scores[n];
+        const bool last = n + 1 == stock.size();
+        node->runAction(eng::seq(eng::delay(0.3f + static_cast<float>(n) * 0.13f),
+                                 eng::callOnNode(
+                                     [](eng::Node* card)
+                                     {
+                                         playSound("twostoryOnto_wor_paddle");
+                                         static_cast<CardNode*>(card)->playAnimation(CardAnimation::WinCollapse);
+                                     }),
+                                 eng::moveBy(0.33f, {0.0f, 43.0f}),
+                                 eng::callOnNode(
+                                     [this, coins, score, last](eng::Node* card)
+                                     {
+                                         if (LevelStarProgress* stars = LevelStarProgress::getInstance())
+                                             stars->onScore(score);
+                                         NodeCoins::showAddEffect(this, card->position(), toNode(NodeCoins::endPos),
+                                                                  coins);
+                                         if (last)
+                                         {
+                                             playSound("twostoryOnto_dum_traveling");
+                                             checkPiggyBank();
+                                         }
+                                     })));
+    }
+}
+
+void LayerCardTable::checkPiggyBank()
+{
+    // The piggy-bank save popup comes with the piggy bank's screens; until then the level ends
+    // on the won screen at once.
+    showWinAccount();
+}
+
+void LayerCardTable::showWinAccount()
+{
+    if (won_)
+        return;
+    eng::Node* owner = parent();
+    if (owner != nullptr && owner->childByName(getTableString(3247)) != nullptr)
+        return;
+    won_ = true;
+    stopAllActions();
+    for (CardRef ref : model_.wasteCards())
+        if (CardNode* node = nodeOf(ref))
+        {
+            node->removeFromParent();
+            nodes_.erase(ref);
+        }
+    model_.clearWaste();
+    // The level-won screen opens here, on the parent under entry 3247 with z order 3, once it
+    // exists; until then isWon() tells the scene and the host.
+    ENG_LOGI("card table: level %d won", level_);
+}
+
+// --- Idle time and the tap hint --------------------------------------------------------------------
+
+void LayerCardTable::update(float dt)
+{
+    if (model_.update(dt))
+        showTapHint();
+}
+
+void LayerCardTable::showTapHint()
+{
+    if (level_ > 4 || model_.tableCards().empty())
+        return;
+    CardRef target = model_.findPlayableCard();
+    if (target == kNoCard && !model_.stockCards().empty())
+        target = model_.stockCards().front();
+    CardNode* node = nodeOf(target);
+    if (node == nullptr)
+        return;
+    if (tapHint_ == nullptr)
+    {
+        tapHint_ = eng::Node::create();
+        tapHint_->setName(getTableString(3248));
+        tapHint_->setScale(0.8f);
+        addChild(tapHint_, 99);
+    }
+    tapHint_->setPosition(node->position() + eng::Vec2{0.0f, 70.0f});
+    tapHint_->setVisible(true);
+}
+
+void LayerCardTable::hideTapHint()
+{
+    model_.resetIdle();
+    if (tapHint_ != nullptr)
+        tapHint_->setVisible(false);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The layer on which one card level is played: the card nodes of the table, the stock and the
+// waste, moved and turned as the table's model reports each move. Taps on cards reach
+// onCardTapped; the rules themselves are the model's.
+
+#include "engine/scene/Node.h"
+#include "src/cardgame/CardTableModel.h"
+
+#include <unordered_map>
+
+class CardNode;
+class LayerLevelHud;
+
+class LayerCardTable : public eng::Node
+{
+public:
+    static LayerCardTable* create();
+    LayerCardTable();
+    bool init() override;
+    ~LayerCardTable() override;
+    const char* typeName() const override { return "LayerCardTable"; }
+
+    /// The table while one is alive; null once it is gone.
+    static LayerCardTable* getInstance() { return instance_; }
+
+    /// Input is locked while an animation runs: taps on cards and table buttons are ignored.
+    static inline bool isForbid = false;
+    /// A move was made on this attempt.
+    static bool hasPlayed() { return instance_ != nullptr && instance_->model_.hasPlayed(); }
+    static inline int startTime = 0;
+
+    CardTableModel& model() { return model_; }
+    const CardTableModel& model() const { return model_; }
+    int level() const { return level_; }
+    /// False when the level's file could not be read: the table is empty and "go_to_level" is posted.
+    bool hasLevel() const { return levelLoaded_; }
+    void setHud(LayerLevelHud* hud) { hud_ = hud; }
+    LayerLevelHud* hud() const { return hud_; }
+
+    /// Sets up the current level from scratch, with a new attempt's difficulty.
+    void restart();
+    void onRestartGame();
+    /// The node of a card; null when the card has none (taken off and removed).
+    CardNode* nodeOf(CardRef ref) const;
+
+    void onCardTapped(CardNode* card);
+    /// The top stock card goes onto the waste (initial: the first card after the deal).
+    void drawFromStock(bool initial);
+    void playTableCard(CardNode* card);
+    /// Reverts the last move; the undo button calls it after it has taken its price.
+    void undo();
+    /// Deals count new face-down cards onto the stock after delay seconds.
+    void addCardsToStock(int count, float delay);
+    void update(float dt) override;
+
+    void showTapHint();
+    void hideTapHint();
+    /// True once the level-won screen was asked for.
+    bool isWon() const { return won_; }
+
+private:
+    void startAttempt();
+    void dealTable();
+    void finishDeal(float longestDelay);
+    CardNode* createCardNode(CardRef ref);
+    void landStockDraw(CardRef ref);
+    void landTableCard(CardRef ref);
+    void clearObstacle(CardNode* card);
+    void shakeNoMatch(CardNode* card);
+    void shakeMissedCards(const std::vector<CardRef>& cards);
+    void turnUp(const std::vector<CardRef>& cards);
+    void refreshWasteVisibility();
+    void payStreak(CardNode* card, int coins, int score);
+    void explodeBombs(const std::vector<CardRef>& bombs);
+    void checkTableCleared();
+    void collapseStockForWin();
+    void checkPiggyBank();
+    void showWinAccount();
+    void layStockCards(float seconds);
+    eng::Vec2 stockSlot(int n) const { return {model_.stockSlotX(n), model_.stockY()}; }
+    eng::Vec2 wastePosition() const { return {model_.wasteX(), model_.stockY()}; }
+
+    static inline LayerCardTable* instance_ = nullptr;
+
+    int level_ = 1;
+    bool levelLoaded_ = false;
+    bool won_ = false;
+    CardTableModel model_;
+    std::unordered_map<CardRef, eng::Ptr<CardNode>> nodes_;
+    LayerLevelHud* hud_ = nullptr;
+    eng::Node* tapHint_ = nullptr;
+    int dealSound_ = -1;
+};

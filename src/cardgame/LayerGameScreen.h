@@ -1,0 +1,26 @@
+#pragma once
+// The level screen: its layout, the background picture, the card table and the level HUD.
+
+#include "engine/scene/Node.h"
+
+#include <string>
+
+class LayerCardTable;
+class LayerLevelHud;
+
+class LayerGameScreen : public eng::Node
+{
+public:
+    static LayerGameScreen* create();
+    bool init() override;
+    const char* typeName() const override { return "LayerGameScreen"; }
+
+    LayerCardTable* cardTable() const { return table_; }
+    LayerLevelHud* hud() const { return hud_; }
+    /// The background picture of a level: one of 42 pictures, changing every seven levels.
+    static std::string backgroundImage(int level);
+
+private:
+    LayerCardTable* table_ = nullptr;
+    LayerLevelHud* hud_ = nullptr;
+};
