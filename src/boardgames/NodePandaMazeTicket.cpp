@@ -1,0 +1,6 @@
+#include "src/boardgames/NodePandaMazeTicket.h"
+
+NodePandaMazeTicket* NodePandaMazeTicket::create()
+{
+    return eng::makeObject<NodePandaMazeTicket>();
+}

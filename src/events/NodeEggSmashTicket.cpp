@@ -1,0 +1,6 @@
+#include "src/events/NodeEggSmashTicket.h"
+
+NodeEggSmashTicket* NodeEggSmashTicket::create()
+{
+    return eng::makeObject<NodeEggSmashTicket>();
+}

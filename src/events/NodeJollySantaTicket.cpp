@@ -1,0 +1,6 @@
+#include "src/events/NodeJollySantaTicket.h"
+
+NodeJollySantaTicket* NodeJollySantaTicket::create()
+{
+    return eng::makeObject<NodeJollySantaTicket>();
+}

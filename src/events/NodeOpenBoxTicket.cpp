@@ -1,0 +1,6 @@
+#include "src/events/NodeOpenBoxTicket.h"
+
+NodeOpenBoxTicket* NodeOpenBoxTicket::create()
+{
+    return eng::makeObject<NodeOpenBoxTicket>();
+}

@@ -1,0 +1,6 @@
+#include "src/events/NodeTreasureExpressTicket.h"
+
+NodeTreasureExpressTicket* NodeTreasureExpressTicket::create()
+{
+    return eng::makeObject<NodeTreasureExpressTicket>();
+}

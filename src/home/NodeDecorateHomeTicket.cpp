@@ -1,0 +1,6 @@
+#include "src/home/NodeDecorateHomeTicket.h"
+
+NodeDecorateHomeTicket* NodeDecorateHomeTicket::create()
+{
+    return eng::makeObject<NodeDecorateHomeTicket>();
+}

@@ -1,0 +1,6 @@
+#include "src/home/NodePandaHomeTicket.h"
+
+NodePandaHomeTicket* NodePandaHomeTicket::create()
+{
+    return eng::makeObject<NodePandaHomeTicket>();
+}

@@ -1,0 +1,6 @@
+#include "src/minigames/NodeBingoTicket.h"
+
+NodeBingoTicket* NodeBingoTicket::create()
+{
+    return eng::makeObject<NodeBingoTicket>();
+}

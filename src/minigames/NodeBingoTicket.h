@@ -1,0 +1,17 @@
+#pragma once
+// The panda bingo event's ticket counter in the level HUD: shown while the event ends within
+// 86,400 s, counting the tickets won in the running level.
+
+#include "src/core/NodeLevelTicket.h"
+
+class NodeBingoTicket : public NodeLevelTicket
+{
+public:
+    /// Tickets won in the running level; the HUD sets it to 0 when a level starts or restarts.
+    static inline int count = 0;
+    static constexpr int kWindow = 86400;
+
+    static NodeBingoTicket* create();
+    NodeBingoTicket() : NodeLevelTicket(&count, EActivitiesType::PandaBingo, kWindow, "device/tickets/bingo.png") {}
+    const char* typeName() const override { return "NodeBingoTicket"; }
+};

@@ -1,0 +1,6 @@
+#include "src/minigames/NodeMagicPairTicket.h"
+
+NodeMagicPairTicket* NodeMagicPairTicket::create()
+{
+    return eng::makeObject<NodeMagicPairTicket>();
+}

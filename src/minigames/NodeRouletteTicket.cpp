@@ -1,0 +1,6 @@
+#include "src/minigames/NodeRouletteTicket.h"
+
+NodeRouletteTicket* NodeRouletteTicket::create()
+{
+    return eng::makeObject<NodeRouletteTicket>();
+}

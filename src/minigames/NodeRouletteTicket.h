@@ -1,0 +1,20 @@
+#pragma once
+// The super roulette event's ticket counter in the level HUD: shown while the event ends within
+// 86,400 s, counting the tickets won in the running level.
+
+#include "src/core/NodeLevelTicket.h"
+
+class NodeRouletteTicket : public NodeLevelTicket
+{
+public:
+    /// Tickets won in the running level; the HUD sets it to 0 when a level starts or restarts.
+    static inline int count = 0;
+    static constexpr int kWindow = 86400;
+
+    static NodeRouletteTicket* create();
+    NodeRouletteTicket()
+        : NodeLevelTicket(&count, EActivitiesType::SuperRoulette, kWindow, "device/tickets/roulette.png")
+    {
+    }
+    const char* typeName() const override { return "NodeRouletteTicket"; }
+};

@@ -1,0 +1,6 @@
+#include "src/minigames/NodeWishWheelTicket.h"
+
+NodeWishWheelTicket* NodeWishWheelTicket::create()
+{
+    return eng::makeObject<NodeWishWheelTicket>();
+}

@@ -1,0 +1,6 @@
+#include "src/passes/NodeSnowmanTicket.h"
+
+NodeSnowmanTicket* NodeSnowmanTicket::create()
+{
+    return eng::makeObject<NodeSnowmanTicket>();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The snowman rider event's ticket counter in the level HUD: shown while the event ends within
+// 86,400 s, counting the tickets won in the running level.
+
+#include "src/core/NodeLevelTicket.h"
+
+class NodeSnowmanTicket : public NodeLevelTicket
+{
+public:
+    /// Tickets won in the running level; the HUD sets it to 0 when a level starts or restarts.
+    static inline int count = 0;
+    static constexpr int kWindow = 86400;
+
+    static NodeSnowmanTicket* create();
+    NodeSnowmanTicket() : NodeLevelTicket(&count, EActivitiesType::SnowmanRider, kWindow, "device/tickets/snowman.png")
+    {
+    }
+    const char* typeName() const override { return "NodeSnowmanTicket"; }
+};

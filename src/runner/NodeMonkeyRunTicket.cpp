@@ -1,0 +1,6 @@
+#include "src/runner/NodeMonkeyRunTicket.h"
+
+NodeMonkeyRunTicket* NodeMonkeyRunTicket::create()
+{
+    return eng::makeObject<NodeMonkeyRunTicket>();
+}
