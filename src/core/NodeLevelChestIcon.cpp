@@ -34,3 +34,34 @@ int NodeLevelChestIcon::requirement()
     // A perk of 100 % or more would make a chest that needs nothing and opens on every tap.
     return std::max(1, int((1.0f - float(perk) / 100.0f) * float(base)));
 }
+
+// --- the icon ----------------------------------------------------------------------------------
+
+NodeLevelChestIcon* NodeLevelChestIcon::create()
+{
+    return eng::makeObject<NodeLevelChestIcon>();
+}
+
+NodeLevelChestIcon::NodeLevelChestIcon()
+    : NodeChestIcon({"ear_rule/ear_avenue/chest_blue.skel", "ear_rule/ear_avenue/chest_blue.atlas", "level_chest_guide",
+                     "refresh_level_chest", 0, true})
+{
+}
+
+NodeLevelChestIcon::~NodeLevelChestIcon() = default;
+
+bool NodeLevelChestIcon::init()
+{
+    levelNeeded = baseLevels();
+    return NodeChestIcon::init();
+}
+
+void NodeLevelChestIcon::setChestCount(int n)
+{
+    eng::KeyValueStore::shared().setInt("level_chest_level", n);
+}
+
+bool NodeLevelChestIcon::hasPerk() const
+{
+    return GameItemStore::getCount(GameItem::BonusLevelChestPercent) > 0;
+}
