@@ -43,6 +43,7 @@ void GameTest::SetUp()
     LayerStoreCoins::isShowOurBigAd = false;
     RewardedVideo::isWatchFinish = false;
     RewardedVideo::isReady = false;
+    RewardedVideo::type = kVideoNone;
     LayerLevelWin::lastWinTime = 0;
     // Every star-joined list (the game config among them) is read from the new store on its next use.
     StarList::unloadAll();

@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerDreamDashSaleComplete.h"
+
+LayerDreamDashSaleComplete* LayerDreamDashSaleComplete::create()
+{
+    return eng::makeObject<LayerDreamDashSaleComplete>();
+}

@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerPandaMazePumpkinItem.h"
+
+LayerPandaMazePumpkinItem* LayerPandaMazePumpkinItem::create()
+{
+    return eng::makeObject<LayerPandaMazePumpkinItem>();
+}

@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerPandaMazePumpkinStashComplete.h"
+
+LayerPandaMazePumpkinStashComplete* LayerPandaMazePumpkinStashComplete::create()
+{
+    return eng::makeObject<LayerPandaMazePumpkinStashComplete>();
+}

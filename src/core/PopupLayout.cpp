@@ -1,0 +1,69 @@
+#include "src/core/PopupLayout.h"
+
+#include "src/core/GameEffects.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Timeline.h"
+#include "engine/ui/Widget.h"
+
+namespace
+{
+constexpr int kBackground = 6;
+constexpr int kPanel = 41;
+constexpr int kInnerPanel = 7;
+} // namespace
+
+PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, int to)
+{
+    using eng::ui::child;
+    PopupParts parts;
+    playSound("twostoryOnto_pla_unknown");
+    parts.root = eng::ui::LayoutLoader::load(layout);
+    owner->addChild(parts.root);
+    parts.root->setPositionX(parts.root->positionX() + float(UiTheme::layoutOffsetX()));
+    if (eng::Node* background = child<eng::Node>(parts.root, getTableString(kBackground)))
+    {
+        const eng::Size size = background->contentSize();
+        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
+        dim->setScale(1.2f);
+        background->addChild(dim, -1);
+    }
+    parts.timeline = parts.root->runTimeline();
+    parts.timeline->play(from, to, false);
+    parts.panel = child<eng::Node>(child<eng::Node>(parts.root, getTableString(kPanel)), getTableString(kInnerPanel));
+    return parts;
+}
+
+void closePopupLayout(eng::Node* owner, eng::ui::Timeline* timeline, bool sound)
+{
+    if (sound)
+        playSound("twostoryOnto_thi_tall");
+    if (timeline)
+        timeline->play(80, 100, false);
+    owner->runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+}
+
+bool popupButtonFeedback(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    using eng::ui::TouchEvent;
+    if (!widget)
+        return false;
+    if (event == TouchEvent::Began)
+    {
+        widget->setScale(0.95f);
+        widget->setColor({180, 180, 180});
+        return false;
+    }
+    if (event == TouchEvent::Ended || event == TouchEvent::Cancelled)
+    {
+        widget->setScale(1.0f);
+        widget->setColor({255, 255, 255});
+    }
+    return event == TouchEvent::Ended;
+}

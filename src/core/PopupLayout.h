@@ -1,0 +1,36 @@
+#pragma once
+// The frame every popup of the core shares: its layout shifted onto the design width, a black
+// dimmer behind it, the opening frames, the panel holding its widgets, the button press look and
+// the closing frames.
+
+#include "engine/base/RefCounted.h"
+
+#include <string_view>
+
+namespace eng
+{
+class Node;
+namespace ui
+{
+class LayoutRoot;
+class Timeline;
+class Widget;
+enum class TouchEvent;
+} // namespace ui
+} // namespace eng
+
+struct PopupParts
+{
+    eng::ui::LayoutRoot* root = nullptr;
+    eng::Ptr<eng::ui::Timeline> timeline;
+    /// String-table entry 41, then entry 7 inside it.
+    eng::Node* panel = nullptr;
+};
+
+/// Plays the opening sound, adds the layout to owner shifted right by (design width - 1280) / 2,
+/// dims behind its background (entry 6) and plays frames from..to once.
+PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, int to);
+/// Frames 80..100, then owner leaves after 1/3 s; with the closing sound when `sound`.
+void closePopupLayout(eng::Node* owner, eng::ui::Timeline* timeline, bool sound);
+/// The press look of every popup button (0.95 and grey while held); true on the acting release.
+bool popupButtonFeedback(eng::ui::Widget* widget, eng::ui::TouchEvent event);

@@ -1,0 +1,6 @@
+#include "src/events/LayerEggSmashShop.h"
+
+LayerEggSmashShop* LayerEggSmashShop::create()
+{
+    return eng::makeObject<LayerEggSmashShop>();
+}

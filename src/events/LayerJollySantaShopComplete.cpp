@@ -1,0 +1,6 @@
+#include "src/events/LayerJollySantaShopComplete.h"
+
+LayerJollySantaShopComplete* LayerJollySantaShopComplete::create()
+{
+    return eng::makeObject<LayerJollySantaShopComplete>();
+}

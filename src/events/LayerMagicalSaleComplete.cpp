@@ -1,0 +1,6 @@
+#include "src/events/LayerMagicalSaleComplete.h"
+
+LayerMagicalSaleComplete* LayerMagicalSaleComplete::create()
+{
+    return eng::makeObject<LayerMagicalSaleComplete>();
+}

@@ -1,0 +1,6 @@
+#include "src/events/LayerOpenBoxQuestPassComplete.h"
+
+LayerOpenBoxQuestPassComplete* LayerOpenBoxQuestPassComplete::create()
+{
+    return eng::makeObject<LayerOpenBoxQuestPassComplete>();
+}

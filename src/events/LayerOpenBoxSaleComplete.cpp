@@ -1,0 +1,6 @@
+#include "src/events/LayerOpenBoxSaleComplete.h"
+
+LayerOpenBoxSaleComplete* LayerOpenBoxSaleComplete::create()
+{
+    return eng::makeObject<LayerOpenBoxSaleComplete>();
+}

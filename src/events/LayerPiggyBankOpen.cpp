@@ -1,0 +1,6 @@
+#include "src/events/LayerPiggyBankOpen.h"
+
+LayerPiggyBankOpen* LayerPiggyBankOpen::create()
+{
+    return eng::makeObject<LayerPiggyBankOpen>();
+}

@@ -1,0 +1,6 @@
+#include "src/events/LayerTreasureExpressGrab.h"
+
+LayerTreasureExpressGrab* LayerTreasureExpressGrab::create()
+{
+    return eng::makeObject<LayerTreasureExpressGrab>();
+}

@@ -1,0 +1,6 @@
+#include "src/events/LayerWonderDealsComplete.h"
+
+LayerWonderDealsComplete* LayerWonderDealsComplete::create()
+{
+    return eng::makeObject<LayerWonderDealsComplete>();
+}

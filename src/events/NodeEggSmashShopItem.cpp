@@ -1,0 +1,6 @@
+#include "src/events/NodeEggSmashShopItem.h"
+
+NodeEggSmashShopItem* NodeEggSmashShopItem::create()
+{
+    return eng::makeObject<NodeEggSmashShopItem>();
+}

@@ -1,0 +1,6 @@
+#include "src/home/LayerDecorateHomeShopComplete.h"
+
+LayerDecorateHomeShopComplete* LayerDecorateHomeShopComplete::create()
+{
+    return eng::makeObject<LayerDecorateHomeShopComplete>();
+}

@@ -1,0 +1,6 @@
+#include "src/home/LayerPandaHomeShopComplete.h"
+
+LayerPandaHomeShopComplete* LayerPandaHomeShopComplete::create()
+{
+    return eng::makeObject<LayerPandaHomeShopComplete>();
+}

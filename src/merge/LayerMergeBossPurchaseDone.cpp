@@ -1,0 +1,6 @@
+#include "src/merge/LayerMergeBossPurchaseDone.h"
+
+LayerMergeBossPurchaseDone* LayerMergeBossPurchaseDone::create()
+{
+    return eng::makeObject<LayerMergeBossPurchaseDone>();
+}

@@ -1,0 +1,6 @@
+#include "src/merge/LayerMergeRubyDone.h"
+
+LayerMergeRubyDone* LayerMergeRubyDone::create()
+{
+    return eng::makeObject<LayerMergeRubyDone>();
+}

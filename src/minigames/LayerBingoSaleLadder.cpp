@@ -1,0 +1,6 @@
+#include "src/minigames/LayerBingoSaleLadder.h"
+
+LayerBingoSaleLadder* LayerBingoSaleLadder::create()
+{
+    return eng::makeObject<LayerBingoSaleLadder>();
+}

@@ -1,0 +1,6 @@
+#include "src/minigames/LayerBingoTicketShop.h"
+
+LayerBingoTicketShop* LayerBingoTicketShop::create()
+{
+    return eng::makeObject<LayerBingoTicketShop>();
+}

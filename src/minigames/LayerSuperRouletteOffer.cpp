@@ -1,0 +1,6 @@
+#include "src/minigames/LayerSuperRouletteOffer.h"
+
+LayerSuperRouletteOffer* LayerSuperRouletteOffer::create()
+{
+    return eng::makeObject<LayerSuperRouletteOffer>();
+}

@@ -1,0 +1,6 @@
+#include "src/minigames/LayerWishWheelReward.h"
+
+LayerWishWheelReward* LayerWishWheelReward::create()
+{
+    return eng::makeObject<LayerWishWheelReward>();
+}

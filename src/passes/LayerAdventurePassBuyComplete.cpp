@@ -1,0 +1,6 @@
+#include "src/passes/LayerAdventurePassBuyComplete.h"
+
+LayerAdventurePassBuyComplete* LayerAdventurePassBuyComplete::create()
+{
+    return eng::makeObject<LayerAdventurePassBuyComplete>();
+}

@@ -1,0 +1,6 @@
+#include "src/passes/LayerFlowerPassBuyComplete.h"
+
+LayerFlowerPassBuyComplete* LayerFlowerPassBuyComplete::create()
+{
+    return eng::makeObject<LayerFlowerPassBuyComplete>();
+}

@@ -1,0 +1,6 @@
+#include "src/passes/LayerMonthlyQuestBuyComplete.h"
+
+LayerMonthlyQuestBuyComplete* LayerMonthlyQuestBuyComplete::create()
+{
+    return eng::makeObject<LayerMonthlyQuestBuyComplete>();
+}

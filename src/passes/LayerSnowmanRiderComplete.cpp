@@ -1,0 +1,6 @@
+#include "src/passes/LayerSnowmanRiderComplete.h"
+
+LayerSnowmanRiderComplete* LayerSnowmanRiderComplete::create()
+{
+    return eng::makeObject<LayerSnowmanRiderComplete>();
+}
