@@ -1,15 +1,22 @@
 // Level files: the read and parse of one level file with the table set-up, the parse alone, and a
-// bare cJSON parse of the same bytes beside them. Reads the build's level files from
+// bare cJSON parse of the same bytes beside them; and one frame of the level scene while a full
+// deal of three tables' worth of cards flies in, against the 16.67 ms frame budget. Reads the build's level files from
 // $PEAKS_RESOURCES (the build folder's resources/).
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Notifications.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
 #include "src/cardgame/CardTableModel.h"
 #include "src/cardgame/LevelCipher.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/LevelFile.h"
+#include "src/cardgame/SceneGameDirect.h"
+#include "src/core/GameConfig.h"
+#include "src/core/StringTable.h"
 
 #include <benchmark/benchmark.h>
 #include <cjson/cJSON.h>
@@ -101,5 +108,33 @@ void BM_LevelBareJsonParse(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_LevelBareJsonParse)->Unit(benchmark::kMicrosecond);
+
+/// One frame of the level scene in the middle of a deal: every table card flying in, the stock
+/// being dealt. Each iteration restarts the table and steps to the middle of the deal untimed.
+void BM_CardTableFrame(benchmark::State& state)
+{
+    if (!useLevelFiles(state))
+        return;
+    unscrambleStringTable();
+    GameConfig::unload();
+    eng::random::seed(7);
+    eng::Stage& stage = eng::Stage::instance();
+    stage.reset();
+    stage.setDesignSize({1280, 720});
+    stage.runScene(SceneGameDirect::createScene());
+    stage.step(1.0f / 60.0f);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        eng::Notifications::instance().post("restart_game");
+        for (int f = 0; f < 20; ++f)
+            stage.step(1.0f / 60.0f);
+        state.ResumeTiming();
+        stage.step(1.0f / 60.0f);
+    }
+    stage.reset();
+    GameConfig::unload();
+}
+BENCHMARK(BM_CardTableFrame)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 } // namespace
