@@ -1,8 +1,13 @@
 #include "src/cardgame/SceneMain.h"
 
-EnterLevelFromType SceneMain::fromType = EnterLevelFromType::Launch;
+#include "engine/scene/Notifications.h"
 
-SceneMain* SceneMain::createScene()
-{
-    return eng::makeObject<SceneMain>();
+EnterLevelFromType SceneMain::fromType = EnterLevelFromType::Launch;
+ELayers SceneMain::layerToShow = -1;
+
+SceneMain *SceneMain::createScene() { return eng::makeObject<SceneMain>(); }
+
+void SceneMain::showStartPopup(ELayers n) {
+  layerToShow = n;
+  eng::Notifications::instance().post(kShowLayerNotification);
 }
