@@ -1,0 +1,6 @@
+#include "src/cardgame/CardNodeTumblerEven.h"
+
+CardNodeTumblerEven* CardNodeTumblerEven::create()
+{
+    return eng::makeObject<CardNodeTumblerEven>();
+}

@@ -1,0 +1,6 @@
+#include "src/cardgame/CardNodeTumblerOdd.h"
+
+CardNodeTumblerOdd* CardNodeTumblerOdd::create()
+{
+    return eng::makeObject<CardNodeTumblerOdd>();
+}

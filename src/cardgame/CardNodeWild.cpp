@@ -1,0 +1,11 @@
+#include "src/cardgame/CardNodeWild.h"
+
+CardNodeWild* CardNodeWild::create()
+{
+    return eng::makeObject<CardNodeWild>();
+}
+
+void CardNodeWild::buildView()
+{
+    buildMember(4594, CardImageSet::Wild, true);
+}
