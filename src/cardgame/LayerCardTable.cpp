@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
+#include "src/cardgame/CardNodeFactory.h"
 #include "src/cardgame/CardNodeNormal.h"
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LevelData.h"
@@ -127,8 +128,8 @@ void LayerCardTable::onRestartGame()
 
 CardNode* LayerCardTable::createCardNode(CardRef ref)
 {
-    // Every kind is drawn as a normal card until its own node class is built.
-    CardNodeNormal* node = CardNodeNormal::create();
+    // The record's kind picks the node class; the class writes its fixed kind into the record.
+    CardNode* node = CardNodeFactory::create(model_.card(ref).data);
     if (node == nullptr)
         return nullptr;
     node->bind(this, ref);
