@@ -11,6 +11,9 @@
 #include "host/HostOptions.h"
 #include "platform/DesktopBridge.h"
 #include "platform/NativeHandlers.h"
+#include "src/cardgame/CardTableAutoplay.h"
+#include "src/cardgame/LayerCardTable.h"
+#include "src/cardgame/LevelData.h"
 
 #include <charconv>
 #include <cmath>
@@ -173,6 +176,8 @@ CommandRunner::Outcome CommandRunner::execute(std::string_view line)
         return wait(args);
     if (command == "frames")
         return frames(args);
+    if (command == "autoplay")
+        return autoplay(args);
     if (command == "tree")
         return tree(args);
     if (command == "key")
@@ -251,6 +256,28 @@ CommandRunner::Outcome CommandRunner::frames(std::string_view args)
                                   std::string(args) + "'");
     step(*n);
     out_ << "frames " << *n << ": frame " << eng::Stage::instance().frameCount() << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::autoplay(std::string_view args)
+{
+    const auto n = parseNumber<int64_t>(args);
+    if (!n || *n < 1 || *n > LevelData::kMaxLevel)
+        return fail("autoplay", "expects a level count from 1 to " + std::to_string(LevelData::kMaxLevel) + ", got '" +
+                                    std::string(args) + "'");
+    // Plays the running level, then starts the next one itself, until the count is played.
+    if (LayerCardTable::getInstance() == nullptr)
+        CardTableAutoplay::startLevel(LevelData::level());
+    for (int64_t k = 0; k < *n; ++k)
+    {
+        step(2);
+        const std::string line = CardTableAutoplay::playRunningLevel([this] { step(1); });
+        out_ << line << std::endl;
+        if (line.find(" won ") == std::string::npos)
+            break;
+        if (k + 1 < *n)
+            CardTableAutoplay::startLevel(LevelData::level() + 1);
+    }
     return Outcome::Done;
 }
 

@@ -60,6 +60,7 @@ private:
     Outcome tap(std::string_view args);
     Outcome wait(std::string_view args);
     Outcome frames(std::string_view args);
+    Outcome autoplay(std::string_view args);
     Outcome tree(std::string_view args);
     Outcome key(std::string_view args);
     Outcome keyGet(std::string_view args);
