@@ -1,7 +1,20 @@
 #pragma once
-// The lives count, its refill start and the unlimited-lives window, all in the key-value store.
+// The lives count, its refill start and the unlimited-lives window, all in the key-value store
+// (static operations), and the lives popup that shows them (an instance).
 
-class LivesManager
+#include "engine/base/RefCounted.h"
+#include "engine/scene/Node.h"
+
+namespace eng::ui
+{
+class Button;
+class Text;
+class Timeline;
+class Widget;
+enum class TouchEvent;
+} // namespace eng::ui
+
+class LivesManager : public eng::Node
 {
 public:
     static constexpr int kMaxLives = 5;
@@ -30,4 +43,32 @@ public:
     /// updateRefill, and when the lives are short but no countdown runs (none started, or the
     /// clock moved back) the refill restarts from now. The seconds to the next life, -1 when full.
     static int keepRefillRunning();
+
+    // --- the lives popup ---------------------------------------------------------------------
+
+    static LivesManager* create();
+    bool init() override;
+    const char* typeName() const override { return "LivesManager"; }
+    /// Redraws the count, the countdown or the unlimited state from the store.
+    void refresh();
+    /// Both buttons close the popup.
+    void onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event);
+
+    eng::ui::Text* countLabel() const { return count_; }
+    eng::ui::Text* countdownLabel() const { return countdown_; }
+    eng::ui::Text* stateLabel() const { return state_; }
+    eng::ui::Text* refillLabel() const { return refill_; }
+    eng::ui::Text* speedUpLabel() const { return speedUp_; }
+    eng::ui::Button* closeButton() const { return close_; }
+
+private:
+    eng::Ptr<eng::ui::Timeline> timeline_;
+    eng::ui::Text* refill_ = nullptr;
+    eng::ui::Text* countdown_ = nullptr;
+    eng::ui::Text* state_ = nullptr;
+    eng::ui::Text* count_ = nullptr;
+    eng::ui::Text* speedUp_ = nullptr;
+    eng::ui::Button* close_ = nullptr;
+    eng::ui::Button* second_ = nullptr;
+    bool closing_ = false;
 };

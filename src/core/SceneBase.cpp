@@ -17,6 +17,7 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LayerFlashSaleBought.h"
+#include "src/core/LayerHouseAd.h"
 #include "src/core/LayerMessageBox.h"
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/LayerStorePackageBought.h"
@@ -219,6 +220,20 @@ bool SceneBase::init()
     addChild(RewardedVideo::create());
     eng::Notifications::instance().addObserver(this, kShowCoinsStoreNotification, [this] { onShowCoinsStore(); });
     schedule([this](float dt) { onSecondTick(dt); }, 1.0f, kTickKey);
+
+    // Half a second in, a house ad that came due is shown over the scene.
+    eng::Node* helper = eng::Node::create();
+    addChild(helper, 0);
+    helper->runAction(eng::seq(eng::delay(0.5f),
+                               eng::callFunc(
+                                   [this]
+                                   {
+                                       if (!LayerStoreCoins::isShowOurBigAd)
+                                           return;
+                                       LayerStoreCoins::isShowOurBigAd = false;
+                                       LayerHouseAd::showAd(this);
+                                   }),
+                               eng::removeSelf()));
 
     return true;
 }

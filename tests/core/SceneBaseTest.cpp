@@ -268,3 +268,19 @@ TEST_F(SceneBaseTest, TheCoinStoreOpensOnceHoweverOftenItIsAskedFor)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(SceneBaseTest, AHouseAdThatCameDueIsTakenHalfASecondIn)
+{
+    LayerStoreCoins::isShowOurBigAd = true;
+    auto* next = SceneBase::createScene();
+    eng::Stage::instance().runScene(next);
+    stepSeconds(0.4);
+    EXPECT_TRUE(LayerStoreCoins::isShowOurBigAd);
+    stepSeconds(0.2);
+    EXPECT_FALSE(LayerStoreCoins::isShowOurBigAd);
+}
+
+} // namespace
