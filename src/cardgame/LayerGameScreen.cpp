@@ -8,6 +8,7 @@
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LevelData.h"
 #include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ bool LayerGameScreen::init()
     hud_->setCardTable(table_);
     addChild(hud_, 2);
     table_->setHud(hud_);
-    // The tutorial overlay joins at z order 5, linked to the table and the HUD, once it exists.
+    // The tutorial overlay, at z order 5, linked to the table.
+    TutorialGuideLayer::attachToCardTable(this, table_);
     return true;
 }

@@ -59,13 +59,44 @@ bool NodeLevelQuest::init()
 
 void NodeLevelQuest::setNodes(eng::Node* parent, eng::Node* host)
 {
-    using eng::ui::child;
     if (!parent)
     {
         ENG_LOGW("NodeLevelQuest::setNodes without a parent");
         return;
     }
     host_ = host ? host : parent;
+    buildPanel(parent);
+    if (getTarget() == 0)
+        resetQuest();
+    const int lastWin = GameConfig::get(EGameConfig::LastWinTime);
+    if (static_cast<long long>(getGameTime()) - lastWin > 43200 && longTimeReEnterIndex == -1)
+    {
+        longTimeReEnterIndex = 0;
+        resetQuest();
+    }
+    updateView();
+    willReward = false;
+    if (tempCount >= 1)
+    {
+        willReward = getCurrent() + static_cast<long long>(tempCount) >= getTarget() && isActive();
+        flyPoints();
+    }
+}
+
+void NodeLevelQuest::setUpCopy(eng::Node* parent)
+{
+    if (!parent)
+        return;
+    host_ = parent;
+    buildPanel(parent);
+    if (button_)
+        button_->setEnabled(false);
+    updateView();
+}
+
+void NodeLevelQuest::buildPanel(eng::Node* parent)
+{
+    using eng::ui::child;
     parent->addChild(this);
     root_ = eng::ui::LayoutLoader::load(getTableString(kLayout));
     addChild(root_);
@@ -94,22 +125,6 @@ void NodeLevelQuest::setNodes(eng::Node* parent, eng::Node* host)
     }
     if (pending_)
         pending_->setVisible(false);
-
-    if (getTarget() == 0)
-        resetQuest();
-    const int lastWin = GameConfig::get(EGameConfig::LastWinTime);
-    if (static_cast<long long>(getGameTime()) - lastWin > 43200 && longTimeReEnterIndex == -1)
-    {
-        longTimeReEnterIndex = 0;
-        resetQuest();
-    }
-    updateView();
-    willReward = false;
-    if (tempCount >= 1)
-    {
-        willReward = getCurrent() + static_cast<long long>(tempCount) >= getTarget() && isActive();
-        flyPoints();
-    }
 }
 
 void NodeLevelQuest::updateView()

@@ -50,6 +50,9 @@ public:
 
     /// Builds the panel on parent; `host` receives the gift popup (the map scene).
     void setNodes(eng::Node* parent, eng::Node* host);
+    /// A copy of the panel on parent that only shows the quest (the level quest guide): it starts
+    /// no quest, counts no points and takes no taps.
+    void setUpCopy(eng::Node* parent);
     void updateView();
     /// Starts the next quest and drops the old reward icon.
     void resetQuest();
@@ -65,6 +68,7 @@ public:
     eng::Node* rewardHolder() const { return rewardHolder_; }
 
 private:
+    void buildPanel(eng::Node* parent);
     void flyPoints();
     void payReward(bool showPopup);
     LayerGiftReward* giftPopup();

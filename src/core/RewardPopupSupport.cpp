@@ -27,6 +27,9 @@ void addPopupDim(eng::Node* root)
         background = eng::ui::findChild(root, getTableString(6));
     if (!background)
         return;
+    if (auto* layout = dynamic_cast<eng::ui::LayoutRoot*>(root); layout && layout->isAuto())
+        background->setPosition(
+            {-root->positionX(), -root->positionY()}); // a made-up panel covers the screen, not the layout box
     const eng::Size size = background->contentSize();
     eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
     dim->setScale(1.2f);

@@ -1,0 +1,199 @@
+#pragma once
+// The one tutorial overlay: it dims the screen, cuts a spotlight around up to three target nodes
+// (drawn again through a render target above the dim layer), points a finger at the target,
+// shows a speech bubble and catches the player's tap. A tap on the catcher carries out the guided
+// action (its tag says which) and takes the guide down; any other tap is swallowed. Every feature
+// drives the overlay through its own tryShow... steps, each of which checks and advances the
+// feature's persisted guide step; the overlay itself persists nothing.
+
+#include "src/core/GameItem.h"
+
+#include "engine/base/Math.h"
+#include "engine/base/RefCounted.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Timeline.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace eng
+{
+class ColorLayer;
+class Skeleton;
+namespace ui
+{
+class Button;
+class LayoutRoot;
+class Panel;
+class Text;
+class Widget;
+enum class TouchEvent;
+} // namespace ui
+} // namespace eng
+
+class CardNode;
+class LayerCardTable;
+
+/// Where a guide step keeps its number: a getter and a setter of the feature's own setting.
+struct GuideStepStore
+{
+    std::function<int()> get;
+    std::function<void(int)> set;
+    /// A step number of the store's own key in the key-value store (default 0).
+    static GuideStepStore key(std::string key);
+};
+
+/// One row of the step tables: the text, where the bubble and finger go, and what the step
+/// changes on the catcher, the dim layer and the bubble after showing.
+struct GuideStepRow
+{
+    const char* textFile = nullptr; // a feature's language file, or null for the language table
+    int textId = 0;
+    int lines = 1;
+    int bubbleY = 360;
+    int fingerRotation = 0;
+    eng::Vec2 fingerOffset;
+    float catcherScaleX = 1, catcherScaleY = 1;
+    int catcherTag = 8;
+    int dimOpacity = -1;    // -1 leaves it at 170
+    float bubbleScale = 0;  // 0 leaves it
+    float bubbleX = 0;      // 0 leaves it
+    int bubbleVisible = -1; // -1 leaves it, 0 hides, 1 shows
+    eng::Vec2 catcherAnchor{-1, -1};
+};
+
+class TutorialGuideLayer : public eng::Node
+{
+public:
+    /// The overlay initialised last, null once it is gone.
+    static TutorialGuideLayer* instance;
+    /// The card-table guides shown in this run of the program, by index (never stored).
+    static std::array<uint8_t, 8> cardGuideShown;
+    /// The overlay layout of a UI theme.
+    static std::string layoutFile(int uiTheme);
+
+    static TutorialGuideLayer* create();
+    bool init() override;
+    ~TutorialGuideLayer() override;
+    const char* typeName() const override { return "TutorialGuideLayer"; }
+
+    /// The common guide; the first target is the tap target, the others only lit.
+    void showGuide(std::string_view text, int lines, int bubbleY, int fingerRotation, eng::Vec2 fingerOffset,
+                   eng::Node* target1, eng::Node* target2 = nullptr, eng::Node* target3 = nullptr);
+    /// Points at a table card: a copy of it lies above the dim layer and the highlight over it.
+    void showCardGuide(CardNode* card, int faceState);
+    /// Ends a guide that lets the player act on the screen below.
+    void removeGuide();
+    /// The touch handler of the catcher and the card highlight.
+    void onGuideTap(eng::ui::Widget* sender, eng::ui::TouchEvent event);
+    /// One touch begin and end at a world point, through the stage's touch dispatch; then
+    /// "guide_taped" is posted.
+    void doTap(eng::Vec2 world);
+    void refresh() {}
+
+    /// The common step: shown when the stored step equals `step`, which then becomes step + 1.
+    int tryShowStep(const GuideStepStore& store, int step, const GuideStepRow& row, eng::Node* target1,
+                    eng::Node* target2 = nullptr, eng::Node* target3 = nullptr);
+    /// The same for a step that needs its event running as well.
+    int tryShowIconStep(const GuideStepStore& store, bool running, const GuideStepRow& row, eng::Node* icon);
+
+    // --- links ---------------------------------------------------------------------------------
+    void setCardTable(LayerCardTable* table) { cardTable_ = table; }
+    LayerCardTable* cardTable() const { return cardTable_; }
+    /// The level-start popup's tap on its booster button for an item (tag 3).
+    void setBoosterTap(std::function<void(GameItem)> tap) { boosterTap_ = std::move(tap); }
+    /// What a feature's tag does once the overlay has found the feature's layer (tags 5, 7, 12 to
+    /// 29). A feature registers it when it is built; an unregistered tag only closes the guide.
+    static void setTagAction(int tag, std::function<void(eng::Node* layer)> action);
+
+    // --- card-table guides ---------------------------------------------------------------------
+    /// Makes the level screen's overlay (z-order 5) and links it with the table. Until the table
+    /// offers its first-move guide itself, the overlay watches for the first waste card.
+    static TutorialGuideLayer* attachToCardTable(eng::Node* screen, LayerCardTable* table);
+    /// The level's first-move guide, offered once the first waste card lies and input is free:
+    /// level 1 on a playable card, 23, 41, 81 and 601 on their first free card of the kind.
+    int offerFirstMoveGuide();
+    int tryShowLevel1Guide(CardNode* card);
+    int tryShowLevel2Guide();
+    int tryShowLevel23Guide(CardNode* card);
+    int tryShowLevel41BombGuide(CardNode* card);
+    int tryShowLevel61CoinsGuide(CardNode* card);
+    int tryShowLevel81Guide(CardNode* card);
+    int tryShowComboRemoveGuide(CardNode* card);
+    int tryShowMedusaCardGuide(CardNode* card);
+    int tryShowLevel601Guide(CardNode* card);
+
+    // --- steps with their own keys (explicit placements) ---------------------------------------
+    int tryShowMergeGuide0(eng::Node* target, bool mergeRunning);
+    int tryShowMergeGuide2(eng::Node* target1, eng::Node* target2);
+    int tryShowMergeBuildGuide0(eng::Node* target);
+    int tryShowMergeBuildGuide1(eng::Node* target);
+    int tryShowMergeBuildGuide2(eng::Node* target);
+    int tryShowMergeStorageGuide(eng::Node* target);
+    int tryShowMergeOrderGuide0(eng::Node* target);
+    int tryShowMergeOrderGuide1(eng::Node* target);
+    int tryShowMergeBuyItemGuide(eng::Node* target1, eng::Node* target2);
+    int tryShowLevelQuestGuide(eng::Node* questWidget);
+    int tryShowMedusaGuide0(eng::Node* target1, eng::Node* target2);
+
+    // --- steps of features with their own guide store ------------------------------------------
+    /// The farm's step `step` (0..11) on the farm's own guide store.
+    int tryShowFarmGuide(int step, const GuideStepStore& farmStore, eng::Node* target1, eng::Node* target2 = nullptr,
+                         eng::Node* target3 = nullptr);
+    int tryShowMergeIntroGuide0();
+    int tryShowMergeIntroGuide1();
+    int tryShowMergeWelcomeBackGuide();
+
+    // --- parts, for the features' steps and tests ----------------------------------------------
+    eng::ui::LayoutRoot* rootNode() const { return root_; }
+    eng::ColorLayer* dimLayer() const { return dim_; }
+    eng::Node* bubble() const { return bubble_; }
+    eng::ui::Text* bubbleText() const { return bubbleText_; }
+    eng::Node* cardPanel() const { return cardPanel_; }
+    eng::ui::Button* cardHighlight() const { return cardHighlight_; }
+    eng::ui::Button* tapCatcher() const { return tapCatcher_; }
+    eng::ui::Panel* blocker() const { return blocker_; }
+    CardNode* guidedCard() const { return guidedCard_; }
+    /// The screen-width shift of the layout.
+    static int shift();
+
+private:
+    struct Placement
+    {
+        eng::Vec2 catcher; // in the catcher's parent space
+        float catcherScale = 1;
+        int tag = 8;
+        bool finger = true;
+        eng::Vec2 fingerAt; // in overlay space
+        int fingerRotation = 0;
+        bool rescale = true;
+    };
+    void showExplicit(std::string_view text, int lines, int bubbleY, const Placement& placement, eng::Node* t1,
+                      eng::Node* t2 = nullptr, eng::Node* t3 = nullptr);
+    void prepare(std::string_view text, int lines, int bubbleY);
+    eng::Skeleton* finger();
+    void spotlight(eng::Node* t1, eng::Node* t2, eng::Node* t3, bool rescale);
+    void clearBelow();
+    void hideOverlay() { setVisible(false); }
+    int cardGuide(CardNode* card, int flag, int level, int textId, int lines, int bubbleY, bool blinking, int faceState,
+                  bool stopActions = true);
+    void applyRow(const GuideStepRow& row);
+    void featureTag(int tag, int entry, const std::function<void(eng::Node*)>& action);
+    static std::string stepText(const GuideStepRow& row);
+
+    eng::ui::LayoutRoot* root_ = nullptr;
+    eng::ColorLayer* dim_ = nullptr;
+    eng::Ptr<eng::ui::Timeline> timeline_;
+    eng::ui::Panel* blocker_ = nullptr;
+    eng::Node* bubble_ = nullptr;
+    eng::ui::Text* bubbleText_ = nullptr;
+    eng::Node* cardPanel_ = nullptr;
+    eng::ui::Button* cardHighlight_ = nullptr;
+    eng::ui::Button* tapCatcher_ = nullptr;
+    LayerCardTable* cardTable_ = nullptr;
+    std::function<void(GameItem)> boosterTap_;
+    GameItem boosterItem_ = GameItem::None;
+    eng::Ptr<CardNode> guidedCard_;
+};

@@ -1,0 +1,382 @@
+// The tutorial steps of TutorialGuideLayer: the card-table guides at their fixed levels, the steps
+// that keep their number under a key of their own, and the steps of features with a guide store.
+
+#include "src/core/TutorialGuideLayer.h"
+
+#include "src/cardgame/CardNode.h"
+#include "src/cardgame/LayerCardTable.h"
+#include "src/cardgame/LevelData.h"
+#include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
+#include "src/core/NodeLevelQuest.h"
+#include "src/merge/MergeConfig.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Skeleton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace
+{
+
+/// The node point (0, 0) in world space; (-100, -100) without a node.
+eng::Vec2 originOf(const eng::Node* node)
+{
+    return node ? node->toWorld({0, 0}) : eng::Vec2{-100, -100};
+}
+
+/// The position in the parent's space.
+eng::Vec2 positionOf(const eng::Node* node)
+{
+    return node ? node->position() : eng::Vec2{-100, -100};
+}
+
+/// Reads the step; when it is `step`, writes step + 1 and says so.
+bool advance(const char* key, int step)
+{
+    if (getUserInt(key, 0) != step)
+        return false;
+    setIntDefault(key, step + 1);
+    return true;
+}
+
+eng::Ptr<eng::Action> blink()
+{
+    return eng::repeatForever(eng::seq(eng::fadeTo(0.5f, 128), eng::fadeTo(0.5f, 255)));
+}
+
+} // namespace
+
+// --- card-table guides ---------------------------------------------------------------------------
+
+TutorialGuideLayer* TutorialGuideLayer::attachToCardTable(eng::Node* screen, LayerCardTable* table)
+{
+    if (!screen || !table)
+        return nullptr;
+    TutorialGuideLayer* overlay = create();
+    if (!overlay)
+        return nullptr;
+    screen->addChild(overlay, 5);
+    overlay->setCardTable(table);
+    // Watches for the first waste card of each attempt (the hidden overlay keeps its schedules).
+    overlay->schedule(
+        [overlay](float)
+        {
+            LayerCardTable* linked = overlay->cardTable();
+            if (!linked || LayerCardTable::getInstance() != linked)
+                return;
+            const size_t waste = linked->model().wasteCards().size();
+            if (waste == 0)
+                overlay->setUserValue(0); // a new attempt
+            else if (waste == 1 && overlay->userValue() == 0 && !LayerCardTable::isForbid)
+            {
+                overlay->setUserValue(1);
+                overlay->offerFirstMoveGuide();
+            }
+        },
+        0, "firstMoveGuide");
+    return overlay;
+}
+
+int TutorialGuideLayer::offerFirstMoveGuide()
+{
+    if (!cardTable_ || LayerCardTable::getInstance() != cardTable_)
+        return 0;
+    CardTableModel& model = cardTable_->model();
+    const auto firstFree = [&](auto pick) -> CardNode*
+    {
+        for (CardRef ref : model.tableCards())
+        {
+            const TableCard& c = model.card(ref);
+            if (!c.removed && c.isFree() && pick(c))
+                return cardTable_->nodeOf(ref);
+        }
+        return nullptr;
+    };
+    switch (LevelData::level())
+    {
+    case 1:
+    {
+        const CardRef playable = model.findPlayableCard();
+        return playable == kNoCard ? 0 : tryShowLevel1Guide(cardTable_->nodeOf(playable));
+    }
+    case 23:
+        return tryShowLevel23Guide(firstFree([](const TableCard& c) { return c.data.l > 0; }));
+    case 41:
+        return tryShowLevel41BombGuide(firstFree([](const TableCard& c) { return c.data.b > 0; }));
+    case 81:
+        return tryShowLevel81Guide(firstFree([](const TableCard& c) { return c.data.t == 22; }));
+    case 601:
+        return tryShowLevel601Guide(firstFree([](const TableCard& c) { return c.data.t == 9 || c.data.t == 10; }));
+    default:
+        return 0;
+    }
+}
+
+int TutorialGuideLayer::cardGuide(CardNode* card, int flag, int level, int textId, int lines, int bubbleY,
+                                  bool blinking, int faceState, bool stopActions)
+{
+    if (!card || LevelData::level() != level)
+        return 0;
+    if (flag >= 0)
+    {
+        if (cardGuideShown[size_t(flag)])
+            return 0;
+        cardGuideShown[size_t(flag)] = 1;
+    }
+    if (cardHighlight_)
+    {
+        cardHighlight_->setVisible(true);
+        if (stopActions)
+            cardHighlight_->stopAllActions();
+        if (blinking)
+        {
+            cardHighlight_->setOpacity(255);
+            cardHighlight_->runAction(blink());
+        }
+        else
+        {
+            cardHighlight_->setOpacity(0);
+        }
+    }
+    if (bubbleText_)
+        LangText::setLangStringByIdWrapped(bubbleText_, textId, lines);
+    if (bubble_)
+        bubble_->setPositionY(float(bubbleY));
+    if (dim_)
+        dim_->setOpacity(170);
+    showCardGuide(card, faceState);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowLevel1Guide(CardNode* card)
+{
+    return cardGuide(card, -1, 1, 49, 2, 529, true, 0, false);
+}
+
+int TutorialGuideLayer::tryShowLevel2Guide()
+{
+    if (!cardTable_ || LayerCardTable::getInstance() != cardTable_ || cardTable_->model().stockCards().empty())
+        return 0;
+    return cardGuide(cardTable_->nodeOf(cardTable_->model().stockCards().front()), 0, 2, 50, 2, 360, false, 1);
+}
+
+int TutorialGuideLayer::tryShowLevel23Guide(CardNode* card)
+{
+    return cardGuide(card, 5, 23, 56, 2, 550, false, 0);
+}
+
+int TutorialGuideLayer::tryShowLevel41BombGuide(CardNode* card)
+{
+    return cardGuide(card, 6, 41, 57, 3, 550, false, 0);
+}
+
+int TutorialGuideLayer::tryShowLevel61CoinsGuide(CardNode* card)
+{
+    return cardGuide(card, 2, 61, 58, 2, 200, false, 0);
+}
+
+int TutorialGuideLayer::tryShowLevel81Guide(CardNode* card)
+{
+    const int shown = cardGuide(card, 1, 81, 59, 2, 550, true, 0);
+    if (shown && cardHighlight_)
+        cardHighlight_->setTag(2); // the tap only closes
+    return shown;
+}
+
+int TutorialGuideLayer::tryShowComboRemoveGuide(CardNode* card)
+{
+    return cardGuide(card, 7, 81, 60, 2, 550, true, 0);
+}
+
+int TutorialGuideLayer::tryShowMedusaCardGuide(CardNode* card)
+{
+    if (getUserInt("medusa_guide", 0) != 1)
+        return 0;
+    cardGuide(card, 4, 501, 63, 2, 550, true, 0);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowLevel601Guide(CardNode* card)
+{
+    return cardGuide(card, 3, 601, 55, 2, 520, false, 0);
+}
+
+// --- steps with their own keys -------------------------------------------------------------------
+
+int TutorialGuideLayer::tryShowMergeGuide0(eng::Node* target, bool mergeRunning)
+{
+    if (!mergeRunning || !advance("merge_guide", 0))
+        return 0;
+    const eng::Vec2 p = positionOf(target);
+    const float s = float(shift());
+    showExplicit(LangText::getStringById(396), 2, 360, {{p.x - s, p.y + 90}, 2, 5, true, {p.x, p.y + 90}, 0, false},
+                 target);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowMergeGuide2(eng::Node* target1, eng::Node* target2)
+{
+    if (!advance("merge_guide", 2))
+        return 0;
+    const eng::Vec2 o = originOf(target1);
+    const float s = float(shift());
+    showExplicit(LangText::getStringById(397), 2, 360, {{o.x - s, o.y}, 3, 6, true, {o.x - 90, o.y}, -90, false},
+                 target1, target2);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowMergeBuildGuide0(eng::Node* target)
+{
+    if (!advance("merge_build_guide", 0))
+        return 0;
+    const eng::Vec2 o = originOf(target);
+    const float s = float(shift());
+    showExplicit(LangText::getStringById(402), 1, 480, {{o.x - s, o.y}, 2, 7, true, {o.x + 150, o.y}, 90, false},
+                 target);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowMergeBuildGuide1(eng::Node* target)
+{
+    if (!advance("merge_build_guide", 1))
+        return 0;
+    const eng::Vec2 o = originOf(target);
+    const float s = float(shift());
+    showExplicit(LangText::getStringById(403), 2, 480, {{o.x - s, o.y + 50}, 1, 8, true, {o.x, o.y + 170}, 0, true},
+                 target);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowMergeBuildGuide2(eng::Node* target)
+{
+    if (!advance("merge_build_guide", 2))
+        return 0;
+    showExplicit(LangText::getStringById(404), 2, 480, {{640, 360}, 100, 9, false, {}, 0, true}, target);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowMergeStorageGuide(eng::Node* target)
+{
+    if (!advance("merge_storage_guide", 0))
+        return 0;
+    const eng::Vec2 o = originOf(target);
+    const float s = float(shift());
+    showExplicit(LangText::getStringById(400), 2, 150, {{o.x - s, o.y}, 100, 11, true, {o.x - 100, o.y}, -90, true},
+                 target);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowMergeOrderGuide0(eng::Node* target)
+{
+    if (!advance("merge_order_guide", 0))
+        return 0;
+    const eng::Vec2 o = originOf(target);
+    const float s = float(shift());
+    showExplicit(LangText::getStringById(398), 1, 480, {{o.x - s, o.y}, 1, 8, true, {o.x, o.y + 100}, 0, true}, target);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowMergeOrderGuide1(eng::Node* target)
+{
+    if (!advance("merge_order_guide", 1))
+        return 0;
+    const eng::Vec2 q = target ? target->toWorld({102, 161}) : eng::Vec2{-100, -100};
+    showExplicit(LangText::getStringById(399), 2, 550, {{640, 360}, 100, 10, true, {q.x + 135, q.y}, 90, true}, target);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowMergeBuyItemGuide(eng::Node* target1, eng::Node* target2)
+{
+    if (!advance("merge_buy_item_guide", 0))
+        return 0;
+    const int bubbleY = originOf(target1).y <= 360 ? 520 : 200;
+    showExplicit(LangText::getStringById(405), 3, bubbleY, {{640, 360}, 100, 9, false, {}, 0, true}, target1, target2);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowLevelQuestGuide(eng::Node* questWidget)
+{
+    if (getUserInt("level_quest", 0) != 0 || !NodeLevelQuest::GladShow())
+        return 0;
+    setIntDefault("level_quest", 1);
+    const eng::Vec2 p = positionOf(questWidget);
+    const float s = float(shift());
+    showExplicit(LangText::getStringById(61), 3, 360, {{p.x - s, p.y + 70}, 1, 4, true, {p.x, p.y + 70}, 0, false},
+                 nullptr);
+    // A live copy of the panel lies above the dim layer in place of a picture.
+    removeChildByName("nodeContentNew");
+    NodeLevelQuest* copy = NodeLevelQuest::create();
+    copy->setUpCopy(this);
+    copy->setName("nodeContentNew");
+    copy->setLocalZ(1);
+    copy->setPosition(p);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowMedusaGuide0(eng::Node* target1, eng::Node* target2)
+{
+    if (!advance("medusa_guide", 0))
+        return 0;
+    eng::Vec2 p = originOf(target1);
+    if (tapCatcher_ && tapCatcher_->parent())
+        p = tapCatcher_->parent()->toNode(p);
+    showExplicit(LangText::getStringById(62), 2, 500, {p, 1.15f, 8, true, {p.x + float(shift()), p.y + 80}, 0, true},
+                 target1, target2);
+    if (tapCatcher_)
+    {
+        tapCatcher_->setOpacity(255);
+        tapCatcher_->runAction(blink());
+    }
+    if (auto* f = dynamic_cast<eng::Skeleton*>(childByName("guide")))
+        f->setScale(0.9f);
+    return 1;
+}
+
+// --- features with a guide store -------------------------------------------------------------------
+
+int TutorialGuideLayer::tryShowFarmGuide(int step, const GuideStepStore& farmStore, eng::Node* target1,
+                                         eng::Node* target2, eng::Node* target3)
+{
+    // step: text id, lines, bubble Y, finger rotation and offset, catcher scale and tag, dim, bubble
+    static const GuideStepRow kFarm[12] = {
+        {"hit_farm.csv", 66, 1, 170, 0, {0, 110}, 2, 1},
+        {"hit_farm.csv", 67, 1, 300, 180, {0, -85}, 1, 1, 29},
+        {"hit_farm.csv", 112, 1, 360, 0, {0, 120}, 1, 1},
+        {"hit_farm.csv", 68, 1, 200, 0, {0, 110}, 2, 1},
+        {"hit_farm.csv", 101, 2, 260, 90, {100, 0}, 2, 1},
+        {"hit_farm.csv", 69, 2, 450, 0, {0, 130}, 6, 1, 27},
+        {"hit_farm.csv", 71, 2, 120, 0, {0, 130}, 100, 100, 27, 0},
+        {"hit_farm.csv", 71, 2, 560, 0, {0, 100}, 2, 1, 8, 170, 0, 0, 0},
+        {"hit_farm.csv", 71, 2, 560, -90, {-100, 0}, 2, 1, 8, -1, 0, 0, 0},
+        {"hit_farm.csv", 72, 2, 400, 0, {0, 120}, 1, 1, 8, -1, 0, 0, 1},
+        {"hit_farm.csv", 73, 1, 500, -90, {-120, 0}, 1, 2, 28, -1, 0, 0, 1},
+        {"hit_farm.csv", 74, 1, 500, 0, {0, 130}, 3, 1, 8, -1, 0, 0, 1},
+    };
+    if (step < 0 || step >= 12)
+        return 0;
+    return tryShowStep(farmStore, step, kFarm[step], target1, target2, target3);
+}
+
+int TutorialGuideLayer::tryShowMergeIntroGuide0()
+{
+    const GuideStepStore store{[] { return MergeConfig::get(EMergeConfig::IntroGuideStep); },
+                               [](int v) { MergeConfig::set(EMergeConfig::IntroGuideStep, v); }};
+    return tryShowStep(store, 0, {"hit_merge.csv", 51, 2, 200, 0, {0, 1200}, 100, 100}, nullptr);
+}
+
+int TutorialGuideLayer::tryShowMergeIntroGuide1()
+{
+    const GuideStepStore store{[] { return MergeConfig::get(EMergeConfig::IntroGuideStep); },
+                               [](int v) { MergeConfig::set(EMergeConfig::IntroGuideStep, v); }};
+    return tryShowStep(store, 1, {"hit_merge.csv", 52, 2, 200, 0, {0, 1200}, 100, 100}, nullptr);
+}
+
+int TutorialGuideLayer::tryShowMergeWelcomeBackGuide()
+{
+    int always = 0;
+    const GuideStepStore store{[&always] { return always; }, [&always](int v) { always = v; }};
+    return tryShowStep(store, 0, {"hit_merge.csv", 49, 2, 360, 0, {0, 1200}, 100, 100}, nullptr);
+}
