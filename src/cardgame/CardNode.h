@@ -6,6 +6,9 @@
 #include "engine/scene/Node.h"
 #include "src/cardgame/CardTableModel.h"
 
+#include <array>
+#include <string>
+
 namespace eng
 {
 class Sprite;
@@ -62,6 +65,23 @@ public:
     int shownFrame() const { return frame_; }
     /// The touch widget of the look; taps on it reach the card table.
     eng::ui::Widget* touchWidget() const { return touch_; }
+
+    /// The feature counters' overlays, in their refresh order; each exists while its counter does.
+    enum class Overlay
+    {
+        Sandglass,
+        Flake,
+        Ice,
+        Timer,
+        Leaves,
+        TwoFaces,
+        Robot,
+        Count,
+    };
+    /// The overlay node, null while its counter is 0.
+    eng::Node* overlay(Overlay which) const { return overlays_[static_cast<size_t>(which)]; }
+    /// The first positive robot count seen, to which the robot returns when it fires.
+    int robotStart() const { return robotStart_; }
     void setTouchOn(bool on);
 
     static std::string typeSpriteName(int suit);
@@ -80,4 +100,12 @@ protected:
     eng::ui::Widget* touch_ = nullptr;
     eng::ui::Timeline* timeline_ = nullptr;
     int frame_ = -1;
+
+private:
+    /// Makes, refreshes or removes one overlay by whether its counter is positive.
+    void syncOverlay(Overlay which, bool shown, int layoutEntry, int nameEntry, eng::Node* attachTo);
+    void refreshOverlay(Overlay which);
+
+    std::array<eng::Ptr<eng::Node>, static_cast<size_t>(Overlay::Count)> overlays_{};
+    int robotStart_ = 0;
 };

@@ -1,8 +1,16 @@
 #include "src/cardgame/CardNodeNormal.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Skeleton.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/BitmapText.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Timeline.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Lookup.h"
+#include "src/cardgame/CardNodeNormalEffects.h"
 #include "src/core/GameConfig.h"
 #include "src/core/StringTable.h"
 
@@ -67,6 +75,24 @@ constexpr const char* kTheme2Faces[13][4] = {
     {"device/past/cons_incremental.png", "device/past/cons_identifier.png", "device/past/gard_twostory.png",
      "device/past/cons_steer.png"},
 };
+
+constexpr eng::Vec2 kMarkerPosition{45.0f, 69.0f};
+
+/// A marker made of a layout: added to the face under its name at the position.
+eng::ui::LayoutRoot* addLayoutMarker(eng::Node* face, const std::string& name, int layoutEntry, eng::Vec2 at)
+{
+    eng::ui::LayoutRoot* marker = eng::ui::LayoutLoader::load(getTableString(layoutEntry));
+    marker->setPosition(at);
+    face->addChild(marker, 0, name);
+    return marker;
+}
+
+/// Removes the marker of that name when it is there.
+void removeMarker(eng::Node* face, const std::string& name)
+{
+    if (eng::Node* marker = face->childByName(name))
+        marker->removeFromParent();
+}
 
 } // namespace
 
@@ -138,6 +164,7 @@ void CardNodeNormal::updateView()
         return; // a two-face or mirror card whose face is not set yet
     if (suit_ != nullptr)
         suit_->setFrame(typeSpriteName(d.t));
+    syncMarkers();
     if (d.num == CardData::kSuitOnly)
     {
         for (eng::Node* part :
@@ -162,4 +189,121 @@ void CardNodeNormal::turnUpIfFree()
         return;
     updateView();
     playAnimation(CardAnimation::TurnUp);
+}
+
+void CardNodeNormal::syncMarkers()
+{
+    if (face_ == nullptr)
+        return;
+    const TableCard& card = model();
+    const CardData& d = card.data;
+    // Wheat: made while l is 1, removed at 0; other values leave it as it is.
+    if (d.l == 1 && face_->childByName("wheat") == nullptr)
+    {
+        eng::Skeleton* wheat = eng::Skeleton::create("ear_rule/ear_cls/wheat.skel", "ear_rule/ear_cls/wheat.atlas");
+        wheat->setPosition(43.0f, 18.0f);
+        wheat->setAnimation(0, "idle", true);
+        face_->addChild(wheat, 0, "wheat");
+    }
+    else if (d.l == 0)
+    {
+        removeMarker(face_, "wheat");
+    }
+    // Woodpecker: hidden on a covered card until it flies up.
+    const std::string bird = getTableString(4498);
+    if (d.w > 0 && face_->childByName(bird) == nullptr)
+    {
+        eng::Skeleton* woodpecker = eng::Skeleton::create("ear_rule/ear_introspection/woodpecker.skel",
+                                                          "ear_rule/ear_introspection/woodpecker.atlas", 0.9f);
+        woodpecker->setPosition(65.0f, 30.0f);
+        woodpecker->setVisible(card.isFree());
+        if (card.isFree())
+            woodpecker->addAnimation(0, "fly_stop", true, 0.83333f);
+        face_->addChild(woodpecker, 0, bird);
+    }
+    else if (d.w == 0)
+    {
+        removeMarker(face_, bird);
+    }
+    // Bomb: its count in two digits, the warning light blinking for ever.
+    if (d.b > 0)
+    {
+        eng::Node* bomb = face_->childByName("bomb");
+        if (bomb == nullptr)
+        {
+            eng::ui::LayoutRoot* root = addLayoutMarker(face_, "bomb", 4500, kMarkerPosition);
+            if (eng::ui::Timeline* timeline = root->runTimeline())
+                timeline->gotoFrameAndPause(0);
+            eng::Node* part =
+                eng::ui::child<eng::Node>(eng::ui::child<eng::Node>(root, getTableString(170)), getTableString(4503));
+            eng::ui::child<eng::Node>(part, getTableString(686))
+                ->runAction(eng::repeatForever(eng::seq(eng::fadeTo(0.1f, 100), eng::fadeTo(0.1f, 255))));
+            bomb = root;
+        }
+        eng::Node* part =
+            eng::ui::child<eng::Node>(eng::ui::child<eng::Node>(bomb, getTableString(170)), getTableString(4503));
+        eng::ui::child<eng::ui::BitmapText>(part, getTableString(104))->setString(eng::formatString("%02d", d.b));
+    }
+    else
+    {
+        removeMarker(face_, "bomb");
+    }
+    // Coins and flowers: layouts shown while their counters are positive.
+    struct Layout
+    {
+        int counter;
+        int nameEntry;
+        int layoutEntry;
+        int loopFrom; // -1: the timeline holds frame 0
+        int loopTo;
+    };
+    const Layout kLayouts[] = {{d.g, 4508, 4509, -1, 0}, {d.fl, 4512, 4513, 50, 240}};
+    for (const Layout& m : kLayouts)
+    {
+        const std::string name = getTableString(m.nameEntry);
+        if (m.counter <= 0)
+        {
+            removeMarker(face_, name);
+            continue;
+        }
+        if (face_->childByName(name) != nullptr)
+            continue;
+        eng::ui::LayoutRoot* root = addLayoutMarker(face_, name, m.layoutEntry, kMarkerPosition);
+        if (eng::ui::Timeline* timeline = root->runTimeline())
+        {
+            if (m.loopFrom < 0)
+                timeline->gotoFrameAndPause(0);
+            else
+                timeline->play(m.loopFrom, m.loopTo, true);
+        }
+    }
+    CardNodeNormalEffects::syncMedusaMarker(*this);
+    // Rank step: the colour's layout, turned over for one down.
+    const std::string step = getTableString(4519);
+    if (d.var != 0)
+    {
+        if (face_->childByName(step) == nullptr)
+        {
+            eng::ui::LayoutRoot* root = addLayoutMarker(face_, step, d.t > 1 ? 4522 : 4520, kMarkerPosition);
+            if (eng::ui::Timeline* timeline = root->runTimeline())
+                timeline->play(0, 120, true);
+        }
+        face_->childByName(step)->setRotation(d.var == 2 ? 180.0f : 0.0f);
+    }
+    else
+    {
+        removeMarker(face_, step);
+    }
+    // Mirror.
+    const std::string mirror = getTableString(4529);
+    if (d.kind31Flag >= 1 && face_->childByName(mirror) == nullptr)
+    {
+        eng::ui::LayoutRoot* root = addLayoutMarker(face_, mirror, 4525, {44.5f, 67.5f});
+        if (eng::ui::Timeline* timeline = root->runTimeline())
+            timeline->gotoFrameAndPause(0);
+    }
+    else if (d.kind31Flag == 0)
+    {
+        removeMarker(face_, mirror);
+    }
 }

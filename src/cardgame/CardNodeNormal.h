@@ -27,6 +27,9 @@ public:
     static std::string rankImage(int theme, int rank, int suit, bool small);
 
 private:
+    /// Draws the feature markers on the face: each exists while its counter is positive.
+    void syncMarkers();
+
     eng::ui::Image* rank_ = nullptr;
     eng::ui::Image* smallRank_ = nullptr;
     eng::Sprite* suit_ = nullptr;

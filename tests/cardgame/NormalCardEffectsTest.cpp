@@ -1,6 +1,6 @@
 // The normal card's own effects on the headless stage: bomb, medusa and stone, wheat, rank step,
 // mirror, flowers and woodpecker, each with its counters, sounds and timing on the frame clock.
-// The markers the card's look draws are set up here as the look would leave them.
+// Each test puts its own stand-in in place of the marker the card's look draws.
 
 #include "src/cardgame/CardNodeNormalEffects.h"
 
@@ -44,6 +44,8 @@ protected:
     {
         eng::Node* face = CardNodeNormalEffects::face(*card);
         EXPECT_NE(face, nullptr);
+        if (eng::Node* drawn = face->childByName(name))
+            drawn->removeFromParent();
         face->addChild(marker, 0, name);
         return marker;
     }
@@ -231,7 +233,8 @@ TEST_F(NormalCardEffectsTest, MirrorCopiesTheOpenCardWhileItsMarkerIsThere)
 {
     CardNodeNormal* card = single([](CardData& c) { c.kind31Flag = 1; });
     ASSERT_NE(card, nullptr);
-    CardNodeNormalEffects::copyFace(*card, 3, 9); // no marker: nothing
+    CardNodeNormalEffects::marker(*card, 4529)->removeFromParent(); // the look's marker
+    CardNodeNormalEffects::copyFace(*card, 3, 9);                   // no marker: nothing
     EXPECT_EQ(record(1).num, 5);
     EXPECT_EQ(record(1).kind31Flag, 1);
 
