@@ -90,9 +90,11 @@ void LayerCardTable::restart()
     isForbid = true;
     won_ = false;
     startTime = getGameTime();
-    for (auto& [ref, node] : nodes_)
-        node->removeFromParent();
+    // Everything of the previous attempt goes: its card nodes, and the helper nodes of its pending
+    // steps, whose calls would otherwise reach the new attempt's cards.
+    removeAllChildren();
     nodes_.clear();
+    tapHint_ = nullptr;
     model_.restart();
     model_.placeEventTokens(FarmMapLayer::checkFactoryTask());
     dealTable();
