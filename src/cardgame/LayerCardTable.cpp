@@ -12,6 +12,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/JavaCalls.h"
+#include "src/core/LevelStarData.h"
 #include "src/core/LevelStarProgress.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/StringTable.h"
@@ -300,6 +301,7 @@ void LayerCardTable::playTableCard(CardNode* card)
         return;
     if (hud_ != nullptr)
         hud_->advanceStreak(kind);
+    LevelStarData::tableLeft = static_cast<int>(model_.tableCards().size());
     playSound(kStreakSounds[std::min(result.streakIndex, 13)]);
     if (result.streakCoins > 0 || result.streakScore > 0)
         payStreak(card, result.streakCoins, result.streakScore);
@@ -626,6 +628,7 @@ void LayerCardTable::collapseStockForWin()
     // The adventure pass's task 7 and the star bar's count of stock cards left join here with
     // their stores.
     const auto payout = model_.payOutStock();
+    LevelStarData::leftCardsCount = payout.cards;
     if (payout.cards == 0)
     {
         checkPiggyBank();

@@ -9,6 +9,7 @@
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LevelData.h"
 #include "src/core/GameConfig.h"
+#include "src/core/LevelStarData.h"
 #include "tests/common/GameTest.h"
 
 #include <cstdio>
