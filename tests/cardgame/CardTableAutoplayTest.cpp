@@ -50,6 +50,10 @@ TEST_F(CardTableAutoplayTest, WinsTheFirstLevelsAndReportsEach)
         ASSERT_NE(LayerCardTable::getInstance(), nullptr);
         EXPECT_EQ(coins,
                   stock * LevelData::bottomCardRewardCoins + LayerCardTable::getInstance()->model().streakCoinsCount());
+        // The star figures learn the cards left on the table and in the stock.
+        EXPECT_EQ(LevelStarData::tableLeft, 0);
+        EXPECT_EQ(LevelStarData::leftCardsCount, stock);
+        EXPECT_GT(stock, 0);
         CardTableAutoplay::startLevel(n + 1);
     }
     stepFrames(2);
