@@ -11,6 +11,7 @@
 #include "engine/base/Clock.h"
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,32 @@ protected:
     static int countOf(T t) { return EventScheduler::get(int(t)); }
     static bool running(T t) { return EventScheduler::secondsLeft(t, 1 << 30) >= 1; }
 };
+
+TEST_F(EventSchedulerTest, EveryTypeHasOneSlotAndOneWellFormedRule)
+{
+    std::set<int> slots;
+    std::set<const int*> endTimes;
+    for (int slot = 0; slot < 26; ++slot)
+        slots.insert(int(EventScheduler::slotType(slot)));
+    EXPECT_EQ(slots.size(), 26u);
+    EXPECT_EQ(*slots.begin(), 0);
+    EXPECT_EQ(*slots.rbegin(), 25);
+    EXPECT_EQ(EventScheduler::ruleOf(T::StarTournament), nullptr);
+    for (int t = 1; t < 26; ++t)
+    {
+        SCOPED_TRACE(t);
+        const EventScheduler::StartRule* rule = EventScheduler::ruleOf(T(t));
+        ASSERT_NE(rule, nullptr);
+        EXPECT_EQ(int(rule->type), t);
+        EXPECT_GT(rule->duration, 0);
+        EXPECT_GT(rule->cooldown, 0);
+        EXPECT_GE(rule->minLevel, 26);
+        EXPECT_EQ(rule->start == nullptr, t == int(T::Jackpot));
+        ASSERT_NE(rule->endTime, nullptr);
+        endTimes.insert(rule->endTime);
+    }
+    EXPECT_EQ(endTimes.size(), 25u);
+}
 
 TEST_F(EventSchedulerTest, NewPlayerAtLevel26StartsOnlyTheJackpot)
 {

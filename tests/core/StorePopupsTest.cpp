@@ -1,21 +1,30 @@
 #include "src/cardgame/LevelData.h"
 #include "src/core/CoinBalance.h"
+#include "src/core/FlashSaleManager.h"
 #include "src/core/GameItemStore.h"
+#include "src/core/JavaCalls.h"
+#include "src/core/LayerFlashSale.h"
+#include "src/core/LayerFlashSaleBought.h"
 #include "src/core/LayerLivesRefill.h"
 #include "src/core/LayerMessageBox.h"
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/LayerWelcomePack.h"
 #include "src/core/LivesManager.h"
+#include "src/core/NodeFlashSaleIcon.h"
+#include "src/cardgame/SceneMain.h"
 #include "src/core/SceneBase.h"
 #include "src/core/StringTable.h"
 #include "tests/common/GameTest.h"
 
+#include "engine/base/Clock.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
+#include "platform/NativeHandlers.h"
 
 #include <string>
 
@@ -30,6 +39,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
+        installJavaReportHandlers();
         LayerWelcomePack::showWelcomePack = false;
         base_ = SceneBase::createScene();
         eng::Stage::instance().runScene(base_);
@@ -213,6 +223,53 @@ TEST_F(StorePopupsTest, TheLivesPopupShowsTheCountdownOrTheUnlimitedState)
     press(popup, popup->closeButton());
     stepSeconds(0.4);
     EXPECT_EQ(base_->childByName("LayerLives"), nullptr);
+}
+
+TEST_F(StorePopupsTest, TheFlashSaleIconCountsDownAndReopensTheSale)
+{
+    NodeFlashSaleIcon* icon = NodeFlashSaleIcon::create();
+    base_->addChild(icon);
+    EXPECT_FALSE(icon->layout()->isVisible()); // no sale
+    EXPECT_TRUE(icon->badge(0)->isVisible());  // no kind stored: the default badge only
+    EXPECT_FALSE(icon->badge(3)->isVisible());
+
+    LevelData::setLevel(19);
+    ASSERT_TRUE(FlashSaleManager::checkStart());
+    stepSeconds(1);
+    EXPECT_TRUE(icon->layout()->isVisible());
+    EXPECT_TRUE(icon->badge(3)->isVisible()); // kind 0
+    EXPECT_FALSE(icon->badge(0)->isVisible());
+    EXPECT_EQ(icon->countdown()->text(), "29:59");
+
+    press(icon, icon->button());
+    EXPECT_EQ(SceneMain::layerToShow, 7);
+    eng::Clock::advance(1800);
+    stepSeconds(1);
+    EXPECT_FALSE(icon->layout()->isVisible());
+}
+
+TEST_F(StorePopupsTest, TheFlashSaleStaysOpenUntilThePollTakesThePurchase)
+{
+    int checks = 0;
+    eng::Notifications::instance().addObserver(&checks, "check_show_layer", [&checks] { ++checks; });
+    LayerFlashSale* sale = LayerFlashSale::create();
+    base_->addChild(sale, 0, getTableString(550));
+    press(sale, sale->buyButton());
+    EXPECT_EQ(sentMessages(), std::vector<int>{67});
+    EXPECT_EQ(sale->parent(), base_);
+
+    platform::notifyItemBought(17);
+    stepSeconds(1.1);
+    EXPECT_EQ(base_->childByName(getTableString(550)), nullptr);
+    EXPECT_NE(base_->childAs<LayerFlashSaleBought>("LayerPurchaseComplete"), nullptr);
+    EXPECT_EQ(LayerFlashSaleBought::type, 0);
+
+    LayerFlashSale* again = LayerFlashSale::create();
+    base_->addChild(again);
+    press(again, again->closeButton());
+    stepSeconds(0.4);
+    EXPECT_EQ(checks, 1);
+    eng::Notifications::instance().removeAllObservers(&checks);
 }
 
 } // namespace
