@@ -7,6 +7,7 @@
 #include "src/cardgame/CardNodeFactory.h"
 #include "src/cardgame/CardNodeNormal.h"
 #include "src/cardgame/LayerLevelHud.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
@@ -695,9 +696,14 @@ void LayerCardTable::showWinAccount()
             nodes_.erase(ref);
         }
     model_.clearWaste();
-    // The level-won screen opens here, on the parent under entry 3247 with z order 3, once it
-    // exists; until then isWon() tells the scene and the host.
     ENG_LOGI("card table: level %d won", level_);
+    if (owner == nullptr)
+        return;
+    if (LayerLevelWin* screen = LayerLevelWin::create())
+    {
+        owner->addChild(screen, 3, getTableString(LayerLevelWin::kChildNameEntry));
+        screen->updateView();
+    }
 }
 
 // --- Idle time and the tap hint --------------------------------------------------------------------

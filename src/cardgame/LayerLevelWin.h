@@ -1,9 +1,87 @@
 #pragma once
-// The level-won screen.
+// The level-won screen over the card table: records the win, pays the level's coins and one star,
+// lets every running event bank what the level earned (one gain row each) and, on either button,
+// advances the level and leaves, straight into the next level on the first levels.
 
-class LayerLevelWin
+#include "engine/base/RefCounted.h"
+#include "engine/scene/Node.h"
+
+#include <array>
+
+namespace eng::ui
+{
+class Button;
+class LayoutRoot;
+class Text;
+class Timeline;
+class Widget;
+enum class TouchEvent;
+} // namespace eng::ui
+
+class LayerLevelWin : public eng::Node
 {
 public:
     /// Game time of the last won level before the current win; start-up copies it from the game config.
     static int lastWinTime;
+    /// Continue taps in this run of the app (never stored): every second one asks for an interstitial.
+    static int continueCount;
+    /// The name the card table adds the screen under.
+    static constexpr int kChildNameEntry = 3247;
+
+    static LayerLevelWin* create();
+    /// Builds the screen and records the win (star, level chest, game config).
+    bool init() override;
+    const char* typeName() const override { return "LayerLevelWin"; }
+
+    /// Pays and animates: level coins, the star, farm cash and the event gain rows. The card table
+    /// calls it once; a second call pays nothing.
+    void updateView();
+    /// Builds the gain rows of the running events; updateView calls it with 1.
+    void showEventGains(int stars);
+    /// The fly-in effect of gain row `row`.
+    void playGainEffect(int row);
+    void onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+
+    /// Game config value 0: wins in a row above level 25.
+    static int getWinStreak();
+    static void resetWinStreak();
+    /// 0 before any win, else the game time since the last win before this one.
+    static int getSecondsSinceWin();
+    /// The level coins of a won level: floor(level / 95) x 10 + 100, times (percent / 100 + 1)
+    /// when the level-coin perk is at least 1.
+    static int levelCoins(int level, int bonusPercent);
+
+    int level() const { return level_; }
+    /// The level coins paid by updateView (0 before).
+    int paidLevelCoins() const { return paid_ ? levelCoins_ : 0; }
+    eng::ui::Button* continueButton() const { return continue_; }
+    eng::ui::Button* secondButton() const { return second_; }
+    eng::ui::Text* totalText() const { return total_; }
+    /// The gain rows made by the last showEventGains, in row order.
+    int gainRowCount() const { return rows_; }
+
+private:
+    void leave();
+
+    int level_ = 1;
+    int levelCoins_ = 0;
+    int rows_ = 0;
+    bool paid_ = false;
+    bool leaving_ = false;
+    eng::ui::LayoutRoot* root_ = nullptr;
+    eng::ui::LayoutRoot* inner_ = nullptr;
+    eng::Ptr<eng::ui::Timeline> rootTimeline_;
+    eng::Ptr<eng::ui::Timeline> innerTimeline_;
+    eng::Ptr<eng::ui::Timeline> titleTimeline_;
+    eng::Node* panel_ = nullptr;
+    eng::ui::Button* continue_ = nullptr;
+    eng::ui::Button* second_ = nullptr;
+    eng::ui::Text* streakCoins_ = nullptr;
+    eng::ui::Text* levelCoinsText_ = nullptr;
+    eng::ui::Text* total_ = nullptr;
+    eng::Node* bonusMarker_ = nullptr;
+    eng::Node* plainRow_ = nullptr;
+    eng::Node* farmRow_ = nullptr;
+    eng::ui::Text* farmCount_ = nullptr;
+    std::array<eng::Node*, 3> stars_{};
 };

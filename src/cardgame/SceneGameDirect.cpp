@@ -5,7 +5,10 @@
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LayerGameScreen.h"
 #include "src/cardgame/LayerLevelHud.h"
+#include "src/cardgame/LayerLevelLose.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/SceneMain.h"
+#include "src/core/StringTable.h"
 
 SceneGameDirect* SceneGameDirect::createScene()
 {
@@ -25,6 +28,7 @@ bool SceneGameDirect::init()
     // "show_coins_store" opens the coin store unless the table blocks input, and "show_lose" the
     // level-lost popup under "LayerLose", once those popups are screens.
     notes.addObserver(this, "go_to_level", [] { eng::Stage::instance().replaceScene(SceneMain::createScene(), 0.6f); });
+    notes.addObserver(this, "show_lose", [this] { onShowLose(); });
     // The rewarded-video node and its "msg_video_watched" handler (addCardsForVideo with the
     // stored request type), and the one-second purchase poll of the scene base, join here with
     // the shared video and purchase code.
@@ -58,4 +62,18 @@ void SceneGameDirect::addCardsForVideo(int requestType)
     table->addCardsToStock(cards, 0.0f);
     if (LayerLevelHud* hud = screen_->hud())
         hud->showStockEmptyButtons(false);
+}
+
+void SceneGameDirect::onShowLose()
+{
+    // One loss gives one lost popup and one life: a second "show_lose" of the same loss (two
+    // bombs on one move, a bomb and the quit path) finds the popup, and a won level has none.
+    if (childByName(LayerLevelLose::kChildName) != nullptr)
+        return;
+    LayerCardTable* table = screen_ != nullptr ? screen_->cardTable() : nullptr;
+    if ((table != nullptr && table->isWon()) ||
+        (screen_ != nullptr && screen_->childByName(getTableString(LayerLevelWin::kChildNameEntry)) != nullptr))
+        return;
+    if (LayerLevelLose* popup = LayerLevelLose::create())
+        addChild(popup, 10, LayerLevelLose::kChildName);
 }

@@ -24,6 +24,9 @@ public:
     /// request type.
     void addCardsForVideo(int requestType);
 
+    /// Opens the level-lost popup once per loss; nothing once the level is won.
+    void onShowLose();
+
 private:
     LayerGameScreen* screen_ = nullptr;
 };

@@ -1,13 +1,754 @@
 #include "src/cardgame/SceneMain.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
+#include "src/boardgames/DreamDashLayer.h"
+#include "src/boardgames/LayerAsiaJourneyEvent.h"
+#include "src/boardgames/LayerMonopolyEvent.h"
+#include "src/boardgames/NodeAsiaJourneyIcon.h"
+#include "src/boardgames/NodeDreamDashIcon.h"
+#include "src/boardgames/NodeMonopolyIcon.h"
+#include "src/boardgames/NodePandaMazeIcon.h"
+#include "src/boardgames/PandaMazeLayer.h"
+#include "src/cardgame/LayerPlayLevel.h"
+#include "src/cardgame/LevelData.h"
+#include "src/core/EventScheduler.h"
+#include "src/core/FlashSaleManager.h"
+#include "src/core/GameConfig.h"
+#include "src/core/GameEffects.h"
+#include "src/core/GameItemStore.h"
+#include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
+#include "src/core/LayerWelcomePack.h"
+#include "src/core/LevelStarData.h"
+#include "src/core/NodeCoins.h"
+#include "src/core/NodeLevelQuest.h"
+#include "src/core/NodeStarChestIcon.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+#include "src/events/LayerEggSmash.h"
+#include "src/events/LayerFlowerSale.h"
+#include "src/events/LayerJollySantaEvent.h"
+#include "src/events/LayerMagicalSale.h"
+#include "src/events/LayerOpenBoxEvent.h"
+#include "src/events/LayerTreasureExpressSale.h"
+#include "src/events/LayerTreasureWheelSale.h"
+#include "src/events/LayerWonderDeals.h"
+#include "src/events/NodeEggSmashIcon.h"
+#include "src/events/NodeFlowerSaleIcon.h"
+#include "src/events/NodeJackpotIcon.h"
+#include "src/events/NodeJollySantaIcon.h"
+#include "src/events/NodeMagicalSaleIcon.h"
+#include "src/events/NodeOpenBoxIcon.h"
+#include "src/events/NodeTreasureExpressIcon.h"
+#include "src/events/NodeTreasureWheelIcon.h"
+#include "src/events/NodeWonderDealsIcon.h"
+#include "src/events/SceneJackpot.h"
+#include "src/farm/FarmMapLayer.h"
+#include "src/farm/NodeFarmBar.h"
+#include "src/farm/NodeFarmBuildButton.h"
+#include "src/farm/NodeFarmEventIcon.h"
+#include "src/farm/NodeFarmFactoriesButton.h"
+#include "src/farm/NodeFarmMapButton.h"
+#include "src/farm/NodeFarmStarCount.h"
+#include "src/home/LayerDecorateHomeEvent.h"
+#include "src/home/LayerPandaHome.h"
+#include "src/home/NodeDecorateHomeIcon.h"
+#include "src/home/NodePandaHomeIcon.h"
+#include "src/home/StarBalance.h"
+#include "src/minigames/LayerCarRaceEvent.h"
+#include "src/minigames/LayerJigsawEvent.h"
+#include "src/minigames/LayerMagicPairEvent.h"
+#include "src/minigames/LayerPandaBingoEvent.h"
+#include "src/minigames/LayerShellEvent.h"
+#include "src/minigames/LayerStarTournamentEvent.h"
+#include "src/minigames/LayerSuperRoulette.h"
+#include "src/minigames/LayerWishWheelEvent.h"
+#include "src/minigames/NodeBingoIcon.h"
+#include "src/minigames/NodeCarRaceIcon.h"
+#include "src/minigames/NodeJigsawIcon.h"
+#include "src/minigames/NodeMagicPairIcon.h"
+#include "src/minigames/NodeShellIcon.h"
+#include "src/minigames/NodeStarTournamentIcon.h"
+#include "src/minigames/NodeSuperRouletteIcon.h"
+#include "src/minigames/NodeWishWheelIcon.h"
+#include "src/passes/LayerSnowmanRiderEvent.h"
+#include "src/passes/NodeSnowmanRiderIcon.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+SceneMain* SceneMain::instance = nullptr;
 EnterLevelFromType SceneMain::fromType = EnterLevelFromType::Launch;
 ELayers SceneMain::layerToShow = -1;
+int SceneMain::showLayerTimes = 0;
 
-SceneMain *SceneMain::createScene() { return eng::makeObject<SceneMain>(); }
+namespace
+{
 
-void SceneMain::showStartPopup(ELayers n) {
-  layerToShow = n;
-  eng::Notifications::instance().post(kShowLayerNotification);
+// String-table entries of the scene's widgets.
+constexpr int kLeftPanel = 44;
+constexpr int kBottomPanel = 45;
+constexpr int kRightPanel = 47;
+constexpr int kPlayButton = 196;
+constexpr int kCoins = 317;
+constexpr int kMapBackground = 884;
+constexpr int kLevelQuest = 1408;
+constexpr int kVillaCollect = 1409;
+constexpr int kFarmNode = 1410;
+constexpr int kFarmStar = 1411;
+constexpr int kFarmBar = 1412;
+constexpr int kStarChest = 1414;
+constexpr int kPlayHolder = 1417;
+constexpr int kPlayTimeline = 1419;
+constexpr int kTouchBlocker = 1420;
+constexpr int kStarSprite = 1421;
+
+constexpr const char* kLandingParticle = "difference/twostoryOnto_con_reach.plist";
+
+const char* layoutFile(int theme)
+{
+    static constexpr const char* kFiles[6] = {"macro/plus_placement.csb", "festival/moth_double_byte.csb",
+                                              "spirit/spli_dtd.csb",      "break/spli_welcome.csb",
+                                              "rough/each_chopstick.csb", "careless/each_template.csb"};
+    return theme >= 1 && theme <= 6 ? kFiles[theme - 1] : "twostoryOnto_fram_iterate.csb";
+}
+
+float designWidth()
+{
+    return float(UiTheme::screenSize);
+}
+
+// The popups opened by number: their child name and how they are made. A number whose popup is
+// not in the game yet has no maker and opens nothing.
+struct LayerEntry
+{
+    int nameEntry;
+    eng::Node* (*make)();
+};
+
+template <class T> eng::Node* makeLayer()
+{
+    return T::create();
+}
+
+constexpr std::array<LayerEntry, SceneMain::kLayerCount> kLayers = {{
+    {545, nullptr},                       // 0 level pass
+    {1424, nullptr},                      // 1 dream dash board
+    {1425, nullptr},                      // 2 dream dash levels
+    {547, nullptr},                       // 3 monthly quest
+    {1427, nullptr},                      // 4 star tournament
+    {1452, nullptr},                      // 5 level-start popup (showPlayHelpLayer)
+    {549, nullptr},                       // 6 piggy bank
+    {550, nullptr},                       // 7 flash sale
+    {551, nullptr},                       // 8 sale offer B
+    {552, nullptr},                       // 9 sale offer A
+    {553, nullptr},                       // 10 card rush sale
+    {554, nullptr},                       // 11 special pack
+    {555, nullptr},                       // 12 treasure wheel sale
+    {560, &makeLayer<LayerMagicalSale>},  // 13 magical sale
+    {561, nullptr},                       // 14 flower sale
+    {562, &makeLayer<LayerJigsawEvent>},  // 15 jigsaw
+    {563, nullptr},                       // 16 Asia journey
+    {566, nullptr},                       // 17 wonder deals
+    {1441, nullptr},                      // 18 car race
+    {1442, nullptr},                      // 19 car race start
+    {1443, nullptr},                      // 20 super roulette
+    {568, nullptr},                       // 21 sale offer popup
+    {35, nullptr},                        // 22 adventure pass
+    {1445, nullptr},                      // 23 merge welcome
+    {0, nullptr},                         // 24 no popup
+    {584, nullptr},                       // 25 special offer
+    {1447, &makeLayer<LayerWelcomePack>}, // 26 welcome pack
+}};
+
+// The level label's place and fit box by the digits of the shown number; g is the scene's level.
+struct LabelPlace
+{
+    eng::Vec2 position;
+    eng::Vec2 box;
+};
+
+LabelPlace labelPlace(int shown, int g)
+{
+    const int digits = int(std::to_string(std::max(shown, 0)).size());
+    switch (digits)
+    {
+    case 4:
+        return {{60.63f, 77.39f}, {99, 51}};
+    case 3:
+        return {{58.94f, 75.42f}, {89, 61}};
+    case 2:
+    {
+        const int shift = (g % 10 == 1 ? 1 : 0) + (g >= 10 && g <= 19 ? 1 : 0);
+        return {{61.0f - 3.0f * float(shift), 76.0f}, {74, 75}};
+    }
+    default:
+        return {{58.25f - (g % 10 == 1 ? 4.0f : 0.0f), 75.7f}, {40, 79}};
+    }
+}
+
+} // namespace
+
+SceneMain* SceneMain::createScene()
+{
+    return eng::makeObject<SceneMain>();
+}
+
+void SceneMain::returnToMap(EnterLevelFromType t)
+{
+    fromType = t;
+    if (SceneMain* scene = createScene())
+        eng::Stage::instance().replaceScene(scene, 0.6f);
+}
+
+SceneMain::~SceneMain()
+{
+    eng::Notifications::instance().removeAllObservers(this);
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool SceneMain::init()
+{
+    using eng::ui::child;
+    if (!SceneBase::init())
+        return false;
+    instance = this;
+
+    root_ = eng::ui::LayoutLoader::load(layoutFile(GameConfig::ui_theme));
+    level_ = LevelData::level();
+    addChild(root_);
+    const float offset = float(UiTheme::layoutOffsetX());
+    root_->setPositionX(offset);
+    rootTimeline_ = root_->runTimeline();
+    rootTimeline_->play(0, 0, false);
+
+    EventScheduler::init();
+
+    // The map background is hidden: the farm map or the villa lies behind it.
+    if (eng::Node* background = child<eng::Node>(root_, getTableString(kMapBackground)))
+    {
+        const eng::Size visible = eng::Stage::instance().visibleSize();
+        if (visible.width > 1386 || visible.height > 768)
+            background->setScale(std::max(visible.width / 1386.0f, visible.height / 768.0f));
+        background->setVisible(false);
+    }
+
+    rightPanel_ = child<eng::Node>(root_, getTableString(kRightPanel));
+    leftPanel_ = child<eng::Node>(root_, getTableString(kLeftPanel));
+    bottomPanel_ = child<eng::Node>(root_, getTableString(kBottomPanel));
+    if (rightPanel_ != nullptr)
+        rightPanel_->setPositionX(offset);
+    if (leftPanel_ != nullptr)
+        leftPanel_->setPositionX(-offset);
+
+    if (eng::Node* coinIcon = child<eng::Node>(leftPanel_, getTableString(kCoins)))
+    {
+        coins_ = NodeCoins::create();
+        if (coins_ != nullptr)
+            coins_->setNodes(coinIcon, leftPanel_, true);
+    }
+
+    buildEventIcons();
+
+    if (eng::Node* questNode = child<eng::Node>(leftPanel_, getTableString(kLevelQuest)))
+    {
+        levelQuest_ = NodeLevelQuest::create();
+        if (levelQuest_ != nullptr)
+        {
+            questNode->setLocalZ(1);
+            levelQuest_->setNodes(questNode, this);
+        }
+    }
+
+    buildFarm();
+
+    starChest_ = child<eng::Node>(rightPanel_, getTableString(kStarChest));
+    if (starChest_ != nullptr)
+        starChest_->setScale(1.15f);
+
+    eng::Node* playHolder = child<eng::Node>(rightPanel_, getTableString(kPlayHolder));
+    playButton_ = child<eng::ui::Button>(playHolder, getTableString(kPlayButton));
+    const auto handler = [this](eng::ui::Widget* widget, eng::ui::TouchEvent event) { onButtonTouch(widget, event); };
+    if (playButton_ != nullptr)
+    {
+        playButton_->setTag(0);
+        playButton_->setTouchCallback(handler);
+        levelLabel_ = child<eng::ui::Text>(playButton_, "Text");
+    }
+    if (playHolder != nullptr)
+        playTimeline_ = playNodeTimeline(playHolder, getTableString(kPlayTimeline), 0, 0, false);
+    updateLevelLabel();
+
+    eng::Notifications& notes = eng::Notifications::instance();
+    notes.addObserver(this, kShowLayerNotification, [this] { onShowLayer(); });
+    notes.addObserver(this, kCheckShowLayerNotification, [this] { onCheckShowLayer(); });
+    notes.addObserver(this, "msg_video_watched", [this] { onVideoWatched(); });
+    notes.addObserver(this, "update_language", [this] { onUpdateLanguage(); });
+
+    // The blocker swallows touches during the intro, until the chain first runs or the won star
+    // has landed.
+    touchBlocker_ = child<eng::ui::Panel>(root_, getTableString(kTouchBlocker));
+    if (touchBlocker_ != nullptr)
+    {
+        eng::Ptr<eng::Node> keep(touchBlocker_);
+        touchBlocker_->removeFromParent();
+        touchBlocker_->setTag(1);
+        touchBlocker_->setTouchCallback(handler);
+        addChild(touchBlocker_, 1);
+        touchBlocker_->setEnabled(true);
+    }
+    showLayerTimes = 0;
+    buildStartChecks();
+
+    if (LevelStarData::getStarsCount() < 1)
+    {
+        notes.post(kItemBoughtNotification);
+        scheduleOnce([this](float) { checkStartPopups(); }, 0.5f, "start_popups");
+    }
+
+    // The top-right column: the daily flash sale starts here when one is due.
+    FlashSaleManager::checkStart();
+    layoutBottomIcons();
+    setUpStarLanding();
+    return true;
+}
+
+void SceneMain::buildEventIcons()
+{
+    struct IconMaker
+    {
+        int (*secondsLeft)();
+        eng::Node* (*make)();
+    };
+    // Creation order; each icon is made while its event has time left.
+    static const IconMaker kIcons[] = {
+        {&LayerStarTournamentEvent::getSecondsLeft, &makeLayer<NodeStarTournamentIcon>},
+        {&LayerTreasureWheelSale::getSecondsLeft, &makeLayer<NodeTreasureWheelIcon>},
+        {&LayerMagicPairEvent::getSecondsLeft, &makeLayer<NodeMagicPairIcon>},
+        {&LayerShellEvent::getSecondsLeft, &makeLayer<NodeShellIcon>},
+        {&LayerMonopolyEvent::getSecondsLeft, &makeLayer<NodeMonopolyIcon>},
+        {&SceneJackpot::getSecondsLeft, &makeLayer<NodeJackpotIcon>},
+        {&DreamDashLayer::getSecondsLeft, &makeLayer<NodeDreamDashIcon>},
+        {&LayerWishWheelEvent::getSecondsLeft, &makeLayer<NodeWishWheelIcon>},
+        {&LayerTreasureExpressSale::getSecondsLeft, &makeLayer<NodeTreasureExpressIcon>},
+        {&LayerMagicalSale::getSecondsLeft, &makeLayer<NodeMagicalSaleIcon>},
+        {&LayerFlowerSale::getSecondsLeft, &makeLayer<NodeFlowerSaleIcon>},
+        {&LayerJigsawEvent::getSecondsLeft, &makeLayer<NodeJigsawIcon>},
+        {&LayerAsiaJourneyEvent::getSecondsLeft, &makeLayer<NodeAsiaJourneyIcon>},
+        {&LayerWonderDeals::getSecondsLeft, &makeLayer<NodeWonderDealsIcon>},
+        {&LayerCarRaceEvent::getSecondsLeft, &makeLayer<NodeCarRaceIcon>},
+        {&LayerSuperRoulette::getSecondsLeft, &makeLayer<NodeSuperRouletteIcon>},
+        {&LayerSnowmanRiderEvent::getSecondsLeft, &makeLayer<NodeSnowmanRiderIcon>},
+        {&LayerPandaHome::getSecondsLeft, &makeLayer<NodePandaHomeIcon>},
+        {&LayerEggSmash::getSecondsLeft, &makeLayer<NodeEggSmashIcon>},
+        {&PandaMazeLayer::getSecondsLeft, &makeLayer<NodePandaMazeIcon>},
+        {&LayerJollySantaEvent::getSecondsLeft, &makeLayer<NodeJollySantaIcon>},
+        {&LayerDecorateHomeEvent::getSecondsLeft, &makeLayer<NodeDecorateHomeIcon>},
+        {&LayerPandaBingoEvent::getSecondsLeft, &makeLayer<NodeBingoIcon>},
+        {&LayerOpenBoxEvent::getSecondsLeft, &makeLayer<NodeOpenBoxIcon>},
+    };
+    // Placement order, as indices into the creation order.
+    static constexpr int kPlacement[] = {0,  5,  3,  4,  2,  6,  1,  7,  8,  10, 9,  11,
+                                         12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+    std::array<eng::Node*, std::size(kIcons)> made{};
+    eventIcons_.clear();
+    for (size_t i = 0; i < std::size(kIcons); ++i)
+    {
+        if (kIcons[i].secondsLeft() < 0 || leftPanel_ == nullptr)
+            continue;
+        eng::Node* icon = kIcons[i].make();
+        if (icon == nullptr)
+            continue;
+        leftPanel_->addChild(icon);
+        if (eng::Node* label = icon->childByName("Text"))
+            label->setScale(1.15f);
+        if (auto* shell = dynamic_cast<NodeShellIcon*>(icon))
+            shell->setScene(this);
+        if (auto* monopoly = dynamic_cast<NodeMonopolyIcon*>(icon))
+            monopoly->setScene(this);
+        made[i] = icon;
+        eventIcons_.push_back(icon);
+    }
+    gridOrder_.clear();
+    for (int index : kPlacement)
+        if (made[size_t(index)] != nullptr)
+            gridOrder_.push_back(made[size_t(index)]);
+    placeIconInGrid();
+}
+
+void SceneMain::placeIconInGrid()
+{
+    int k = 0;
+    for (eng::Node* icon : gridOrder_)
+    {
+        icon->setPosition(80.0f + 120.0f * float(k / 3), 220.0f + 120.0f * float(k % 3));
+        if (icon->isVisible())
+            ++k;
+    }
+}
+
+void SceneMain::buildFarm()
+{
+    using eng::ui::child;
+    eng::Node* villaCollect = child<eng::Node>(bottomPanel_, getTableString(kVillaCollect));
+    eng::Node* farmNode = child<eng::Node>(bottomPanel_, getTableString(kFarmNode));
+    eng::Node* farmStar = child<eng::Node>(leftPanel_, getTableString(kFarmStar));
+    eng::Node* farmBar = child<eng::Node>(bottomPanel_, getTableString(kFarmBar));
+    const float extra = designWidth() - 1280.0f;
+    for (eng::Node* node : {villaCollect, farmNode, farmStar, farmBar})
+        if (node != nullptr)
+            node->setVisible(false);
+    if (farmStar != nullptr)
+    {
+        farmStar->setScale(1.1f);
+        farmStar->setPositionY(farmStar->positionY() - 5.0f);
+    }
+    if (farmNode != nullptr)
+        farmNode->setPositionX(-extra / 2.0f);
+    if (farmBar != nullptr)
+    {
+        const float shift = float(int(extra) / 2);
+        if (designWidth() >= 1200.0f)
+            farmBar->setPositionX(farmBar->positionX() - shift);
+        else
+        {
+            farmBar->setScale(0.85f);
+            farmBar->setPositionX(farmBar->positionX() - shift - 80.0f);
+        }
+    }
+
+    // The villa is not in the game yet, so the farm map is always the background.
+    farmMap_ = FarmMapLayer::create();
+    if (farmMap_ == nullptr)
+        return;
+    addChild(farmMap_, -2);
+    for (eng::Node* node : {farmNode, farmStar, farmBar})
+        if (node != nullptr)
+            node->setVisible(true);
+    if (NodeFarmStarCount* count = NodeFarmStarCount::create())
+        count->setNodes(farmStar, this);
+    if (NodeFarmBar* bar = NodeFarmBar::create())
+        bar->setNodes(farmBar, this);
+    if (leftPanel_ == nullptr)
+        return;
+    farmFactoriesButton_ = NodeFarmFactoriesButton::create();
+    farmEventIcon_ = NodeFarmEventIcon::create();
+    farmBuildButton_ = NodeFarmBuildButton::create();
+    farmMapButton_ = NodeFarmMapButton::create();
+    for (eng::Node* node : {farmFactoriesButton_, farmEventIcon_, farmBuildButton_, farmMapButton_})
+        if (node != nullptr)
+            leftPanel_->addChild(node);
+}
+
+void SceneMain::layoutBottomIcons()
+{
+    float a = 0;
+    if (farmBuildButton_ != nullptr)
+    {
+        farmBuildButton_->setPosition(80, 75);
+        a = 130;
+        if (farmMapButton_ != nullptr)
+            farmMapButton_->setPosition(farmBuildButton_->isVisible() ? eng::Vec2{224, 70} : eng::Vec2{89, 70});
+    }
+    else if (farmMapButton_ != nullptr)
+        farmMapButton_->setPosition(89, 70);
+
+    int n = 0;
+    if (levelQuest_ != nullptr && levelQuest_->parent() != nullptr)
+    {
+        levelQuest_->parent()->setPosition(a + 220, 75);
+        n = levelQuest_->parent()->isVisible() ? 1 : 0;
+    }
+    const float extra = designWidth() - 1280.0f;
+    const float c = GameItemStore::getUnlimitedBoosterTimeLeft(GameItem::LevelCoinBonusTime) > 0 ? 200.0f : 76.0f;
+    if (farmEventIcon_ != nullptr)
+        farmEventIcon_->setPosition(1124.0f - c + extra, 73);
+    const float d = farmEventIcon_ != nullptr && farmEventIcon_->isVisible() ? 969.0f : 1124.0f;
+    if (farmFactoriesButton_ != nullptr)
+        farmFactoriesButton_->setPosition(d - c + extra, 80);
+    (void)n;
+}
+
+void SceneMain::updateLevelLabel()
+{
+    if (levelLabel_ == nullptr)
+        return;
+    const int shown = LevelStarData::getStarsCount() != 0 ? level_ - 1 : level_;
+    const LabelPlace place = labelPlace(shown, level_);
+    levelLabel_->setPosition(place.position);
+    LangText::setLangString(levelLabel_, std::to_string(shown));
+    LangText::fitTextScale(levelLabel_, place.box);
+}
+
+void SceneMain::setUpStarLanding()
+{
+    using eng::ui::child;
+    const int s = LevelStarData::getStarsCount();
+    for (int i = 0; i < 3; ++i)
+    {
+        eng::Node* star = child<eng::Sprite>(root_, getTableString(kStarSprite) + std::to_string(i + 1));
+        stars_[size_t(i)] = star;
+        if (star == nullptr)
+            continue;
+        star->setVisible(i < s);
+        if (i >= s)
+            continue;
+        const eng::Vec2 from = star->position();
+        eng::Vec2 to = from;
+        if (starChest_ != nullptr && starChest_->parent() != nullptr)
+            to = root_->toNode(starChest_->parent()->toWorld(starChest_->position()));
+        const eng::Vec2 control = getCurveControlPoint(from, to, 0.3f, 0.5f);
+        star->runAction(eng::seq(eng::delay(float(s - i) * 0.5f),
+                                 eng::spawn(eng::curveTo(0.5f, control, control, to), eng::scaleTo(0.5f, 0.25f),
+                                            eng::rotateBy(0.5f, 180.0f)),
+                                 eng::hide(), eng::callFunc([this, i] { landStar(i); })));
+    }
+}
+
+void SceneMain::landStar(int index)
+{
+    playSound("twostoryOnto_twi_less");
+    NodeStarChestIcon::addStars(1);
+    if (index != 0)
+        return;
+    // The last star to land: the label shows the new level and the chain runs.
+    LevelStarData::starsCount = 0;
+    if (playTimeline_)
+        playTimeline_->play(10, 41, false);
+    runAction(eng::seq(eng::delay(0.25f),
+                       eng::callFunc(
+                           [this]
+                           {
+                               updateLevelLabel();
+                               if (playButton_ != nullptr)
+                               {
+                                   if (eng::Particles* particle =
+                                           addParticle(playButton_, kLandingParticle, {0.5f, 0.5f}, {75, 60}, 0.5f))
+                                       particle->setLocalZ(100);
+                               }
+                               playSound("twostoryOnto_idl_litter");
+                           }),
+                       eng::delay(0.41666666f),
+                       eng::callFunc(
+                           [this]
+                           {
+                               checkStartPopups();
+                               eng::Notifications::instance().post(kItemBoughtNotification);
+                               setTouchBlocked(false);
+                           })));
+}
+
+void SceneMain::setTouchBlocked(bool blocked)
+{
+    if (touchBlocker_ != nullptr)
+        touchBlocker_->setEnabled(blocked);
+}
+
+bool SceneMain::isTouchBlocked() const
+{
+    return touchBlocker_ != nullptr && touchBlocker_->isEnabled();
+}
+
+void SceneMain::onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    using eng::ui::TouchEvent;
+    if (widget == nullptr || widget->tag() != 0)
+        return;
+    if (event == TouchEvent::Began)
+    {
+        widget->setScale(0.95f);
+        widget->setColor({180, 180, 180});
+        return;
+    }
+    if (event != TouchEvent::Ended && event != TouchEvent::Cancelled)
+        return;
+    widget->setScale(1.0f);
+    widget->setColor({255, 255, 255});
+    if (event != TouchEvent::Ended || NodeLevelQuest::willReward)
+        return;
+    playSound("twostoryOnto_htt_zoo");
+    showPlayHelpLayer();
+}
+
+// --- Popups by number and the start-popup chain ----------------------------------------------
+
+int SceneMain::layerNameEntry(ELayers n)
+{
+    return n >= 0 && n < kLayerCount ? kLayers[size_t(n)].nameEntry : 0;
+}
+
+void SceneMain::showStartPopup(ELayers n)
+{
+    layerToShow = n;
+    eng::Notifications::instance().post(kShowLayerNotification);
+}
+
+void SceneMain::onShowLayer()
+{
+    const ELayers n = layerToShow;
+    if (n < 0 || n >= kLayerCount || kLayers[size_t(n)].nameEntry == 0)
+    {
+        ENG_LOGW("main map: popup number %d opens nothing", n);
+        return;
+    }
+    if (n == kPlayLevelLayer)
+    {
+        showPlayHelpLayer();
+        return;
+    }
+    const std::string name = getTableString(kLayers[size_t(n)].nameEntry);
+    if (childByName(name) != nullptr)
+        return;
+    if (kLayers[size_t(n)].make == nullptr)
+    {
+        ENG_LOGI("main map: popup %d is not in the game yet", n);
+        return;
+    }
+    if (eng::Node* popup = kLayers[size_t(n)].make())
+        addChild(popup, 0, name);
+}
+
+void SceneMain::showPlayHelpLayer()
+{
+    const std::string name = getTableString(LayerPlayLevel::kChildNameEntry);
+    if (childByName(name) != nullptr)
+        return;
+    if (LayerPlayLevel* popup = LayerPlayLevel::create(false))
+        addChild(popup, 0, name);
+}
+
+void SceneMain::onCheckShowLayer()
+{
+    if (startPopupsPending_)
+        checkStartPopups();
+}
+
+StartCheck* SceneMain::startCheck(std::string_view name)
+{
+    for (StartCheck& check : startChecks_)
+        if (name == check.name)
+            return &check;
+    return nullptr;
+}
+
+void SceneMain::buildStartChecks()
+{
+    const auto show = [](ELayers n) { return [n] { showStartPopup(n); }; };
+    startChecks_ = {
+        {"monkey_run_restart", StartGate::Any, {}, {}},
+        // The welcome pack: only as the first popup of a launch visit, from level 10.
+        {"welcome_pack", StartGate::Any,
+         [this]
+         {
+             return showLayerTimes == 0 && level_ >= 10 && fromType == EnterLevelFromType::Launch &&
+                    LayerWelcomePack::shouldShowPopup();
+         },
+         show(26)},
+        {"merge_welcome", StartGate::Any, {}, show(23)},
+        {"car_race_intro", StartGate::AfterLevel, {}, show(19)},
+        {"car_race", StartGate::AfterLevel, {}, show(18)},
+        {"magical_sale", StartGate::AfterLevel, {}, show(13)},
+        {"flower_sale", StartGate::AfterLevel, {}, show(14)},
+        {"super_roulette", StartGate::AfterLevel, {}, show(20)},
+        {"farm_guide_0", StartGate::AfterLevel, {}, {}},
+        {"farm_guide_3", StartGate::AfterLevel, {}, {}},
+        {"farm_guide_animation", StartGate::AfterLevel,
+         [this]
+         {
+             return farmMap_ != nullptr && StarBalanceGet() >= FarmMapLayer::getBuildStarCost() && level_ >= 11 &&
+                    level_ % 5 == 4;
+         },
+         [this] { farmMap_->showGuideAnimation(); }},
+        {"level_quest_guide", StartGate::Any, {}, {}},
+        {"icon_guides", StartGate::Any, {}, {}},
+        {"asia_journey", StartGate::AfterLevel, {}, show(16)},
+        {"wonder_deals", StartGate::AfterLevel, {}, show(17)},
+        {"daily_flower", StartGate::Any, {}, {}},
+        {"flash_sale", StartGate::Any, [] { return FlashSaleManager::shouldShowPopup(); },
+         [] { FlashSaleManager::show(); }},
+        {"treasure_wheel", StartGate::AfterLevel, {}, show(12)},
+        {"villa_guide", StartGate::Any, {}, {}},
+        {"flower_pass_claim", StartGate::AfterLevel, {}, {}},
+        {"piggy_bank", StartGate::AfterLevel, {}, {}},
+        {"rate_us", StartGate::AfterLevel, {}, {}},
+        {"star_tournament", StartGate::AfterLevel, {}, {}},
+        {"merge_entry", StartGate::AfterLevel, {}, {}},
+        {"shell", StartGate::AfterLevel, {}, {}},
+        {"monopoly", StartGate::AfterLevel, {}, {}},
+        {"jackpot", StartGate::AfterLevel, {}, {}},
+        {"magic_pair", StartGate::AfterLevel, {}, {}},
+        {"monkey_run", StartGate::AfterLevel, {}, {}},
+        {"dream_dash", StartGate::AfterLevel, {}, {}},
+        {"watch_video_x2", StartGate::AfterLevel, {}, {}},
+    };
+}
+
+void SceneMain::checkStartPopups()
+{
+    // A level-quest reward about to show: its popup reruns the chain when it closes.
+    if (NodeLevelQuest::willReward)
+    {
+        startPopupsPending_ = true;
+        return;
+    }
+    setTouchBlocked(false);
+    startPopupsPending_ = true;
+
+    bool shown = false;
+    if (showLayerTimes < kMaxPopupsPerVisit)
+    {
+        const bool afterLevel = fromType != EnterLevelFromType::Launch;
+        for (StartCheck& check : startChecks_)
+        {
+            if (check.gate == StartGate::AfterLevel && !afterLevel)
+                continue;
+            if (!check.due || !check.due())
+                continue;
+            if (check.open)
+                check.open();
+            shown = true;
+            break;
+        }
+    }
+    if (!shown)
+    {
+        startPopupsPending_ = false;
+        finishQuietRun();
+    }
+    if (fromType == EnterLevelFromType::MiniGame)
+        startPopupsPending_ = false;
+    else if (startPopupsPending_)
+        ++showLayerTimes;
+}
+
+void SceneMain::finishQuietRun()
+{
+    // After a win with nothing else due, the next level's start popup opens by itself.
+    if (fromType == EnterLevelFromType::LevelWon)
+        showPlayHelpLayer();
+}
+
+void SceneMain::onVideoWatched()
+{
+    // The free-coins, double-reward and merge videos are answered here once those popups are in
+    // the game; every other request type belongs to another listener.
+}
+
+void SceneMain::onUpdateLanguage()
+{
+    updateLevelLabel();
 }

@@ -1,31 +1,154 @@
 #pragma once
-// The main map scene, the hub the player returns to between levels.
+// The main map scene, the hub the player returns to between levels: the map background, the HUD
+// counters, one icon per running event, the play button that opens the level-start popup, the
+// landing of the star won in the last level, the start-popup chain and the popups any feature
+// asks for by number.
 
 #include "src/core/SceneBase.h"
 
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng::ui
+{
+class Button;
+class LayoutRoot;
+class Text;
+class Timeline;
+class Widget;
+enum class TouchEvent;
+} // namespace eng::ui
+
+class FarmMapLayer;
+class NodeCoins;
+class NodeLevelQuest;
+
 /// How the main map scene was entered.
-enum class EnterLevelFromType {
-  Launch = 0,
-  LevelWon = 1,
-  LevelLeft = 2,
-  MiniGame = 3,
+enum class EnterLevelFromType
+{
+    Launch = 0,
+    LevelWon = 1,
+    LevelLeft = 2,
+    MiniGame = 3,
 };
 
 /// The popup numbers 0..26 any feature asks the main scene for.
 using ELayers = int;
 
-class SceneMain : public SceneBase {
+/// When a check of the start-popup chain may show its popup.
+enum class StartGate
+{
+    Any,        // on every visit
+    AfterLevel, // only when the scene was entered after a level or a mini-game
+};
+
+/// One check of the start-popup chain: due decides, open shows. A check whose feature has no
+/// popup in the game yet has no due and is skipped.
+struct StartCheck
+{
+    const char* name = "";
+    StartGate gate = StartGate::Any;
+    std::function<bool()> due;
+    std::function<void()> open;
+};
+
+class SceneMain : public SceneBase
+{
 public:
-  static constexpr const char *kShowLayerNotification = "show_layer";
+    static constexpr const char* kShowLayerNotification = "show_layer";
+    static constexpr const char* kCheckShowLayerNotification = "check_show_layer";
+    static constexpr const char* kItemBoughtNotification = "msg_item_bought";
+    /// The most popups the chain shows in one visit.
+    static constexpr int kMaxPopupsPerVisit = 3;
+    static constexpr int kLayerCount = 27;
+    static constexpr int kPlayLevelLayer = 5;
 
-  /// How the current main scene was entered; Launch at start-up.
-  static EnterLevelFromType fromType;
-  /// The popup number the next "show_layer" opens; -1 for none.
-  static ELayers layerToShow;
+    /// The scene while it exists; null once it is gone.
+    static SceneMain* instance;
+    /// How the current main scene was entered; Launch at start-up.
+    static EnterLevelFromType fromType;
+    /// The popup number the next "show_layer" opens; -1 for none.
+    static ELayers layerToShow;
+    /// Runs of the chain that showed something in this visit.
+    static int showLayerTimes;
 
-  static SceneMain *createScene();
-  const char *typeName() const override { return "SceneMain"; }
+    static SceneMain* createScene();
+    /// fromType := t, then a new main scene replaces the running one in a 0.6 s fade.
+    static void returnToMap(EnterLevelFromType t);
+    bool init() override;
+    ~SceneMain() override;
+    const char* typeName() const override { return "SceneMain"; }
 
-  /// Stores the popup number and posts "show_layer".
-  static void showStartPopup(ELayers n);
+    /// Stores the popup number and posts "show_layer".
+    static void showStartPopup(ELayers n);
+    /// Opens the level-start popup unless it is open.
+    void showPlayHelpLayer();
+    /// The start-popup chain: shows the first due popup, at most three per visit.
+    void checkStartPopups();
+    void onShowLayer();
+    void onCheckShowLayer();
+    /// The string-table entry a popup number is added under; 0 for a number without a popup.
+    static int layerNameEntry(ELayers n);
+
+    void setTouchBlocked(bool blocked);
+    bool isTouchBlocked() const;
+    void layoutBottomIcons();
+    void updateLevelLabel();
+    void onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+    void onVideoWatched();
+    void onUpdateLanguage();
+
+    /// The chain's checks in their fixed order (tests and features bind theirs by name).
+    std::vector<StartCheck>& startChecks() { return startChecks_; }
+    StartCheck* startCheck(std::string_view name);
+    bool startPopupsPending() const { return startPopupsPending_; }
+
+    int level() const { return level_; }
+    eng::ui::Button* playButton() const { return playButton_; }
+    eng::ui::Text* levelLabel() const { return levelLabel_; }
+    eng::ui::Widget* touchBlocker() const { return touchBlocker_; }
+    eng::Node* leftPanel() const { return leftPanel_; }
+    eng::Node* rightPanel() const { return rightPanel_; }
+    eng::Node* bottomPanel() const { return bottomPanel_; }
+    FarmMapLayer* farmMap() const { return farmMap_; }
+    /// The event icons in creation order.
+    const std::vector<eng::Node*>& eventIcons() const { return eventIcons_; }
+    /// Lays the visible event icons out in columns of three.
+    void placeIconInGrid();
+
+private:
+    void buildEventIcons();
+    void buildFarm();
+    void setUpStarLanding();
+    void landStar(int index);
+    void buildStartChecks();
+    /// The chain's final step for a run that showed nothing.
+    void finishQuietRun();
+
+    int level_ = 1;
+    bool startPopupsPending_ = false;
+    std::vector<StartCheck> startChecks_;
+    eng::ui::LayoutRoot* root_ = nullptr;
+    eng::Ptr<eng::ui::Timeline> rootTimeline_;
+    eng::Ptr<eng::ui::Timeline> playTimeline_;
+    eng::Node* leftPanel_ = nullptr;
+    eng::Node* rightPanel_ = nullptr;
+    eng::Node* bottomPanel_ = nullptr;
+    eng::ui::Button* playButton_ = nullptr;
+    eng::ui::Text* levelLabel_ = nullptr;
+    eng::ui::Widget* touchBlocker_ = nullptr;
+    std::array<eng::Node*, 3> stars_{};
+    eng::Node* starChest_ = nullptr;
+    FarmMapLayer* farmMap_ = nullptr;
+    NodeCoins* coins_ = nullptr;
+    NodeLevelQuest* levelQuest_ = nullptr;
+    eng::Node* farmBuildButton_ = nullptr;
+    eng::Node* farmMapButton_ = nullptr;
+    eng::Node* farmEventIcon_ = nullptr;
+    eng::Node* farmFactoriesButton_ = nullptr;
+    std::vector<eng::Node*> eventIcons_;
+    /// The event icons in their placement order (a subset of eventIcons_ order).
+    std::vector<eng::Node*> gridOrder_;
 };

@@ -3,6 +3,8 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/StarList.h"
 
+#include "engine/scene/Notifications.h"
+
 #include <vector>
 
 namespace
@@ -58,4 +60,9 @@ void LayerJigsawEvent::saveConfig()
 void LayerJigsawEvent::unloadConfig()
 {
     configs().unload();
+}
+
+void LayerJigsawEvent::showSolidDie()
+{
+    eng::Notifications::instance().post(kShowDiceNotification);
 }

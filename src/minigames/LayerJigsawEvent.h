@@ -25,6 +25,9 @@ public:
     void activateRollButton() { ++activateRollButtonCount_; }
     int activateRollButtonCount() const { return activateRollButtonCount_; }
     static int getDice();
+    /// Posts "show_3d_dice": the level-start popup calls it 1/3 s after it closes.
+    static void showSolidDie();
+    static constexpr const char* kShowDiceNotification = "show_3d_dice";
 
     static int getConfig(int index);
     static void loadConfig();

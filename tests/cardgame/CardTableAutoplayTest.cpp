@@ -7,6 +7,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/Resources.h"
 #include "src/cardgame/LayerCardTable.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
 #include "src/core/GameConfig.h"
 #include "src/core/LevelStarData.h"
@@ -46,10 +47,11 @@ TEST_F(CardTableAutoplayTest, WinsTheFirstLevelsAndReportsEach)
         EXPECT_EQ(level, n);
         EXPECT_STREQ(result, "won") << line;
         EXPECT_EQ(moves, LevelData::getTableCardCount(0));
-        // The stock left pays its coins, the streaks pay the rest.
+        // The stock left pays its coins, the streaks and the won screen's level coins the rest.
         ASSERT_NE(LayerCardTable::getInstance(), nullptr);
-        EXPECT_EQ(coins,
-                  stock * LevelData::bottomCardRewardCoins + LayerCardTable::getInstance()->model().streakCoinsCount());
+        EXPECT_EQ(coins, stock * LevelData::bottomCardRewardCoins +
+                             LayerCardTable::getInstance()->model().streakCoinsCount() +
+                             LayerLevelWin::levelCoins(n, 0));
         // The star figures learn the cards left on the table and in the stock.
         EXPECT_EQ(LevelStarData::tableLeft, 0);
         EXPECT_EQ(LevelStarData::leftCardsCount, stock);

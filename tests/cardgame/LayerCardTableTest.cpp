@@ -10,6 +10,7 @@
 #include "src/cardgame/CardNode.h"
 #include "src/cardgame/LayerGameScreen.h"
 #include "src/cardgame/LayerLevelHud.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
 #include "src/core/CoinBalance.h"
@@ -150,7 +151,7 @@ TEST_F(LayerCardTableTest, FirstLevelsAreWonThroughTheTouchPathAndPayTheStock)
         stepSeconds(3.0);                        // the coins land
         EXPECT_EQ(CoinBalance::count() - coinsBefore,
                   static_cast<int>(model.stockCards().size()) * LevelData::bottomCardRewardCoins +
-                      model.streakCoinsCount());
+                      model.streakCoinsCount() + LayerLevelWin::levelCoins(n, 0)); // the won screen's level coins
     }
 }
 

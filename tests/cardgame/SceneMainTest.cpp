@@ -1,0 +1,265 @@
+// The main map scene on the headless stage: the start-popup chain's order, gates and per-visit
+// limit with checks that keep their marks in the real store, popups by number, the won star's
+// landing, the event icon grid and the scene's lifetime.
+
+#include "src/cardgame/SceneMain.h"
+
+#include "engine/scene/Notifications.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "src/core/EventScheduler.h"
+#include "src/core/GameUtils.h"
+#include "src/core/LayerWelcomePack.h"
+#include "src/core/StringTable.h"
+#include "tests/cardgame/LevelLoopTestSupport.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using testing_support::LevelLoopTest;
+
+class SceneMainTest : public LevelLoopTest
+{
+protected:
+    /// Binds a chain check to a mark in the store: due while "<name>_due" is 1; showing it
+    /// records the name and clears the mark, as a feature's markPopupShown does.
+    void bindStoredCheck(SceneMain* map, const std::string& name)
+    {
+        StartCheck* check = map->startCheck(name);
+        ASSERT_NE(check, nullptr) << name;
+        const std::string key = name + "_due";
+        check->due = [key] { return eng::KeyValueStore::shared().getInt(key, 0) == 1; };
+        check->open = [this, key, name]
+        {
+            eng::KeyValueStore::shared().setInt(key, 0);
+            shown_.push_back(name);
+        };
+    }
+    static void setDue(const std::string& name) { eng::KeyValueStore::shared().setInt(name + "_due", 1); }
+    /// The shown popup closes: it posts "check_show_layer".
+    void closePopup()
+    {
+        eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification);
+        stepFrames(1);
+    }
+    bool playPopupOpen(SceneMain* map) const
+    {
+        return map->childByName(getTableString(LayerPlayLevel::kChildNameEntry)) != nullptr;
+    }
+
+    std::vector<std::string> shown_;
+};
+
+TEST_F(SceneMainTest, ChainOrderGatesAndThreePerVisit)
+{
+    // Three checks open after a level only, two on every visit; all are due.
+    const std::vector<std::string> checks = {"car_race", "daily_flower", "villa_guide", "piggy_bank", "watch_video_x2"};
+    struct Case
+    {
+        EnterLevelFromType from;
+        std::vector<std::string> expected; // what opens over five closes, in order
+        bool playPopupAtEnd;               // the level-start popup opens by itself
+    };
+    const Case cases[] = {
+        {EnterLevelFromType::Launch, {"daily_flower", "villa_guide"}, false},
+        {EnterLevelFromType::LevelWon, {"car_race", "daily_flower", "villa_guide"}, true},
+        {EnterLevelFromType::LevelLeft, {"car_race", "daily_flower", "villa_guide"}, false},
+        {EnterLevelFromType::MiniGame, {"car_race"}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(int(c.from));
+        shown_.clear();
+        resetLoopStatics();
+        for (const std::string& name : checks)
+            setDue(name);
+        SceneMain* map = runMap(12, c.from);
+        ASSERT_NE(map, nullptr);
+        for (const std::string& name : checks)
+            bindStoredCheck(map, name);
+        stepSeconds(0.6); // the chain's first run, 0.5 s after the build
+        for (int i = 0; i < 5; ++i)
+            closePopup();
+        EXPECT_EQ(shown_, c.expected);
+        EXPECT_LE(SceneMain::showLayerTimes, SceneMain::kMaxPopupsPerVisit);
+        EXPECT_EQ(playPopupOpen(map), c.playPopupAtEnd);
+        EXPECT_FALSE(map->startPopupsPending());
+        EXPECT_FALSE(map->isTouchBlocked());
+    }
+}
+
+TEST_F(SceneMainTest, MarksInTheStoreKeepAPopupToOneShowing)
+{
+    setDue("piggy_bank");
+    SceneMain* map = runMap(12, EnterLevelFromType::LevelLeft);
+    bindStoredCheck(map, "piggy_bank");
+    stepSeconds(0.6);
+    closePopup();
+    EXPECT_EQ(shown_, std::vector<std::string>{"piggy_bank"});
+
+    // The next visit reads the cleared mark: nothing more.
+    map = runMap(12, EnterLevelFromType::LevelLeft);
+    bindStoredCheck(map, "piggy_bank");
+    stepSeconds(0.6);
+    EXPECT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(SceneMain::showLayerTimes, 0);
+}
+
+TEST_F(SceneMainTest, WelcomePackOpensFirstOnALaunchVisitFromLevelTen)
+{
+    const std::string name = getTableString(SceneMain::layerNameEntry(26));
+    struct Case
+    {
+        int level;
+        EnterLevelFromType from;
+        bool restartFirst; // another popup is shown before it in the visit
+        bool opens;
+    };
+    const Case cases[] = {
+        {10, EnterLevelFromType::Launch, false, true},
+        {9, EnterLevelFromType::Launch, false, false},
+        {10, EnterLevelFromType::LevelWon, false, false},
+        {10, EnterLevelFromType::Launch, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.level);
+        resetLoopStatics();
+        eng::KeyValueStore::shared().setInt(LayerWelcomePack::kStateKey, LayerWelcomePack::kNotSeen);
+        if (c.restartFirst)
+            setDue("monkey_run_restart");
+        SceneMain* map = runMap(c.level, c.from);
+        bindStoredCheck(map, "monkey_run_restart");
+        stepSeconds(0.6);
+        closePopup();
+        EXPECT_EQ(map->childByName(name) != nullptr, c.opens);
+    }
+}
+
+TEST_F(SceneMainTest, APendingQuestRewardHoldsTheChainUntilItCloses)
+{
+    setDue("daily_flower");
+    SceneMain* map = runMap(12, EnterLevelFromType::LevelLeft);
+    NodeLevelQuest::willReward = true;
+    bindStoredCheck(map, "daily_flower");
+    stepSeconds(0.6);
+    EXPECT_TRUE(shown_.empty());
+    EXPECT_TRUE(map->startPopupsPending());
+    EXPECT_TRUE(map->isTouchBlocked());
+    EXPECT_EQ(SceneMain::showLayerTimes, 0);
+
+    NodeLevelQuest::willReward = false;
+    closePopup();
+    EXPECT_EQ(shown_, std::vector<std::string>{"daily_flower"});
+    EXPECT_EQ(SceneMain::showLayerTimes, 1);
+}
+
+TEST_F(SceneMainTest, PopupsByNumberOpenOnceAndUnknownNumbersNothing)
+{
+    eng::KeyValueStore::shared().setInt(LayerWelcomePack::kStateKey, LayerWelcomePack::kSeen);
+    SceneMain* map = runMap(12, EnterLevelFromType::LevelLeft);
+    stepSeconds(0.6);
+    const size_t children = map->childCount();
+    for (int n : {24, 27, -1, 1000})
+    {
+        SceneMain::showStartPopup(n);
+        stepFrames(1);
+    }
+    EXPECT_EQ(map->childCount(), children);
+
+    for (int n : {5, 26})
+    {
+        SCOPED_TRACE(n);
+        const std::string name = getTableString(SceneMain::layerNameEntry(n));
+        SceneMain::showStartPopup(n);
+        SceneMain::showStartPopup(n);
+        stepFrames(1);
+        int count = 0;
+        for (const auto& child : map->children())
+            count += child->name() == name ? 1 : 0;
+        EXPECT_EQ(count, 1);
+    }
+}
+
+TEST_F(SceneMainTest, TheWonStarLandsThenTheNextLevelsPopupOpens)
+{
+    LevelStarData::starsCount = 1;
+    SceneMain* map = runMap(15, EnterLevelFromType::LevelWon);
+    ASSERT_NE(map->levelLabel(), nullptr);
+    EXPECT_EQ(map->levelLabel()->text(), "14"); // the old number while the star flies
+    EXPECT_TRUE(map->isTouchBlocked());
+    stepSeconds(1.35); // 0.5 s wait, 0.5 s flight, the label 0.25 s after the landing
+    EXPECT_EQ(map->levelLabel()->text(), "15");
+    EXPECT_EQ(LevelStarData::starsCount, 0);
+    stepSeconds(0.6);
+    EXPECT_TRUE(playPopupOpen(map));
+    EXPECT_FALSE(map->isTouchBlocked());
+}
+
+TEST_F(SceneMainTest, ThePlayButtonOpensTheLevelStartPopupOnce)
+{
+    SceneMain* map = runMap(12, EnterLevelFromType::LevelLeft);
+    stepSeconds(0.6);
+    ASSERT_NE(map->playButton(), nullptr);
+    tapNode(map->playButton());
+    stepFrames(2);
+    EXPECT_TRUE(playPopupOpen(map));
+    tapNode(map->playButton()); // now under the popup's blocker
+    stepFrames(2);
+    int count = 0;
+    for (const auto& child : map->children())
+        count += child->name() == getTableString(LayerPlayLevel::kChildNameEntry) ? 1 : 0;
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(SceneMainTest, VisibleIconsFillColumnsOfThreeAndHiddenOnesTakeNoCell)
+{
+    // No event running: no icon.
+    SceneMain* map = runMap(2, EnterLevelFromType::Launch);
+    EXPECT_TRUE(map->eventIcons().empty());
+
+    const int now = getGameTime();
+    for (EActivitiesType t :
+         {EActivitiesType::StarTournament, EActivitiesType::Jackpot, EActivitiesType::Shell, EActivitiesType::Monopoly,
+          EActivitiesType::MagicPair, EActivitiesType::DreamDash, EActivitiesType::TreasureWheel})
+        EventScheduler::setEventEndTime(t, now + 3600);
+    map = runMap(2, EnterLevelFromType::Launch);
+    ASSERT_EQ(map->eventIcons().size(), 7u);
+    // Placement order: star tournament, jackpot, shell, monopoly, magic pair, dream dash, treasure wheel.
+    const eng::Vec2 cells[] = {{80, 220}, {80, 340}, {80, 460}, {200, 220}, {200, 340}, {200, 460}, {320, 220}};
+    std::vector<eng::Vec2> placed;
+    for (const char* type : {"NodeStarTournamentIcon", "NodeJackpotIcon", "NodeShellIcon", "NodeMonopolyIcon",
+                             "NodeMagicPairIcon", "NodeDreamDashIcon", "NodeTreasureWheelIcon"})
+        placed.push_back(map->leftPanel()->childByName(type)->position());
+    for (size_t i = 0; i < placed.size(); ++i)
+    {
+        EXPECT_FLOAT_EQ(placed[i].x, cells[i].x) << i;
+        EXPECT_FLOAT_EQ(placed[i].y, cells[i].y) << i;
+    }
+
+    map->leftPanel()->childByName("NodeStarTournamentIcon")->setVisible(false);
+    map->placeIconInGrid();
+    const eng::Vec2 jackpot = map->leftPanel()->childByName("NodeJackpotIcon")->position();
+    EXPECT_FLOAT_EQ(jackpot.x, 80);
+    EXPECT_FLOAT_EQ(jackpot.y, 220);
+}
+
+TEST_F(SceneMainTest, TheInstanceIsClearedWhenTheSceneGoes)
+{
+    SceneMain* map = runMap(12, EnterLevelFromType::Launch);
+    EXPECT_EQ(SceneMain::instance, map);
+    SceneMain::returnToMap(EnterLevelFromType::LevelLeft);
+    stepSeconds(1.0);
+    EXPECT_NE(SceneMain::instance, nullptr);
+    EXPECT_NE(SceneMain::instance, map);
+    EXPECT_EQ(SceneMain::fromType, EnterLevelFromType::LevelLeft);
+    eng::Stage::instance().replaceScene(eng::Scene::create());
+    stepFrames(3);
+    EXPECT_EQ(SceneMain::instance, nullptr);
+}
+
+} // namespace
