@@ -18,6 +18,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Text.h"
 #include "platform/NativeHandlers.h"
 
@@ -281,6 +282,29 @@ TEST_F(SceneBaseTest, AHouseAdThatCameDueIsTakenHalfASecondIn)
     EXPECT_TRUE(LayerStoreCoins::isShowOurBigAd);
     stepSeconds(0.2);
     EXPECT_FALSE(LayerStoreCoins::isShowOurBigAd);
+}
+
+} // namespace
+
+namespace
+{
+
+// The reduced check of the first-level and jackpot scenes: coin packs only, in the default box.
+TEST_F(SceneBaseTest, AReducedSceneGrantsOnlyCoinPacksInTheDefaultBox)
+{
+    eng::Ptr<eng::Node> other = eng::Node::create();
+    setPending(2, 1);
+    setPending(10, 1);
+    const int coins = CoinBalance::count();
+    EXPECT_TRUE(SceneBase::dispatchCoinPacks(other.get()));
+    EXPECT_FALSE(SceneBase::dispatchCoinPacks(other.get()));
+    EXPECT_EQ(CoinBalance::count(), coins + 50000);
+    EXPECT_EQ(pendingCount(10), 1); // waits for a scene base
+    auto boxes = childrenOf<LayerMessageBox>(other.get());
+    ASSERT_EQ(boxes.size(), 1u);
+    auto* layout = dynamic_cast<eng::ui::LayoutRoot*>(boxes[0]->children().front().get());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->fileName(), "twostoryOnto_comp_grateful.csb");
 }
 
 } // namespace
