@@ -26,6 +26,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
 #include <map>
 
 TutorialGuideLayer* TutorialGuideLayer::instance = nullptr;
@@ -113,7 +114,7 @@ bool TutorialGuideLayer::init()
         return false;
     instance = this;
     root_ = eng::ui::LayoutLoader::load(layoutFile(GameConfig::ui_theme));
-    addChild(root_);
+    addChild(root_, 0, "guideRoot");
     root_->setPositionX(float(shift()));
 
     blocker_ = child<eng::ui::Panel>(root_, getTableString(kBlocker));
@@ -284,9 +285,16 @@ void TutorialGuideLayer::showCardGuide(CardNode* card, int faceState)
         cardHighlight_->setTag(0);
         cardHighlight_->setPosition(at);
         cardHighlight_->setRotation(card->rotation());
-        const eng::Size size = card->contentSize();
-        if (size.width > 0 && size.height > 0)
-            cardHighlight_->setContentSize(size);
+        // The highlight covers the card's own tap area, so the player's tap on the card lands on it.
+        if (eng::ui::Widget* touch = card->touchWidget(); touch && cardPanel_ && touch->isRunning())
+        {
+            const eng::Rect box = touch->worldBoundingBox();
+            const eng::Vec2 low = cardPanel_->toNode({box.origin.x, box.origin.y});
+            const eng::Vec2 high = cardPanel_->toNode({box.origin.x + box.size.width, box.origin.y + box.size.height});
+            cardHighlight_->setAnchor({0.5f, 0.5f});
+            cardHighlight_->setContentSize({std::abs(high.x - low.x), std::abs(high.y - low.y)});
+            cardHighlight_->setPosition((low.x + high.x) / 2, (low.y + high.y) / 2);
+        }
     }
     if (cardPanel_)
     {

@@ -58,7 +58,7 @@ TutorialGuideLayer* TutorialGuideLayer::attachToCardTable(eng::Node* screen, Lay
     TutorialGuideLayer* overlay = create();
     if (!overlay)
         return nullptr;
-    screen->addChild(overlay, 5);
+    screen->addChild(overlay, 5, "TutorialGuideLayer");
     overlay->setCardTable(table);
     // Watches for the first waste card of each attempt (the hidden overlay keeps its schedules).
     overlay->schedule(
