@@ -1,0 +1,80 @@
+#include "src/core/LayerWatchVideoX2Result.h"
+
+#include "src/core/GameConfig.h"
+#include "src/core/GameEffects.h"
+#include "src/core/LangText.h"
+#include "src/core/LayerWatchVideoX2.h"
+#include "src/core/NodeCoins.h"
+#include "src/core/RewardPopupSupport.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
+
+namespace
+{
+
+constexpr const char* kLayouts[] = {
+    "shape/barn/oute_outer.csb", "macro/plus_multi_tasking.csb", "festival/moth_event.csb", "spirit/moth_disturb.csb",
+    "break/spli_building.csb",   "rough/each_polite.csb",        "careless/each_sick.csb",
+};
+
+} // namespace
+
+LayerWatchVideoX2Result* LayerWatchVideoX2Result::create()
+{
+    return eng::makeObject<LayerWatchVideoX2Result>();
+}
+
+const char* LayerWatchVideoX2Result::layoutForTheme(int theme)
+{
+    return theme >= 1 && theme <= 6 ? kLayouts[theme] : kLayouts[0];
+}
+
+bool LayerWatchVideoX2Result::init()
+{
+    if (!Node::init())
+        return false;
+    playSound("twostoryOnto_pla_unknown");
+    root_ = loadCentredLayout(this, layoutForTheme(GameConfig::ui_theme));
+    addPopupDim(root_);
+    timeline_ = root_->runTimeline();
+    timeline_->play(0, 20, false);
+
+    using eng::ui::child;
+    const char* file = LayerWatchVideoX2::kTextFile;
+    eng::Node* panel = child<eng::Node>(child<eng::Node>(root_, getTableString(41)), getTableString(7));
+    LangText::setLangString(child<eng::ui::Text>(child<eng::Node>(panel, getTableString(90)), "Text"),
+                            LangText::getText(file, 20));
+    ok_ = child<eng::ui::Button>(panel, getTableString(136));
+    if (ok_)
+        LangText::setLangString(child<eng::ui::Text>(ok_, "Text"), LangText::getText(file, 22));
+    LangText::setLangString(child<eng::ui::Text>(panel, getTableString(1038)), LangText::getText(file, 21));
+    close_ = child<eng::ui::Button>(panel, getTableString(50));
+    for (eng::ui::Button* button : {ok_, close_})
+        if (button)
+        {
+            button->setTag(0);
+            button->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); });
+        }
+    return true;
+}
+
+void LayerWatchVideoX2Result::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    pressFeedback(widget, event);
+    // Either button pays, once.
+    if (event != eng::ui::TouchEvent::Ended || paid_)
+        return;
+    paid_ = true;
+    timeline_->play(80, 100, false);
+    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+    playSound("twostoryOnto_thi_tall");
+    const eng::Vec2 from{float(UiTheme::layoutOffsetX() + 640), 360.0f};
+    NodeCoins::showAddEffect(parent(), from, NodeCoins::endPos, kRewardCoins);
+}
