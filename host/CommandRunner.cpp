@@ -265,18 +265,17 @@ CommandRunner::Outcome CommandRunner::autoplay(std::string_view args)
     if (!n || *n < 1 || *n > LevelData::kMaxLevel)
         return fail("autoplay", "expects a level count from 1 to " + std::to_string(LevelData::kMaxLevel) + ", got '" +
                                     std::string(args) + "'");
-    // Plays the running level, then starts the next one itself, until the count is played.
-    if (LayerCardTable::getInstance() == nullptr)
-        CardTableAutoplay::startLevel(LevelData::level());
+    // Plays the running level, then goes on as a player would: the won screen's button, the map
+    // and its level-start popup, or the lost popup's retry; until the count is played.
+    const auto stepOne = [this] { step(1); };
+    if (LayerCardTable::getInstance() == nullptr && !CardTableAutoplay::continueAsPlayer(stepOne))
+        return fail("autoplay", "no level could be started");
     for (int64_t k = 0; k < *n; ++k)
     {
         step(2);
-        const std::string line = CardTableAutoplay::playRunningLevel([this] { step(1); });
-        out_ << line << std::endl;
-        if (line.find(" won ") == std::string::npos)
-            break;
-        if (k + 1 < *n)
-            CardTableAutoplay::startLevel(LevelData::level() + 1);
+        out_ << CardTableAutoplay::playRunningLevel(stepOne) << std::endl;
+        if (k + 1 < *n && !CardTableAutoplay::continueAsPlayer(stepOne))
+            return fail("autoplay", "no next level started");
     }
     return Outcome::Done;
 }

@@ -3,12 +3,19 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "src/cardgame/CardNode.h"
 #include "src/cardgame/LayerCardTable.h"
+#include "src/cardgame/LayerGameScreen.h"
+#include "src/cardgame/LayerLevelLose.h"
+#include "src/cardgame/LayerLevelWin.h"
+#include "src/cardgame/LayerPlayLevel.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
+#include "src/cardgame/SceneMain.h"
 #include "src/core/CoinBalance.h"
+#include "src/core/StringTable.h"
 
 namespace
 {
@@ -20,6 +27,22 @@ void stepFrames(const CardTableAutoplay::StepFrame& step, int frames)
 {
     for (int i = 0; i < frames; ++i)
         step();
+}
+
+/// Taps a node at the centre of its box, through the stage's touch dispatch.
+void tapNode(const CardTableAutoplay::StepFrame& step, eng::Node* node)
+{
+    const eng::Rect box = node->worldBoundingBox();
+    eng::Stage::instance().touches().injectTap({box.midX(), box.midY()});
+    step();
+}
+
+/// The level-start popup's play button that is shown.
+eng::ui::Button* shownPlayButton(LayerPlayLevel* popup)
+{
+    if (popup->playButton() != nullptr && popup->playButton()->isVisibleInTree())
+        return popup->playButton();
+    return popup->videoPlayButton();
 }
 
 /// Taps the card's touch widget at its centre, through the stage's touch dispatch.
@@ -94,4 +117,89 @@ void CardTableAutoplay::startLevel(int level)
     LevelData::setLevel(level);
     if (SceneGameDirect* scene = SceneGameDirect::createScene())
         eng::Stage::instance().replaceScene(scene);
+}
+
+bool CardTableAutoplay::continueAsPlayer(const StepFrame& step, double maxSeconds)
+{
+    // One look every few frames; each button is tapped once.
+    constexpr int kFramesPerLook = 10;
+    constexpr int kFramesBeforePlayButton = 4 * kFramesPerSecond;
+    const std::string playName = getTableString(LayerPlayLevel::kChildNameEntry);
+    const std::string winName = getTableString(LayerLevelWin::kChildNameEntry);
+    const int maxFrames = static_cast<int>(maxSeconds * kFramesPerSecond);
+    eng::Stage& stage = eng::Stage::instance();
+    const eng::Scene* startScene = stage.runningScene();
+    const eng::Node* tapped = nullptr;
+    bool started = false; // a play button was tapped, or a new level scene runs
+    bool gaveUp = false;
+    int mapFrames = 0;
+    for (int frames = 0; frames < maxFrames; frames += kFramesPerLook)
+    {
+        stepFrames(step, kFramesPerLook);
+        if (stage.isInTransition())
+            continue;
+        eng::Scene* scene = stage.runningScene();
+        if (scene != nullptr && scene->childByName(LayerPlayLevel::kLivesRefillName) != nullptr)
+            break; // no lives left
+        if (auto* level = dynamic_cast<SceneGameDirect*>(scene))
+        {
+            started = started || scene != startScene;
+            eng::Node* screen = level->screen();
+            auto* win = screen != nullptr ? dynamic_cast<LayerLevelWin*>(screen->childByName(winName)) : nullptr;
+            auto* lose = dynamic_cast<LayerLevelLose*>(level->childByName(LayerLevelLose::kChildName));
+            auto* popup = dynamic_cast<LayerPlayLevel*>(level->childByName(playName));
+            eng::Node* target = nullptr;
+            if (popup != nullptr)
+                target = popup->isClosing() ? nullptr : shownPlayButton(popup);
+            else if (lose != nullptr)
+                target = lose->isClosing() ? nullptr : lose->retryButton();
+            else if (win != nullptr)
+                target = win->continueButton();
+            if (popup != nullptr || lose != nullptr || win != nullptr)
+            {
+                if (target != nullptr && target != tapped)
+                {
+                    tapNode(step, target);
+                    tapped = target;
+                    started = started || popup != nullptr;
+                }
+                continue;
+            }
+            LayerCardTable* table = LayerCardTable::getInstance();
+            if (table == nullptr || table->isWon())
+                continue;
+            if (started)
+                return true;
+            // The level ended without a popup: no move left. Give it up as the quit path does.
+            if (!gaveUp)
+            {
+                gaveUp = true;
+                eng::Notifications::instance().post("show_lose");
+            }
+            continue;
+        }
+        if (auto* map = dynamic_cast<SceneMain*>(scene))
+        {
+            auto* popup = dynamic_cast<LayerPlayLevel*>(map->childByName(playName));
+            if (popup != nullptr)
+            {
+                eng::ui::Button* play = popup->isClosing() ? nullptr : shownPlayButton(popup);
+                if (play != nullptr && play != tapped)
+                {
+                    tapNode(step, play);
+                    tapped = play;
+                }
+                continue;
+            }
+            // Nothing opened the level-start popup by itself: the player taps the play button.
+            mapFrames += kFramesPerLook;
+            if (mapFrames >= kFramesBeforePlayButton && map->playButton() != nullptr)
+            {
+                tapNode(step, map->playButton());
+                mapFrames = 0;
+            }
+        }
+    }
+    ENG_LOGW("autoplay: no level started within %.0f s", maxSeconds);
+    return false;
 }

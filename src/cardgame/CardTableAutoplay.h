@@ -18,4 +18,11 @@ public:
     static std::string playRunningLevel(const StepFrame& step, double maxSeconds = 900.0);
     /// Stores the level and opens a fresh level scene for it.
     static void startLevel(int level);
+    /// After a level's end, goes on as a player would through the touch path: the won screen's
+    /// continue button (into the next level, or to the map, where the level-start popup opens by
+    /// itself after a win or the play button opens it) and the popup's play button; after a loss
+    /// the lost popup's retry (a level without moves is given up first) and the popup's play
+    /// button. True once a level is being played again; false when none starts within maxSeconds
+    /// (no lives left, say).
+    static bool continueAsPlayer(const StepFrame& step, double maxSeconds = 30.0);
 };

@@ -79,6 +79,7 @@ bool LayerLevelLose::init()
     if (!Node::init())
         return false;
     root_ = eng::ui::LayoutLoader::load(layoutFile(GameConfig::ui_theme));
+    root_->setName(kRootName); // so that host scripts and tests reach the buttons by path
     playSound("twostoryOnto_pla_unknown");
     addChild(root_);
     root_->setPositionX(root_->positionX() + float(UiTheme::layoutOffsetX()));

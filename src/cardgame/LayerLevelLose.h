@@ -21,6 +21,7 @@ class LayerLevelLose : public eng::Node
 public:
     /// The child name the level scene adds the popup under.
     static constexpr const char* kChildName = "LayerLose";
+    static constexpr const char* kRootName = "LevelLoseRoot";
     /// The level-start popup's child name.
     static constexpr int kPlayLevelNameEntry = 1452;
 

@@ -162,6 +162,7 @@ bool LayerLevelWin::init()
     level_ = LevelData::level();
 
     root_ = eng::ui::LayoutLoader::load(kOuterLayout);
+    root_->setName(kRootName); // so that host scripts and tests reach the buttons by path
     addChild(root_);
     root_->setPositionX(root_->positionX() + layoutX());
     if (eng::Node* background = child<eng::Node>(root_, getTableString(kBackground)))
@@ -175,6 +176,7 @@ bool LayerLevelWin::init()
     rootTimeline_->play(0, 180, false);
 
     inner_ = eng::ui::LayoutLoader::load(innerLayoutFile(GameConfig::ui_theme));
+    inner_->setName(kInnerName);
     root_->addChild(inner_);
     innerTimeline_ = inner_->runTimeline();
     innerTimeline_->gotoFrameAndPause(0);

@@ -27,6 +27,9 @@ public:
     static int continueCount;
     /// The name the card table adds the screen under.
     static constexpr int kChildNameEntry = 3247;
+    /// Names of the screen's two layouts.
+    static constexpr const char* kRootName = "LevelWinRoot";
+    static constexpr const char* kInnerName = "LevelWinPanel";
 
     static LayerLevelWin* create();
     /// Builds the screen and records the win (star, level chest, game config).

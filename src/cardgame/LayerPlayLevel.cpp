@@ -115,6 +115,7 @@ bool LayerPlayLevel::init(bool inLevel)
 
     playSound("twostoryOnto_pla_unknown");
     root_ = eng::ui::LayoutLoader::load(layoutFile(GameConfig::ui_theme));
+    root_->setName(kRootName); // so that host scripts and tests reach the buttons by path
     addChild(root_);
     root_->setPositionX(root_->positionX() + float(UiTheme::layoutOffsetX()));
     addDim(child<eng::Node>(root_, getTableString(kBackground)));

@@ -28,6 +28,7 @@ public:
     static constexpr int kChildNameEntry = 1452;
     static constexpr const char* kLivesRefillName = "LayerLivesRefill";
     static constexpr const char* kVideoLayerName = "LayerPlayLevelV";
+    static constexpr const char* kRootName = "PlayLevelRoot";
 
     /// The boosters 3..6 (index = item - 3) chosen for the coming level; the card table reads them.
     static std::array<bool, kBoosterCount> isSelect;
