@@ -499,7 +499,21 @@ int CardTableModel::dealValue(bool forTableCard)
 
 int CardTableModel::dealSuit()
 {
-    return eng::random::next() % 4;
+    int suit = eng::random::next() % 4;
+    if (suitRules_.questSuit >= 0 && eng::random::next() % 100 <= 38)
+        suit = suitRules_.questSuit;
+    for (CardRef ref : table_)
+    {
+        const TableCard& c = card(ref);
+        if (!c.isFree() || kindOf(c.data) != 29)
+            continue;
+        // Only the first free bottle counts.
+        const int bottle = suitRules_.bottleSuit ? suitRules_.bottleSuit(ref) : -1;
+        if (bottle >= 0 && bottle <= 3 && eng::random::next() % 100 < attempt_ * 5 + 35)
+            suit = bottle;
+        break;
+    }
+    return suit;
 }
 
 void CardTableModel::setFace(TableCard& c, int value, int suit)

@@ -6,6 +6,7 @@
 
 #include "src/cardgame/CardData.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -243,7 +244,16 @@ public:
     /// The value 0..12 that lets the most of the given values be played in a row.
     int pickBestValue(const std::vector<int>& values);
     std::vector<int> deadValues() const;
-    /// The suit of a newly uncovered table card.
+    /// What biases the suit of a newly uncovered table card besides chance.
+    struct SuitRules
+    {
+        int questSuit = -1; // a comeback level quest's card kind while it runs, else -1
+        /// The suit a free bottle card asks for, -1 when unknown.
+        std::function<int(CardRef bottle)> bottleSuit;
+    };
+    void setSuitRules(SuitRules rules) { suitRules_ = std::move(rules); }
+    /// The suit of a newly uncovered table card: random, then the comeback quest's kind in 39 %
+    /// of the deals, then the first free bottle's suit with chance (attempt x 5 + 35) %.
     int dealSuit();
 
     // --- Fields of 2.210 --------------------------------------------------------------------------
@@ -304,4 +314,5 @@ private:
     float idleTime_ = 0.0f;
     bool hasPlayed_ = false;
     int streakCoinsCount_ = 0;
+    SuitRules suitRules_;
 };

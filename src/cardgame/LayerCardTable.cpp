@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
 #include "src/cardgame/CardNodeFactory.h"
+#include "src/cardgame/CardNodeBottle.h"
 #include "src/cardgame/CardNodeNormal.h"
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LayerLevelWin.h"
@@ -16,6 +17,7 @@
 #include "src/core/LevelStarData.h"
 #include "src/core/LevelStarProgress.h"
 #include "src/core/NodeCoins.h"
+#include "src/core/NodeLevelQuest.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmMapLayer.h"
@@ -105,6 +107,17 @@ void LayerCardTable::restart()
 
 void LayerCardTable::startAttempt()
 {
+    // The suit biases of this attempt: a running comeback quest and the free bottle's suit.
+    CardTableModel::SuitRules rules;
+    const int comeback = NodeLevelQuest::longTimeReEnterIndex;
+    if (NodeLevelQuest::isActive() && (comeback == 0 || comeback == 1))
+        rules.questSuit = NodeLevelQuest::type();
+    rules.bottleSuit = [this](CardRef bottle)
+    {
+        const auto* node = dynamic_cast<const CardNodeBottle*>(nodeOf(bottle));
+        return node != nullptr ? node->requiredSuit() : -1;
+    };
+    model_.setSuitRules(std::move(rules));
     DifficultyConfig config;
     config.winStreak = GameConfig::get(EGameConfig::WinStreak);
     config.storedPercent = GameConfig::get(EGameConfig::DifficultyPercent);
