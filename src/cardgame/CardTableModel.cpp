@@ -204,6 +204,16 @@ void CardTableModel::addCardsToStock(int count)
     }
 }
 
+CardRef CardTableModel::insertIntoStock(int index, int kind)
+{
+    CardData d;
+    d.t = kind;
+    const CardRef ref = newCard(d, MoveKind::Stock);
+    const int at = std::clamp(index, 0, static_cast<int>(stock_.size()));
+    stock_.insert(stock_.begin() + at, ref);
+    return ref;
+}
+
 void CardTableModel::placeEventTokens(bool farmTaskActive)
 {
     if (!farmTaskActive)
@@ -753,11 +763,12 @@ CardTableModel::PlayResult CardTableModel::playToWaste(CardRef ref)
     removeFromList(table_, ref);
     result.uncovered = uncoverAfterRemoval(ref);
 
+    // Every table play is a move of this attempt, paid or not: quitting after it is a loss.
+    hasPlayed_ = true;
     if (!LevelData::continuousRewardCoins.empty())
     {
         result.streakCoins = stepped(LevelData::continuousRewardCoins, streak_);
         result.streakScore = stepped(LevelData::continuousRewardScores, streak_);
-        hasPlayed_ = true;
         streakCoinsCount_ += result.streakCoins;
     }
     flipTwoFaces();

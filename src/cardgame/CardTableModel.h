@@ -22,6 +22,21 @@ enum class MoveKind : int
 struct CardTokens
 {
     int farm = 0;
+    // The tickets of the other events a card carries, collected when it is played.
+    int merge = 0;
+    int magicPair = 0;
+    int monkeyRun = 0;
+    int wishWheel = 0;
+    int treasureExpress = 0;
+    int roulette = 0;
+    int snowman = 0;
+    int pandaHome = 0;
+    int eggSmash = 0;
+    int pandaMaze = 0;
+    int jollySanta = 0;
+    int decorateHome = 0;
+    int bingo = 0;
+    int openBox = 0;
 };
 
 /// One card of the table, the stock or the waste: its record and the table's state on it.
@@ -95,6 +110,9 @@ public:
     void layOutTable();
     /// Appends count new face-down normal stock cards (nothing when count < 1).
     void addCardsToStock(int count);
+    /// Inserts a new stock card of that kind (0 a normal face-down card, 5 a wild card) at index,
+    /// held to 0..stock size.
+    CardRef insertIntoStock(int index, int kind);
     /// Places the farm tokens while the farm's factory task is set up.
     void placeEventTokens(bool farmTaskActive);
     /// After the deal: every free table card turns face up; a card without a face gets a random one.

@@ -207,9 +207,12 @@ void LayerCardTable::finishDeal(float longest)
         [this, mainTable]
         {
             model_.resetIdle();
-            // The start boosters and the video-booster step come with the level HUD; until then
-            // the end of the deal only releases the input lock.
-            isForbid = false;
+            // The first table's deal ends with the video booster, which releases the input lock
+            // after its own time; a next table's deal releases it at once.
+            if (mainTable)
+                applyVideoBooster();
+            else
+                isForbid = false;
             if (!mainTable && hud_ != nullptr)
                 hud_->showKeyCount(model_.tableIndex() + 1 < LevelData::getTableCount(), model_.keyCards());
         },
@@ -319,6 +322,7 @@ void LayerCardTable::playTableCard(CardNode* card)
     playSound(kStreakSounds[std::min(result.streakIndex, 13)]);
     if (result.streakCoins > 0 || result.streakScore > 0)
         payStreak(card, result.streakCoins, result.streakScore);
+    collectCardRewards(card);
     turnUp(result.uncovered);
     for (CardRef other : model_.tableCards())
         if (CardNode* node = nodeOf(other))
@@ -521,7 +525,7 @@ void LayerCardTable::payStreak(CardNode* card, int coins, int score)
     if (LevelStarProgress* stars = LevelStarProgress::getInstance())
         stars->onScore(score);
     if (coins > 0)
-        NodeCoins::showAddEffect(this, card->position(), toNode(NodeCoins::endPos), coins);
+        showCoinGain(card, coins);
 }
 
 void LayerCardTable::explodeBombs(const std::vector<CardRef>& bombs)

@@ -55,6 +55,34 @@ public:
 
     void showTapHint();
     void hideTapHint();
+
+    // --- Rewards during play and the video booster ------------------------------------------
+    /// The coin popup at a card (string-table entry 3239, removed after 1.5 s) and the payment.
+    void showCoinGain(CardNode* card, int coins);
+    /// Flies the coins and event tickets a played table card carries; each leaves the card once.
+    void collectCardRewards(CardNode* card);
+    /// Flies count reward cards from the world position `from` into the stock, behind its top
+    /// card: wild cards or normal face-down cards. Nothing when count < 1.
+    void insertRewardCardsIntoStock(int count, bool wild, eng::Vec2 from);
+    /// Reward cards still on their way into the stock.
+    int rewardCardsInFlight() const { return rewardCardsInFlight_; }
+    /// Applies the booster a video won at the level-start popup (LayerPlayLevel::videoFinalBooster,
+    /// then -1) and ends the start sequence's input lock after the booster's time.
+    void applyVideoBooster();
+    /// Seconds after which applyVideoBooster unlocks input for a booster value.
+    static float videoBoosterUnlockDelay(int booster, float boosterSeconds);
+
+    // --- Boosters (the least of them the buttons and the video booster need) -------------------
+    /// A wild card from the world position `from` onto the waste; false when the table cannot
+    /// take one now (nothing is spent then).
+    bool useWildCardBooster(eng::Vec2 from);
+    /// Plays a random plain free table card per charge; its duration, or 0 without charges.
+    float useRemoveThreeBooster();
+    /// One to six stock cards; its duration.
+    float useAddCardsBooster(float delay);
+    void useWildOnTableBooster(float delay);
+    /// A kind-24 and a kind-25 card into the stock.
+    void useTwoJokersBooster(float delay);
     /// True once the level-won screen was asked for.
     bool isWon() const { return won_; }
 
@@ -90,4 +118,5 @@ private:
     LayerLevelHud* hud_ = nullptr;
     eng::Node* tapHint_ = nullptr;
     int dealSound_ = -1;
+    int rewardCardsInFlight_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "src/cardgame/LayerLevelLose.h"
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/SceneMain.h"
+#include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
 
 SceneGameDirect* SceneGameDirect::createScene()
@@ -29,9 +30,9 @@ bool SceneGameDirect::init()
     // level-lost popup under "LayerLose", once those popups are screens.
     notes.addObserver(this, "go_to_level", [] { eng::Stage::instance().replaceScene(SceneMain::createScene(), 0.6f); });
     notes.addObserver(this, "show_lose", [this] { onShowLose(); });
-    // The rewarded-video node and its "msg_video_watched" handler (addCardsForVideo with the
-    // stored request type), and the one-second purchase poll of the scene base, join here with
-    // the shared video and purchase code.
+    addChild(RewardedVideo::create());
+    notes.addObserver(this, RewardedVideo::kWatchedNotification, [this] { addCardsForVideo(RewardedVideo::type); });
+    // The one-second purchase poll of the scene base joins here with the shared purchase code.
     return true;
 }
 

@@ -169,7 +169,8 @@ TEST_F(CardTableModelTest, StreakRewardRepeatsItsLastEntryAndNeedsACoinList)
     const auto result = model_->playToWaste(byId(1));
     EXPECT_EQ(result.streakCoins, 0);
     EXPECT_EQ(result.streakScore, 0);
-    EXPECT_FALSE(model_->hasPlayed());
+    // Paid or not, a table play is a move: leaving now counts as a loss.
+    EXPECT_TRUE(model_->hasPlayed());
 }
 
 TEST_F(CardTableModelTest, UndoOfATableMoveCoversAgain)

@@ -135,6 +135,10 @@ TEST_F(LayerCardTableTest, FirstLevelsAreWonThroughTheTouchPathAndPayTheStock)
         SCOPED_TRACE(n);
         startLevel(n);
         const int coinsBefore = CoinBalance::count();
+        // Each table card with coins on it pays 100 when played.
+        int cardCoins = 0;
+        for (const CardData& c : LevelData::cards)
+            cardCoins += c.g > 0 ? 100 : 0;
         int moves = 0;
         while (!table_->isWon() && moves < 300)
         {
@@ -151,7 +155,8 @@ TEST_F(LayerCardTableTest, FirstLevelsAreWonThroughTheTouchPathAndPayTheStock)
         stepSeconds(3.0);                        // the coins land
         EXPECT_EQ(CoinBalance::count() - coinsBefore,
                   static_cast<int>(model.stockCards().size()) * LevelData::bottomCardRewardCoins +
-                      model.streakCoinsCount() + LayerLevelWin::levelCoins(n, 0)); // the won screen's level coins
+                      model.streakCoinsCount() + LayerLevelWin::levelCoins(n, 0) + // the won screen's level coins
+                      cardCoins);
     }
 }
 
