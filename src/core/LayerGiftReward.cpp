@@ -1,5 +1,6 @@
 #include "src/core/LayerGiftReward.h"
 
+#include "src/cardgame/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
@@ -176,12 +177,13 @@ void LayerGiftReward::onCollect(eng::ui::Widget* widget, eng::ui::TouchEvent eve
 void LayerGiftReward::closeStepA()
 {
     NodeLevelQuest::willReward = false;
-    // The adventure pass's pending popup and the map's popup numbers belong to the map scene,
-    // which is not built yet; the map runs its popup chain on this notice.
+    // The adventure pass's pending popup (popup 22) is not in the game yet; the map runs its
+    // popup chain again on this notice.
     eng::Notifications::instance().post("check_show_layer");
 }
 
 void LayerGiftReward::closeStepB()
 {
-    // The map re-lays its bottom widgets here once it has them.
+    if (SceneMain::instance)
+        SceneMain::instance->layoutBottomIcons();
 }

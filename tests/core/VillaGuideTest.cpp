@@ -1,0 +1,102 @@
+// The villa guide popup: page 1 marks the guide shown, a buy with enough stars buys one furniture
+// once however quickly the button is tapped again, and the close posts "check_show_layer" late.
+
+#include "src/core/LayerVillaGuide.h"
+#include "src/home/StarBalance.h"
+#include "src/home/VillaLayer.h"
+#include "tests/core/StoreTestSupport.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+using store_test::StoreTest;
+
+namespace
+{
+
+class VillaGuideTest : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        VillaLayer::isShow = true;
+        VillaLayer::m_petIndex = 1; // a furniture costs 6 stars
+        villa = VillaLayer::create();
+        scene()->addChild(villa, -2);
+        popup = LayerVillaGuide::create();
+        scene()->addChild(popup, 20);
+        popup->show(1);
+        countPosts("check_show_layer");
+    }
+    void TearDown() override
+    {
+        VillaLayer::isShow = false;
+        VillaLayer::m_petIndex = 0;
+        StoreTest::TearDown();
+    }
+    void tapTag(int tag)
+    {
+        eng::ui::Button* button = eng::ui::Button::create();
+        button->setTag(tag);
+        popup->onVillaGuideTap(button, eng::ui::TouchEvent::Ended);
+    }
+
+    VillaLayer* villa = nullptr;
+    LayerVillaGuide* popup = nullptr;
+};
+
+} // namespace
+
+TEST_F(VillaGuideTest, TheGuideIsDueOnceWithStarsOnHand)
+{
+    store().setInt("top_star_num", 3);
+    store().setBool("firstClearHouse", false);
+    EXPECT_TRUE(VillaLayer::shouldShowGuide());
+    popup->show(1);
+    EXPECT_TRUE(store().getBool("firstClearHouse", false));
+    EXPECT_FALSE(VillaLayer::shouldShowGuide());
+    EXPECT_TRUE(popup->textLabel() != nullptr);
+}
+
+TEST_F(VillaGuideTest, ABuyWithExactlyThePriceBuysOnceEvenWhenTappedTwice)
+{
+    StarBalanceSet(12);
+    tapTag(17);
+    tapTag(17); // a quick second tap finds the popup closing
+    EXPECT_EQ(StarBalanceGet(), 6);
+    EXPECT_EQ(villa->furnitureCount, 1);
+    EXPECT_EQ(store().getInt("furnitureIndex_1", 0), 1);
+    EXPECT_TRUE(popup->isClosing());
+
+    // "check_show_layer" comes 1/3 s + 3.7 s after the close starts, with the popup's removal.
+    stepSeconds(4.0);
+    EXPECT_EQ(posts("check_show_layer"), 0);
+    stepSeconds(0.1);
+    EXPECT_EQ(posts("check_show_layer"), 1);
+    EXPECT_EQ(popup->parent(), nullptr);
+}
+
+TEST_F(VillaGuideTest, TooFewStarsBuyNothingAndTheGateHoldsTaps)
+{
+    StarBalanceSet(5);
+    tapTag(17);
+    EXPECT_EQ(StarBalanceGet(), 5);
+    EXPECT_EQ(villa->furnitureCount, 0);
+    EXPECT_FALSE(popup->isClosing());
+
+    // While the map does not block touches the popup's taps do nothing; the next page lifts the
+    // gate for 0.75 s.
+    bool blocked = false;
+    popup->setTouchGate([&] { return blocked; }, [&](bool b) { blocked = b; });
+    tapTag(3);
+    EXPECT_FALSE(popup->isClosing());
+    blocked = true;
+    tapTag(16);
+    EXPECT_FALSE(blocked);
+    stepSeconds(0.8);
+    EXPECT_TRUE(blocked);
+    tapTag(3);
+    EXPECT_TRUE(popup->isClosing());
+}
