@@ -75,7 +75,8 @@ TEST_F(VillaGuideTest, ABuyWithExactlyThePriceBuysOnceEvenWhenTappedTwice)
     EXPECT_EQ(posts("check_show_layer"), 0);
     stepSeconds(0.1);
     EXPECT_EQ(posts("check_show_layer"), 1);
-    EXPECT_EQ(popup->parent(), nullptr);
+    for (const auto& child : scene()->children())
+        EXPECT_EQ(dynamic_cast<LayerVillaGuide*>(child.get()), nullptr);
 }
 
 TEST_F(VillaGuideTest, TooFewStarsBuyNothingAndTheGateHoldsTaps)
