@@ -130,6 +130,11 @@ bool CardTableAutoplay::continueAsPlayer(const StepFrame& step, double maxSecond
     eng::Stage& stage = eng::Stage::instance();
     const eng::Scene* startScene = stage.runningScene();
     const eng::Node* tapped = nullptr;
+    int tappedAt = 0;
+    // A button still there this long after its tap is tapped again (the tap met an animation).
+    constexpr int kFramesBeforeRetap = 2 * kFramesPerSecond;
+    const auto shouldTap = [&](const eng::Node* target, int frames)
+    { return target != nullptr && (target != tapped || frames - tappedAt >= kFramesBeforeRetap); };
     bool started = false; // a play button was tapped, or a new level scene runs
     bool gaveUp = false;
     int mapFrames = 0;
@@ -157,10 +162,11 @@ bool CardTableAutoplay::continueAsPlayer(const StepFrame& step, double maxSecond
                 target = win->continueButton();
             if (popup != nullptr || lose != nullptr || win != nullptr)
             {
-                if (target != nullptr && target != tapped)
+                if (shouldTap(target, frames))
                 {
                     tapNode(step, target);
                     tapped = target;
+                    tappedAt = frames;
                     started = started || popup != nullptr;
                 }
                 continue;
@@ -184,10 +190,11 @@ bool CardTableAutoplay::continueAsPlayer(const StepFrame& step, double maxSecond
             if (popup != nullptr)
             {
                 eng::ui::Button* play = popup->isClosing() ? nullptr : shownPlayButton(popup);
-                if (play != nullptr && play != tapped)
+                if (shouldTap(play, frames))
                 {
                     tapNode(step, play);
                     tapped = play;
+                    tappedAt = frames;
                 }
                 continue;
             }

@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Notifications.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "src/cardgame/LayerPlayLevel.h"
 #include "src/core/CoinBalance.h"
@@ -57,17 +56,25 @@ void NodeBoosterButton::setSelected(GameItem booster, bool selected)
 
 void NodeBoosterButton::setNodes(eng::Node* placeholder, eng::Node* popup)
 {
-    using eng::ui::child;
     popup_ = popup;
     if (placeholder == nullptr)
         return;
     placeholder->addChild(this);
-    button_ = child<eng::ui::Button>(placeholder, "Button");
-    lock_ = child<eng::Node>(placeholder, "Lock");
-    check_ = child<eng::Node>(placeholder, "Check");
-    count_ = child<eng::ui::Text>(placeholder, "Count");
-    price_ = child<eng::ui::Text>(placeholder, "Price");
-    unlimited_ = child<eng::ui::Text>(placeholder, "Time");
+    // The slot's parts are its own, centred on the place the popup gives it.
+    button_ = eng::ui::Button::create();
+    button_->setName("Button");
+    addChild(button_);
+    const auto addPart = [this](eng::Node* part, const char* name)
+    {
+        part->setName(name);
+        addChild(part, 1);
+        return part;
+    };
+    lock_ = addPart(eng::Node::create(), "Lock");
+    check_ = addPart(eng::Node::create(), "Check");
+    count_ = static_cast<eng::ui::Text*>(addPart(eng::ui::Text::create(), "Count"));
+    price_ = static_cast<eng::ui::Text*>(addPart(eng::ui::Text::create(), "Price"));
+    unlimited_ = static_cast<eng::ui::Text*>(addPart(eng::ui::Text::create(), "Time"));
     if (button_ != nullptr)
         button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTap(w, e); });
     updateView();
