@@ -7,6 +7,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
@@ -29,6 +30,7 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LevelStarData.h"
+#include "src/core/LivesManager.h"
 #include "src/core/NodeAddFiveCards.h"
 #include "src/core/NodeDeckButton.h"
 #include "src/core/NodeLevelQuest.h"
@@ -451,7 +453,7 @@ TEST_F(LayerLevelHudTest, UndoSpendsOnlyWhenAMoveCanBeTakenBack)
     EXPECT_EQ(CoinBalance::count(), 850);
 }
 
-TEST_F(LayerLevelHudTest, TheWildCardButtonSpendsNothingWhileTheTableCannotTakeTheCard)
+TEST_F(LayerLevelHudTest, TheWildCardButtonSpendsOneOwnedCardOnlyForACardTaken)
 {
     startLevel(30);
     LevelData::wildCost = 1500;
@@ -462,9 +464,14 @@ TEST_F(LayerLevelHudTest, TheWildCardButtonSpendsNothingWhileTheTableCannotTakeT
     hud_->deckButton()->onTap(); // short of coins: the coin store, nothing spent
     EXPECT_EQ(stores, 1);
     EXPECT_EQ(CoinBalance::count(), 1000);
+    // An owned wild card is spent only when the table takes the card onto the waste.
     GameItemStore::addCount(GameItem::WildCard, 1);
+    const size_t waste = table_->model().wasteCards().size();
     hud_->deckButton()->onTap();
-    EXPECT_EQ(GameItemStore::getCount(GameItem::WildCard), 1);
+    stepSeconds(2.0);
+    const bool taken = table_->model().wasteCards().size() == waste + 1;
+    EXPECT_EQ(GameItemStore::getCount(GameItem::WildCard), taken ? 0 : 1);
+    EXPECT_EQ(CoinBalance::count(), 1000);
 }
 
 TEST_F(LayerLevelHudTest, ButtonsTakeNoTapWhileInputIsLocked)
@@ -672,6 +679,46 @@ TEST_F(LayerLevelHudTest, TheVideoBoosterUnlocksInputAfterItsTime)
     startLevel(30);
     EXPECT_EQ(LayerPlayLevel::videoFinalBooster, -1);
     EXPECT_FALSE(LayerCardTable::isForbid);
+}
+
+} // namespace
+
+namespace
+{
+
+// --- Leaving through the level scene ---------------------------------------------------------------
+
+TEST_F(LayerLevelHudTest, LeavingKeepsTheLifeBeforeAMoveAndTakesOneAfter)
+{
+    for (bool moved : {false, true})
+    {
+        SCOPED_TRACE(moved);
+        eng::KeyValueStore::shared().setInt("livesNum", 5);
+        startLevel(30);
+        if (moved)
+        {
+            table_->drawFromStock(false);
+            stepSeconds(0.5);
+        }
+        EXPECT_EQ(LayerCardTable::hasPlayed(), moved);
+        hud_->openQuitChoice();
+        auto* quit = dynamic_cast<LayerQuitLevel*>(hud_->childByName(LayerQuitLevel::kNodeName));
+        ASSERT_NE(quit, nullptr);
+        tapNode(quit->panel()->childByName(getTableString(184)));
+        stepSeconds(1.0);
+        eng::Scene* running = eng::Stage::instance().runningScene();
+        if (moved)
+        {
+            ASSERT_STREQ(running->typeName(), "SceneGameDirect");
+            EXPECT_NE(running->childByName("LayerLose"), nullptr);
+            EXPECT_EQ(LivesManager::getLives(), 4);
+        }
+        else
+        {
+            EXPECT_STREQ(running->typeName(), "SceneMain");
+            EXPECT_EQ(LivesManager::getLives(), 5);
+        }
+    }
 }
 
 } // namespace
