@@ -722,3 +722,71 @@ TEST_F(LayerLevelHudTest, LeavingKeepsTheLifeBeforeAMoveAndTakesOneAfter)
 }
 
 } // namespace
+
+namespace
+{
+
+// --- Reward cards into the stock --------------------------------------------------------------------
+
+TEST_F(LayerLevelHudTest, RewardCardsGoBehindTheTopStockCardAndLandOnTheirSlots)
+{
+    startLevel(30);
+    CardTableModel& model = table_->model();
+    while (model.stockCards().size() > 1)
+    {
+        table_->drawFromStock(false);
+        stepSeconds(0.4);
+    }
+    const CardRef top = model.stockCards().front();
+    table_->insertRewardCardsIntoStock(0, false, {0.0f, 0.0f}); // nothing
+    EXPECT_EQ(model.stockCards().size(), 1u);
+
+    struct Case
+    {
+        int count;
+        bool wild;
+    };
+    for (const Case& c : {Case{4, false}, Case{2, true}})
+    {
+        SCOPED_TRACE(c.count);
+        const size_t before = model.stockCards().size();
+        table_->insertRewardCardsIntoStock(c.count, c.wild, {900.0f, 600.0f});
+        ASSERT_EQ(model.stockCards().size(), before + size_t(c.count));
+        EXPECT_EQ(model.stockCards().front(), top); // never the top card while there is one
+        EXPECT_EQ(table_->localZ(), 3);
+        int wilds = 0;
+        for (CardRef ref : model.stockCards())
+            wilds += model.card(ref).data.t == 5;
+        EXPECT_EQ(wilds, c.wild ? c.count : 0);
+        stepSeconds(0.2 * c.count + 1.0);
+        EXPECT_EQ(table_->rewardCardsInFlight(), 0);
+        EXPECT_EQ(table_->localZ(), 1);
+        const auto& stock = model.stockCards();
+        for (size_t n = 0; n < stock.size(); ++n)
+        {
+            const CardNode* node = table_->nodeOf(stock[n]);
+            ASSERT_NE(node, nullptr);
+            EXPECT_FLOAT_EQ(node->positionX(), model.stockSlotX(int(n)));
+            EXPECT_FLOAT_EQ(node->positionY(), model.stockY());
+        }
+        // Back to wild cards only on the second round.
+        for (CardRef ref : model.stockCards())
+            model.card(ref).data.t = model.card(ref).data.t == 5 ? 0 : model.card(ref).data.t;
+    }
+}
+
+TEST_F(LayerLevelHudTest, AFullRewardCardCycleOfTheStreakBarFeedsTheStock)
+{
+    startLevel(30);
+    NodeStreakBar* bar = hud_->streakBar();
+    for (int k = 0; k < 50 && bar->rewardKind() == NodeStreakBar::kRewardCoins; ++k)
+        bar->rollReward();
+    ASSERT_NE(bar->rewardKind(), NodeStreakBar::kRewardCoins);
+    const size_t before = table_->model().stockCards().size();
+    for (int k = 0; k < bar->needed(); ++k)
+        bar->advanceStreak(k % 2); // suits 0 and 1: one colour, two cards
+    stepSeconds(2.0);
+    EXPECT_EQ(table_->model().stockCards().size(), before + 2);
+}
+
+} // namespace
