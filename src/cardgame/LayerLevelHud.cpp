@@ -202,12 +202,13 @@ bool LayerLevelHud::init()
     const float shift = float(width - UiTheme::kLayoutWidth) / 2.0f;
     const char* file = layoutFile(GameConfig::ui_theme);
     root_ = eng::ui::LayoutLoader::load(file);
+    root_->setName(kRootName);
     addChild(root_);
     root_->setPositionX(root_->positionX() + shift);
     timeline_ = root_->runTimeline();
     timeline_->gotoFrameAndPause(0);
-    right_ = child<eng::Node>(root_, getTableString(kRightGroup));
-    left_ = child<eng::Node>(root_, getTableString(kLeftGroup));
+    right_ = placeholder(root_, kRightGroup, {0.0f, 0.0f});
+    left_ = placeholder(root_, kLeftGroup, {0.0f, 0.0f});
     right_->setPositionX(shift);
     left_->setPositionX(-shift);
 

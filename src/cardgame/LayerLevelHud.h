@@ -66,6 +66,8 @@ public:
     static constexpr float kColumnTop = 575.0f;
     static constexpr float kColumnStep = 75.0f;
     static constexpr const char* kSettingsName = "LayerSetting";
+    /// The layout root's node name, for paths into the HUD.
+    static constexpr const char* kRootName = "LevelHudRoot";
 
     /// The HUD's layout file for a UI theme.
     static const char* layoutFile(int uiTheme);

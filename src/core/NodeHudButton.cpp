@@ -24,7 +24,14 @@ void NodeHudButton::setNodes(eng::Node* placeholder, eng::Node* hud)
     hud_ = hud;
     if (placeholder == nullptr)
         return;
-    button_ = child<eng::ui::Button>(placeholder, "Button");
+    button_ = eng::ui::findAs<eng::ui::Button>(placeholder, "Button");
+    if (button_ == nullptr)
+    {
+        // A layout without the button: it sits on its placeholder's own spot.
+        button_ = child<eng::ui::Button>(placeholder, "Button");
+        if (button_ != nullptr)
+            button_->setPosition(0.0f, 0.0f);
+    }
     badge_ = child<eng::Node>(placeholder, "Badge");
     badgeText_ = child<eng::ui::Text>(badge_, "Text");
     priceHolder_ = child<eng::Node>(placeholder, "Price");
