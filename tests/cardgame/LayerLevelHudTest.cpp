@@ -12,11 +12,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
 #include "src/cardgame/CardNode.h"
 #include "src/cardgame/LayerAddFiveByVideo.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LayerConfirmQuitLevel.h"
 #include "src/cardgame/LayerGameScreen.h"
+#include "src/cardgame/LayerLevelComment.h"
 #include "src/cardgame/LayerPlayLevel.h"
 #include "src/cardgame/LayerQuitLevel.h"
 #include "src/cardgame/LevelData.h"
@@ -49,6 +51,7 @@
 #include "platform/NativeHandlers.h"
 #include "src/core/JavaCalls.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -787,6 +790,55 @@ TEST_F(LayerLevelHudTest, AFullRewardCardCycleOfTheStreakBarFeedsTheStock)
         bar->advanceStreak(k % 2); // suits 0 and 1: one colour, two cards
     stepSeconds(2.0);
     EXPECT_EQ(table_->model().stockCards().size(), before + 2);
+}
+
+} // namespace
+
+namespace
+{
+
+// --- Popup layouts and the level comment -------------------------------------------------------------
+
+TEST_F(LayerLevelHudTest, EveryThemeHasItsOwnLayoutAndOthersTakeTheDefault)
+{
+    const LayerLevelPopup::ThemedLayouts* tables[] = {&LayerQuitLevel::kLayouts, &LayerConfirmQuitLevel::kLayouts,
+                                                      &LayerLevelComment::kLayouts, &LayerAddFiveByVideo::kLayouts};
+    std::set<std::string> seen;
+    for (const auto* table : tables)
+    {
+        for (int theme = 0; theme <= 7; ++theme)
+        {
+            const std::string file = LayerLevelPopup::layoutForTheme(*table, theme);
+            EXPECT_TRUE(file.ends_with(".csb")) << file;
+            if (theme >= 1 && theme <= 6)
+                EXPECT_TRUE(seen.insert(file).second) << "shared layout " << file;
+            else
+                EXPECT_EQ(file, (*table)[0]);
+        }
+        seen.insert((*table)[0]);
+    }
+    for (int theme = 0; theme <= 7; ++theme)
+        EXPECT_TRUE(std::string(LayerLevelHud::layoutFile(theme)).ends_with(".csb"));
+    EXPECT_STREQ(LayerLevelHud::layoutFile(3), "spirit/moth_scheme.csb");
+    EXPECT_STREQ(LayerLevelHud::layoutFile(9), "twostoryOnto_comp_disk.csb");
+}
+
+TEST_F(LayerLevelHudTest, BothButtonsOfTheLevelCommentOnlyCloseIt)
+{
+    for (int entry : {136, 50})
+    {
+        SCOPED_TRACE(entry);
+        LayerLevelComment* comment = LayerLevelComment::create();
+        scene()->addChild(comment, 0, LayerLevelComment::kNodeName);
+        EXPECT_EQ(comment->timeline()->endFrame(), 20);
+        tapNode(comment->panel()->childByName(getTableString(entry)));
+        stepFrames(2);
+        EXPECT_TRUE(comment->isClosing());
+        EXPECT_EQ(comment->timeline()->endFrame(), 100);
+        stepSeconds(0.5);
+        EXPECT_EQ(scene()->childByName(LayerLevelComment::kNodeName), nullptr);
+        EXPECT_TRUE(posted_.empty());
+    }
 }
 
 } // namespace
