@@ -171,6 +171,16 @@ TEST_F(HouseAd, AShownAdCountsOnceOpensItsStorePageAndSavesWhenClosed)
     EXPECT_EQ(opened_.size(), 1u);
 }
 
+TEST_F(HouseAd, ACountAtTheIntLimitStaysThereWhenShownAgain)
+{
+    writePicture(1);
+    store().setString(LayerHouseAd::kDisplayCountsKey, R"({"house_ads/test_1.jpg":2147483647})");
+    LayerHouseAd::showAd(nullptr);
+    EXPECT_EQ(LayerHouseAd::s_adDisplayCounts[image(1)], INT_MAX);
+    scene()->removeAllChildren();
+    EXPECT_NE(store().getString(LayerHouseAd::kDisplayCountsKey).find("2147483647"), std::string::npos);
+}
+
 TEST_F(HouseAd, WithoutPicturesOnlyTheCloseButtonShowsAndClosesAtOnce)
 {
     eng::Node* parent = eng::Node::create();
