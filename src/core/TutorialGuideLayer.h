@@ -137,6 +137,13 @@ public:
     int tryShowMergeBuyItemGuide(eng::Node* target1, eng::Node* target2);
     int tryShowLevelQuestGuide(eng::Node* questWidget);
     int tryShowMedusaGuide0(eng::Node* target1, eng::Node* target2);
+    /// The undo guide on the card table's undo button (a live copy of the button lies above).
+    void tryShowMissGuide(eng::Node* undoButton);
+    /// The streak guide on the card table's streak bar (a live copy of the bar lies above).
+    void tryShowStreakGuide(eng::Node* streakBar);
+    /// The booster guide of the level-start popup at the booster button's world position; once
+    /// per booster ("booster_guide" + item). The tap reaches the popup through setBoosterTap.
+    void tryShowBoosterGuide(eng::Vec2 pos, GameItem booster);
 
     // --- steps of features with their own guide store ------------------------------------------
     /// The farm's step `step` (0..11) on the farm's own guide store.

@@ -8,7 +8,13 @@
 #include "src/cardgame/LevelData.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
+#include "src/core/NodeBoosterButton.h"
 #include "src/core/NodeLevelQuest.h"
+#include "src/core/NodeStreakBar.h"
+#include "src/core/NodeUndoButton.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+#include "src/core/GameConfig.h"
 #include "src/merge/MergeConfig.h"
 
 #include "engine/actions/Actions.h"
@@ -16,6 +22,9 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Skeleton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Timeline.h"
 #include "engine/ui/Text.h"
 
 namespace
@@ -333,6 +342,82 @@ int TutorialGuideLayer::tryShowMedusaGuide0(eng::Node* target1, eng::Node* targe
     if (auto* f = dynamic_cast<eng::Skeleton*>(childByName("guide")))
         f->setScale(0.9f);
     return 1;
+}
+
+void TutorialGuideLayer::tryShowMissGuide(eng::Node* undoButton)
+{
+    if (!advance("miss_guide", 0))
+        return;
+    const eng::Vec2 p = positionOf(undoButton);
+    const float s = float(shift());
+    const float right = float(UiTheme::screenSize - 1280);
+    const bool fingerNew = childByName("guide") == nullptr;
+    showExplicit(LangText::getStringById(51), 2, 360, {{p.x + s, p.y}, 1, 1, true, {p.x + right, p.y + 100}, 0, true},
+                 nullptr);
+    if (fingerNew)
+        if (eng::Node* f = childByName("guide"))
+            f->setLocalZ(0);
+    // A live copy of the button in place of a picture; its own button takes no taps.
+    // The copy keeps its look, so both hang from one holder that goes with the guide.
+    removeChildByName("nodeContentNew");
+    eng::Node* holder = eng::Node::create();
+    addChild(holder, 2, "nodeContentNew");
+    holder->setPosition(p.x + right, p.y);
+    eng::ui::LayoutRoot* look = eng::ui::LayoutLoader::load(getTableString(12));
+    holder->addChild(look);
+    NodeUndoButton* copy = NodeUndoButton::create();
+    copy->setNodes(look, holder);
+    if (copy->timeline())
+        copy->timeline()->play(15, 15, false);
+    if (copy->button())
+        copy->button()->setEnabled(false);
+}
+
+void TutorialGuideLayer::tryShowStreakGuide(eng::Node* streakBar)
+{
+    if (!advance("streak_guide", 0))
+        return;
+    const eng::Vec2 p = positionOf(streakBar);
+    const float right = float(UiTheme::screenSize - 1280);
+    showExplicit(LangText::getStringById(52), 2, 360, {{640, 360}, 100, 2, true, {p.x + right, p.y - 70}, 180, true},
+                 nullptr);
+    // The copy keeps its bar node, so both hang from one holder that goes with the guide.
+    removeChildByName("nodeContentNew");
+    eng::Node* holder = eng::Node::create();
+    addChild(holder, 1, "nodeContentNew");
+    holder->setPosition(p.x + right, p.y);
+    eng::Node* bar = eng::Node::create();
+    holder->addChild(bar);
+    NodeStreakBar* copy = NodeStreakBar::create();
+    copy->setNodes(bar, holder);
+    if (!copy->parent())
+        holder->addChild(copy);
+    copy->updateView();
+}
+
+void TutorialGuideLayer::tryShowBoosterGuide(eng::Vec2 pos, GameItem booster)
+{
+    if (!isValidItem(booster) || !advance(("booster_guide" + std::to_string(toInt(booster))).c_str(), 0))
+        return;
+    boosterItem_ = booster;
+    const float s = float(shift());
+    showExplicit(LangText::getStringById(54), 2, 520, {{pos.x - s, pos.y}, 1, 3, true, {pos.x, pos.y - 70}, 180, true},
+                 nullptr);
+    static constexpr const char* kThemed[6] = {"macro/plus_hall.csb",      "festival/moth_cairo.csb",
+                                               "spirit/spli_binary.csb",   "break/spli_multithreaded.csb",
+                                               "rough/each_roundtrip.csb", "careless/each_engine.csb"};
+    const int theme = GameConfig::ui_theme;
+    const std::string layout = theme >= 1 && theme <= 6 ? kThemed[theme - 1] : getTableString(772);
+    removeChildByName("nodeContentNew");
+    eng::ui::LayoutRoot* look = eng::ui::LayoutLoader::load(layout);
+    addChild(look, 1, "nodeContentNew");
+    look->setPosition(pos);
+    if (NodeBoosterButton* copy = NodeBoosterButton::create(booster))
+    {
+        copy->setNodes(look, this);
+        if (copy->button())
+            copy->button()->setEnabled(false);
+    }
 }
 
 // --- features with a guide store -------------------------------------------------------------------

@@ -398,3 +398,49 @@ TEST_F(FirstLevelGuideTest, CardGuidesOfOneRunShowOnceEachAndLevelOneEveryTime)
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(logContains("without its card table"));
 }
+
+TEST_F(TutorialGuideTest, WidgetCopyGuidesShowOnceWithALiveCopy)
+{
+    struct Case
+    {
+        const char* key;
+        std::function<void()> show;
+        int tag;
+    };
+    // guide key, the step, the catcher's tag
+    const Case cases[] = {
+        {"miss_guide", [this] { overlay->tryShowMissGuide(target); }, 1},
+        {"streak_guide", [this] { overlay->tryShowStreakGuide(target); }, 2},
+        {"booster_guide4",
+         [this] {
+             overlay->tryShowBoosterGuide({300, 300}, GameItem::StartBooster2);
+         },
+         3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        overlay->removeGuide();
+        c.show();
+        EXPECT_TRUE(overlay->isVisible());
+        EXPECT_EQ(store().getInt(c.key, 0), 1);
+        EXPECT_EQ(overlay->tapCatcher()->tag(), c.tag);
+        EXPECT_EQ(spotlights(), 1);
+        // The copy is a layout or holder, not a picture.
+        EXPECT_EQ(dynamic_cast<eng::Sprite*>(overlay->childByName("nodeContentNew")), nullptr);
+        overlay->removeGuide();
+        c.show();
+        EXPECT_FALSE(overlay->isVisible());
+    }
+
+    // The booster guide's tap reaches the level-start popup's button of that booster.
+    GameItem tapped = GameItem::None;
+    overlay->setBoosterTap([&](GameItem item) { tapped = item; });
+    overlay->tryShowBoosterGuide({300, 300}, GameItem::StartBooster3);
+    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    EXPECT_EQ(tapped, GameItem::StartBooster3);
+    EXPECT_FALSE(overlay->isVisible());
+    // An item outside the boosters is no guide.
+    overlay->tryShowBoosterGuide({300, 300}, static_cast<GameItem>(99));
+    EXPECT_FALSE(overlay->isVisible());
+}
