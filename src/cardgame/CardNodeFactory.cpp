@@ -10,8 +10,10 @@
 #include "src/cardgame/CardNodeKind25.h"
 #include "src/cardgame/CardNodeKind26.h"
 #include "src/cardgame/CardNodeKind9.h"
+#include "src/cardgame/CardNodeMole.h"
 #include "src/cardgame/CardNodeNormal.h"
 #include "src/cardgame/CardNodeRed.h"
+#include "src/cardgame/CardNodeSpecial.h"
 #include "src/cardgame/CardNodeTumblerEven.h"
 #include "src/cardgame/CardNodeTumblerOdd.h"
 #include "src/cardgame/CardNodeVolcano.h"
@@ -131,6 +133,10 @@ CardNodeKindBase* createMember(CardNodeClass type)
         return CardNodeKind10::create();
     case CardNodeClass::Kind21:
         return CardNodeKind21::create();
+    case CardNodeClass::Mole:
+        return CardNodeMole::create();
+    case CardNodeClass::Special:
+        return CardNodeSpecial::create();
     case CardNodeClass::Red:
         return CardNodeRed::create();
     case CardNodeClass::Kind25:
@@ -158,8 +164,6 @@ CardNode* CardNodeFactory::create(CardData& record)
         ENG_LOGW("card %d: kind %d has no card node; not created", record.id, record.t);
         return nullptr;
     case CardNodeClass::Normal:
-    case CardNodeClass::Mole:
-    case CardNodeClass::Special:
         return CardNodeNormal::create();
     default:
         break;

@@ -36,7 +36,6 @@ public:
     static const char* className(CardNodeClass type);
     /// Creates the record's node (not yet built or bound) and writes into the record what the
     /// class fixes at build: its kind code (kinds 11 and 32..34 read 10 afterwards, the tumblers
-    /// 90001 and 90002) and the dice card's number. The mole and windmill kinds (22, 23) get a
-    /// normal card until their own classes come. Null, logged, for a kind that is never laid out.
+    /// 90001 and 90002) and the dice card's number. Null, logged, for a kind that is never laid out.
     static CardNode* create(CardData& record);
 };

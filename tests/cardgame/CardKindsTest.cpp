@@ -67,8 +67,8 @@ constexpr KindCase kKinds[] = {
     {12, 3, 0, "", 12},
     {20, 3, 0, "", 20},
     {21, 3, 0, "CardNodeKind21", 21},
-    {22, 3, 0, "CardNodeMole", 22},    // built as a normal card until its own class comes
-    {23, 3, 0, "CardNodeSpecial", 23}, // likewise
+    {22, 3, 0, "CardNodeMole", 22},
+    {23, 3, 0, "CardNodeSpecial", 23},
     {24, 3, 0, "CardNodeRed", 24},
     {25, 3, 0, "CardNodeKind25", 25},
     {26, 3, 0, "CardNodeKind26", 26},
@@ -103,8 +103,7 @@ TEST_F(CardNodeTest, EveryKindCodeBuildsItsClass)
             continue;
         }
         ASSERT_NE(node, nullptr);
-        const bool standIn = k.t == 22 || k.t == 23;
-        EXPECT_STREQ(node->typeName(), standIn ? "CardNodeNormal" : k.className);
+        EXPECT_STREQ(node->typeName(), k.className);
         EXPECT_EQ(record.t, k.kindAfter);
         // An unbound node builds and refreshes without a table.
         node->buildView();
