@@ -978,3 +978,23 @@ void CardTableModel::clearWaste()
         card(ref).removed = true;
     waste_.clear();
 }
+
+CardRef CardTableModel::takeTopStockCard()
+{
+    if (stock_.empty())
+        return kNoCard;
+    const CardRef ref = stock_.front();
+    stock_.erase(stock_.begin());
+    card(ref).removed = true;
+    return ref;
+}
+
+CardRef CardTableModel::addWildToWaste()
+{
+    CardData d;
+    d.t = 5;
+    const CardRef ref = newCard(d, MoveKind::WildBooster);
+    card(ref).faceUp = true;
+    waste_.push_back(ref);
+    return ref;
+}

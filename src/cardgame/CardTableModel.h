@@ -212,6 +212,10 @@ public:
     std::vector<CardRef> uncoverAfterRemoval(CardRef ref);
     /// Puts the card's id back into the cover lists that held it; returns the cards turned down.
     std::vector<CardRef> restoreCovers(CardRef ref);
+    /// Takes the top stock card away for good (the robot's grab); kNoCard with an empty stock.
+    CardRef takeTopStockCard();
+    /// A new wild card onto the waste as the in-level wild booster's move (undo skips it).
+    CardRef addWildToWaste();
 
     // --- Undo -------------------------------------------------------------------------------
     /// At least two waste cards, the open card not a booster wild card and not in flight, and no

@@ -7,6 +7,7 @@
 #include "src/cardgame/CardNodeFactory.h"
 #include "src/cardgame/CardNodeBottle.h"
 #include "src/cardgame/CardNodeNormal.h"
+#include "src/cardgame/CardTableEffects.h"
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
@@ -37,6 +38,7 @@ constexpr const char* kStreakSounds[] = {
 };
 
 constexpr float kDrawSeconds = 0.33333f;
+
 constexpr float kUndoStockSeconds = 0.31667f;
 
 } // namespace
@@ -96,6 +98,7 @@ void LayerCardTable::restart()
     startTime = getGameTime();
     // Everything of the previous attempt goes: its card nodes, and the helper nodes of its pending
     // steps, whose calls would otherwise reach the new attempt's cards.
+    CardTableEffects::cancelOn(*this);
     removeAllChildren();
     nodes_.clear();
     tapHint_ = nullptr;
@@ -210,7 +213,7 @@ void LayerCardTable::finishDeal(float longest)
             // The first table's deal ends with the video booster, which releases the input lock
             // after its own time; a next table's deal releases it at once.
             if (mainTable)
-                applyVideoBooster();
+                CardTableEffects::of(*this).startLevelBoosters();
             else
                 isForbid = false;
             if (!mainTable && hud_ != nullptr)
@@ -298,12 +301,11 @@ void LayerCardTable::onCardTapped(CardNode* card)
     case TapAction::KeyBonus:
     case TapAction::HitMole:
     case TapAction::ClearFlowers:
-        // The special kinds' effects come with their card nodes; until then they do not react.
-        ENG_LOGD("card table: card %d of kind %d has no effect yet", model_.card(ref).data.id, model_.card(ref).data.t);
-        shakeNoMatch(card);
+        CardTableEffects::of(*this).onSpecialTap(card, action);
         return;
     case TapAction::NoMatch:
-        shakeNoMatch(card);
+        if (!CardTableEffects::of(*this).copyWasteToMirror(ref))
+            shakeNoMatch(card);
         return;
     }
 }
@@ -313,6 +315,7 @@ void LayerCardTable::playTableCard(CardNode* card)
     const CardRef ref = card->ref();
     hideTapHint();
     const int kind = model_.card(ref).data.t;
+    const TableCard before = model_.card(ref);
     const auto result = model_.playToWaste(ref);
     if (!result.played)
         return;
@@ -335,6 +338,7 @@ void LayerCardTable::playTableCard(CardNode* card)
     const float turn = std::trunc((model_.card(ref).data.x > 0 ? -360.0f : 360.0f) - rotation);
     card->runAction(eng::seq(eng::spawn(eng::jumpTo(0.35f, wastePosition(), 250.0f, 1), eng::rotateBy(0.35f, turn)),
                              eng::callFunc([this, ref] { landTableCard(ref); })));
+    CardTableEffects::of(*this).afterTablePlay(ref, before, result.uncovered);
 }
 
 void LayerCardTable::landTableCard(CardRef ref)
@@ -398,6 +402,8 @@ void LayerCardTable::landStockDraw(CardRef ref)
     }
     refreshWasteVisibility();
     explodeBombs(result.bombsExploded);
+    if (!result.initial)
+        CardTableEffects::of(*this).afterStockDraw();
     for (CardRef other : model_.tableCards())
         if (CardNode* node = nodeOf(other))
             node->updateView();
@@ -447,6 +453,7 @@ void LayerCardTable::clearObstacle(CardNode* card)
             {
                 playSound("twostoryOnto_eve_road");
                 turnUp(uncovered);
+                CardTableEffects::of(*this).startUncoverEffects(uncovered);
                 if (CardNode* bombCard = nodeOf(ref))
                 {
                     eng::Ptr<CardNode> keep = bombCard;

@@ -87,6 +87,9 @@ public:
     bool isWon() const { return won_; }
 
 private:
+    // The special-card effects and boosters drive the table's own steps.
+    friend class CardTableEffects;
+
     void startAttempt();
     void dealTable();
     void finishDeal(float longestDelay);

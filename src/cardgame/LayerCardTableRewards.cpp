@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 #include "src/cardgame/CardNode.h"
+#include "src/cardgame/CardTableEffects.h"
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/core/GameEffects.h"
 #include "src/core/NodeCoins.h"
@@ -180,69 +181,29 @@ float LayerCardTable::videoBoosterUnlockDelay(int booster, float boosterSeconds)
 }
 
 // --- Boosters ------------------------------------------------------------------------------------
+// The boosters' effects are CardTableEffects'; these names stay for their callers.
 
 bool LayerCardTable::useWildCardBooster(eng::Vec2 from)
 {
-    (void)from;
-    // The wild card's flight onto the waste is the card table's own booster step; until it is in
-    // the game the button is refused, so no item or coin is spent for nothing.
-    ENG_LOGW("card table: the wild-card booster is not in the game yet");
-    return false;
+    return CardTableEffects::of(*this).useWildCardBooster(from);
 }
 
 float LayerCardTable::useRemoveThreeBooster()
 {
-    if (model_.removeThreeCharges <= 0)
-        return 0.0f;
-    const int charges = model_.removeThreeCharges;
-    model_.removeThreeCharges = 0;
-    for (int k = 0; k < charges; ++k)
-    {
-        runAfterDelay(
-            this,
-            [this]
-            {
-                std::vector<CardRef> plain;
-                for (CardRef ref : model_.tableCards())
-                    if (model_.card(ref).isFree() && model_.card(ref).data.isPlain() && !model_.card(ref).moving)
-                        plain.push_back(ref);
-                if (plain.empty())
-                    return;
-                if (CardNode* node = nodeOf(plain[size_t(eng::random::range(0, int(plain.size()) - 1))]))
-                    playTableCard(node);
-            },
-            0.5f * static_cast<float>(k));
-    }
-    return 2.3f;
+    return CardTableEffects::of(*this).useClearCardBooster();
 }
 
 float LayerCardTable::useAddCardsBooster(float delay)
 {
-    const int count = eng::random::range(1, 6);
-    addCardsToStock(count, delay);
-    return 2.15f + 0.5f * static_cast<float>(count) + 0.75f;
+    return CardTableEffects::of(*this).useDiceBooster(delay);
 }
 
 void LayerCardTable::useWildOnTableBooster(float delay)
 {
-    (void)delay;
-    ENG_LOGW("card table: the wild-card-on-the-table booster is not in the game yet");
+    CardTableEffects::of(*this).useWildBooster(delay);
 }
 
 void LayerCardTable::useTwoJokersBooster(float delay)
 {
-    runAfterDelay(
-        this,
-        [this]
-        {
-            for (int kind : {24, 25})
-            {
-                const int size = static_cast<int>(model_.stockCards().size());
-                const CardRef ref = model_.insertIntoStock(size == 0 ? 0 : eng::random::range(1, size), kind);
-                if (CardNode* node = createCardNode(ref))
-                    node->show(ShowType::InStock);
-            }
-            layStockCards(0.3f);
-        },
-        delay);
+    CardTableEffects::of(*this).useColourCardsBooster(delay);
 }

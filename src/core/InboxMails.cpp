@@ -7,6 +7,23 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <algorithm>
+#include <charconv>
+
+namespace
+{
+
+// A field read as atoi reads it; damaged counts the fields that are not one whole decimal int.
+int readField(const std::string& field, int& damaged)
+{
+    int value = 0;
+    const char* end = field.data() + field.size();
+    const auto [ptr, ec] = std::from_chars(field.data(), end, value);
+    if (ec != std::errc() || ptr != end)
+        ++damaged;
+    return parseIntLikeAtoi(field);
+}
+
+} // namespace
 
 std::vector<InboxMail> InboxMails::parse(std::string_view text, int now)
 {
@@ -14,13 +31,14 @@ std::vector<InboxMail> InboxMails::parse(std::string_view text, int now)
     if (text.empty())
         return mails;
     const std::vector<std::string> fields = splitString(text, "*", false);
+    int damaged = 0;
     for (size_t i = 0; i + 4 <= fields.size(); i += 4)
     {
         InboxMail mail;
-        mail.place = parseIntLikeAtoi(fields[i]);
-        mail.coins = parseIntLikeAtoi(fields[i + 1]);
-        mail.claimed = parseIntLikeAtoi(fields[i + 2]) != 0;
-        mail.time = parseIntLikeAtoi(fields[i + 3]);
+        mail.place = readField(fields[i], damaged);
+        mail.coins = readField(fields[i + 1], damaged);
+        mail.claimed = readField(fields[i + 2], damaged) != 0;
+        mail.time = readField(fields[i + 3], damaged);
         if (mail.coins < 0)
         {
             ENG_LOGW("InboxMails: mail %zu pays %d coins; read as 0", i / 4, mail.coins);
@@ -31,6 +49,10 @@ std::vector<InboxMail> InboxMails::parse(std::string_view text, int now)
         if (!mail.claimed || age < kClaimedKeepSeconds)
             mails.push_back(mail);
     }
+    if (damaged > 0)
+        ENG_LOGW(
+            "InboxMails: %d stored fields are no whole numbers in the int range; read as 0 or their leading digits",
+            damaged);
     if (fields.size() % 4 != 0)
         ENG_LOGW("InboxMails: stored mails end with %zu fields of an incomplete mail; ignored", fields.size() % 4);
     return mails;

@@ -39,6 +39,10 @@ protected:
     {
         eng::setUrlHandler({});
         eng::FrameAtlas::instance().clear();
+        // As a fresh process has them, before the launch registers the table.
+        LayerHouseAd::s_adImageList.clear();
+        LayerHouseAd::s_adUrls.clear();
+        LayerHouseAd::s_adDisplayCounts.clear();
         GameTest::TearDown();
     }
     static std::string image(int k) { return "house_ads/test_" + std::to_string(k) + ".jpg"; }

@@ -88,6 +88,7 @@ TEST_F(Inbox, StoredMailsReadInGroupsOfFourAndOnlyOldClaimedOnesAreDropped)
     LayerInbox::saveMails();
     EXPECT_EQ(stored(), "3*10000*1*789000000*1*30000*0*790000000");
     EXPECT_TRUE(logContains("-500"));
+    EXPECT_TRUE(logContains("2 stored fields are no whole numbers"));
 }
 
 TEST_F(Inbox, AddRemoveAndCountWorkOnTheStoredList)
