@@ -16,6 +16,9 @@
 #include "src/cardgame/SceneMain.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
+
+#include <string_view>
 
 namespace
 {
@@ -35,6 +38,25 @@ void tapNode(const CardTableAutoplay::StepFrame& step, eng::Node* node)
     const eng::Rect box = node->worldBoundingBox();
     eng::Stage::instance().touches().injectTap({box.midX(), box.midY()});
     step();
+}
+
+/// The close button of the topmost popup on the map other than the level-start popup; null when
+/// there is none.
+eng::ui::Button* closeButtonOfTopPopup(eng::Node* map, const std::string& playName)
+{
+    const std::string closeName = getTableString(50);
+    const auto& children = map->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+    {
+        eng::Node* child = it->get();
+        if (child->name() == playName || !child->isVisible() ||
+            std::string_view(child->typeName()).rfind("Layer", 0) != 0)
+            continue;
+        auto* close = dynamic_cast<eng::ui::Button*>(child->seekByName(closeName));
+        if (close != nullptr && close->isVisibleInTree() && close->isEnabled())
+            return close;
+    }
+    return nullptr;
 }
 
 /// The level-start popup's play button that is shown.
@@ -186,6 +208,30 @@ bool CardTableAutoplay::continueAsPlayer(const StepFrame& step, double maxSecond
         }
         if (auto* map = dynamic_cast<SceneMain*>(scene))
         {
+            // A tutorial on the map: the player taps where it points.
+            TutorialGuideLayer* guide = map->guideLayer();
+            if (guide != nullptr && guide->isVisibleInTree() && guide->tapCatcher() != nullptr &&
+                guide->tapCatcher()->isVisibleInTree())
+            {
+                if (shouldTap(guide->tapCatcher(), frames))
+                {
+                    tapNode(step, guide->tapCatcher());
+                    tapped = guide->tapCatcher();
+                    tappedAt = frames;
+                }
+                continue;
+            }
+            // Another popup on top (an offer, the rate popup): the player closes it.
+            if (eng::ui::Button* close = closeButtonOfTopPopup(map, playName))
+            {
+                if (shouldTap(close, frames))
+                {
+                    tapNode(step, close);
+                    tapped = close;
+                    tappedAt = frames;
+                }
+                continue;
+            }
             auto* popup = dynamic_cast<LayerPlayLevel*>(map->childByName(playName));
             if (popup != nullptr)
             {

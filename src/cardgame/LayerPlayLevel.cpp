@@ -30,6 +30,7 @@
 #include "src/core/NodeBoosterButton.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/minigames/LayerJigsawEvent.h"
 
@@ -190,8 +191,9 @@ bool LayerPlayLevel::init(bool inLevel)
         unlimitedIcons_[size_t(k)] = child<eng::Node>(icons, getTableString(kUnlimitedIcon) + std::to_string(k + 1));
     unlimitedTime_ = child<eng::ui::Text>(child<eng::Node>(icons, getTableString(kTimeHolder)), "Text");
 
-    // The booster tutorials belong to the map's tutorial overlay, which joins the popup here once
-    // the overlay is in the game; a popup opened inside a level has none and shows no tutorial.
+    // The one-time booster tutorial of a booster unlocking on this level runs 0.33 s after the
+    // build on the map's overlay (setGuideLayer) once the overlay offers it; a popup opened
+    // inside a level has no overlay and shows no tutorial.
 
     pictureIndex_ = 0;
     videoFinalBooster = -1;
@@ -222,6 +224,24 @@ bool LayerPlayLevel::init(bool inLevel)
 LayerPlayLevel::~LayerPlayLevel()
 {
     eng::Notifications::instance().removeAllObservers(this);
+    if (guide_ != nullptr && TutorialGuideLayer::instance == guide_)
+        guide_->setBoosterTap({});
+}
+
+void LayerPlayLevel::setGuideLayer(TutorialGuideLayer* guide)
+{
+    guide_ = guide;
+    if (guide_ == nullptr)
+        return;
+    // The overlay's guided tap on a booster reaches that booster's button.
+    guide_->setBoosterTap(
+        [this](GameItem booster)
+        {
+            const int k = toInt(booster) - toInt(GameItem::StartBooster1);
+            NodeBoosterButton* button = boosterButton(k);
+            if (button != nullptr && button->button() != nullptr)
+                button->onTap(button->button(), eng::ui::TouchEvent::Ended);
+        });
 }
 
 void LayerPlayLevel::showPicture(int n)

@@ -19,6 +19,7 @@ enum class TouchEvent;
 } // namespace eng::ui
 
 class NodeBoosterButton;
+class TutorialGuideLayer;
 
 class LayerPlayLevel : public eng::Node
 {
@@ -42,6 +43,8 @@ public:
     ~LayerPlayLevel() override;
     const char* typeName() const override { return "LayerPlayLevel"; }
 
+    /// Links the popup with the map's tutorial overlay both ways; a popup inside a level has none.
+    void setGuideLayer(TutorialGuideLayer* guide);
     void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
     void startLevel();
     void updateView();
@@ -71,6 +74,7 @@ private:
     void openLivesRefill();
     void showPicture(int n);
 
+    TutorialGuideLayer* guide_ = nullptr;
     bool inLevel_ = false;
     bool closing_ = false;
     bool starting_ = false;

@@ -30,12 +30,17 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
+#include "src/core/LayerRateUs.h"
+#include "src/core/LayerVillaGuide.h"
+#include "src/core/LayerWatchVideoX2.h"
 #include "src/core/LayerWelcomePack.h"
 #include "src/core/LevelStarData.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/NodeLevelQuest.h"
 #include "src/core/NodeStarChestIcon.h"
+#include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerEggSmash.h"
 #include "src/events/LayerFlowerSale.h"
@@ -67,6 +72,8 @@
 #include "src/home/NodeDecorateHomeIcon.h"
 #include "src/home/NodePandaHomeIcon.h"
 #include "src/home/StarBalance.h"
+#include "src/home/VillaLayer.h"
+#include "src/merge/MergeConfig.h"
 #include "src/minigames/LayerCarRaceEvent.h"
 #include "src/minigames/LayerJigsawEvent.h"
 #include "src/minigames/LayerMagicPairEvent.h"
@@ -237,6 +244,10 @@ bool SceneMain::init()
     rootTimeline_->play(0, 0, false);
 
     EventScheduler::init();
+
+    guide_ = TutorialGuideLayer::create();
+    if (guide_ != nullptr)
+        addChild(guide_, 1);
 
     // The map background is hidden: the farm map or the villa lies behind it.
     if (eng::Node* background = child<eng::Node>(root_, getTableString(kMapBackground)))
@@ -628,7 +639,10 @@ void SceneMain::showPlayHelpLayer()
     if (childByName(name) != nullptr)
         return;
     if (LayerPlayLevel* popup = LayerPlayLevel::create(false))
+    {
+        popup->setGuideLayer(guide_);
         addChild(popup, 0, name);
+    }
 }
 
 void SceneMain::onCheckShowLayer()
@@ -664,8 +678,8 @@ void SceneMain::buildStartChecks()
         {"magical_sale", StartGate::AfterLevel, {}, show(13)},
         {"flower_sale", StartGate::AfterLevel, {}, show(14)},
         {"super_roulette", StartGate::AfterLevel, {}, show(20)},
-        {"farm_guide_0", StartGate::AfterLevel, {}, {}},
-        {"farm_guide_3", StartGate::AfterLevel, {}, {}},
+        {"farm_guide_0", StartGate::AfterLevel, [this] { return tryFarmGuide(0); }, {}},
+        {"farm_guide_3", StartGate::AfterLevel, [this] { return tryFarmGuide(3); }, {}},
         {"farm_guide_animation", StartGate::AfterLevel,
          [this]
          {
@@ -673,7 +687,12 @@ void SceneMain::buildStartChecks()
                     level_ % 5 == 4;
          },
          [this] { farmMap_->showGuideAnimation(); }},
-        {"level_quest_guide", StartGate::Any, {}, {}},
+        // The guide steps show themselves when due.
+        {"level_quest_guide",
+         StartGate::Any,
+         [this]
+         { return guide_ != nullptr && levelQuest_ != nullptr && guide_->tryShowLevelQuestGuide(levelQuest_) != 0; },
+         {}},
         {"icon_guides", StartGate::Any, {}, {}},
         {"asia_journey", StartGate::AfterLevel, {}, show(16)},
         {"wonder_deals", StartGate::AfterLevel, {}, show(17)},
@@ -681,10 +700,23 @@ void SceneMain::buildStartChecks()
         {"flash_sale", StartGate::Any, [] { return FlashSaleManager::shouldShowPopup(); },
          [] { FlashSaleManager::show(); }},
         {"treasure_wheel", StartGate::AfterLevel, {}, show(12)},
-        {"villa_guide", StartGate::Any, {}, {}},
+        {"villa_guide", StartGate::Any, [this] { return VillaLayer::shouldShowGuide() && level_ >= 11; },
+         [this]
+         {
+             if (LayerVillaGuide* villaGuide = LayerVillaGuide::create())
+             {
+                 addChild(villaGuide);
+                 villaGuide->show(1);
+             }
+         }},
         {"flower_pass_claim", StartGate::AfterLevel, {}, {}},
         {"piggy_bank", StartGate::AfterLevel, {}, {}},
-        {"rate_us", StartGate::AfterLevel, {}, {}},
+        {"rate_us", StartGate::AfterLevel, [] { return LayerRateUs::shouldShowPopup(); },
+         [this]
+         {
+             if (LayerRateUs* rate = LayerRateUs::create())
+                 addChild(rate);
+         }},
         {"star_tournament", StartGate::AfterLevel, {}, {}},
         {"merge_entry", StartGate::AfterLevel, {}, {}},
         {"shell", StartGate::AfterLevel, {}, {}},
@@ -693,7 +725,16 @@ void SceneMain::buildStartChecks()
         {"magic_pair", StartGate::AfterLevel, {}, {}},
         {"monkey_run", StartGate::AfterLevel, {}, {}},
         {"dream_dash", StartGate::AfterLevel, {}, {}},
-        {"watch_video_x2", StartGate::AfterLevel, {}, {}},
+        // Its check counts every call, so it is asked only when nothing above is due.
+        {"watch_video_x2", StartGate::AfterLevel, [] { return LayerWatchVideoX2::shouldShowPopup(); },
+         [this]
+         {
+             const std::string name = getTableString(LayerWatchVideoX2::kNameEntry);
+             if (childByName(name) != nullptr)
+                 return;
+             if (LayerWatchVideoX2* offer = LayerWatchVideoX2::create())
+                 addChild(offer, 0, name);
+         }},
     };
 }
 
@@ -737,15 +778,41 @@ void SceneMain::checkStartPopups()
 
 void SceneMain::finishQuietRun()
 {
-    // After a win with nothing else due, the next level's start popup opens by itself.
-    if (fromType == EnterLevelFromType::LevelWon)
+    // After a win with nothing else due and no guide on screen, the next level's start popup
+    // opens by itself.
+    if (fromType == EnterLevelFromType::LevelWon && (guide_ == nullptr || !guide_->isVisible()))
         showPlayHelpLayer();
 }
 
 void SceneMain::onVideoWatched()
 {
-    // The free-coins, double-reward and merge videos are answered here once those popups are in
-    // the game; every other request type belongs to another listener.
+    // The free-coins video and the merge board's popups are answered here once those screens are
+    // in the game; every other request type belongs to another listener.
+    switch (RewardedVideo::type)
+    {
+    case kVideoDoubleReward:
+        LayerWatchVideoX2::onVideoWatched(this);
+        return;
+    case kVideoMergeItem:
+        MergeConfig::change(58, 1);
+        return;
+    case kVideoMergeSpeedUp:
+        MergeConfig::change(52, 1);
+        MergeConfig::change(60, 1);
+        return;
+    default:
+        return;
+    }
+}
+
+bool SceneMain::tryFarmGuide(int step)
+{
+    if (guide_ == nullptr || farmMap_ == nullptr || VillaLayer::isShow ||
+        StarBalanceGet() < FarmMapLayer::getBuildStarCost())
+        return false;
+    const GuideStepStore store{[] { return FarmMapLayer::getGuideStep(); },
+                               [](int next) { FarmMapLayer::setGuideStep(next); }};
+    return guide_->tryShowFarmGuide(step, store, farmMap_->buildButton()) != 0;
 }
 
 void SceneMain::onUpdateLanguage()

@@ -24,6 +24,7 @@ enum class TouchEvent;
 class FarmMapLayer;
 class NodeCoins;
 class NodeLevelQuest;
+class TutorialGuideLayer;
 
 /// How the main map scene was entered.
 enum class EnterLevelFromType
@@ -113,6 +114,7 @@ public:
     eng::Node* rightPanel() const { return rightPanel_; }
     eng::Node* bottomPanel() const { return bottomPanel_; }
     FarmMapLayer* farmMap() const { return farmMap_; }
+    TutorialGuideLayer* guideLayer() const { return guide_; }
     /// The event icons in creation order.
     const std::vector<eng::Node*>& eventIcons() const { return eventIcons_; }
     /// Lays the visible event icons out in columns of three.
@@ -126,6 +128,8 @@ private:
     void buildStartChecks();
     /// The chain's final step for a run that showed nothing.
     void finishQuietRun();
+    /// The farm map's guide step on its build button, when the stars pay its build.
+    bool tryFarmGuide(int step);
 
     int level_ = 1;
     bool startPopupsPending_ = false;
@@ -142,6 +146,7 @@ private:
     std::array<eng::Node*, 3> stars_{};
     eng::Node* starChest_ = nullptr;
     FarmMapLayer* farmMap_ = nullptr;
+    TutorialGuideLayer* guide_ = nullptr;
     NodeCoins* coins_ = nullptr;
     NodeLevelQuest* levelQuest_ = nullptr;
     eng::Node* farmBuildButton_ = nullptr;
