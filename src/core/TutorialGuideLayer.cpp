@@ -3,6 +3,7 @@
 #include "src/cardgame/CardNode.h"
 #include "src/cardgame/CardNodeNormal.h"
 #include "src/cardgame/LayerCardTable.h"
+#include "src/cardgame/SceneMain.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
@@ -481,6 +482,13 @@ void TutorialGuideLayer::onGuideTap(eng::ui::Widget* sender, eng::ui::TouchEvent
         hideOverlay();
         if (auto action = registered())
             action(parent());
+        else if (SceneMain::instance)
+        {
+            // The farm's next step points at the map's button that the farm's first steps lead to.
+            eng::Node* holder = SceneMain::instance->seekByName(getTableString(1417));
+            if (eng::Node* button = holder ? holder->seekByName(getTableString(196)) : nullptr)
+                tryShowFarmGuide2(button);
+        }
         return;
     }
     // Tags above 29 do nothing beyond the sound.
@@ -520,6 +528,13 @@ int TutorialGuideLayer::tryShowStep(const GuideStepStore& store, int step, const
 {
     if (!store.get || !store.set || store.get() != step)
         return 0;
+    // Without its target a guide's small catcher would lie off screen behind a panel that takes
+    // every tap: the screen would be stuck. The step waits for a visit that has its target.
+    if (!target1 && row.catcherScaleX < 100 && row.catcherScaleY < 100)
+    {
+        ENG_LOGW("guide step %d has no target; not shown", step);
+        return 0;
+    }
     // Written before it shows: a guide interrupted by the app's end is not shown again.
     store.set(step + 1);
     showGuide(stepText(row), row.lines, row.bubbleY, row.fingerRotation, row.fingerOffset, target1, target2, target3);

@@ -149,6 +149,19 @@ public:
     /// The farm's step `step` (0..11) on the farm's own guide store.
     int tryShowFarmGuide(int step, const GuideStepStore& farmStore, eng::Node* target1, eng::Node* target2 = nullptr,
                          eng::Node* target3 = nullptr);
+    /// The farm's steps on its own guide step (FarmMapLayer::getGuideStep).
+    int tryShowFarmGuide0(eng::Node* t) { return farmStep(0, t); }
+    int tryShowFarmGuide1(eng::Node* t) { return farmStep(1, t); }
+    int tryShowFarmGuide2(eng::Node* t) { return farmStep(2, t); }
+    int tryShowFarmGuide3(eng::Node* t) { return farmStep(3, t); }
+    int tryShowFarmGuide4(eng::Node* t1, eng::Node* t2) { return farmStep(4, t1, t2); }
+    int tryShowFarmGuide5(eng::Node* t) { return farmStep(5, t); }
+    int tryShowFarmGuide6(eng::Node* t) { return farmStep(6, t); }
+    int tryShowFarmGuide7(eng::Node* t) { return farmStep(7, t); }
+    int tryShowFarmGuide8(eng::Node* t) { return farmStep(8, t); }
+    int tryShowFarmGuide9(eng::Node* t) { return farmStep(9, t); }
+    int tryShowFarmGuide10(eng::Node* t) { return farmStep(10, t); }
+    int tryShowFarmGuide11(eng::Node* t1, eng::Node* t2, eng::Node* t3) { return farmStep(11, t1, t2, t3); }
     int tryShowMergeIntroGuide0();
     int tryShowMergeIntroGuide1();
     int tryShowMergeWelcomeBackGuide();
@@ -189,6 +202,7 @@ private:
     void applyRow(const GuideStepRow& row);
     void featureTag(int tag, int entry, const std::function<void(eng::Node*)>& action);
     static std::string stepText(const GuideStepRow& row);
+    int farmStep(int step, eng::Node* t1, eng::Node* t2 = nullptr, eng::Node* t3 = nullptr);
 
     eng::ui::LayoutRoot* root_ = nullptr;
     eng::ColorLayer* dim_ = nullptr;

@@ -15,6 +15,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/core/GameConfig.h"
+#include "src/farm/FarmMapLayer.h"
 #include "src/merge/MergeConfig.h"
 
 #include "engine/actions/Actions.h"
@@ -49,6 +50,15 @@ bool advance(const char* key, int step)
         return false;
     setIntDefault(key, step + 1);
     return true;
+}
+
+/// A guide whose catcher sits on its target needs the target: without it the catcher lies off
+/// screen behind a panel that takes every tap. The step waits for a visit that has it.
+bool hasTarget(const eng::Node* target)
+{
+    if (!target)
+        ENG_LOGW("guide step without its target; not shown");
+    return target != nullptr;
 }
 
 eng::Ptr<eng::Action> blink()
@@ -217,7 +227,7 @@ int TutorialGuideLayer::tryShowLevel601Guide(CardNode* card)
 
 int TutorialGuideLayer::tryShowMergeGuide0(eng::Node* target, bool mergeRunning)
 {
-    if (!mergeRunning || !advance("merge_guide", 0))
+    if (!mergeRunning || !hasTarget(target) || !advance("merge_guide", 0))
         return 0;
     const eng::Vec2 p = positionOf(target);
     const float s = float(shift());
@@ -228,7 +238,7 @@ int TutorialGuideLayer::tryShowMergeGuide0(eng::Node* target, bool mergeRunning)
 
 int TutorialGuideLayer::tryShowMergeGuide2(eng::Node* target1, eng::Node* target2)
 {
-    if (!advance("merge_guide", 2))
+    if (!hasTarget(target1) || !advance("merge_guide", 2))
         return 0;
     const eng::Vec2 o = originOf(target1);
     const float s = float(shift());
@@ -239,7 +249,7 @@ int TutorialGuideLayer::tryShowMergeGuide2(eng::Node* target1, eng::Node* target
 
 int TutorialGuideLayer::tryShowMergeBuildGuide0(eng::Node* target)
 {
-    if (!advance("merge_build_guide", 0))
+    if (!hasTarget(target) || !advance("merge_build_guide", 0))
         return 0;
     const eng::Vec2 o = originOf(target);
     const float s = float(shift());
@@ -250,7 +260,7 @@ int TutorialGuideLayer::tryShowMergeBuildGuide0(eng::Node* target)
 
 int TutorialGuideLayer::tryShowMergeBuildGuide1(eng::Node* target)
 {
-    if (!advance("merge_build_guide", 1))
+    if (!hasTarget(target) || !advance("merge_build_guide", 1))
         return 0;
     const eng::Vec2 o = originOf(target);
     const float s = float(shift());
@@ -280,7 +290,7 @@ int TutorialGuideLayer::tryShowMergeStorageGuide(eng::Node* target)
 
 int TutorialGuideLayer::tryShowMergeOrderGuide0(eng::Node* target)
 {
-    if (!advance("merge_order_guide", 0))
+    if (!hasTarget(target) || !advance("merge_order_guide", 0))
         return 0;
     const eng::Vec2 o = originOf(target);
     const float s = float(shift());
@@ -308,7 +318,7 @@ int TutorialGuideLayer::tryShowMergeBuyItemGuide(eng::Node* target1, eng::Node* 
 
 int TutorialGuideLayer::tryShowLevelQuestGuide(eng::Node* questWidget)
 {
-    if (getUserInt("level_quest", 0) != 0 || !NodeLevelQuest::GladShow())
+    if (getUserInt("level_quest", 0) != 0 || !NodeLevelQuest::GladShow() || !hasTarget(questWidget))
         return 0;
     setIntDefault("level_quest", 1);
     const eng::Vec2 p = positionOf(questWidget);
@@ -327,7 +337,7 @@ int TutorialGuideLayer::tryShowLevelQuestGuide(eng::Node* questWidget)
 
 int TutorialGuideLayer::tryShowMedusaGuide0(eng::Node* target1, eng::Node* target2)
 {
-    if (!advance("medusa_guide", 0))
+    if (!hasTarget(target1) || !advance("medusa_guide", 0))
         return 0;
     eng::Vec2 p = originOf(target1);
     if (tapCatcher_ && tapCatcher_->parent())
@@ -346,7 +356,7 @@ int TutorialGuideLayer::tryShowMedusaGuide0(eng::Node* target1, eng::Node* targe
 
 void TutorialGuideLayer::tryShowMissGuide(eng::Node* undoButton)
 {
-    if (!advance("miss_guide", 0))
+    if (!hasTarget(undoButton) || !advance("miss_guide", 0))
         return;
     const eng::Vec2 p = positionOf(undoButton);
     const float s = float(shift());
@@ -443,6 +453,13 @@ int TutorialGuideLayer::tryShowFarmGuide(int step, const GuideStepStore& farmSto
     if (step < 0 || step >= 12)
         return 0;
     return tryShowStep(farmStore, step, kFarm[step], target1, target2, target3);
+}
+
+int TutorialGuideLayer::farmStep(int step, eng::Node* t1, eng::Node* t2, eng::Node* t3)
+{
+    const GuideStepStore farm{[] { return FarmMapLayer::getGuideStep(); },
+                              [](int v) { FarmMapLayer::setGuideStep(v); }};
+    return tryShowFarmGuide(step, farm, t1, t2, t3);
 }
 
 int TutorialGuideLayer::tryShowMergeIntroGuide0()

@@ -11,6 +11,7 @@
 #include "src/cardgame/SceneGameDirect.h"
 #include "src/core/GameConfig.h"
 #include "src/core/UiTheme.h"
+#include "src/farm/FarmMapLayer.h"
 #include "src/merge/MergeConfig.h"
 #include "tests/core/StoreTestSupport.h"
 
@@ -443,4 +444,36 @@ TEST_F(TutorialGuideTest, WidgetCopyGuidesShowOnceWithALiveCopy)
     // An item outside the boosters is no guide.
     overlay->tryShowBoosterGuide({300, 300}, static_cast<GameItem>(99));
     EXPECT_FALSE(overlay->isVisible());
+}
+
+TEST_F(TutorialGuideTest, TheFarmStepsRunOnTheFarmsOwnStepAndWaitForTheirTarget)
+{
+    // Without its target the step would put a small catcher off screen behind the blocking panel.
+    EXPECT_EQ(overlay->tryShowFarmGuide0(nullptr), 0);
+    EXPECT_EQ(FarmMapLayer::getGuideStep(), 0);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(overlay->tryShowMergeOrderGuide0(nullptr), 0);
+    EXPECT_EQ(store().getInt("merge_order_guide", 0), 0);
+
+    EXPECT_EQ(overlay->tryShowFarmGuide0(target), 1);
+    EXPECT_EQ(FarmMapLayer::getGuideStep(), 1);
+    EXPECT_FLOAT_EQ(overlay->tapCatcher()->scaleX(), 2);
+    EXPECT_EQ(overlay->tryShowFarmGuide0(target), 0);
+    overlay->removeGuide();
+    // Step 1 leads on by tag 29; with no map to find the next button on, the tap only closes.
+    EXPECT_EQ(overlay->tryShowFarmGuide1(target), 1);
+    EXPECT_EQ(overlay->tapCatcher()->tag(), 29);
+    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(FarmMapLayer::getGuideStep(), 2);
+    // Steps 6, 7 and 8 share their text.
+    FarmMapLayer::setGuideStep(6);
+    EXPECT_EQ(overlay->tryShowFarmGuide6(target), 1);
+    const std::string text = overlay->bubbleText()->text();
+    EXPECT_EQ(overlay->dimLayer()->opacity(), 0);
+    overlay->removeGuide();
+    EXPECT_EQ(overlay->tryShowFarmGuide7(target), 1);
+    EXPECT_EQ(overlay->bubbleText()->text(), text);
+    EXPECT_FALSE(overlay->bubble()->isVisible());
+    EXPECT_EQ(FarmMapLayer::getGuideStep(), 8);
 }
