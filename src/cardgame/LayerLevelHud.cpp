@@ -14,6 +14,7 @@
 #include "src/cardgame/LevelData.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
+#include "src/core/LayerSettings.h"
 #include "src/core/LevelStarProgress.h"
 #include "src/core/NodeAddFiveCards.h"
 #include "src/core/NodeCoins.h"
@@ -259,7 +260,13 @@ bool LayerLevelHud::init()
             counter->setNodes(placeholder(right_, kFirstTicket + int(k), {kColumnX, kColumnTop}), this);
     }
 
-    settings_ = child<eng::ui::Button>(right_, getTableString(kSettings));
+    settings_ = eng::ui::findAs<eng::ui::Button>(right_, getTableString(kSettings));
+    if (settings_ == nullptr)
+    {
+        settings_ = child<eng::ui::Button>(right_, getTableString(kSettings));
+        if (settings_ != nullptr)
+            settings_->setPosition(1230.0f, 680.0f);
+    }
     if (settings_ != nullptr)
     {
         settings_->setTag(kSettingsTag);
@@ -422,9 +429,10 @@ void LayerLevelHud::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
     playSound("twostoryOnto_htt_zoo");
     if (childByName(kSettingsName) != nullptr)
         return;
-    // The in-level settings popup (its quit entry opens LayerConfirmQuitLevel::openQuitPopup)
-    // joins here under kSettingsName once the settings screen is built.
-    ENG_LOGI("level HUD: the settings popup is not in the game yet");
+    // In-level mode: its quit entry opens the quit popup that fits what is at stake, here.
+    LayerSettings::type = 1;
+    if (LayerSettings* settings = LayerSettings::create())
+        addChild(settings, 0, kSettingsName);
 }
 
 void LayerLevelHud::refreshLanguage()

@@ -1,0 +1,16 @@
+# Runs the host once on a script with the given seed on a fresh store and fails unless it quits
+# normally, every command succeeds and the output matches the expected pattern.
+# Arguments: -DPEAKS=<host> -DSCRIPT=<script> -DWORK=<scratch folder> -DSEED=<n> -DEXPECT=<regex>
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${PEAKS} --fast --data ${WORK}/data --clock 2026-06-15T12:00:00 --seed ${SEED} --script ${SCRIPT}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the host exited with ${rc}\n${out}\n${err}")
+endif()
+if(err MATCHES "(^|\n)(error|warning): ")
+  message(FATAL_ERROR "the script has failing or misplaced commands:\n${err}")
+endif()
+if(NOT out MATCHES "${EXPECT}")
+  message(FATAL_ERROR "the output does not match '${EXPECT}':\n${out}")
+endif()
+message(STATUS "${out}")
