@@ -10,6 +10,7 @@
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
 #include "src/core/GameConfig.h"
+#include "src/core/NodeLevelQuest.h"
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmMapLayer.h"
 #include "src/merge/MergeConfig.h"
@@ -476,4 +477,29 @@ TEST_F(TutorialGuideTest, TheFarmStepsRunOnTheFarmsOwnStepAndWaitForTheirTarget)
     EXPECT_EQ(overlay->bubbleText()->text(), text);
     EXPECT_FALSE(overlay->bubble()->isVisible());
     EXPECT_EQ(FarmMapLayer::getGuideStep(), 8);
+}
+
+TEST_F(TutorialGuideTest, TheLevelQuestGuideShowsACopyAndItsTapOpensThePanel)
+{
+    LevelData::setLevel(10);
+    NodeLevelQuest* quest = NodeLevelQuest::create();
+    quest->setNodes(scene(), scene());
+    EXPECT_EQ(overlay->tryShowLevelQuestGuide(quest), 0); // below level 20 the quest is not shown
+    EXPECT_EQ(store().getInt("level_quest", 0), 0);
+
+    LevelData::setLevel(25);
+    EXPECT_EQ(overlay->tryShowLevelQuestGuide(quest), 1);
+    EXPECT_EQ(store().getInt("level_quest", 0), 1);
+    auto* copy = dynamic_cast<NodeLevelQuest*>(overlay->childByName("nodeContentNew"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->button()->isEnabled());
+    EXPECT_EQ(overlay->tapCatcher()->tag(), 4);
+    EXPECT_FALSE(quest->isOpen());
+    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    EXPECT_TRUE(quest->isOpen());
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(overlay->tryShowLevelQuestGuide(quest), 0);
+    // The panel started welcome-back quests; the next test starts afresh.
+    LevelQuestData::longTimeReEnterIndex = -1;
+    LevelQuestData::willReward = false;
 }
