@@ -224,18 +224,17 @@ void CardTableEffects::startShake()
         return;
     shakeHome_ = screen->position();
     shaker_ = carrier();
-    eng::Ptr<eng::Node> target = screen;
-    const eng::Vec2 home = shakeHome_;
-    shaker_->runAction(eng::repeatForever(eng::seq(eng::callFunc(
-                                                       [target, home]
-                                                       {
-                                                           const eng::Vec2 offset{
-                                                               static_cast<float>(eng::random::range(0, 19) - 10),
-                                                               static_cast<float>(eng::random::range(0, 19) - 10)};
-                                                           target->stopAllActions();
-                                                           target->runAction(eng::moveTo(0.05f, home + offset));
-                                                       }),
-                                                   eng::delay(0.05f))));
+    // The screen jumps to a new offset every 0.05 s. It is placed, not moved by an action, so
+    // no action of the screen is stopped or started from inside a running step.
+    shaker_->runAction(eng::repeatForever(eng::seq(
+        eng::callFunc(
+            [this]
+            {
+                if (eng::Node* target = table_->parent())
+                    target->setPosition(shakeHome_ + eng::Vec2{static_cast<float>(eng::random::range(0, 19) - 10),
+                                                               static_cast<float>(eng::random::range(0, 19) - 10)});
+            }),
+        eng::delay(0.05f))));
 }
 
 void CardTableEffects::endShake()
@@ -249,7 +248,6 @@ void CardTableEffects::endShake()
     }
     if (eng::Node* screen = table_->parent())
     {
-        screen->stopAllActions();
         screen->setPosition(shakeHome_);
     }
 }
@@ -652,13 +650,12 @@ void CardTableEffects::fireTimedBlast(CardRef ref)
                              c->setLocalZ(100);
                          }),
                      eng::delay(0.5f), eng::rotateBy(0.125f, -15.0f), eng::rotateBy(0.25f, 30.0f),
-                     eng::rotateBy(0.125f, -15.0f), eng::jumpTo(0.5f, {at.x, -480.0f}, 0.0f, 1), eng::hide()));
+                     eng::rotateBy(0.125f, -15.0f), eng::jumpTo(0.5f, {at.x, -480.0f}, 0.0f, 1), eng::removeSelf()));
         carrier()->runAction(eng::seq(eng::delay(static_cast<float>(d * 35 + 35) / 60.0f + 0.5f + 0.5f + 0.5f + 0.5f),
                                       eng::callFunc([] { playSound("twostoryOnto_cur_laugh"); }), eng::delay(1.0f),
                                       eng::callFunc(
-                                          [this, freed, keep, last, ref]
+                                          [this, freed, last, ref]
                                           {
-                                              keep->removeFromParent();
                                               table_->turnUp(freed);
                                               startUncoverEffects(freed);
                                               if (last)
@@ -743,10 +740,12 @@ void CardTableEffects::clearFlowers(CardRef ref)
     playSound("twostoryOnto_you_man");
     for (CardRef target : targets)
     {
-        if (auto* normal = dynamic_cast<CardNodeNormal*>(nodeOf(target)))
-            CardNodeNormalEffects::openFlowers(*normal);
-        // Without its marker the record is cleared all the same.
+        // The record is cleared and the look follows it. The normal card's own flower opening is
+        // not used: its delayed step holds the marker's last reference, and releasing that from
+        // inside the action runner's clean-up re-enters it.
         model().card(target).data.fl = 0;
+        if (CardNode* card = nodeOf(target))
+            card->updateView();
     }
     leaveTable(ref);
     releaseNode(ref);
@@ -916,18 +915,15 @@ bool CardTableEffects::copyWasteToMirror(CardRef ref)
                                    [this, ref, waste]
                                    {
                                        busy_.erase(ref);
-                                       if (auto* card = dynamic_cast<CardNodeNormal*>(nodeOf(ref)))
-                                           CardNodeNormalEffects::copyFace(*card, waste.t, waste.num);
-                                       // Without its marker the copy lands on the record.
+                                       // The copy lands on the record and the look follows it;
+                                       // the mirror marker goes with its flag.
                                        CardData& d = model().card(ref).data;
-                                       if (d.kind31Flag > 0)
-                                       {
-                                           d.num = waste.num;
-                                           d.t = waste.t;
-                                           d.kind31Flag = 0;
-                                           if (CardNode* card = nodeOf(ref))
-                                               card->updateView();
-                                       }
+                                       d.num = waste.num;
+                                       d.t = waste.t;
+                                       d.kind31Flag = 0;
+                                       playSound("twostoryOnto_tea_share");
+                                       if (CardNode* card = nodeOf(ref))
+                                           card->updateView();
                                        unlock();
                                    }),
                                eng::delay(0.5f), eng::removeSelf()));
@@ -1514,7 +1510,6 @@ float CardTableEffects::useDiceBooster(float delay)
     dice->setTouchOn(false);
     if (eng::Sprite* face = dice->diceSprite())
         face->setFrame("chopstick/chan_one_to_one.png");
-    eng::Ptr<CardNode> keep = dice;
     dice->runAction(eng::seq(eng::delay(delay),
                              eng::callOnNode(
                                  [](eng::Node* d)
@@ -1525,11 +1520,11 @@ float CardTableEffects::useDiceBooster(float delay)
                                  }),
                              eng::show(), eng::scaleTo(0.3f, 1.5f), eng::delay(1.45f),
                              eng::callOnNode([](eng::Node* d) { static_cast<CardNodeDice*>(d)->updateView(); }),
-                             eng::delay(0.4f), eng::callFunc([this, keep, count] { payOutBoosterDice(keep, count); })));
+                             eng::delay(0.4f), eng::callFunc([this, dice, count] { payOutBoosterDice(dice, count); })));
     return 2.15f + 0.5f * static_cast<float>(count) + 0.75f;
 }
 
-void CardTableEffects::payOutBoosterDice(eng::Ptr<CardNode> dice, int left)
+void CardTableEffects::payOutBoosterDice(CardNode* dice, int left)
 {
     if (left > 0)
     {
@@ -1539,7 +1534,7 @@ void CardTableEffects::payOutBoosterDice(eng::Ptr<CardNode> dice, int left)
     }
     if (left > 0)
     {
-        CardNode* node = dice.get();
+        CardNode* node = dice;
         node->runAction(eng::seq(eng::scaleTo(0.15f, 1.1f), eng::scaleTo(0.15f, 1.5f),
                                  eng::callFunc([this, node, left] { payOutBoosterDice(node, left); })));
         return;

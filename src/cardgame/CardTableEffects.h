@@ -139,8 +139,9 @@ private:
     /// The table's end-of-table check, once per emptied table.
     void checkCleared();
     void clearCardStep(CardRef ref);
-    /// One unit of the booster dice's payout, then the next.
-    void payOutBoosterDice(eng::Ptr<CardNode> dice, int left);
+    /// One unit of the booster dice's payout, then the next; its own steps call it, so the dice
+    /// is alive.
+    void payOutBoosterDice(CardNode* dice, int left);
 
     LayerCardTable* table_ = nullptr;
     int locks_ = 0;

@@ -112,7 +112,8 @@ protected:
     /// the table and the piles has no node in the table's map and none under the table.
     void expectSettled()
     {
-        EXPECT_FALSE(LayerCardTable::isForbid);
+        // A won table keeps input locked for the won screen.
+        EXPECT_TRUE(!LayerCardTable::isForbid || table_->isWon());
         EXPECT_EQ(effects().locks(), 0);
         const CardTableModel& m = model();
         for (CardRef ref = 0; ref < m.cardCount(); ++ref)
@@ -125,7 +126,12 @@ protected:
             CardNode* node = table_->nodeOf(ref);
             EXPECT_TRUE(node == nullptr || node->parent() == nullptr) << "a card that left keeps its node";
         }
-        // No table card is covered by an id that no table card has any more.
+        expectNoGoneCovers();
+    }
+    /// No table card is covered by an id that no table card has any more.
+    void expectNoGoneCovers()
+    {
+        const CardTableModel& m = model();
         for (CardRef ref : m.tableCards())
             for (int id : m.card(ref).covers)
             {
@@ -521,6 +527,89 @@ TEST_F(CardTableEffectsTest, AnEffectThatEmptiesTheTableWinsOnce)
         scene()->removeChildByName(getTableString(3247)); // the won screen
         LevelData::clear();
     }
+}
+
+TEST_F(CardTableEffectsTest, ATableWithEveryKindAndEveryBoosterPlaysToItsEnd)
+{
+    // Row one the tapped kinds and the counters, row two the move effects, row three what lies
+    // on the add and dice cards and the marked normal cards.
+    std::vector<CardData> cards = {
+        at(1, 8, 3, -560, 250),        at(2, 9, 1, -420, 250),  at(3, 9, 2, -280, 250),  at(4, 10, 0, -140, 250),
+        at(5, 21, 0, 0, 250),          at(6, 22, 0, 140, 250),  at(7, 23, 0, 280, 250),  at(8, 26, 0, 420, 250),
+        at(9, 29, 0, 560, 250),        at(10, 0, 3, -560, 100), at(11, 1, 3, -420, 100), at(12, 6, 2, -280, 100, {20}),
+        at(13, 7, 0, -140, 100, {21}), at(14, 0, 4, 0, 100),    at(15, 1, 5, 140, 100),  at(16, 2, 6, 280, 100),
+        at(17, 3, 7, 420, 100),        at(18, 0, 8, 560, 100),  at(19, 1, 9, -560, -50), at(20, 2, 10, -280, -50),
+        at(21, 3, 11, -140, -50),      at(22, 0, 2, 0, -50),    at(23, 1, 1, 140, -50),  at(24, 24, 0, 280, -50),
+        at(25, 25, 0, 420, -50),
+    };
+    level_test::install(level_test::level(cards, 40));
+    loaded(8).sn = 3;
+    loaded(10).tu = 1; // takes black cards
+    loaded(11).tu = 2; // takes red cards
+    loaded(14).w = 1;
+    loaded(15).ti = 1;
+    loaded(16).sf = 2;
+    loaded(17).h = 2;
+    loaded(18).st = 2;
+    loaded(19).s = 1;
+    loaded(22).kind31Flag = 1;
+    loaded(23).fl = 1;
+    LayerPlayLevel::isSelect = {true, true, true, true};
+    table_ = new LayerCardTable();
+    table_->autorelease();
+    scene()->addChild(table_);
+    table_->restart();
+    stepSeconds(4.0);
+    settle(20.0);
+
+    auto tapsOnItsOwn = [&](CardRef ref)
+    {
+        const int t = model().card(ref).data.t;
+        return t == 8 || t == 9 || t == 10 || t == 23 || (t == 21 && model().classifyTap(ref) == TapAction::HitMole);
+    };
+    int moves = 0;
+    while (!table_->isWon() && moves < 300)
+    {
+        ++moves;
+        if (LayerCardTable::isForbid)
+        {
+            stepSeconds(0.25);
+            continue;
+        }
+        CardRef next = kNoCard;
+        for (CardRef ref : model().tableCards())
+            if (model().card(ref).isFree() && !effects().isBusy(ref) && tapsOnItsOwn(ref))
+            {
+                next = ref;
+                break;
+            }
+        if (next == kNoCard)
+        {
+            // A playable card, one that feeds the bottle first.
+            next = model().findPlayableCard();
+            auto* bottle = dynamic_cast<CardNodeBottle*>(table_->nodeOf(refOf(9)));
+            for (CardRef ref : model().missedCards())
+                if (bottle != nullptr && model().onTable(refOf(9)) &&
+                    model().card(ref).data.t == bottle->requiredSuit())
+                    next = ref;
+        }
+        if (next == kNoCard && model().onTable(refOf(22)) && model().card(refOf(22)).data.kind31Flag > 0)
+            next = refOf(22);
+        if (next == kNoCard && !model().stockCards().empty())
+            next = model().stockCards().front();
+        if (next == kNoCard)
+            break;
+        if (CardNode* node = table_->nodeOf(next))
+            table_->onCardTapped(node);
+        stepSeconds(0.6);
+        expectNoGoneCovers();
+    }
+    stepSeconds(8.0);
+    EXPECT_TRUE(table_->isWon()) << "after " << moves << " moves, " << model().tableCards().size() << " cards left";
+    expectSettled();
+    // Every special kind has left the table.
+    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})
+        EXPECT_FALSE(onTable(id)) << id;
 }
 
 TEST_F(CardTableEffectsTest, BoosterDurations)
