@@ -40,6 +40,20 @@ void tapNode(const CardTableAutoplay::StepFrame& step, eng::Node* node)
     step();
 }
 
+/// What a tutorial overlay on screen lets the player tap: its card highlight or its tap catcher;
+/// null without a guide on screen.
+eng::Node* guidedTarget()
+{
+    TutorialGuideLayer* guide = TutorialGuideLayer::instance;
+    if (guide == nullptr || !guide->isVisibleInTree())
+        return nullptr;
+    for (eng::Node* target :
+         {static_cast<eng::Node*>(guide->cardHighlight()), static_cast<eng::Node*>(guide->tapCatcher())})
+        if (target != nullptr && target->isVisibleInTree())
+            return target;
+    return nullptr;
+}
+
 /// The close button of the topmost popup on the map other than the level-start popup; null when
 /// there is none.
 eng::ui::Button* closeButtonOfTopPopup(eng::Node* map, const std::string& playName)
@@ -93,6 +107,14 @@ std::string CardTableAutoplay::playRunningLevel(const StepFrame& step, double ma
         table = LayerCardTable::getInstance();
         if (table == nullptr || !table->hasLevel() || bombWent)
             break;
+        // A first-move guide on the table: the player taps the card or the spot it points at.
+        if (eng::Node* guided = guidedTarget())
+        {
+            tapNode(step, guided);
+            stepFrames(step, kFramesPerMove);
+            frames += kFramesPerMove + 1;
+            continue;
+        }
         if (table->isWon())
         {
             won = true;
@@ -157,20 +179,26 @@ bool CardTableAutoplay::continueAsPlayer(const StepFrame& step, double maxSecond
     constexpr int kFramesBeforeRetap = 2 * kFramesPerSecond;
     const auto shouldTap = [&](const eng::Node* target, int frames)
     { return target != nullptr && (target != tapped || frames - tappedAt >= kFramesBeforeRetap); };
-    bool started = false; // a play button was tapped, or a new level scene runs
+    bool started = false;
+    bool sceneChanged = false; // a play button was tapped, or a new level scene runs
     bool gaveUp = false;
     int mapFrames = 0;
     for (int frames = 0; frames < maxFrames; frames += kFramesPerLook)
     {
         stepFrames(step, kFramesPerLook);
+        // A scene change since the start means a new level scene (its address may be the old
+        // one's, so the change is seen here rather than by comparing scenes).
         if (stage.isInTransition())
+        {
+            sceneChanged = true;
             continue;
+        }
         eng::Scene* scene = stage.runningScene();
         if (scene != nullptr && scene->childByName(LayerPlayLevel::kLivesRefillName) != nullptr)
             break; // no lives left
         if (auto* level = dynamic_cast<SceneGameDirect*>(scene))
         {
-            started = started || scene != startScene;
+            started = started || sceneChanged || scene != startScene;
             eng::Node* screen = level->screen();
             auto* win = screen != nullptr ? dynamic_cast<LayerLevelWin*>(screen->childByName(winName)) : nullptr;
             auto* lose = dynamic_cast<LayerLevelLose*>(level->childByName(LayerLevelLose::kChildName));
@@ -208,15 +236,14 @@ bool CardTableAutoplay::continueAsPlayer(const StepFrame& step, double maxSecond
         }
         if (auto* map = dynamic_cast<SceneMain*>(scene))
         {
+            sceneChanged = true;
             // A tutorial on the map: the player taps where it points.
-            TutorialGuideLayer* guide = map->guideLayer();
-            if (guide != nullptr && guide->isVisibleInTree() && guide->tapCatcher() != nullptr &&
-                guide->tapCatcher()->isVisibleInTree())
+            if (eng::Node* guided = guidedTarget())
             {
-                if (shouldTap(guide->tapCatcher(), frames))
+                if (shouldTap(guided, frames))
                 {
-                    tapNode(step, guide->tapCatcher());
-                    tapped = guide->tapCatcher();
+                    tapNode(step, guided);
+                    tapped = guided;
                     tappedAt = frames;
                 }
                 continue;
