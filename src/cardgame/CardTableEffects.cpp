@@ -357,15 +357,9 @@ void CardTableEffects::startUncoverEffects(const std::vector<CardRef>& cards)
         const bool dice = kind == 7;
         node->runAction(
             eng::seq(eng::delay(0.1f + 0.1f * static_cast<float>(payouts)),
-                     eng::callFunc(
-                         [this, ref]
-                         {
-                             // It stays on the table's list
-                             // until paid out, so the table
-                             // is not cleared before the
-                             // stock has its cards.
-                             playSound("twostoryOnto_hyp_history");
-                         }),
+                     // It stays on the table's list until paid out, so the table is not
+                     // cleared before the stock has its cards.
+                     eng::callFunc([] { playSound("twostoryOnto_hyp_history"); }),
                      eng::spawn(eng::moveTo(0.35f, {0.0f, 0.0f}), eng::scaleTo(0.35f, 1.1f)), eng::scaleTo(0.15f, 1.5f),
                      eng::callOnNode(
                          [dice](eng::Node* card)
@@ -840,7 +834,7 @@ void CardTableEffects::addBonusStockCards()
         carrier()->runAction(
             eng::seq(eng::delay(2.3f + 0.1f * static_cast<float>(i) + 0.5f),
                      eng::callFunc(
-                         [this, ref, last]
+                         [this, ref]
                          {
                              playSound("twostoryOnto_com_rooster");
                              CardNode* card = nodeOf(ref);
