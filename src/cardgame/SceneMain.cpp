@@ -30,14 +30,24 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
+#include "src/core/LayerFreeCoins.h"
 #include "src/core/LayerRateUs.h"
 #include "src/core/LayerVillaGuide.h"
 #include "src/core/LayerWatchVideoX2.h"
 #include "src/core/LayerWelcomePack.h"
 #include "src/core/LevelStarData.h"
 #include "src/core/NodeCoins.h"
+#include "src/core/NodeFlashSaleIcon.h"
+#include "src/core/NodeFreeCoinsIcon.h"
+#include "src/core/NodeLevelChestIcon.h"
+#include "src/core/NodeLevelCoinBonus.h"
+#include "src/core/NodeLivesIcon.h"
 #include "src/core/NodeLevelQuest.h"
+#include "src/core/NodeSettingsButton.h"
 #include "src/core/NodeStarChestIcon.h"
+#include "src/core/NodeVillaCollect.h"
+#include "src/core/NodeVillaStar.h"
+#include "src/core/NodeVillaViewButton.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
@@ -112,12 +122,18 @@ constexpr int kRightPanel = 47;
 constexpr int kPlayButton = 196;
 constexpr int kCoins = 317;
 constexpr int kMapBackground = 884;
+constexpr int kLives = 1405;
+constexpr int kVillaStar = 1406;
+constexpr int kVillaView = 1407;
 constexpr int kLevelQuest = 1408;
 constexpr int kVillaCollect = 1409;
 constexpr int kFarmNode = 1410;
 constexpr int kFarmStar = 1411;
 constexpr int kFarmBar = 1412;
+constexpr int kSettings = 1413;
 constexpr int kStarChest = 1414;
+constexpr int kLevelChest = 1415;
+constexpr int kLevelCoinBonus = 1416;
 constexpr int kPlayHolder = 1417;
 constexpr int kPlayTimeline = 1419;
 constexpr int kTouchBlocker = 1420;
@@ -273,6 +289,19 @@ bool SceneMain::init()
             coins_->setNodes(coinIcon, leftPanel_, true);
     }
 
+    // The HUD widgets take their nodes of the layout; the villa's are hidden with the farm shown.
+    const auto bindHud = [](auto* widget, eng::Node* panel, eng::Node* node)
+    {
+        if (widget != nullptr && node != nullptr)
+            widget->setNodes(panel, node);
+    };
+    bindHud(NodeLivesIcon::create(), leftPanel_, child<eng::Node>(leftPanel_, getTableString(kLives)));
+    for (int entry : {kVillaStar, kVillaView})
+        if (eng::Node* node = child<eng::Node>(leftPanel_, getTableString(entry)))
+            node->setVisible(false);
+    bindHud(NodeVillaStar::create(), leftPanel_, child<eng::Node>(leftPanel_, getTableString(kVillaStar)));
+    bindHud(NodeVillaViewButton::create(), leftPanel_, child<eng::Node>(leftPanel_, getTableString(kVillaView)));
+
     buildEventIcons();
 
     if (eng::Node* questNode = child<eng::Node>(leftPanel_, getTableString(kLevelQuest)))
@@ -287,9 +316,29 @@ bool SceneMain::init()
 
     buildFarm();
 
+    if (eng::Node* node = child<eng::Node>(bottomPanel_, getTableString(kVillaCollect)))
+    {
+        const bool shown = node->isVisible();
+        if (NodeVillaCollect* collect = NodeVillaCollect::create())
+            collect->setNodes(bottomPanel_, VillaLayer::m_petIndex, node);
+        node->setVisible(shown); // the collect item shows only with the villa
+    }
+    bindHud(NodeSettingsButton::create(), rightPanel_, child<eng::Node>(rightPanel_, getTableString(kSettings)));
     starChest_ = child<eng::Node>(rightPanel_, getTableString(kStarChest));
     if (starChest_ != nullptr)
+    {
         starChest_->setScale(1.15f);
+        starChestIcon_ = NodeStarChestIcon::create();
+        if (starChestIcon_ != nullptr)
+            starChestIcon_->setNodes(starChest_, this);
+    }
+    if (eng::Node* levelChest = child<eng::Node>(rightPanel_, getTableString(kLevelChest)))
+    {
+        levelChest->setScale(1.15f);
+        if (NodeLevelChestIcon* icon = NodeLevelChestIcon::create())
+            icon->setNodes(levelChest, this);
+    }
+    bindHud(NodeLevelCoinBonus::create(), rightPanel_, child<eng::Node>(rightPanel_, getTableString(kLevelCoinBonus)));
 
     eng::Node* playHolder = child<eng::Node>(rightPanel_, getTableString(kPlayHolder));
     playButton_ = child<eng::ui::Button>(playHolder, getTableString(kPlayButton));
@@ -331,8 +380,7 @@ bool SceneMain::init()
         scheduleOnce([this](float) { checkStartPopups(); }, 0.5f, "start_popups");
     }
 
-    // The top-right column: the daily flash sale starts here when one is due.
-    FlashSaleManager::checkStart();
+    buildTopIcons();
     layoutBottomIcons();
     setUpStarLanding();
     return true;
@@ -399,6 +447,28 @@ void SceneMain::buildEventIcons()
         if (made[size_t(index)] != nullptr)
             gridOrder_.push_back(made[size_t(index)]);
     placeIconInGrid();
+}
+
+void SceneMain::buildTopIcons()
+{
+    // The top-right column; the flower pass and piggy bank icons join it with their events.
+    FlashSaleManager::checkStart();
+    std::vector<eng::Node*> column;
+    if (FlashSaleManager::getSecondsLeft() >= 0)
+        column.push_back(NodeFlashSaleIcon::create());
+    if (LayerFreeCoins::shouldShow())
+        column.push_back(NodeFreeCoinsIcon::create());
+    int visibleAbove = 0;
+    for (eng::Node* icon : column)
+    {
+        if (icon == nullptr || rightPanel_ == nullptr)
+            continue;
+        rightPanel_->addChild(icon);
+        icon->setPosition(1197.0f, 548.0f - 110.0f * float(visibleAbove));
+        topIcons_.push_back(icon);
+        if (icon->isVisible())
+            ++visibleAbove;
+    }
 }
 
 void SceneMain::placeIconInGrid()
@@ -522,7 +592,7 @@ void SceneMain::setUpStarLanding()
         eng::Vec2 to = from;
         if (starChest_ != nullptr && starChest_->parent() != nullptr)
             to = root_->toNode(starChest_->parent()->toWorld(starChest_->position()));
-        const eng::Vec2 control = getCurveControlPoint(from, to, 0.3f, 0.5f);
+        const eng::Vec2 control = NodeStarChestIcon::getCurvePoint(from, to);
         star->runAction(eng::seq(eng::delay(float(s - i) * 0.5f),
                                  eng::spawn(eng::curveTo(0.5f, control, control, to), eng::scaleTo(0.5f, 0.25f),
                                             eng::rotateBy(0.5f, 180.0f)),
@@ -533,7 +603,10 @@ void SceneMain::setUpStarLanding()
 void SceneMain::landStar(int index)
 {
     playSound("twostoryOnto_twi_less");
-    NodeStarChestIcon::addStars(1);
+    if (starChestIcon_ != nullptr)
+        starChestIcon_->addStar();
+    else
+        NodeStarChestIcon::addStars(1);
     if (index != 0)
         return;
     // The last star to land: the label shows the new level and the chain runs.

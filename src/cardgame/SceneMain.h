@@ -24,6 +24,7 @@ enum class TouchEvent;
 class FarmMapLayer;
 class NodeCoins;
 class NodeLevelQuest;
+class NodeStarChestIcon;
 class TutorialGuideLayer;
 
 /// How the main map scene was entered.
@@ -123,6 +124,7 @@ public:
 private:
     void buildEventIcons();
     void buildFarm();
+    void buildTopIcons();
     void setUpStarLanding();
     void landStar(int index);
     void buildStartChecks();
@@ -145,6 +147,8 @@ private:
     eng::ui::Widget* touchBlocker_ = nullptr;
     std::array<eng::Node*, 3> stars_{};
     eng::Node* starChest_ = nullptr;
+    NodeStarChestIcon* starChestIcon_ = nullptr;
+    std::vector<eng::Node*> topIcons_;
     FarmMapLayer* farmMap_ = nullptr;
     TutorialGuideLayer* guide_ = nullptr;
     NodeCoins* coins_ = nullptr;
