@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
+#include "src/core/LayerWatchVideoX2.h"
 #include "src/core/LayerWelcomePack.h"
 #include "src/core/StringTable.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
@@ -260,6 +261,40 @@ TEST_F(SceneMainTest, TheInstanceIsClearedWhenTheSceneGoes)
     eng::Stage::instance().replaceScene(eng::Scene::create());
     stepFrames(3);
     EXPECT_EQ(SceneMain::instance, nullptr);
+}
+
+TEST_F(SceneMainTest, TheDoubleRewardOfferIsAskedOnlyAfterALevelWithNothingAboveDue)
+{
+    // The offer's check counts its calls in the store; the chain asks it last, after a level only.
+    auto& store = eng::KeyValueStore::shared();
+    struct Case
+    {
+        EnterLevelFromType from;
+        bool otherDue; // a popup above it is due
+        int counted;   // calls the chain's first run adds
+    };
+    const Case cases[] = {
+        {EnterLevelFromType::Launch, false, 0},
+        {EnterLevelFromType::LevelLeft, true, 0},
+        {EnterLevelFromType::LevelLeft, false, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(int(c.from));
+        resetLoopStatics();
+        store.setInt(LayerWatchVideoX2::kCountKey, 0);
+        if (c.otherDue)
+            setDue("piggy_bank");
+        SceneMain* map = runMap(25, c.from);
+        // Only the offer's own check and the stored one above it stay (level 25 also has the
+        // daily flash sale and the rate popup).
+        for (StartCheck& check : map->startChecks())
+            if (std::string(check.name) != "watch_video_x2")
+                check.due = {};
+        bindStoredCheck(map, "piggy_bank");
+        stepSeconds(0.6);
+        EXPECT_EQ(store.getInt(LayerWatchVideoX2::kCountKey, 0), c.counted);
+    }
 }
 
 } // namespace
