@@ -612,6 +612,54 @@ TEST_F(CardTableEffectsTest, ATableWithEveryKindAndEveryBoosterPlaysToItsEnd)
         EXPECT_FALSE(onTable(id)) << id;
 }
 
+TEST_F(CardTableEffectsTest, EffectsWithoutATargetDoNothingAndLeaveInputFree)
+{
+    // Card 1 is played; card 2 is the only other card and never a target (a mallet).
+    struct Case
+    {
+        const char* name;
+        std::function<void(CardData&)> mark; // on the played card 1
+        const char* silentSound;             // a sound that must not play; "" for none
+    };
+    const Case cases[] = {
+        {"woodpecker with no plain free card", [](CardData& p) { p.w = 1; }, "twostoryOnto_ato_cli"},
+        {"wild change with no free normal card", [](CardData& p) { p.ti = 1; }, "twostoryOnto_ban_debugger"},
+        {"flake with no card to ice", [](CardData& p) { p.sf = 1; }, "twostoryOnto_ban_debugger"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        layOut({at(1, 0, 4, -300, 200), at(2, 21, 0, 100, 200)}, 10, [&] { c.mark(loaded(1)); });
+        const size_t sounds = eng::Audio::instance().playCount(std::string("rainfall/") + c.silentSound + ".ogg");
+        play(1);
+        EXPECT_FALSE(LayerCardTable::isForbid);
+        settle();
+        EXPECT_EQ(eng::Audio::instance().playCount(std::string("rainfall/") + c.silentSound + ".ogg"), sounds);
+        EXPECT_TRUE(onTable(2));
+        expectSettled();
+        table_->removeFromParent();
+        LevelData::clear();
+    }
+    // A robot firing over an empty stock takes nothing; the clear-card booster without a plain
+    // free card keeps its uses.
+    layOut({at(1, 0, 4, -300, 200), at(2, 1, 7, 100, 200)}, 1,
+           []
+           {
+               loaded(2).h = 1;
+               loaded(2).g = 1; // coins: no plain card
+           });
+    ASSERT_EQ(stockSize(), 0);
+    play(1);
+    settle();
+    EXPECT_EQ(model().card(refOf(2)).data.h, 1);
+    expectSettled();
+    model().removeThreeCharges = 2;
+    EXPECT_FLOAT_EQ(effects().useClearCardBooster(), 2.3f);
+    EXPECT_EQ(model().removeThreeCharges, 2);
+    settle();
+    EXPECT_TRUE(onTable(2));
+}
+
 TEST_F(CardTableEffectsTest, BoosterDurations)
 {
     layOut({at(1, 0, 3, -300, 200)});
