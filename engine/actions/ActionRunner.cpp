@@ -83,6 +83,15 @@ void ActionRunner::compact()
 {
     if (ticking_)
         return;
+    // Freeing an action can free the last reference to a node whose destructor removes its own
+    // actions, which re-enters here: the list is made consistent first and the actions are freed
+    // only after that, outside the erase.
+    std::vector<Ptr<Action>> dead;
+    for (Entry& e : entries_)
+        if (e.removed)
+            dead.push_back(std::move(e.action));
+    if (dead.empty())
+        return;
     std::erase_if(entries_, [](const Entry& e) { return e.removed; });
 }
 

@@ -491,3 +491,25 @@ TEST_F(Actions, PausedNodeHoldsItsActions)
     stepFrames(30);
     EXPECT_EQ(node->position(), (Vec2{60, 0}));
 }
+
+TEST_F(Actions, FreeingAFinishedActionThatHeldTheLastReferenceToANodeWithActionsIsSafe)
+{
+    // The finished step keeps the only reference to a node that still has actions of its own:
+    // freeing the step destroys that node, whose own actions leave the runner meanwhile.
+    Ptr<Node> marker(Node::create());
+    marker->runAction(repeatForever(moveBy(1.0f, {1, 0})));
+    marker->runAction(repeatForever(fadeOut(1.0f)));
+    Node* holder = addNode();
+    holder->runAction(sequence({delay(0.1f), callFunc([kept = marker] {})}));
+    Node* other = addNode();
+    other->runAction(moveBy(1.0f, {60, 0}));
+    marker = nullptr;
+    stepFrames(2); // the release pool lets go of the marker's creation reference
+
+    stepSeconds(0.2f);
+    EXPECT_EQ(holder->runningActionCount(), 0u);
+    EXPECT_EQ(other->runningActionCount(), 1u);
+    stepSeconds(1.0f);
+    EXPECT_EQ(other->runningActionCount(), 0u);
+    EXPECT_FLOAT_EQ(other->position().x, 60.0f);
+}
