@@ -191,9 +191,10 @@ bool LayerPlayLevel::init(bool inLevel)
         unlimitedIcons_[size_t(k)] = child<eng::Node>(icons, getTableString(kUnlimitedIcon) + std::to_string(k + 1));
     unlimitedTime_ = child<eng::ui::Text>(child<eng::Node>(icons, getTableString(kTimeHolder)), "Text");
 
-    // The one-time booster tutorial of a booster unlocking on this level runs 0.33 s after the
-    // build on the map's overlay (setGuideLayer) once the overlay offers it; a popup opened
-    // inside a level has no overlay and shows no tutorial.
+    // The one-time booster tutorial of a booster unlocking on this level, on the map's overlay
+    // (setGuideLayer); a popup opened inside a level has no overlay and shows no tutorial.
+    runAfterDelay(
+        this, [this] { showBoosterGuide(); }, 0.33f);
 
     pictureIndex_ = 0;
     videoFinalBooster = -1;
@@ -242,6 +243,21 @@ void LayerPlayLevel::setGuideLayer(TutorialGuideLayer* guide)
             if (button != nullptr && button->button() != nullptr)
                 button->onTap(button->button(), eng::ui::TouchEvent::Ended);
         });
+}
+
+void LayerPlayLevel::showBoosterGuide()
+{
+    if (guide_ == nullptr || TutorialGuideLayer::instance != guide_)
+        return;
+    for (int k = 0; k < kBoosterCount; ++k)
+    {
+        const GameItem booster = toGameItem(k + toInt(GameItem::StartBooster1));
+        NodeBoosterButton* button = boosters_[size_t(k)];
+        if (button == nullptr || button->button() == nullptr || GameItemStore::getUnlockLevel(booster) != level_)
+            continue;
+        const eng::Rect box = button->button()->worldBoundingBox();
+        guide_->tryShowBoosterGuide({box.midX(), box.midY()}, booster);
+    }
 }
 
 void LayerPlayLevel::showPicture(int n)

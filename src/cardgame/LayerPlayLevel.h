@@ -73,6 +73,8 @@ private:
     bool hasLives() const;
     void openLivesRefill();
     void showPicture(int n);
+    /// The one-time tutorial of a booster that unlocks on this level.
+    void showBoosterGuide();
 
     TutorialGuideLayer* guide_ = nullptr;
     bool inLevel_ = false;

@@ -30,6 +30,7 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
+#include "src/core/LayerFlashSale.h"
 #include "src/core/LayerFreeCoins.h"
 #include "src/core/LayerRateUs.h"
 #include "src/core/LayerVillaGuide.h"
@@ -57,6 +58,7 @@
 #include "src/events/LayerJollySantaEvent.h"
 #include "src/events/LayerMagicalSale.h"
 #include "src/events/LayerOpenBoxEvent.h"
+#include "src/events/LayerPiggyBank.h"
 #include "src/events/LayerTreasureExpressSale.h"
 #include "src/events/LayerTreasureWheelSale.h"
 #include "src/events/LayerWonderDeals.h"
@@ -100,6 +102,8 @@
 #include "src/minigames/NodeStarTournamentIcon.h"
 #include "src/minigames/NodeSuperRouletteIcon.h"
 #include "src/minigames/NodeWishWheelIcon.h"
+#include "src/passes/LayerFlowerPass.h"
+#include "src/passes/LayerMonthlyQuest.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
 #include "src/passes/NodeSnowmanRiderIcon.h"
 
@@ -168,33 +172,33 @@ template <class T> eng::Node* makeLayer()
 }
 
 constexpr std::array<LayerEntry, SceneMain::kLayerCount> kLayers = {{
-    {545, nullptr},                       // 0 level pass
-    {1424, nullptr},                      // 1 dream dash board
-    {1425, nullptr},                      // 2 dream dash levels
-    {547, nullptr},                       // 3 monthly quest
-    {1427, nullptr},                      // 4 star tournament
-    {1452, nullptr},                      // 5 level-start popup (showPlayHelpLayer)
-    {549, nullptr},                       // 6 piggy bank
-    {550, nullptr},                       // 7 flash sale
-    {551, nullptr},                       // 8 sale offer B
-    {552, nullptr},                       // 9 sale offer A
-    {553, nullptr},                       // 10 card rush sale
-    {554, nullptr},                       // 11 special pack
-    {555, nullptr},                       // 12 treasure wheel sale
-    {560, &makeLayer<LayerMagicalSale>},  // 13 magical sale
-    {561, nullptr},                       // 14 flower sale
-    {562, &makeLayer<LayerJigsawEvent>},  // 15 jigsaw
-    {563, nullptr},                       // 16 Asia journey
-    {566, nullptr},                       // 17 wonder deals
-    {1441, nullptr},                      // 18 car race
-    {1442, nullptr},                      // 19 car race start
-    {1443, nullptr},                      // 20 super roulette
-    {568, nullptr},                       // 21 sale offer popup
-    {35, nullptr},                        // 22 adventure pass
-    {1445, nullptr},                      // 23 merge welcome
-    {0, nullptr},                         // 24 no popup
-    {584, nullptr},                       // 25 special offer
-    {1447, &makeLayer<LayerWelcomePack>}, // 26 welcome pack
+    {545, &makeLayer<LayerFlowerPass>},        // 0 level pass
+    {1424, nullptr},                           // 1 dream dash board
+    {1425, nullptr},                           // 2 dream dash levels
+    {547, &makeLayer<LayerMonthlyQuest>},      // 3 monthly quest
+    {1427, nullptr},                           // 4 star tournament
+    {1452, nullptr},                           // 5 level-start popup (showPlayHelpLayer)
+    {549, &makeLayer<LayerPiggyBank>},         // 6 piggy bank
+    {550, &makeLayer<LayerFlashSale>},         // 7 flash sale
+    {551, nullptr},                            // 8 sale offer B
+    {552, nullptr},                            // 9 sale offer A
+    {553, nullptr},                            // 10 card rush sale
+    {554, nullptr},                            // 11 special pack
+    {555, &makeLayer<LayerTreasureWheelSale>}, // 12 treasure wheel sale
+    {560, &makeLayer<LayerMagicalSale>},       // 13 magical sale
+    {561, &makeLayer<LayerFlowerSale>},        // 14 flower sale
+    {562, &makeLayer<LayerJigsawEvent>},       // 15 jigsaw
+    {563, &makeLayer<LayerAsiaJourneyEvent>},  // 16 Asia journey
+    {566, &makeLayer<LayerWonderDeals>},       // 17 wonder deals
+    {1441, nullptr},                           // 18 car race
+    {1442, nullptr},                           // 19 car race start
+    {1443, nullptr},                           // 20 super roulette
+    {568, nullptr},                            // 21 sale offer popup
+    {35, nullptr},                             // 22 adventure pass
+    {1445, nullptr},                           // 23 merge welcome
+    {0, nullptr},                              // 24 no popup
+    {584, nullptr},                            // 25 special offer
+    {1447, &makeLayer<LayerWelcomePack>},      // 26 welcome pack
 }};
 
 // The level label's place and fit box by the digits of the shown number; g is the scene's level.

@@ -18,6 +18,7 @@
 #include "src/core/NodeBoosterButton.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
 #include "src/home/StarBalance.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
@@ -344,8 +345,8 @@ TEST_F(LevelResultTest, BoosterBoughtInTheStartPopupIsChosenAndKeptWhenUnchosen)
 
 TEST_F(LevelResultTest, StartPopupWithoutLivesOpensTheRefillAndStaysOpen)
 {
-    SceneMain* map = runMap(12, EnterLevelFromType::LevelLeft);
-    stepSeconds(0.6); // the chain's first run lifts the intro's touch blocker
+    SceneMain* map = runMap(13, EnterLevelFromType::LevelLeft); // no booster unlocks here
+    stepSeconds(0.6);                                           // the chain's first run lifts the intro's touch blocker
     LivesManager::setLives(0);
     map->showPlayHelpLayer();
     stepFrames(1);
@@ -380,6 +381,20 @@ TEST_F(LevelResultTest, StartPopupCloseOnTheMapPostsOnlyTheDieAndInALevelGoesBac
         EXPECT_EQ(back, inLevel ? 1 : 0);
         EXPECT_EQ(SceneMain::fromType, inLevel ? EnterLevelFromType::LevelLeft : EnterLevelFromType::LevelWon);
         EXPECT_EQ(popup->parent(), nullptr);
+    }
+}
+
+TEST_F(LevelResultTest, StartPopupShowsTheBoosterTutorialOnlyOnItsUnlockLevel)
+{
+    for (int level : {11, 12, 13})
+    {
+        SCOPED_TRACE(level);
+        SceneMain* map = runMap(level, EnterLevelFromType::LevelLeft);
+        stepSeconds(0.6);
+        ASSERT_NE(map->guideLayer(), nullptr);
+        map->showPlayHelpLayer();
+        stepSeconds(0.5);                                       // the tutorial comes 0.33 s after the popup
+        EXPECT_EQ(map->guideLayer()->isVisible(), level == 12); // booster 4 unlocks at 12
     }
 }
 
