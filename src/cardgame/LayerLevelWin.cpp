@@ -44,7 +44,7 @@
 #include "src/farm/NodeFarmTicket.h"
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/home/LayerPandaHome.h"
-#include "src/home/StarBalance.h"
+#include "src/home/VillaLayer.h"
 #include "src/minigames/LayerCarRaceEvent.h"
 #include "src/minigames/LayerJigsawEvent.h"
 #include "src/minigames/LayerMagicPairEvent.h"
@@ -285,7 +285,7 @@ void LayerLevelWin::updateView()
     if (total_ != nullptr)
         total_->setText(std::to_string(total));
 
-    StarBalanceSet(StarBalanceGet() + 1);
+    VillaLayer::setTopStarNum(VillaLayer::getTopStarNum() + 1);
     NodeCoins::addCoins(levelCoins_);
 
     const int farmTickets = NodeFarmTicket::count;

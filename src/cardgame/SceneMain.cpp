@@ -83,7 +83,6 @@
 #include "src/home/LayerPandaHome.h"
 #include "src/home/NodeDecorateHomeIcon.h"
 #include "src/home/NodePandaHomeIcon.h"
-#include "src/home/StarBalance.h"
 #include "src/home/VillaLayer.h"
 #include "src/merge/MergeConfig.h"
 #include "src/minigames/LayerCarRaceEvent.h"
@@ -760,8 +759,8 @@ void SceneMain::buildStartChecks()
         {"farm_guide_animation", StartGate::AfterLevel,
          [this]
          {
-             return farmMap_ != nullptr && StarBalanceGet() >= FarmMapLayer::getBuildStarCost() && level_ >= 11 &&
-                    level_ % 5 == 4;
+             return farmMap_ != nullptr && VillaLayer::getTopStarNum() >= FarmMapLayer::getBuildStarCost() &&
+                    level_ >= 11 && level_ % 5 == 4;
          },
          [this] { farmMap_->showGuideAnimation(); }},
         // The guide steps show themselves when due.
@@ -885,7 +884,7 @@ void SceneMain::onVideoWatched()
 bool SceneMain::tryFarmGuide(int step)
 {
     if (guide_ == nullptr || farmMap_ == nullptr || VillaLayer::isShow ||
-        StarBalanceGet() < FarmMapLayer::getBuildStarCost())
+        VillaLayer::getTopStarNum() < FarmMapLayer::getBuildStarCost())
         return false;
     const GuideStepStore store{[] { return FarmMapLayer::getGuideStep(); },
                                [](int next) { FarmMapLayer::setGuideStep(next); }};

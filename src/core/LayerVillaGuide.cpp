@@ -6,7 +6,6 @@
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
-#include "src/home/StarBalance.h"
 #include "src/home/VillaLayer.h"
 
 #include "engine/actions/Actions.h"
@@ -164,7 +163,7 @@ void LayerVillaGuide::onVillaGuideTap(eng::ui::Widget* sender, eng::ui::TouchEve
 
 void LayerVillaGuide::buy()
 {
-    const int stars = StarBalanceGet();
+    const int stars = VillaLayer::getTopStarNum();
     VillaLayer* home = villa();
     if (!home)
     {

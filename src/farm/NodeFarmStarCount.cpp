@@ -2,7 +2,7 @@
 
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
-#include "src/home/StarBalance.h"
+#include "src/home/VillaLayer.h"
 
 #include <string>
 
@@ -29,5 +29,5 @@ void NodeFarmStarCount::setNodes(eng::Node* node, eng::Node* scene)
 void NodeFarmStarCount::updateView()
 {
     if (label_ != nullptr)
-        label_->setText(std::to_string(StarBalanceGet()));
+        label_->setText(std::to_string(VillaLayer::getTopStarNum()));
 }

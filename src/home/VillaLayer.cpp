@@ -1,7 +1,6 @@
 #include "src/home/VillaLayer.h"
 
 #include "src/core/GameUtils.h"
-#include "src/home/StarBalance.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -47,7 +46,7 @@ std::string VillaLayer::furnitureKey(int petIndex)
 
 bool VillaLayer::shouldShowGuide()
 {
-    return isShow && StarBalanceGet() > 2 && !getBoolDefault("firstClearHouse", false);
+    return isShow && VillaLayer::getTopStarNum() > 2 && !getBoolDefault("firstClearHouse", false);
 }
 
 void VillaLayer::showStarFly(int n)
@@ -55,7 +54,7 @@ void VillaLayer::showStarFly(int n)
     if (n <= 0)
         return;
     // The stars are taken at once: the flight only shows them going.
-    StarBalanceSet(StarBalanceGet() - n);
+    VillaLayer::setTopStarNum(VillaLayer::getTopStarNum() - n);
     const eng::Vec2 from{100, 650};
     const eng::Vec2 to = animated_ ? animated_->toWorld({0, 0}) : eng::Vec2{640, 360};
     for (int i = 0; i < n; ++i)
@@ -67,4 +66,19 @@ void VillaLayer::showStarFly(int n)
         star->runAction(
             eng::seq(eng::delay(0.1f * float(i)), eng::show(), eng::moveTo(0.6f, toNode(to)), eng::removeSelf()));
     }
+}
+
+int VillaLayer::getTopStarNum()
+{
+    return getUserInt(kTopStarNumKey, 0);
+}
+
+void VillaLayer::setTopStarNum(int n)
+{
+    if (n < 0)
+    {
+        ENG_LOGW("star balance: %d stored as 0", n);
+        n = 0;
+    }
+    setIntDefault(kTopStarNumKey, n);
 }

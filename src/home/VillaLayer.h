@@ -15,6 +15,9 @@ namespace eng::ui
 class Text;
 }
 
+/// The stored key of the star balance.
+inline constexpr const char* kTopStarNumKey = "top_star_num";
+
 class VillaLayer : public eng::Node
 {
 public:
@@ -22,6 +25,12 @@ public:
     static bool isShow;
     /// The current pet (its house).
     static int m_petIndex;
+
+    /// The star balance of the whole game, "top_star_num": stars won on the card table and spent on
+    /// the farm build, the villa and the home decoration (default 0).
+    static int getTopStarNum();
+    /// Stores the star balance; a negative value is stored as 0 (logged).
+    static void setTopStarNum(int n);
 
     static VillaLayer* create();
     bool init() override;

@@ -19,7 +19,7 @@
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
-#include "src/home/StarBalance.h"
+#include "src/home/VillaLayer.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include <algorithm>
@@ -75,14 +75,14 @@ TEST_F(LevelResultTest, WonLevelPaysItsCoinsAndOneStar)
         GameItemStore::addCount(GameItem::BonusLevelCoinsPercent,
                                 c.bonusPercent - GameItemStore::getCount(GameItem::BonusLevelCoinsPercent));
         const int coins = CoinBalance::count();
-        const int stars = StarBalanceGet();
+        const int stars = VillaLayer::getTopStarNum();
         LayerLevelWin* screen = openWinScreen(scene);
         EXPECT_EQ(LevelStarData::getStarsCount(), 1);
         screen->updateView();
         screen->updateView(); // a second call pays nothing
         EXPECT_EQ(CoinBalance::count() - coins, c.coins);
-        EXPECT_EQ(StarBalanceGet() - stars, 1);
-        EXPECT_EQ(eng::KeyValueStore::shared().getInt(kStarBalanceKey, 0), stars + 1);
+        EXPECT_EQ(VillaLayer::getTopStarNum() - stars, 1);
+        EXPECT_EQ(eng::KeyValueStore::shared().getInt(kTopStarNumKey, 0), stars + 1);
         EXPECT_EQ(screen->gainRowCount(), 0); // no event running
     }
 }

@@ -2,7 +2,6 @@
 // once however quickly the button is tapped again, and the close posts "check_show_layer" late.
 
 #include "src/core/LayerVillaGuide.h"
-#include "src/home/StarBalance.h"
 #include "src/home/VillaLayer.h"
 #include "tests/core/StoreTestSupport.h"
 
@@ -62,10 +61,10 @@ TEST_F(VillaGuideTest, TheGuideIsDueOnceWithStarsOnHand)
 
 TEST_F(VillaGuideTest, ABuyWithExactlyThePriceBuysOnceEvenWhenTappedTwice)
 {
-    StarBalanceSet(12);
+    VillaLayer::setTopStarNum(12);
     tapTag(17);
     tapTag(17); // a quick second tap finds the popup closing
-    EXPECT_EQ(StarBalanceGet(), 6);
+    EXPECT_EQ(VillaLayer::getTopStarNum(), 6);
     EXPECT_EQ(villa->furnitureCount, 1);
     EXPECT_EQ(store().getInt("furnitureIndex_1", 0), 1);
     EXPECT_TRUE(popup->isClosing());
@@ -81,9 +80,9 @@ TEST_F(VillaGuideTest, ABuyWithExactlyThePriceBuysOnceEvenWhenTappedTwice)
 
 TEST_F(VillaGuideTest, TooFewStarsBuyNothingAndTheGateHoldsTaps)
 {
-    StarBalanceSet(5);
+    VillaLayer::setTopStarNum(5);
     tapTag(17);
-    EXPECT_EQ(StarBalanceGet(), 5);
+    EXPECT_EQ(VillaLayer::getTopStarNum(), 5);
     EXPECT_EQ(villa->furnitureCount, 0);
     EXPECT_FALSE(popup->isClosing());
 
