@@ -8,7 +8,9 @@
 #include "src/cardgame/LayerLevelLose.h"
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/SceneMain.h"
+#include "src/core/LayerStoreCoins.h"
 #include "src/core/RewardedVideo.h"
+#include "src/core/SceneBase.h"
 #include "src/core/StringTable.h"
 
 SceneGameDirect* SceneGameDirect::createScene()
@@ -26,13 +28,13 @@ bool SceneGameDirect::init()
         return false;
     addChild(screen_);
     eng::Notifications& notes = eng::Notifications::instance();
-    // "show_coins_store" opens the coin store unless the table blocks input, and "show_lose" the
-    // level-lost popup under "LayerLose", once those popups are screens.
+    notes.addObserver(this, SceneBase::kShowCoinsStoreNotification, [this] { onShowCoinsStore(); });
     notes.addObserver(this, "go_to_level", [] { eng::Stage::instance().replaceScene(SceneMain::createScene(), 0.6f); });
     notes.addObserver(this, "show_lose", [this] { onShowLose(); });
     addChild(RewardedVideo::create());
     notes.addObserver(this, RewardedVideo::kWatchedNotification, [this] { addCardsForVideo(RewardedVideo::type); });
-    // The one-second purchase poll of the scene base joins here with the shared purchase code.
+    // Only coin packs are granted here; other purchases stay counted for the next map scene.
+    schedule([this](float) { SceneBase::dispatchCoinPacks(this); }, 1.0f, "game_direct_purchase_poll");
     return true;
 }
 
@@ -63,6 +65,15 @@ void SceneGameDirect::addCardsForVideo(int requestType)
     table->addCardsToStock(cards, 0.0f);
     if (LayerLevelHud* hud = screen_->hud())
         hud->showStockEmptyButtons(false);
+}
+
+void SceneGameDirect::onShowCoinsStore()
+{
+    // A store already open is kept: two stacked stores would need two closes.
+    if (LayerCardTable::isForbid || childByName(LayerStoreCoins::kNodeName) != nullptr)
+        return;
+    if (LayerStoreCoins* store = LayerStoreCoins::create())
+        addChild(store, 1, LayerStoreCoins::kNodeName);
 }
 
 void SceneGameDirect::onShowLose()

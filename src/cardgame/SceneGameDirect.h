@@ -1,6 +1,7 @@
 #pragma once
-// The scene in which every card level is played: the level screen, and the notifications that
-// lead out of a level (back to the map, the lost popup) or add stock cards for a watched video.
+// The scene in which every card level is played: the level screen, the notifications that lead
+// out of a level (back to the map, the lost popup), open the coin store or add stock cards for a
+// watched video, and a one-second grant of bought coin packs.
 
 #include "engine/scene/Scene.h"
 
@@ -24,6 +25,8 @@ public:
     /// request type.
     void addCardsForVideo(int requestType);
 
+    /// Opens the coin store unless the card table blocks input or a store is already open.
+    void onShowCoinsStore();
     /// Opens the level-lost popup once per loss; nothing once the level is won.
     void onShowLose();
 

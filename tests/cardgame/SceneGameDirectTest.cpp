@@ -1,0 +1,82 @@
+#include "src/cardgame/SceneGameDirect.h"
+#include "src/core/CoinBalance.h"
+#include "src/core/JavaCalls.h"
+#include "src/core/LayerMessageBox.h"
+#include "src/core/LayerStoreCoins.h"
+#include "src/core/SceneBase.h"
+#include "tests/cardgame/LevelLoopTestSupport.h"
+
+#include "engine/scene/Notifications.h"
+#include "engine/storage/KeyValueStore.h"
+#include "platform/NativeHandlers.h"
+
+namespace
+{
+
+class SceneGameDirectTest : public testing_support::LevelLoopTest
+{
+protected:
+    void TearDown() override
+    {
+        LayerCardTable::isForbid = false;
+        LevelLoopTest::TearDown();
+    }
+    static int pendingCount(int n) { return eng::KeyValueStore::shared().getInt(LayerStoreCoins::itemBoughtKey(n), 0); }
+    template <class T> static int countOf(eng::Node* scene)
+    {
+        int found = 0;
+        for (const auto& child : scene->children())
+            found += dynamic_cast<T*>(child.get()) != nullptr ? 1 : 0;
+        return found;
+    }
+};
+
+// Purchases reported by the Java side while the first level is on screen: each coin pack is
+// granted once, one per second, with one thank-you box; a package waits for a map scene.
+TEST_F(SceneGameDirectTest, ReportedCoinPacksAreGrantedOnceEachAndOtherProductsWait)
+{
+    installJavaReportHandlers();
+    SceneGameDirect* scene = runLevel(1);
+    ASSERT_NE(scene, nullptr);
+    const int start = CoinBalance::count();
+
+    platform::notifyItemBought(2);
+    platform::notifyItemBought(7);
+    platform::notifyItemBought(3);
+    stepSeconds(1.1);
+    EXPECT_EQ(CoinBalance::count(), start + LayerStoreCoins::coinsCount[1]);
+    EXPECT_EQ(pendingCount(3), 1); // the next pack waits for the next tick
+    stepSeconds(1.0);
+    EXPECT_EQ(CoinBalance::count(), start + LayerStoreCoins::coinsCount[1] + LayerStoreCoins::coinsCount[2]);
+    stepSeconds(3.0);
+    EXPECT_EQ(CoinBalance::count(), start + LayerStoreCoins::coinsCount[1] + LayerStoreCoins::coinsCount[2]);
+    EXPECT_EQ(pendingCount(2), 0);
+    EXPECT_EQ(pendingCount(3), 0);
+    EXPECT_EQ(pendingCount(7), 1);
+    EXPECT_EQ(countOf<LayerMessageBox>(scene), 2);
+}
+
+// The coin store opens once on request, and not while the card table blocks input.
+TEST_F(SceneGameDirectTest, CoinStoreOpensOnceAndNotWhileInputIsBlocked)
+{
+    SceneGameDirect* scene = runLevel(1);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(LayerCardTable::isForbid);
+    eng::Notifications& notes = eng::Notifications::instance();
+
+    LayerCardTable::isForbid = true;
+    notes.post(SceneBase::kShowCoinsStoreNotification);
+    stepFrames(1);
+    EXPECT_EQ(scene->childByName(LayerStoreCoins::kNodeName), nullptr);
+
+    LayerCardTable::isForbid = false;
+    notes.post(SceneBase::kShowCoinsStoreNotification);
+    notes.post(SceneBase::kShowCoinsStoreNotification);
+    stepFrames(1);
+    auto* store = scene->childAs<LayerStoreCoins>(LayerStoreCoins::kNodeName);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->localZ(), 1);
+    EXPECT_EQ(countOf<LayerStoreCoins>(scene), 1);
+}
+
+} // namespace
