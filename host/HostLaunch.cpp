@@ -26,6 +26,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<HostApp> makeHostApp() { return std::make_unique<GameHostApp>(); }
+std::unique_ptr<HostApp> makeHostApp()
+{
+    return std::make_unique<GameHostApp>();
+}
 
 } // namespace host

@@ -26,7 +26,8 @@ std::optional<int> parseInt(std::string_view text)
 DesktopBridge::DesktopBridge(LineSink sink) : sink_(std::move(sink))
 {
     if (!sink_)
-        sink_ = [](std::string_view line) {
+        sink_ = [](std::string_view line)
+        {
             std::fwrite(line.data(), 1, line.size(), stdout);
             std::fputc('\n', stdout);
             std::fflush(stdout);
@@ -87,6 +88,9 @@ void DesktopBridge::clearRecords()
     logLines_.clear();
 }
 
-void DesktopBridge::emit(const std::string& line) { sink_(line); }
+void DesktopBridge::emit(const std::string& line)
+{
+    sink_(line);
+}
 
 } // namespace platform

@@ -29,11 +29,11 @@ thread_local ThreadAttachment tAttachment;
 // log's lock, so nothing in log() may write to the engine log again (it would deadlock or loop).
 thread_local bool tInLog = false;
 
-#define BRIDGE_LOG(level, ...)                                                                     \
-    do                                                                                             \
-    {                                                                                              \
-        if (!tInLog)                                                                               \
-            ::eng::logf(::eng::LogLevel::level, __VA_ARGS__);                                      \
+#define BRIDGE_LOG(level, ...)                                                                                         \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (!tInLog)                                                                                                   \
+            ::eng::logf(::eng::LogLevel::level, __VA_ARGS__);                                                          \
     } while (0)
 
 // A pending Java exception makes every later JNI call abort the process; a C++ catch does not

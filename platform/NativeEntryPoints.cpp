@@ -9,8 +9,7 @@ namespace
 {
 
 // No C++ exception may unwind into the JVM's frames.
-template <typename Fn>
-void guarded(const char* what, Fn&& fn) noexcept
+template <typename Fn> void guarded(const char* what, Fn&& fn) noexcept
 {
     try
     {
@@ -31,29 +30,29 @@ void guarded(const char* what, Fn&& fn) noexcept
 extern "C"
 {
 
-JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendVideoWatched(JNIEnv*, jclass)
-{
-    guarded("sendVideoWatched", [] { platform::sendVideoWatched(); });
-}
+    JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendVideoWatched(JNIEnv*, jclass)
+    {
+        guarded("sendVideoWatched", [] { platform::sendVideoWatched(); });
+    }
 
-JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendVideoStatus(JNIEnv*, jclass, jint status)
-{
-    guarded("sendVideoStatus", [status] { platform::sendVideoStatus(int(status)); });
-}
+    JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendVideoStatus(JNIEnv*, jclass, jint status)
+    {
+        guarded("sendVideoStatus", [status] { platform::sendVideoStatus(int(status)); });
+    }
 
-JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_notifyItemBought(JNIEnv*, jclass, jint index)
-{
-    guarded("notifyItemBought", [index] { platform::notifyItemBought(int(index)); });
-}
+    JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_notifyItemBought(JNIEnv*, jclass, jint index)
+    {
+        guarded("notifyItemBought", [index] { platform::notifyItemBought(int(index)); });
+    }
 
-JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_notifyShowOurBigAd(JNIEnv*, jclass)
-{
-    guarded("notifyShowOurBigAd", [] { platform::notifyShowOurBigAd(); });
-}
+    JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_notifyShowOurBigAd(JNIEnv*, jclass)
+    {
+        guarded("notifyShowOurBigAd", [] { platform::notifyShowOurBigAd(); });
+    }
 
-JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendOfferwallStatus(JNIEnv*, jclass, jint status)
-{
-    guarded("sendOfferwallStatus", [status] { platform::sendOfferwallStatus(int(status)); });
-}
+    JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendOfferwallStatus(JNIEnv*, jclass, jint status)
+    {
+        guarded("sendOfferwallStatus", [status] { platform::sendOfferwallStatus(int(status)); });
+    }
 
 } // extern "C"

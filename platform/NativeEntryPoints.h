@@ -10,9 +10,9 @@
 
 extern "C"
 {
-JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendVideoWatched(JNIEnv* env, jclass cls);
-JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendVideoStatus(JNIEnv* env, jclass cls, jint status);
-JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_notifyItemBought(JNIEnv* env, jclass cls, jint index);
-JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_notifyShowOurBigAd(JNIEnv* env, jclass cls);
-JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendOfferwallStatus(JNIEnv* env, jclass cls, jint status);
+    JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendVideoWatched(JNIEnv* env, jclass cls);
+    JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendVideoStatus(JNIEnv* env, jclass cls, jint status);
+    JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_notifyItemBought(JNIEnv* env, jclass cls, jint index);
+    JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_notifyShowOurBigAd(JNIEnv* env, jclass cls);
+    JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendOfferwallStatus(JNIEnv* env, jclass cls, jint status);
 }

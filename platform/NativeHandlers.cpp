@@ -99,8 +99,7 @@ bool notifyItemBought(int index)
 {
     if (index < kFirstItemIndex || index > kLastItemIndex)
     {
-        ENG_LOGW("notifyItemBought: product index %d outside %d..%d; dropped", index, kFirstItemIndex,
-                 kLastItemIndex);
+        ENG_LOGW("notifyItemBought: product index %d outside %d..%d; dropped", index, kFirstItemIndex, kLastItemIndex);
         return false;
     }
     post([index] { runHandler(&NativeHandlers::onItemBought, "notifyItemBought", index); });
@@ -112,6 +111,9 @@ void notifyShowOurBigAd()
     post([] { runHandler(&NativeHandlers::onShowOurBigAd, "notifyShowOurBigAd"); });
 }
 
-void sendOfferwallStatus(int status) { ENG_LOGD("sendOfferwallStatus(%d): ignored", status); }
+void sendOfferwallStatus(int status)
+{
+    ENG_LOGD("sendOfferwallStatus(%d): ignored", status);
+}
 
 } // namespace platform

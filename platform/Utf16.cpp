@@ -11,10 +11,10 @@ constexpr char16_t kReplacement = 0xFFFD;
 
 struct Lead
 {
-    int length;           // bytes in the sequence, 0 for a byte that cannot start one
-    uint32_t bits;        // payload bits of the lead byte
-    uint8_t secondLow;    // valid range of the second byte (it rules out overlongs,
-    uint8_t secondHigh;   // surrogates and values above U+10FFFF)
+    int length;         // bytes in the sequence, 0 for a byte that cannot start one
+    uint32_t bits;      // payload bits of the lead byte
+    uint8_t secondLow;  // valid range of the second byte (it rules out overlongs,
+    uint8_t secondHigh; // surrogates and values above U+10FFFF)
 };
 
 Lead classify(uint8_t b)

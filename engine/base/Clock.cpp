@@ -21,7 +21,10 @@ int64_t systemMicros()
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-int64_t nowMicros() { return gSimulated.load() ? gSimMicros.load() : systemMicros(); }
+int64_t nowMicros()
+{
+    return gSimulated.load() ? gSimMicros.load() : systemMicros();
+}
 
 } // namespace
 
@@ -31,9 +34,15 @@ int64_t Clock::epochSeconds()
     return us >= 0 ? us / 1000000 : -((-us + 999999) / 1000000);
 }
 
-int64_t Clock::epochMillis() { return nowMicros() / 1000; }
+int64_t Clock::epochMillis()
+{
+    return nowMicros() / 1000;
+}
 
-LocalTime Clock::local() { return localAt(epochSeconds()); }
+LocalTime Clock::local()
+{
+    return localAt(epochSeconds());
+}
 
 LocalTime Clock::localAt(int64_t seconds)
 {
@@ -72,9 +81,15 @@ void Clock::setSimulated(int64_t seconds)
     gSimulated.store(true);
 }
 
-void Clock::useSystem() { gSimulated.store(false); }
+void Clock::useSystem()
+{
+    gSimulated.store(false);
+}
 
-bool Clock::isSimulated() { return gSimulated.load(); }
+bool Clock::isSimulated()
+{
+    return gSimulated.load();
+}
 
 void Clock::advance(double seconds)
 {

@@ -10,14 +10,14 @@ namespace eng
 
 struct LocalTime
 {
-    int year = 2000;   // e.g. 2026
-    int month = 1;     // 1..12
-    int day = 1;       // 1..31
-    int yearDay = 0;   // 0..365, days since 1 January
-    int hour = 0;      // 0..23
-    int minute = 0;    // 0..59
-    int second = 0;    // 0..60
-    int weekDay = 0;   // 0..6, days since Sunday
+    int year = 2000; // e.g. 2026
+    int month = 1;   // 1..12
+    int day = 1;     // 1..31
+    int yearDay = 0; // 0..365, days since 1 January
+    int hour = 0;    // 0..23
+    int minute = 0;  // 0..59
+    int second = 0;  // 0..60
+    int weekDay = 0; // 0..6, days since Sunday
 };
 
 class Clock

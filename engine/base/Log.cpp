@@ -16,10 +16,14 @@ const char* levelName(LogLevel level)
 {
     switch (level)
     {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warn: return "warn";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warn:
+        return "warn";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -43,9 +47,8 @@ std::mutex& logMutex()
 
 LogSink& sink()
 {
-    static LogSink s = [](LogLevel level, std::string_view text) {
-        std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(text.size()), text.data());
-    };
+    static LogSink s = [](LogLevel level, std::string_view text)
+    { std::fprintf(stderr, "[%s] %.*s\n", levelName(level), int(text.size()), text.data()); };
     return s;
 }
 
@@ -78,7 +81,10 @@ LogSink setLogSink(LogSink s)
     return old;
 }
 
-void setLogLevel(LogLevel level) { threshold() = level; }
+void setLogLevel(LogLevel level)
+{
+    threshold() = level;
+}
 
 void logLine(LogLevel level, std::string_view text)
 {

@@ -18,8 +18,18 @@ struct Vec2
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
     constexpr Vec2 operator-() const { return {-x, -y}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    Vec2& operator+=(Vec2 o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
     float length() const { return std::sqrt(x * x + y * y); }
     float distance(Vec2 o) const { return (*this - o).length(); }
@@ -89,7 +99,13 @@ struct Color4B
 };
 
 constexpr float kPi = 3.14159265358979323846f;
-constexpr float degToRad(float d) { return d * kPi / 180.0f; }
-constexpr float radToDeg(float r) { return r * 180.0f / kPi; }
+constexpr float degToRad(float d)
+{
+    return d * kPi / 180.0f;
+}
+constexpr float radToDeg(float r)
+{
+    return r * 180.0f / kPi;
+}
 
 } // namespace eng

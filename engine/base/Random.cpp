@@ -15,9 +15,15 @@ std::mt19937& engine()
 
 } // namespace
 
-void seed(uint32_t value) { engine().seed(value); }
+void seed(uint32_t value)
+{
+    engine().seed(value);
+}
 
-int next() { return static_cast<int>(engine()() & 0x7fffffffu); }
+int next()
+{
+    return static_cast<int>(engine()() & 0x7fffffffu);
+}
 
 int range(int lo, int hi)
 {
@@ -27,6 +33,9 @@ int range(int lo, int hi)
     return dist(engine());
 }
 
-float unit() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine()); }
+float unit()
+{
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine());
+}
 
 } // namespace eng::random

@@ -49,7 +49,10 @@ private:
     std::vector<RefCounted*> pending_;
 };
 
-inline void RefCounted::autorelease() { ReleasePool::instance().add(this); }
+inline void RefCounted::autorelease()
+{
+    ReleasePool::instance().add(this);
+}
 
 /// A strong reference.
 template <class T> class Ptr

@@ -9,7 +9,10 @@
 namespace eng
 {
 
-TouchListener* TouchListener::create() { return makeObject<TouchListener>(); }
+TouchListener* TouchListener::create()
+{
+    return makeObject<TouchListener>();
+}
 
 void TouchDispatch::add(TouchListener* listener, Node* node)
 {
@@ -34,7 +37,10 @@ void TouchDispatch::removeAll(Node* node)
         remove(l);
 }
 
-void TouchDispatch::inject(Phase phase, int id, Vec2 location) { pending_.push_back(Pending{phase, id, location}); }
+void TouchDispatch::inject(Phase phase, int id, Vec2 location)
+{
+    pending_.push_back(Pending{phase, id, location});
+}
 
 void TouchDispatch::injectTap(Vec2 location, int id)
 {
@@ -69,7 +75,8 @@ std::vector<TouchDispatch::Entry> TouchDispatch::orderedCandidates() const
     };
     std::vector<Visit> visits;
     size_t order = 0;
-    auto visit = [&](auto&& self, const Node* n) -> void {
+    auto visit = [&](auto&& self, const Node* n) -> void
+    {
         if (!n->isVisible())
             return;
         const auto& kids = n->children();
@@ -84,9 +91,9 @@ std::vector<TouchDispatch::Entry> TouchDispatch::orderedCandidates() const
             self(self, kids[i].get());
     };
     visit(visit, scene);
-    std::stable_sort(visits.begin(), visits.end(), [](const Visit& a, const Visit& b) {
-        return a.globalZ != b.globalZ ? a.globalZ > b.globalZ : a.order > b.order;
-    });
+    std::stable_sort(visits.begin(), visits.end(),
+                     [](const Visit& a, const Visit& b)
+                     { return a.globalZ != b.globalZ ? a.globalZ > b.globalZ : a.order > b.order; });
     out.reserve(visits.size());
     for (const Visit& v : visits)
         out.push_back(entries_[v.entry]);
@@ -158,7 +165,8 @@ void TouchDispatch::dispatch(Phase phase, int id, Vec2 location)
             if (l->onCancelled)
                 l->onCancelled(touch);
             break;
-        case Phase::Began: break;
+        case Phase::Began:
+            break;
         }
     }
 }

@@ -21,7 +21,10 @@ uint32_t nextArrival()
 
 } // namespace
 
-Node* Node::create() { return makeObject<Node>(); }
+Node* Node::create()
+{
+    return makeObject<Node>();
+}
 
 Node::Node() = default;
 
@@ -39,9 +42,15 @@ Node::~Node()
 
 // --- tree ------------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+void Node::addChild(Node* child)
+{
+    addChild(child, child ? child->localZ_ : 0);
+}
 
-void Node::addChild(Node* child, int localZ) { insertChild(child, localZ); }
+void Node::addChild(Node* child, int localZ)
+{
+    insertChild(child, localZ);
+}
 
 void Node::addChild(Node* child, int localZ, int tag)
 {
@@ -72,9 +81,11 @@ void Node::insertChild(Node* child, int localZ)
     child->arrival_ = nextArrival();
     child->parent_ = this;
     // Keep children in draw order: local z, then arrival.
-    auto at = std::upper_bound(children_.begin(), children_.end(), child, [](const Node* a, const Ptr<Node>& b) {
-        return a->localZ_ < b->localZ_ || (a->localZ_ == b->localZ_ && a->arrival_ < b->arrival_);
-    });
+    auto at =
+        std::upper_bound(children_.begin(), children_.end(), child,
+                         [](const Node* a, const Ptr<Node>& b) {
+                             return a->localZ_ < b->localZ_ || (a->localZ_ == b->localZ_ && a->arrival_ < b->arrival_);
+                         });
     children_.insert(at, Ptr<Node>(child));
     if (running_)
         child->onEnter();
@@ -82,9 +93,9 @@ void Node::insertChild(Node* child, int localZ)
 
 void Node::resortChild(Node* child)
 {
-    std::stable_sort(children_.begin(), children_.end(), [](const Ptr<Node>& a, const Ptr<Node>& b) {
-        return a->localZ_ < b->localZ_ || (a->localZ_ == b->localZ_ && a->arrival_ < b->arrival_);
-    });
+    std::stable_sort(children_.begin(), children_.end(),
+                     [](const Ptr<Node>& a, const Ptr<Node>& b)
+                     { return a->localZ_ < b->localZ_ || (a->localZ_ == b->localZ_ && a->arrival_ < b->arrival_); });
     (void)child;
 }
 
@@ -214,7 +225,10 @@ void Node::setContentSize(Size s)
     markTransformDirty();
 }
 
-void Node::setScale(float s) { setScale(s, s); }
+void Node::setScale(float s)
+{
+    setScale(s, s);
+}
 
 void Node::setScale(float sx, float sy)
 {
@@ -223,8 +237,14 @@ void Node::setScale(float sx, float sy)
     markTransformDirty();
 }
 
-void Node::setScaleX(float s) { setScale(s, scaleY_); }
-void Node::setScaleY(float s) { setScale(scaleX_, s); }
+void Node::setScaleX(float s)
+{
+    setScale(s, scaleY_);
+}
+void Node::setScaleY(float s)
+{
+    setScale(scaleX_, s);
+}
 
 void Node::setRotation(float degrees)
 {
@@ -298,7 +318,10 @@ bool Node::isVisibleInTree() const
     return true;
 }
 
-void Node::setOpacity(uint8_t o) { opacity_ = o; }
+void Node::setOpacity(uint8_t o)
+{
+    opacity_ = o;
+}
 
 uint8_t Node::displayedOpacity() const
 {
@@ -309,7 +332,10 @@ uint8_t Node::displayedOpacity() const
     return static_cast<uint8_t>(value);
 }
 
-void Node::setColor(Color3B c) { color_ = c; }
+void Node::setColor(Color3B c)
+{
+    color_ = c;
+}
 
 Color3B Node::displayedColor() const
 {
@@ -357,8 +383,14 @@ void Node::cleanup()
 
 // --- scheduling ------------------------------------------------------------------------------
 
-void Node::scheduleUpdate() { Stage::instance().scheduler().scheduleUpdate(this); }
-void Node::unscheduleUpdate() { Stage::instance().scheduler().unscheduleUpdate(this); }
+void Node::scheduleUpdate()
+{
+    Stage::instance().scheduler().scheduleUpdate(this);
+}
+void Node::unscheduleUpdate()
+{
+    Stage::instance().scheduler().unscheduleUpdate(this);
+}
 
 void Node::schedule(std::function<void(float)> fn, float interval, std::string_view key)
 {
@@ -370,11 +402,20 @@ void Node::scheduleOnce(std::function<void(float)> fn, float delay, std::string_
     Stage::instance().scheduler().scheduleOnce(this, key, std::move(fn), delay);
 }
 
-void Node::unschedule(std::string_view key) { Stage::instance().scheduler().unschedule(this, key); }
+void Node::unschedule(std::string_view key)
+{
+    Stage::instance().scheduler().unschedule(this, key);
+}
 
-bool Node::isScheduled(std::string_view key) const { return Stage::instance().scheduler().isScheduled(this, key); }
+bool Node::isScheduled(std::string_view key) const
+{
+    return Stage::instance().scheduler().isScheduled(this, key);
+}
 
-void Node::unscheduleAll() { Stage::instance().scheduler().unscheduleAll(this); }
+void Node::unscheduleAll()
+{
+    Stage::instance().scheduler().unscheduleAll(this);
+}
 
 // --- actions ---------------------------------------------------------------------------------
 
@@ -386,13 +427,34 @@ Action* Node::runAction(Action* action)
     return action;
 }
 
-void Node::stopAllActions() { Stage::instance().actions().removeAll(this); }
-void Node::stopAction(Action* action) { Stage::instance().actions().remove(action); }
-void Node::stopActionByTag(int tag) { Stage::instance().actions().removeByTag(this, tag); }
-Action* Node::actionByTag(int tag) const { return Stage::instance().actions().byTag(this, tag); }
-size_t Node::runningActionCount() const { return Stage::instance().actions().count(this); }
+void Node::stopAllActions()
+{
+    Stage::instance().actions().removeAll(this);
+}
+void Node::stopAction(Action* action)
+{
+    Stage::instance().actions().remove(action);
+}
+void Node::stopActionByTag(int tag)
+{
+    Stage::instance().actions().removeByTag(this, tag);
+}
+Action* Node::actionByTag(int tag) const
+{
+    return Stage::instance().actions().byTag(this, tag);
+}
+size_t Node::runningActionCount() const
+{
+    return Stage::instance().actions().count(this);
+}
 
-void Node::pause() { paused_ = true; }
-void Node::resume() { paused_ = false; }
+void Node::pause()
+{
+    paused_ = true;
+}
+void Node::resume()
+{
+    paused_ = false;
+}
 
 } // namespace eng

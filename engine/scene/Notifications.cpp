@@ -63,7 +63,10 @@ void Notifications::compact()
     std::erase_if(observers_, [](const Observer& o) { return o.removed; });
 }
 
-void Notifications::clear() { observers_.clear(); }
+void Notifications::clear()
+{
+    observers_.clear();
+}
 
 size_t Notifications::observerCount() const
 {

@@ -5,7 +5,10 @@
 namespace eng
 {
 
-Scene* Scene::create() { return makeObject<Scene>(); }
+Scene* Scene::create()
+{
+    return makeObject<Scene>();
+}
 
 bool Scene::init()
 {

@@ -12,12 +12,11 @@ namespace
 constexpr double kEpsilon = 1e-6;
 } // namespace
 
-void Scheduler::schedule(Node* target, std::string_view key, Callback fn, float interval, uint32_t repeat,
-                         float delay)
+void Scheduler::schedule(Node* target, std::string_view key, Callback fn, float interval, uint32_t repeat, float delay)
 {
     unschedule(target, key);
-    timers_.push_back(Timer{target, std::string(key), std::move(fn), std::max(0.0f, interval), 0.0,
-                            std::max(0.0f, delay), repeat});
+    timers_.push_back(
+        Timer{target, std::string(key), std::move(fn), std::max(0.0f, interval), 0.0, std::max(0.0f, delay), repeat});
 }
 
 void Scheduler::scheduleOnce(Node* target, std::string_view key, Callback fn, float delay)

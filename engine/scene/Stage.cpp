@@ -14,7 +14,10 @@ Stage& Stage::instance()
     return *stage;
 }
 
-Scene* Stage::runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+Scene* Stage::runningScene() const
+{
+    return stack_.empty() ? nullptr : stack_.back().get();
+}
 
 void Stage::enterScene(Scene* scene)
 {
@@ -85,8 +88,14 @@ void Stage::popScene()
     pendingChange_ = Change::Pop;
 }
 
-void Stage::pause() { paused_ = true; }
-void Stage::resume() { paused_ = false; }
+void Stage::pause()
+{
+    paused_ = true;
+}
+void Stage::resume()
+{
+    paused_ = false;
+}
 
 void Stage::setDesignSize(Size size)
 {

@@ -34,7 +34,10 @@ const char* typeName(size_t index)
     return index < 4 ? kNames[index] : "?";
 }
 
-const char* textOrEmpty(std::string_view text) { return text.empty() ? "" : text.data(); }
+const char* textOrEmpty(std::string_view text)
+{
+    return text.empty() ? "" : text.data();
+}
 
 enum class Probe
 {
@@ -166,9 +169,15 @@ bool KeyValueStore::Statement::run()
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 
-KeyValueStore::KeyValueStore() { openMemoryDatabase(); }
+KeyValueStore::KeyValueStore()
+{
+    openMemoryDatabase();
+}
 
-KeyValueStore::~KeyValueStore() { closeDatabase(); }
+KeyValueStore::~KeyValueStore()
+{
+    closeDatabase();
+}
 
 KeyValueStore& KeyValueStore::shared()
 {
@@ -275,7 +284,8 @@ void KeyValueStore::openMemoryDatabase()
 
 bool KeyValueStore::prepareStatements(std::string& error)
 {
-    return prepare(db_, kUpsertSql, &upsert_.stmt, error) && prepare(db_, "SAVEPOINT kv_batch", &savepoint_.stmt, error) &&
+    return prepare(db_, kUpsertSql, &upsert_.stmt, error) &&
+           prepare(db_, "SAVEPOINT kv_batch", &savepoint_.stmt, error) &&
            prepare(db_, "RELEASE kv_batch", &release_.stmt, error) &&
            prepare(db_, "ROLLBACK TO kv_batch", &rollbackTo_.stmt, error) &&
            prepare(db_, "ROLLBACK", &rollbackAll_.stmt, error);
@@ -366,7 +376,10 @@ const KeyValueStore::Value* KeyValueStore::find(std::string_view key) const
     return it == cache_.end() ? nullptr : &it->second;
 }
 
-bool KeyValueStore::has(std::string_view key) const { return find(key) != nullptr; }
+bool KeyValueStore::has(std::string_view key) const
+{
+    return find(key) != nullptr;
+}
 
 std::optional<KeyValueStore::Type> KeyValueStore::typeOf(std::string_view key) const
 {
@@ -380,8 +393,8 @@ namespace
 {
 void logMismatch(std::string_view key, size_t stored, const char* asked)
 {
-    ENG_LOGD("KeyValueStore: key '%.*s' holds a %s, not a %s; reading the default", int(key.size()),
-             textOrEmpty(key), typeName(stored), asked);
+    ENG_LOGD("KeyValueStore: key '%.*s' holds a %s, not a %s; reading the default", int(key.size()), textOrEmpty(key),
+             typeName(stored), asked);
 }
 } // namespace
 
@@ -433,10 +446,22 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view def)
     return std::string(def);
 }
 
-bool KeyValueStore::setInt(std::string_view key, int value) { return put(key, value); }
-bool KeyValueStore::setBool(std::string_view key, bool value) { return put(key, value); }
-bool KeyValueStore::setDouble(std::string_view key, double value) { return put(key, value); }
-bool KeyValueStore::setString(std::string_view key, std::string_view value) { return put(key, value); }
+bool KeyValueStore::setInt(std::string_view key, int value)
+{
+    return put(key, value);
+}
+bool KeyValueStore::setBool(std::string_view key, bool value)
+{
+    return put(key, value);
+}
+bool KeyValueStore::setDouble(std::string_view key, double value)
+{
+    return put(key, value);
+}
+bool KeyValueStore::setString(std::string_view key, std::string_view value)
+{
+    return put(key, value);
+}
 
 template <class T> bool KeyValueStore::put(std::string_view key, const T& value)
 {
@@ -463,8 +488,8 @@ template <class T> bool KeyValueStore::put(std::string_view key, const T& value)
     {
         if (!ok)
             batchFailed_ = true;
-        undo_.push_back({std::string(key), it != cache_.end() ? std::optional<Value>(std::move(it->second))
-                                                              : std::optional<Value>()});
+        undo_.push_back({std::string(key),
+                         it != cache_.end() ? std::optional<Value>(std::move(it->second)) : std::optional<Value>()});
     }
     if (it != cache_.end())
         it->second = std::move(next);
@@ -481,7 +506,8 @@ bool KeyValueStore::writeRow(std::string_view key, const Value& value)
     sqlite3_bind_text(stmt, 1, textOrEmpty(key), int(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(stmt, 2, int(value.index()));
     std::visit(
-        [stmt](const auto& v) {
+        [stmt](const auto& v)
+        {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, std::string>)
                 sqlite3_bind_text(stmt, 3, v.data(), int(v.size()), SQLITE_STATIC);

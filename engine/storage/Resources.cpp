@@ -47,7 +47,8 @@ Resources::Resources() : searchPaths_{""} {}
 
 Resources& Resources::shared()
 {
-    static Resources* resources = [] {
+    static Resources* resources = []
+    {
         auto* r = new Resources();
         if (const char* root = std::getenv("PEAKS_RESOURCES"); root && *root)
             r->addRoot(root);
@@ -134,9 +135,15 @@ std::string Resources::find(std::string_view name, bool logMissing) const
     return {};
 }
 
-std::string Resources::fullPath(std::string_view name) const { return find(name, false); }
+std::string Resources::fullPath(std::string_view name) const
+{
+    return find(name, false);
+}
 
-bool Resources::exists(std::string_view name) const { return !find(name, false).empty(); }
+bool Resources::exists(std::string_view name) const
+{
+    return !find(name, false).empty();
+}
 
 template <class Container> Container Resources::read(std::string_view name) const
 {
@@ -157,8 +164,14 @@ template <class Container> Container Resources::read(std::string_view name) cons
     return {};
 }
 
-std::string Resources::readText(std::string_view name) const { return read<std::string>(name); }
+std::string Resources::readText(std::string_view name) const
+{
+    return read<std::string>(name);
+}
 
-std::vector<uint8_t> Resources::readBytes(std::string_view name) const { return read<std::vector<uint8_t>>(name); }
+std::vector<uint8_t> Resources::readBytes(std::string_view name) const
+{
+    return read<std::vector<uint8_t>>(name);
+}
 
 } // namespace eng

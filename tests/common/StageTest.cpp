@@ -30,7 +30,10 @@ void StageTest::TearDown()
     eng::Clock::useSystem();
 }
 
-eng::Scene* StageTest::scene() const { return eng::Stage::instance().runningScene(); }
+eng::Scene* StageTest::scene() const
+{
+    return eng::Stage::instance().runningScene();
+}
 
 void StageTest::stepFrames(int n)
 {
@@ -38,7 +41,10 @@ void StageTest::stepFrames(int n)
         eng::Stage::instance().step(1.0f / 60.0f);
 }
 
-void StageTest::stepSeconds(double seconds) { stepFrames(int(std::lround(seconds * 60.0))); }
+void StageTest::stepSeconds(double seconds)
+{
+    stepFrames(int(std::lround(seconds * 60.0)));
+}
 
 eng::Node* StageTest::find(std::string_view path) const
 {

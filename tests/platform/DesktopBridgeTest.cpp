@@ -38,8 +38,8 @@ TEST_F(DesktopBridgeTest, RemoteValueFromCommandLineText)
     };
     // text, accepted, index, value read afterwards
     const Case cases[] = {
-        {"20=15", true, 20, 15},   {"23=-4", true, 23, -4}, {"21=", false, 21, -1}, {"=5", false, 0, -1},
-        {"3", false, 3, -1},       {"4=x", false, 4, -1},   {"5=1 ", false, 5, -1}, {"6=99999999999", false, 6, -1},
+        {"20=15", true, 20, 15}, {"23=-4", true, 23, -4}, {"21=", false, 21, -1}, {"=5", false, 0, -1},
+        {"3", false, 3, -1},     {"4=x", false, 4, -1},   {"5=1 ", false, 5, -1}, {"6=99999999999", false, 6, -1},
         {"7=1=2", false, 7, -1},
     };
     for (const Case& c : cases)
@@ -63,8 +63,8 @@ TEST_F(DesktopBridgeTest, SendsAreRecordedAndPrintedOneLineEach)
     ASSERT_EQ(bridge_.events().size(), 1u);
     EXPECT_EQ(bridge_.events()[0], (platform::DesktopBridge::Event{"game_start", "start_times@001#lang@3"}));
     EXPECT_EQ(bridge_.logLines(), std::vector<std::string>{"hello"});
-    EXPECT_EQ(printed_, (std::vector<std::string>{"message 8", "event game_start start_times@001#lang@3",
-                                                  "message 201", "log hello"}));
+    EXPECT_EQ(printed_, (std::vector<std::string>{"message 8", "event game_start start_times@001#lang@3", "message 201",
+                                                  "log hello"}));
 
     bridge_.clearRecords();
     EXPECT_TRUE(bridge_.messages().empty());

@@ -20,7 +20,7 @@ protected:
         std::vector<int> videoStatuses;
         std::map<int, int> itemsBought; // product index -> count
         int bigAds = 0;
-        int offMainThread = 0;          // handler calls seen on another thread
+        int offMainThread = 0; // handler calls seen on another thread
     };
 
     void SetUp() override
@@ -38,19 +38,23 @@ protected:
     platform::NativeHandlers recordingHandlers()
     {
         platform::NativeHandlers h;
-        h.onVideoWatched = [this] {
+        h.onVideoWatched = [this]
+        {
             check();
             ++record_.videosWatched;
         };
-        h.onVideoStatus = [this](int status) {
+        h.onVideoStatus = [this](int status)
+        {
             check();
             record_.videoStatuses.push_back(status);
         };
-        h.onItemBought = [this](int index) {
+        h.onItemBought = [this](int index)
+        {
             check();
             ++record_.itemsBought[index];
         };
-        h.onShowOurBigAd = [this] {
+        h.onShowOurBigAd = [this]
+        {
             check();
             ++record_.bigAds;
         };

@@ -68,11 +68,7 @@ TEST_F(JniJavaBridgeTest, NonAsciiTextArrivesAsTheSameCharacters)
     using namespace std::string_view_literals;
     // Texts that "modified" UTF-8 would mangle or reject: non-ASCII, four-byte forms, NUL, bad bytes.
     const std::string_view texts[] = {
-        "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC",
-        "ace \xF0\x9F\x82\xA1",
-        "a\0b"sv,
-        "bad \xFF\xC3 end",
-        "",
+        "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC", "ace \xF0\x9F\x82\xA1", "a\0b"sv, "bad \xFF\xC3 end", "",
     };
     for (std::string_view text : texts)
         bridge_.sendEvent(text, text);
@@ -172,19 +168,20 @@ TEST_F(JniJavaBridgeTest, NativeThreadIsAttachedForItsCallsAndDetachedWhenItEnds
 {
     testing_jvm::callVoid(kCJni, "setValue", "(II)V", jint(3), jint(12));
     TestString name("peaks-native");
-    auto attachedThreads = [&] {
-        return testing_jvm::callInt(kCJni, "threadsNamed", "(Ljava/lang/String;)I", name.get());
-    };
+    auto attachedThreads = [&]
+    { return testing_jvm::callInt(kCJni, "threadsNamed", "(Ljava/lang/String;)I", name.get()); };
     ASSERT_EQ(attachedThreads(), 0);
 
     std::promise<int> called;
     std::promise<void> release;
-    std::thread worker([&] {
-        const int value = bridge_.getValue(3);
-        bridge_.sendMessage(8);
-        called.set_value(value);
-        release.get_future().wait();
-    });
+    std::thread worker(
+        [&]
+        {
+            const int value = bridge_.getValue(3);
+            bridge_.sendMessage(8);
+            called.set_value(value);
+            release.get_future().wait();
+        });
     EXPECT_EQ(called.get_future().get(), 12);
     EXPECT_EQ(attachedThreads(), 1);
     release.set_value();

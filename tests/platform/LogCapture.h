@@ -12,10 +12,12 @@ class LogCapture
 public:
     LogCapture()
     {
-        previous_ = eng::setLogSink([this](eng::LogLevel, std::string_view text) {
-            std::lock_guard lock(mutex_);
-            lines_.emplace_back(text);
-        });
+        previous_ = eng::setLogSink(
+            [this](eng::LogLevel, std::string_view text)
+            {
+                std::lock_guard lock(mutex_);
+                lines_.emplace_back(text);
+            });
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;

@@ -32,7 +32,10 @@ const EntryPoint kEntryPoints[] = {
     {"sendOfferwallStatus", "(I)V", reinterpret_cast<void*>(&Java_org_gamehost_cpp_Game_sendOfferwallStatus)},
 };
 
-std::string exportedName(const EntryPoint& e) { return std::string("Java_org_gamehost_cpp_Game_") + e.method; }
+std::string exportedName(const EntryPoint& e)
+{
+    return std::string("Java_org_gamehost_cpp_Game_") + e.method;
+}
 
 class NativeEntryPointsTest : public DispatchTest
 {

@@ -38,7 +38,7 @@ TEST_F(NativeHandlersTest, ItemIndexOutsideTheProductRangeIsDroppedAndLogged)
         bool accepted;
     };
     // index, accepted
-    const Case cases[] = {{INT_MIN, false}, {-1, false}, {0, false}, {1, true},
+    const Case cases[] = {{INT_MIN, false}, {-1, false}, {0, false},   {1, true},
                           {50, true},       {99, true},  {100, false}, {149, false}};
     for (const Case& c : cases)
     {
@@ -110,11 +110,13 @@ TEST_F(NativeHandlersTest, ConcurrentReportsFromManyThreadsAreEachCountedOnce)
     std::atomic<int> finished{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([t, &finished] {
-            for (int i = 0; i < kPerThread; ++i)
-                platform::notifyItemBought(1 + t);
-            ++finished;
-        });
+        threads.emplace_back(
+            [t, &finished]
+            {
+                for (int i = 0; i < kPerThread; ++i)
+                    platform::notifyItemBought(1 + t);
+                ++finished;
+            });
     // The main thread keeps draining while the reports arrive, as frames would.
     while (finished < kThreads)
         queue_.drain();

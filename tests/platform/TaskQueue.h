@@ -12,7 +12,8 @@ class TaskQueue
 public:
     platform::MainThreadPoster poster()
     {
-        return [this](platform::MainThreadTask task) {
+        return [this](platform::MainThreadTask task)
+        {
             std::lock_guard lock(mutex_);
             tasks_.push_back(std::move(task));
         };

@@ -266,11 +266,13 @@ TEST_F(NotificationsTest, ObserverRemovedDuringPostIsSkipped)
     int first = 0, second = 0;
     int ownerA = 0, ownerB = 0;
     auto& centre = Notifications::instance();
-    centre.addObserver(&ownerA, "n", [&] {
-        ++first;
-        centre.removeAllObservers(&ownerB);
-        centre.addObserver(&ownerA, "m", [&] { ++first; });
-    });
+    centre.addObserver(&ownerA, "n",
+                       [&]
+                       {
+                           ++first;
+                           centre.removeAllObservers(&ownerB);
+                           centre.addObserver(&ownerA, "m", [&] { ++first; });
+                       });
     centre.addObserver(&ownerB, "n", [&] { ++second; });
     centre.post("n");
     EXPECT_EQ(first, 1);
@@ -284,7 +286,8 @@ TouchListener* listenerOn(Node* node, std::vector<std::string>* log, const std::
 {
     TouchListener* l = TouchListener::create();
     l->swallows = swallow;
-    l->onBegan = [node, log, name](const Touch& t) {
+    l->onBegan = [node, log, name](const Touch& t)
+    {
         const Rect box = node->worldBoundingBox();
         if (!box.contains(t.location))
             return false;
@@ -388,10 +391,12 @@ TEST_F(StageFrames, PushedSceneFreezesTheCoveredOne)
 TEST_F(StageFrames, MainThreadQueueRunsWorkFromOtherThreadsAtTheNextFrame)
 {
     int done = 0;
-    std::thread worker([] {
-        for (int i = 0; i < 100; ++i)
-            Stage::instance().runOnMainThread([] {});
-    });
+    std::thread worker(
+        []
+        {
+            for (int i = 0; i < 100; ++i)
+                Stage::instance().runOnMainThread([] {});
+        });
     worker.join();
     Stage::instance().runOnMainThread([&] { ++done; });
     EXPECT_EQ(done, 0);

@@ -27,7 +27,8 @@ using Value = std::variant<int, bool, double, std::string>;
 void set(KeyValueStore& store, const std::string& key, const Value& value)
 {
     std::visit(
-        [&](const auto& v) {
+        [&](const auto& v)
+        {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, int>)
                 EXPECT_TRUE(store.setInt(key, v));
@@ -47,7 +48,8 @@ void expectStored(const KeyValueStore& store, const std::string& key, const Valu
     ASSERT_TRUE(store.has(key));
     EXPECT_EQ(store.typeOf(key), KeyValueStore::Type(value.index()));
     std::visit(
-        [&](const auto& v) {
+        [&](const auto& v)
+        {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, int>)
                 EXPECT_EQ(store.getInt(key, v == 7 ? 8 : 7), v);
@@ -223,14 +225,10 @@ TEST(KeyValueStore, CrossReadsAndMismatchesReadTheDefault)
     };
     const Case cases[] = {
         // stored            int  bool   double  string
-        {std::nullopt, -9, true, -9.5, "dflt"},
-        {Value(1), 1, true, -9.5, "dflt"},
-        {Value(0), 0, false, -9.5, "dflt"},
-        {Value(-3), -3, true, -9.5, "dflt"},
-        {Value(true), 1, true, -9.5, "dflt"},
-        {Value(false), 0, false, -9.5, "dflt"},
-        {Value(2.0), -9, true, 2.0, "dflt"},
-        {Value(std::string("12")), -9, true, -9.5, "12"},
+        {std::nullopt, -9, true, -9.5, "dflt"}, {Value(1), 1, true, -9.5, "dflt"},
+        {Value(0), 0, false, -9.5, "dflt"},     {Value(-3), -3, true, -9.5, "dflt"},
+        {Value(true), 1, true, -9.5, "dflt"},   {Value(false), 0, false, -9.5, "dflt"},
+        {Value(2.0), -9, true, 2.0, "dflt"},    {Value(std::string("12")), -9, true, -9.5, "12"},
     };
     KeyValueStore store;
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -469,14 +467,16 @@ TEST(KeyValueStoreCrash, EveryReturnedWriteSurvivesSigkill)
 {
     TempDir dir;
     const std::string path = dir.file("store.db");
-    const std::vector<int> reported = runKilledChild(path, 300, [](KeyValueStore& store, int fd) {
-        for (int i = 0; i < 10000000; ++i)
-        {
-            store.setInt("k" + std::to_string(i), i);
-            store.setInt("last", i);
-            report(fd, i);
-        }
-    });
+    const std::vector<int> reported = runKilledChild(path, 300,
+                                                     [](KeyValueStore& store, int fd)
+                                                     {
+                                                         for (int i = 0; i < 10000000; ++i)
+                                                         {
+                                                             store.setInt("k" + std::to_string(i), i);
+                                                             store.setInt("last", i);
+                                                             report(fd, i);
+                                                         }
+                                                     });
     ASSERT_GE(reported.size(), 300u);
 
     KeyValueStore store; // opens over the WAL the killed child left behind
@@ -495,19 +495,21 @@ TEST(KeyValueStoreCrash, BatchKilledBeforeCommitLeavesNoneOfItsSets)
 {
     TempDir dir;
     const std::string path = dir.file("store.db");
-    runKilledChild(path, 1, [](KeyValueStore& store, int fd) {
-        store.setInt("base", 1);
-        KeyValueStore::Batch batch(store);
-        store.setInt("base", 2);
-        const std::string filler(512, 'f'); // enough to spill uncommitted pages into the WAL
-        for (int i = 0; i < 100000; ++i)
-        {
-            store.setString("b" + std::to_string(i), filler);
-            if (i == 5000)
-                report(fd, i);
-        }
-        // batch deliberately never committed
-    });
+    runKilledChild(path, 1,
+                   [](KeyValueStore& store, int fd)
+                   {
+                       store.setInt("base", 1);
+                       KeyValueStore::Batch batch(store);
+                       store.setInt("base", 2);
+                       const std::string filler(512, 'f'); // enough to spill uncommitted pages into the WAL
+                       for (int i = 0; i < 100000; ++i)
+                       {
+                           store.setString("b" + std::to_string(i), filler);
+                           if (i == 5000)
+                               report(fd, i);
+                       }
+                       // batch deliberately never committed
+                   });
 
     KeyValueStore store;
     ASSERT_TRUE(store.open(path));
@@ -540,21 +542,25 @@ void makeStore(const std::string& path)
 
 const DamageCase kDamageCases[] = {
     {"Garbage",
-     [](const std::string& path) {
+     [](const std::string& path)
+     {
          std::string bytes(8192, '\0');
          for (size_t i = 0; i < bytes.size(); ++i)
              bytes[i] = char((i * 131 + 7) % 251);
          storage_test::writeFile(path, bytes);
      }},
     {"TextFile", [](const std::string& path) { storage_test::writeFile(path, "coins=100\nstars=3\n"); }},
-    {"HeaderOnly", [](const std::string& path) { storage_test::writeFile(path, std::string("SQLite format 3\0", 16)); }},
+    {"HeaderOnly",
+     [](const std::string& path) { storage_test::writeFile(path, std::string("SQLite format 3\0", 16)); }},
     {"Truncated",
-     [](const std::string& path) {
+     [](const std::string& path)
+     {
          makeStore(path);
          std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
      }},
     {"CorruptPages",
-     [](const std::string& path) {
+     [](const std::string& path)
+     {
          makeStore(path);
          std::string bytes = storage_test::readFile(path);
          for (size_t i = 4096 + 100; i < bytes.size() && i < 4096 * 4; ++i)

@@ -106,9 +106,9 @@ TEST_F(ResourcesTest, NamesLeavingTheRootsAreRefused)
     const std::string names[] = {
         "../outside/secret.txt",
         "a/../../outside/secret.txt",
-        secret, // absolute
-        "out/secret.txt",    // through a linked directory
-        "a/up.txt",          // a linked file
+        secret,           // absolute
+        "out/secret.txt", // through a linked directory
+        "a/up.txt",       // a linked file
         "",
         std::string("a/x.txt\0", 8),
     };

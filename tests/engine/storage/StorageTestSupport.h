@@ -45,9 +45,10 @@ class LogCapture
 public:
     LogCapture()
     {
-        previous_ = eng::setLogSink([this](eng::LogLevel level, std::string_view text) {
-            lines_.push_back({level, std::string(text)});
-        });
+        previous_ = eng::setLogSink(
+            [this](eng::LogLevel level, std::string_view text) {
+                lines_.push_back({level, std::string(text)});
+            });
         eng::setLogLevel(eng::LogLevel::Debug);
     }
     ~LogCapture()
