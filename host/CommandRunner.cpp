@@ -261,14 +261,29 @@ CommandRunner::Outcome CommandRunner::frames(std::string_view args)
 
 CommandRunner::Outcome CommandRunner::autoplay(std::string_view args)
 {
-    const auto n = parseNumber<int64_t>(args);
+    const std::string usage = "expects 'autoplay <count> [--from <level>]' with a count and a level from 1 to " +
+                              std::to_string(LevelData::kMaxLevel) + ", got '" + std::string(args) + "'";
+    std::string_view rest;
+    const auto n = parseNumber<int64_t>(firstWord(args, rest));
+    std::optional<int> from;
+    if (!rest.empty())
+    {
+        std::string_view levelText;
+        if (firstWord(rest, levelText) != "--from" || levelText.empty())
+            return fail("autoplay", usage);
+        from = parseNumber<int>(levelText);
+        if (!from || *from < 1 || *from > LevelData::kMaxLevel)
+            return fail("autoplay", usage);
+    }
     if (!n || *n < 1 || *n > LevelData::kMaxLevel)
-        return fail("autoplay", "expects a level count from 1 to " + std::to_string(LevelData::kMaxLevel) + ", got '" +
-                                    std::string(args) + "'");
-    // Plays the running level, then goes on as a player would: the won screen's button, the map
-    // and its level-start popup, or the lost popup's retry; until the count is played.
+        return fail("autoplay", usage);
+    // Plays the running level (or, with --from, a fresh scene of that level, stored as the
+    // player's level), then goes on as a player would: the won screen's button, the map and its
+    // level-start popup, or the lost popup's retry; until the count is played.
     const auto stepOne = [this] { step(1); };
-    if (LayerCardTable::getInstance() == nullptr && !CardTableAutoplay::continueAsPlayer(stepOne))
+    if (from)
+        CardTableAutoplay::startLevel(*from);
+    else if (LayerCardTable::getInstance() == nullptr && !CardTableAutoplay::continueAsPlayer(stepOne))
         return fail("autoplay", "no level could be started");
     for (int64_t k = 0; k < *n; ++k)
     {

@@ -42,7 +42,8 @@ const char* hostUsage()
            "commands: tap <path> | wait <seconds> | frames <n> | tree [path] | key get <name> |\n"
            "          key set [--double|--bool] <name> <value> | clock +<seconds>[s|m|h|d] |\n"
            "          remote <index> <value> | buy <product index> | video [watched|closed] |\n"
-           "          videostatus <n> | background | foreground | autoplay <levels> | help | quit\n";
+           "          videostatus <n> | background | foreground | autoplay <levels> [--from <level>] |\n"
+           "          help | quit\n";
 }
 
 std::optional<int64_t> parseLocalTime(const std::string& text)

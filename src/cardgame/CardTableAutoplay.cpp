@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "src/cardgame/CardNode.h"
+#include "src/cardgame/CardTableEffects.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LayerGameScreen.h"
 #include "src/cardgame/LayerLevelLose.h"
@@ -18,7 +19,9 @@
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -89,10 +92,137 @@ void tapCard(const CardTableAutoplay::StepFrame& step, CardNode* card)
     eng::Stage::instance().touches().injectTap({box.midX(), box.midY()});
     step();
 }
+
+/// A free table card that would take part in a run from the open card: its value (-1 for a wild
+/// card, which matches anything) and its id.
+struct RunCard
+{
+    int value;
+    int id;
+};
+
+bool matches(int open, const RunCard& card)
+{
+    return open < 0 || card.value < 0 || isNeighbourRank(open, card.value);
+}
+
+/// The longest run of plays from the open value over the given cards (each played once); the
+/// search stops after `budget` steps, so a wide table cannot make a frame slow.
+int longestRun(std::vector<RunCard>& cards, int open, int& budget)
+{
+    int best = 0;
+    for (size_t i = 0; i < cards.size() && budget > 0; ++i)
+    {
+        if (cards[i].id < 0 || !matches(open, cards[i]))
+            continue;
+        --budget;
+        const RunCard taken = cards[i];
+        cards[i].id = -1;
+        best = std::max(best, 1 + longestRun(cards, taken.value, budget));
+        cards[i] = taken;
+    }
+    return best;
+}
+
+/// Cards that only the given card still covers: the cards its play would free.
+int cardsFreedBy(const CardTableModel& model, CardRef ref)
+{
+    const int id = model.card(ref).data.id;
+    int freed = 0;
+    for (CardRef other : model.tableCards())
+    {
+        const std::vector<int>& covers = model.card(other).covers;
+        if (covers.size() == 1 && covers.front() == id)
+            ++freed;
+    }
+    return freed;
+}
 } // namespace
+
+CardRef CardTableAutoplay::chooseMove(const CardTableModel& model, const std::function<bool(CardRef)>& busy)
+{
+    // The free cards that a plain play would take, for the look-ahead of the runs.
+    std::vector<RunCard> runCards;
+    std::vector<CardRef> candidates;
+    for (CardRef ref : model.tableCards())
+    {
+        const TableCard& c = model.card(ref);
+        if (!c.isFree() || c.removed || c.moving || (busy && busy(ref)))
+            continue;
+        candidates.push_back(ref);
+        const CardData& d = c.data;
+        const bool plain = d.l < 1 && d.cl < 1 && d.h < 1 && d.tableValue2 < 1 && d.b < 1 && d.tableValue1 < 1 &&
+                           d.fl < 1 && d.kind31Flag < 1 && d.s < 1 && d.tu < 1;
+        if (plain && d.t == 5)
+            runCards.push_back({-1, d.id});
+        else if (plain && d.t >= 0 && d.t <= 3 && d.num >= 0 && d.num <= 12)
+            runCards.push_back({d.num, d.id});
+    }
+    // Scores: the effects that take cards off or add stock first, then a bomb before it goes off,
+    // then the play that starts the longest run (freeing the most cards, a medusa card before it
+    // turns to stone), then the other obstacles, which spend the open card.
+    constexpr int kEffect = 1'000'000;
+    constexpr int kBomb = 900'000;
+    constexpr int kPlay = 100'000;
+    constexpr int kObstacle = 1'000;
+    CardRef best = kNoCard;
+    int bestScore = 0;
+    for (CardRef ref : candidates)
+    {
+        const CardData& d = model.card(ref).data;
+        int score = 0;
+        switch (model.classifyTap(ref))
+        {
+        case TapAction::HitMole:
+        case TapAction::Volcano:
+        case TapAction::Sweep:
+        case TapAction::KeyBonus:
+        case TapAction::ClearFlowers:
+            score = kEffect;
+            break;
+        case TapAction::ClearBomb:
+            score = kBomb + (100 - std::min(d.b, 100)); // the nearest to going off first
+            break;
+        case TapAction::Play:
+        {
+            // The run after this play, over the other free cards.
+            int budget = 20'000;
+            const auto self =
+                std::find_if(runCards.begin(), runCards.end(), [&d](const RunCard& card) { return card.id == d.id; });
+            if (self != runCards.end())
+                self->id = -1;
+            const int run = 1 + longestRun(runCards, d.t == 5 ? -1 : d.num, budget);
+            if (self != runCards.end())
+                self->id = d.id;
+            score = kPlay + run * 100 + cardsFreedBy(model, ref) * 10 + (d.st > 0 ? 5 : 0);
+            break;
+        }
+        case TapAction::ClearWheat:
+        case TapAction::ClearLeaf:
+        case TapAction::ClearRobot:
+        case TapAction::BreakIce:
+        case TapAction::BreakStone:
+            score = kObstacle;
+            break;
+        default:
+            break;
+        }
+        if (score > bestScore)
+        {
+            best = ref;
+            bestScore = score;
+        }
+    }
+    if (best != kNoCard)
+        return best;
+    return model.stockCards().empty() ? kNoCard : model.stockCards().front();
+}
 
 std::string CardTableAutoplay::playRunningLevel(const StepFrame& step, double maxSeconds)
 {
+    // With no move left, a level waits this long for running effects (cards flying into the
+    // stock, a payout) before it counts as lost.
+    constexpr int kMaxSettleFrames = 10 * kFramesPerSecond;
     bool bombWent = false;
     const int observer = 0;
     eng::Notifications::instance().addObserver(&observer, "show_lose", [&bombWent] { bombWent = true; });
@@ -100,6 +230,7 @@ std::string CardTableAutoplay::playRunningLevel(const StepFrame& step, double ma
     const int level = LevelData::level();
     const int maxFrames = static_cast<int>(maxSeconds * kFramesPerSecond);
     int frames = 0;
+    int settleFrames = 0;
     bool won = false;
     LayerCardTable* table = LayerCardTable::getInstance();
     while (frames < maxFrames)
@@ -120,28 +251,30 @@ std::string CardTableAutoplay::playRunningLevel(const StepFrame& step, double ma
             won = true;
             break;
         }
+        // An effect holds the input, or the next table is being dealt: the player waits.
         if (LayerCardTable::isForbid || table->model().tableCards().empty())
         {
             stepFrames(step, kFramesPerMove);
             frames += kFramesPerMove;
             continue;
         }
-        CardTableModel& model = table->model();
-        model.findPlayableCard();
-        // A card that plays or clears an obstacle; the special kinds wait for their effects.
-        CardRef target = model.stockCards().empty() ? kNoCard : model.stockCards().front();
-        for (CardRef ref : model.missedCards())
-        {
-            const TapAction action = model.classifyTap(ref);
-            if (action >= TapAction::Play && action <= TapAction::BreakStone)
-            {
-                target = ref;
-                break;
-            }
-        }
+        const auto* effects = dynamic_cast<CardTableEffects*>(table->childByName(CardTableEffects::kNodeName));
+        const CardRef target =
+            chooseMove(table->model(), [effects](CardRef ref) { return effects != nullptr && effects->isBusy(ref); });
         CardNode* node = table->nodeOf(target);
         if (node == nullptr)
-            break; // no move left
+        {
+            // No move now: cards may still be on their way into the stock or the waste.
+            const bool settling = table->model().drawsInFlight() > 0 || table->rewardCardsInFlight() > 0 ||
+                                  (effects != nullptr && (effects->locks() > 0 || effects->pendingSteps() > 0));
+            if (!settling || settleFrames >= kMaxSettleFrames)
+                break; // no move left
+            stepFrames(step, kFramesPerMove);
+            frames += kFramesPerMove;
+            settleFrames += kFramesPerMove;
+            continue;
+        }
+        settleFrames = 0;
         tapCard(step, node);
         stepFrames(step, kFramesPerMove);
         frames += kFramesPerMove + 1;

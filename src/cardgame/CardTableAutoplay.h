@@ -1,7 +1,10 @@
 #pragma once
-// Plays the running level as a player would, through the same touch path: a free playable card
-// when there is one, else a draw from the stock. The host's "autoplay" command and the tests
-// use it.
+// Plays the running level as a player would, through the same touch path: the special cards
+// that clear or add cards, a bomb before it goes off, the play that starts the longest run, an
+// obstacle, else a draw from the stock; it waits while an effect holds the table's input. The
+// host's "autoplay" command and the tests use it.
+
+#include "src/cardgame/CardTableModel.h"
 
 #include <functional>
 #include <string>
@@ -12,6 +15,10 @@ public:
     /// Steps one frame of the stage.
     using StepFrame = std::function<void()>;
 
+    /// The card the player taps next on the table: a free table card, else the top stock card;
+    /// kNoCard when neither exists. Cards for which `busy` holds (an effect works on them) are
+    /// left alone.
+    static CardRef chooseMove(const CardTableModel& model, const std::function<bool(CardRef)>& busy = {});
     /// Plays the level on the running card table to its end and returns the line
     /// "level <N> won|lost moves=<m> stock=<s> coins=<c>" (table moves, stock cards left at the
     /// end, coins won). Lost: no move left, a bomb went off, or the time limit passed.

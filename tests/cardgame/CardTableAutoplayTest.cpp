@@ -11,9 +11,11 @@
 #include "src/cardgame/LevelData.h"
 #include "src/core/GameConfig.h"
 #include "src/core/LevelStarData.h"
+#include "tests/cardgame/LevelTestSupport.h"
 #include "tests/common/GameTest.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace
 {
@@ -70,6 +72,88 @@ TEST_F(CardTableAutoplayTest, ALevelWithoutMovesIsLost)
     stepFrames(2);
     const std::string line = CardTableAutoplay::playRunningLevel([this] { stepFrames(1); }, 5.0);
     EXPECT_EQ(line.rfind("level 9 lost", 0), 0u) << line;
+}
+
+// The policy's choice on a table of free cards with a fixed open card.
+class CardTableAutoplayChoice : public testing_support::GameTest
+{
+protected:
+    void TearDown() override
+    {
+        LevelData::clear();
+        GameTest::TearDown();
+    }
+    /// Lays out the free cards with that stock and the open card 5 of hearts.
+    CardTableModel& start(const std::vector<CardData>& cards, int stock = 5)
+    {
+        level_test::install(level_test::level(cards, stock));
+        model_ = std::make_unique<CardTableModel>(30);
+        EXPECT_TRUE(model_->restart());
+        model_->turnUpFreeCards();
+        model_->landStockDraw(model_->drawFromStock(true).card);
+        TableCard& open = model_->card(model_->openCard());
+        open.data.num = 5;
+        open.data.t = 0;
+        return *model_;
+    }
+    int idOf(CardRef ref) const { return ref == kNoCard ? -1 : model_->card(ref).data.id; }
+    std::unique_ptr<CardTableModel> model_;
+};
+
+TEST_F(CardTableAutoplayChoice, PicksTheMoveThatDoesMost)
+{
+    using level_test::card;
+    auto with = [](CardData c, void (*set)(CardData&))
+    {
+        set(c);
+        return c;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<CardData> cards;
+        int chosenId; // -1: the top stock card
+    };
+    const Case kCases[] = {
+        // A mallet with its mole free beats a plain play.
+        {"mallet", {card(1, {}, 6), card(2, {}, -1, 21), card(3, {}, -1, 22)}, 2},
+        // A bomb that the open card clears beats a plain play; the nearer bomb first.
+        {"bomb",
+         {card(1, {}, 6), with(card(2, {}, 4), [](CardData& c) { c.b = 9; }),
+          with(card(3, {}, 6), [](CardData& c) { c.b = 3; })},
+         3},
+        // The 4 starts a run 4-3-2; the 6 is a run of one.
+        {"longest run", {card(1, {}, 6), card(2, {}, 4), card(3, {}, 3), card(4, {}, 2)}, 2},
+        // A play beats spending the open card on wheat.
+        {"play before wheat", {with(card(1, {}, 4), [](CardData& c) { c.l = 1; }), card(2, {}, 6)}, 2},
+        // Wheat is cleared when nothing plays.
+        {"wheat", {with(card(1, {}, 4), [](CardData& c) { c.l = 1; }), card(2, {}, 9)}, 1},
+        // A sweep card is tapped at once.
+        {"sweep", {card(1, {}, 6), card(2, {}, 2, 9)}, 2},
+        // Nothing plays, a covered card does not count: the stock.
+        {"stock", {card(1, {}, 9), card(2, {1}, 6)}, -1},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        CardTableModel& model = start(c.cards);
+        const CardRef chosen = CardTableAutoplay::chooseMove(model);
+        if (c.chosenId < 0)
+            EXPECT_EQ(chosen, model.stockCards().front());
+        else
+            EXPECT_EQ(idOf(chosen), c.chosenId);
+    }
+}
+
+TEST_F(CardTableAutoplayChoice, LeavesBusyCardsAndEndsWithoutStock)
+{
+    using level_test::card;
+    CardTableModel& model = start({card(1, {}, 6), card(2, {}, 4)}, 1);
+    ASSERT_TRUE(model.stockCards().empty());
+    const CardRef six = model.tableCards().front();
+    // The card an effect works on is left alone; with both busy nothing is left to do.
+    EXPECT_EQ(idOf(CardTableAutoplay::chooseMove(model, [six](CardRef ref) { return ref == six; })), 2);
+    EXPECT_EQ(CardTableAutoplay::chooseMove(model, [](CardRef) { return true; }), kNoCard);
 }
 
 } // namespace

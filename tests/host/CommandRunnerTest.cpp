@@ -122,6 +122,14 @@ TEST_F(CommandRunnerTest, BadInputIsReportedAndTheRunnerGoesOn)
         {"videostatus ready", "videostatus: expects"},
         {"background", "background: no app is running"},
         {"quit now", "quit: takes no argument"},
+        {"autoplay", "autoplay: expects"},
+        {"autoplay 0", "autoplay: expects"},
+        {"autoplay 1 --from", "autoplay: expects"},
+        {"autoplay 1 --from 0", "got '1 --from 0'"},
+        {"autoplay 1 --from 4601", "autoplay: expects"},
+        {"autoplay 1 --from 23x", "autoplay: expects"},
+        {"autoplay 1 --to 23", "autoplay: expects"},
+        {"autoplay 1 --from 23 24", "autoplay: expects"},
     };
     for (const Case& c : bad)
     {

@@ -12,6 +12,8 @@ namespace
 constexpr float kColumn = 88.0f;
 constexpr float kRow = 62.0f;
 constexpr float kBottomY = -80.0f;
+// Stock cards beyond the table's count on a teaching level.
+constexpr int kTeachingExtraStock = 8;
 
 struct Shape
 {
@@ -120,6 +122,14 @@ std::vector<size_t> freeCards(const std::vector<CardData>& cards)
     return result;
 }
 
+/// Guide levels on which the player meets a special card or marker for the first time: they lay
+/// out that card alone, without sprinkled obstacles, and get a stock deep enough that a plain
+/// greedy player (the host's autoplay) clears them. Level 61's coins need neither.
+bool isTeachingLevel(int level)
+{
+    return level == 23 || level == 41 || level == 81 || level == 501 || level == 601;
+}
+
 /// The markers and special cards of the guide levels and the sprinkled obstacles.
 void addFeatures(int level, std::vector<CardData>& cards, std::mt19937& rng)
 {
@@ -144,7 +154,7 @@ void addFeatures(int level, std::vector<CardData>& cards, std::mt19937& rng)
         cards[pick(free)].st = 6;
     if (level == 601)
         cards[pick(free)].t = 9 + static_cast<int>(rng() % 2);
-    if (level > 30 && level != 81)
+    if (level > 30 && !isTeachingLevel(level))
     {
         for (CardData& c : cards)
         {
@@ -187,6 +197,8 @@ LevelFile generateLevel(int level, uint32_t seed)
     f.bottomNum = std::clamp(tableCards * 3 / 4 + 6 - tightening, 12, level_file::kMaxStock);
     if (level <= 3)
         f.bottomNum = 20;
+    if (isTeachingLevel(level))
+        f.bottomNum = std::min(tableCards + kTeachingExtraStock, level_file::kMaxStock);
     f.bottomCardRewardCoins = 10 + 5 * std::min(level / 500, 4);
     f.bottomCardRewardScores = {500};
     f.continuousRewardCoins = {0, 0, 5, 10, 15, 20, 30};
