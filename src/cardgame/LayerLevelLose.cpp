@@ -10,6 +10,7 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
+#include "src/core/RewardPopupSupport.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LayerPlayLevel.h"
@@ -161,16 +162,7 @@ void LayerLevelLose::onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent 
     using eng::ui::TouchEvent;
     if (widget == nullptr)
         return;
-    if (event == TouchEvent::Began)
-    {
-        widget->setScale(0.95f);
-        widget->setColor({180, 180, 180});
-        return;
-    }
-    if (event != TouchEvent::Cancelled && event != TouchEvent::Ended)
-        return;
-    widget->setScale(1.0f);
-    widget->setColor({255, 255, 255});
+    pressFeedback(widget, event);
     // One way out: a second tap while the popup closes does nothing.
     if (event != TouchEvent::Ended || closing_)
         return;

@@ -14,6 +14,7 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
+#include "src/core/RewardPopupSupport.h"
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/LayerMonopolyEvent.h"
@@ -393,24 +394,9 @@ void LayerLevelWin::onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent e
     using eng::ui::TouchEvent;
     if (widget == nullptr)
         return;
-    switch (event)
-    {
-    case TouchEvent::Began:
-        widget->setScale(0.95f);
-        widget->setColor({180, 180, 180});
-        return;
-    case TouchEvent::Cancelled:
-        widget->setScale(1.0f);
-        widget->setColor({255, 255, 255});
-        return;
-    case TouchEvent::Ended:
-        widget->setScale(1.0f);
-        widget->setColor({255, 255, 255});
+    pressFeedback(widget, event);
+    if (event == TouchEvent::Ended)
         leave();
-        return;
-    default:
-        return;
-    }
 }
 
 void LayerLevelWin::leave()

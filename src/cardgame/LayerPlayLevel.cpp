@@ -14,6 +14,7 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
+#include "src/core/RewardPopupSupport.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
 #include "src/cardgame/SceneMain.h"
@@ -312,16 +313,7 @@ void LayerPlayLevel::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event
     using eng::ui::TouchEvent;
     if (widget == nullptr)
         return;
-    if (event == TouchEvent::Began)
-    {
-        widget->setScale(0.95f);
-        widget->setColor({180, 180, 180});
-        return;
-    }
-    if (event != TouchEvent::Ended && event != TouchEvent::Cancelled)
-        return;
-    widget->setScale(1.0f);
-    widget->setColor({255, 255, 255});
+    pressFeedback(widget, event);
     // Nothing more once the popup is closing or the level is starting.
     if (event != TouchEvent::Ended || closing_ || starting_)
         return;

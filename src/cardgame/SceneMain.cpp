@@ -13,6 +13,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
+#include "src/core/RewardPopupSupport.h"
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/LayerMonopolyEvent.h"
@@ -655,16 +656,7 @@ void SceneMain::onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event
     using eng::ui::TouchEvent;
     if (widget == nullptr || widget->tag() != 0)
         return;
-    if (event == TouchEvent::Began)
-    {
-        widget->setScale(0.95f);
-        widget->setColor({180, 180, 180});
-        return;
-    }
-    if (event != TouchEvent::Ended && event != TouchEvent::Cancelled)
-        return;
-    widget->setScale(1.0f);
-    widget->setColor({255, 255, 255});
+    pressFeedback(widget, event);
     if (event != TouchEvent::Ended || NodeLevelQuest::willReward)
         return;
     playSound("twostoryOnto_htt_zoo");

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
+#include "src/core/RewardPopupSupport.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
@@ -39,9 +40,6 @@ constexpr std::array<const char*, 7> kLayouts = {
     "twostoryOnto_comp_flood.csb", "macro/plus_constraint.csb",    "festival/moth_start.csb", "spirit/moth_rocket.csb",
     "break/spli_equal.csb",        "rough/spli_serialization.csb", "careless/each_rough.csb",
 };
-
-constexpr eng::Color3B kPressedColor{180, 180, 180};
-constexpr eng::Color3B kWhite{255, 255, 255};
 
 } // namespace
 
@@ -118,23 +116,9 @@ void LayerLanguageSelect::updateTexts()
 
 void LayerLanguageSelect::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 {
-    switch (event)
-    {
-    case eng::ui::TouchEvent::Began:
-        widget->setScale(0.95f);
-        widget->setColor(kPressedColor);
+    pressFeedback(widget, event);
+    if (event != eng::ui::TouchEvent::Ended)
         return;
-    case eng::ui::TouchEvent::Cancelled:
-        widget->setScale(1.0f);
-        widget->setColor(kWhite);
-        return;
-    case eng::ui::TouchEvent::Moved:
-        return;
-    case eng::ui::TouchEvent::Ended:
-        break;
-    }
-    widget->setScale(1.0f);
-    widget->setColor(kWhite);
     // The popup is on its way out; a further tap would start a second close.
     if (closing_)
         return;

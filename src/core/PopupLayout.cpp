@@ -1,5 +1,6 @@
 #include "src/core/PopupLayout.h"
 
+#include "src/core/RewardPopupSupport.h"
 #include "src/core/GameEffects.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
@@ -54,16 +55,6 @@ bool popupButtonFeedback(eng::ui::Widget* widget, eng::ui::TouchEvent event)
     using eng::ui::TouchEvent;
     if (!widget)
         return false;
-    if (event == TouchEvent::Began)
-    {
-        widget->setScale(0.95f);
-        widget->setColor({180, 180, 180});
-        return false;
-    }
-    if (event == TouchEvent::Ended || event == TouchEvent::Cancelled)
-    {
-        widget->setScale(1.0f);
-        widget->setColor({255, 255, 255});
-    }
+    pressFeedback(widget, event);
     return event == TouchEvent::Ended;
 }
