@@ -854,10 +854,13 @@ void SceneMain::finishQuietRun()
 
 void SceneMain::onVideoWatched()
 {
-    // The free-coins video and the merge board's popups are answered here once those screens are
-    // in the game; every other request type belongs to another listener.
+    // The map answers the free-coins, double-reward and merge videos; every other request type
+    // belongs to another listener.
     switch (RewardedVideo::type)
     {
+    case kVideoFreeCoins:
+        LayerFreeCoins::onVideoWatched(this);
+        return;
     case kVideoDoubleReward:
         LayerWatchVideoX2::onVideoWatched(this);
         return;

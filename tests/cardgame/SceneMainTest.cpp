@@ -8,10 +8,23 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "src/core/CoinBalance.h"
 #include "src/core/EventScheduler.h"
+#include "src/core/FreeCoinsWatches.h"
 #include "src/core/GameUtils.h"
+#include "src/core/LayerFreeCoins.h"
+#include "src/core/LayerFreeCoinsReward.h"
+#include "src/core/LayerSettings.h"
 #include "src/core/LayerWatchVideoX2.h"
 #include "src/core/LayerWelcomePack.h"
+#include "src/core/NodeFreeCoinsIcon.h"
+#include "src/core/NodeLevelCoinBonus.h"
+#include "src/core/NodeLivesIcon.h"
+#include "src/core/NodeSettingsButton.h"
+#include "src/core/NodeVillaCollect.h"
+#include "src/core/NodeVillaStar.h"
+#include "src/core/NodeVillaViewButton.h"
+#include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
@@ -50,6 +63,25 @@ protected:
     bool playPopupOpen(SceneMain* map) const
     {
         return map->childByName(getTableString(LayerPlayLevel::kChildNameEntry)) != nullptr;
+    }
+
+    /// The panel's child of widget type T, or null.
+    template <typename T> static T* widgetOn(eng::Node* panel)
+    {
+        if (panel != nullptr)
+            for (const auto& child : panel->children())
+                if (auto* widget = dynamic_cast<T*>(child.get()))
+                    return widget;
+        return nullptr;
+    }
+    /// A map with no start popup due, past its intro blocker.
+    SceneMain* quietMap(int level)
+    {
+        SceneMain* map = runMap(level, EnterLevelFromType::LevelLeft);
+        for (StartCheck& check : map->startChecks())
+            check.due = {};
+        stepSeconds(0.6);
+        return map;
     }
 
     std::vector<std::string> shown_;
@@ -295,6 +327,59 @@ TEST_F(SceneMainTest, TheDoubleRewardOfferIsAskedOnlyAfterALevelWithNothingAbove
         stepSeconds(0.6);
         EXPECT_EQ(store.getInt(LayerWatchVideoX2::kCountKey, 0), c.counted);
     }
+}
+
+TEST_F(SceneMainTest, TheHudWidgetsSitOnTheirPanelsAndTheirButtonsOpenTheirPopups)
+{
+    SceneMain* map = quietMap(12);
+    auto* settings = widgetOn<NodeSettingsButton>(map->rightPanel());
+    auto* lives = widgetOn<NodeLivesIcon>(map->leftPanel());
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(lives, nullptr);
+    EXPECT_NE(widgetOn<NodeLevelCoinBonus>(map->rightPanel()), nullptr);
+    EXPECT_NE(widgetOn<NodeVillaStar>(map->leftPanel()), nullptr);
+    EXPECT_NE(widgetOn<NodeVillaViewButton>(map->leftPanel()), nullptr);
+    EXPECT_NE(widgetOn<NodeVillaCollect>(map->bottomPanel()), nullptr);
+    // Below level 31 the top-right column has no free-coins icon.
+    EXPECT_EQ(widgetOn<NodeFreeCoinsIcon>(map->rightPanel()), nullptr);
+
+    ASSERT_NE(settings->button(), nullptr);
+    tapNode(settings->button());
+    stepFrames(2);
+    EXPECT_NE(map->childByName(LayerSettings::kName), nullptr);
+    map->childByName(LayerSettings::kName)->removeFromParent();
+    stepFrames(1);
+
+    ASSERT_NE(lives->button(), nullptr);
+    tapNode(lives->button());
+    stepFrames(2);
+    EXPECT_NE(map->childByName(NodeLivesIcon::kLivesPopupName), nullptr);
+}
+
+TEST_F(SceneMainTest, AWatchedFreeCoinsVideoPaysItsCardsOnceOnTheMap)
+{
+    SceneMain* map = quietMap(31);
+    EXPECT_NE(widgetOn<NodeFreeCoinsIcon>(map->rightPanel()), nullptr);
+
+    LayerFreeCoins::items = {GameItem::Coins, GameItem::Coins, GameItem::Coins};
+    LayerFreeCoins::counts = {1000, 200, 30};
+    const int coins = CoinBalance::count();
+    const int watches = FreeCoinsWatches::left();
+    RewardedVideo::type = kVideoFreeCoins;
+    RewardedVideo::isWatchFinish = true;
+    stepSeconds(1.1); // the scene's poll announces the video
+    EXPECT_NE(map->childByName(LayerFreeCoinsReward::kName), nullptr);
+    EXPECT_EQ(FreeCoinsWatches::left(), watches - 1);
+    stepSeconds(4);
+    EXPECT_EQ(map->childByName(LayerFreeCoinsReward::kName), nullptr);
+    EXPECT_EQ(CoinBalance::count(), coins + 1230);
+
+    // A later announcement with no request pending pays nothing more.
+    eng::Notifications::instance().post(RewardedVideo::kWatchedNotification);
+    stepSeconds(4);
+    EXPECT_EQ(map->childByName(LayerFreeCoinsReward::kName), nullptr);
+    EXPECT_EQ(CoinBalance::count(), coins + 1230);
+    EXPECT_EQ(FreeCoinsWatches::left(), watches - 1);
 }
 
 } // namespace
