@@ -79,4 +79,12 @@ bool StageTest::logContains(std::string_view text) const
     return false;
 }
 
+int StageTest::logCount(std::string_view text) const
+{
+    int n = 0;
+    for (const std::string& line : logLines_)
+        n += line.find(text) != std::string::npos ? 1 : 0;
+    return n;
+}
+
 } // namespace testing_support

@@ -44,6 +44,8 @@ protected:
     /// Log lines seen since SetUp (warn and above, plus info).
     const std::vector<std::string>& logLines() const { return logLines_; }
     bool logContains(std::string_view text) const;
+    /// How many log lines contain the text.
+    int logCount(std::string_view text) const;
 
 private:
     std::vector<std::string> logLines_;

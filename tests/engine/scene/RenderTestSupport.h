@@ -6,11 +6,9 @@
 #include "engine/scene/Label.h"
 #include "engine/storage/Resources.h"
 #include "tests/common/StageTest.h"
+#include "tests/common/TempResourceRoot.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,44 +24,21 @@ protected:
         StageTest::SetUp();
         eng::FrameAtlas::instance().clear();
         eng::Label::clearFontCache();
-        std::string pattern = (std::filesystem::temp_directory_path() / "peaks-render-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        savedRoots_ = eng::Resources::shared().roots();
-        std::vector<std::string> roots{dir_.string()};
-        roots.insert(roots.end(), savedRoots_.begin(), savedRoots_.end());
-        eng::Resources::shared().setRoots(roots);
+        resources_.emplace("peaks-render");
     }
     void TearDown() override
     {
-        eng::Resources::shared().setRoots(savedRoots_);
+        resources_.reset();
         eng::FrameAtlas::instance().clear();
         eng::Label::clearFontCache();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
         StageTest::TearDown();
     }
 
     /// Writes a file below the temp resource root.
-    void writeFile(const std::string& name, std::string_view bytes) const
-    {
-        const std::filesystem::path path = dir_ / name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    }
-
-    /// How many log lines contain the text.
-    int logCount(std::string_view text) const
-    {
-        int n = 0;
-        for (const std::string& line : logLines())
-            n += line.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
+    void writeFile(const std::string& name, std::string_view bytes) const { resources_->write(name, bytes); }
 
 private:
-    std::filesystem::path dir_;
-    std::vector<std::string> savedRoots_;
+    std::optional<testing_support::TempResourceRoot> resources_;
 };
 
 } // namespace render_test

@@ -10,11 +10,9 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Widget.h"
 #include "tests/common/StageTest.h"
+#include "tests/common/TempResourceRoot.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,38 +29,17 @@ protected:
         eng::FrameAtlas::instance().clear();
         eng::Label::clearFontCache();
         eng::ui::LayoutLoader::clearCache();
-        std::string pattern = (std::filesystem::temp_directory_path() / "peaks-ui-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        savedRoots_ = eng::Resources::shared().roots();
-        std::vector<std::string> roots{dir_.string()};
-        roots.insert(roots.end(), savedRoots_.begin(), savedRoots_.end());
-        eng::Resources::shared().setRoots(roots);
+        resources_.emplace("peaks-ui");
     }
     void TearDown() override
     {
-        eng::Resources::shared().setRoots(savedRoots_);
+        resources_.reset();
         eng::ui::LayoutLoader::clearCache();
         eng::FrameAtlas::instance().clear();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
         StageTest::TearDown();
     }
 
-    void writeFile(const std::string& name, std::string_view bytes) const
-    {
-        const std::filesystem::path path = dir_ / name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    }
-
-    int logCount(std::string_view text) const
-    {
-        int n = 0;
-        for (const std::string& line : logLines())
-            n += line.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
+    void writeFile(const std::string& name, std::string_view bytes) const { resources_->write(name, bytes); }
 
     // Touches are dispatched at the next frame, as the host's and the platform's are.
     void touch(eng::TouchDispatch::Phase phase, eng::Vec2 at, int id = 0)
@@ -82,8 +59,7 @@ protected:
     }
 
 private:
-    std::filesystem::path dir_;
-    std::vector<std::string> savedRoots_;
+    std::optional<testing_support::TempResourceRoot> resources_;
 };
 
 /// Records a widget's touch events and clicks.
