@@ -1,34 +1,19 @@
 #pragma once
 // The map icon of the LayerMonopolyEvent event: its time left, hidden once the event has nothing to show.
 
-#include "engine/scene/Node.h"
+#include "src/core/NodeEventIcon.h"
 
-namespace eng::ui
-{
-class Button;
-class Text;
-class Widget;
-enum class TouchEvent;
-} // namespace eng::ui
-
-class NodeMonopolyIcon : public eng::Node
+class NodeMonopolyIcon : public NodeEventIcon
 {
 public:
+    NodeMonopolyIcon();
     static NodeMonopolyIcon* create();
-    bool init() override;
     const char* typeName() const override { return "NodeMonopolyIcon"; }
 
-    /// Shows the time left; hides the icon while the event is not running.
-    void updateView();
-    void onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event);
-    /// The label the map scene scales.
-    eng::ui::Text* label() const { return label_; }
     /// The map scene the icon belongs to.
     void setScene(eng::Node* scene) { scene_ = scene; }
     eng::Node* mapScene() const { return scene_; }
 
 private:
-    eng::ui::Button* button_ = nullptr;
-    eng::ui::Text* label_ = nullptr;
     eng::Node* scene_ = nullptr;
 };

@@ -1,47 +1,10 @@
 #include "src/events/NodeFlowerSaleIcon.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "src/cardgame/SceneMain.h"
-#include "src/core/GameEffects.h"
-#include "src/core/GameUtils.h"
 #include "src/events/LayerFlowerSale.h"
+
+NodeFlowerSaleIcon::NodeFlowerSaleIcon() : NodeEventIcon(&LayerFlowerSale::getSecondsLeft, 14) {}
 
 NodeFlowerSaleIcon* NodeFlowerSaleIcon::create()
 {
     return eng::makeObject<NodeFlowerSaleIcon>();
-}
-
-bool NodeFlowerSaleIcon::init()
-{
-    if (!Node::init())
-        return false;
-    setName("NodeFlowerSaleIcon");
-    button_ = eng::ui::Button::create();
-    button_->setName("Button");
-    button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTap(w, e); });
-    addChild(button_);
-    label_ = eng::ui::Text::create();
-    label_->setName("Text");
-    label_->setPosition(0, -40);
-    addChild(label_);
-    schedule([this](float) { updateView(); }, 1.0f, "icon_tick");
-    updateView();
-    return true;
-}
-
-void NodeFlowerSaleIcon::updateView()
-{
-    const int left = LayerFlowerSale::getSecondsLeft();
-    setVisible(left >= 0);
-    if (left >= 0)
-        label_->setText(formatTimeShort(left));
-}
-
-void NodeFlowerSaleIcon::onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event)
-{
-    if (widget == nullptr || event != eng::ui::TouchEvent::Ended)
-        return;
-    playSound("twostoryOnto_htt_zoo");
-    SceneMain::showStartPopup(14);
 }

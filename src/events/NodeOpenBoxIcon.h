@@ -1,30 +1,12 @@
 #pragma once
 // The map icon of the LayerOpenBoxEvent event: its time left, hidden once the event has nothing to show.
 
-#include "engine/scene/Node.h"
+#include "src/core/NodeEventIcon.h"
 
-namespace eng::ui
-{
-class Button;
-class Text;
-class Widget;
-enum class TouchEvent;
-} // namespace eng::ui
-
-class NodeOpenBoxIcon : public eng::Node
+class NodeOpenBoxIcon : public NodeEventIcon
 {
 public:
+    NodeOpenBoxIcon();
     static NodeOpenBoxIcon* create();
-    bool init() override;
     const char* typeName() const override { return "NodeOpenBoxIcon"; }
-
-    /// Shows the time left; hides the icon while the event is not running.
-    void updateView();
-    void onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event);
-    /// The label the map scene scales.
-    eng::ui::Text* label() const { return label_; }
-
-private:
-    eng::ui::Button* button_ = nullptr;
-    eng::ui::Text* label_ = nullptr;
 };

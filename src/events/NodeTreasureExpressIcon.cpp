@@ -1,46 +1,10 @@
 #include "src/events/NodeTreasureExpressIcon.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "src/core/GameEffects.h"
-#include "src/core/GameUtils.h"
 #include "src/events/LayerTreasureExpressSale.h"
+
+NodeTreasureExpressIcon::NodeTreasureExpressIcon() : NodeEventIcon(&LayerTreasureExpressSale::getSecondsLeft, -1) {}
 
 NodeTreasureExpressIcon* NodeTreasureExpressIcon::create()
 {
     return eng::makeObject<NodeTreasureExpressIcon>();
-}
-
-bool NodeTreasureExpressIcon::init()
-{
-    if (!Node::init())
-        return false;
-    setName("NodeTreasureExpressIcon");
-    button_ = eng::ui::Button::create();
-    button_->setName("Button");
-    button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTap(w, e); });
-    addChild(button_);
-    label_ = eng::ui::Text::create();
-    label_->setName("Text");
-    label_->setPosition(0, -40);
-    addChild(label_);
-    schedule([this](float) { updateView(); }, 1.0f, "icon_tick");
-    updateView();
-    return true;
-}
-
-void NodeTreasureExpressIcon::updateView()
-{
-    const int left = LayerTreasureExpressSale::getSecondsLeft();
-    setVisible(left >= 0);
-    if (left >= 0)
-        label_->setText(formatTimeShort(left));
-}
-
-void NodeTreasureExpressIcon::onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event)
-{
-    if (widget == nullptr || event != eng::ui::TouchEvent::Ended)
-        return;
-    playSound("twostoryOnto_htt_zoo");
-    // The event's layer opens from here once the event has its screens.
 }

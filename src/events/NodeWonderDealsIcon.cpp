@@ -1,47 +1,10 @@
 #include "src/events/NodeWonderDealsIcon.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "src/cardgame/SceneMain.h"
-#include "src/core/GameEffects.h"
-#include "src/core/GameUtils.h"
 #include "src/events/LayerWonderDeals.h"
+
+NodeWonderDealsIcon::NodeWonderDealsIcon() : NodeEventIcon(&LayerWonderDeals::getSecondsLeft, 17) {}
 
 NodeWonderDealsIcon* NodeWonderDealsIcon::create()
 {
     return eng::makeObject<NodeWonderDealsIcon>();
-}
-
-bool NodeWonderDealsIcon::init()
-{
-    if (!Node::init())
-        return false;
-    setName("NodeWonderDealsIcon");
-    button_ = eng::ui::Button::create();
-    button_->setName("Button");
-    button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTap(w, e); });
-    addChild(button_);
-    label_ = eng::ui::Text::create();
-    label_->setName("Text");
-    label_->setPosition(0, -40);
-    addChild(label_);
-    schedule([this](float) { updateView(); }, 1.0f, "icon_tick");
-    updateView();
-    return true;
-}
-
-void NodeWonderDealsIcon::updateView()
-{
-    const int left = LayerWonderDeals::getSecondsLeft();
-    setVisible(left >= 0);
-    if (left >= 0)
-        label_->setText(formatTimeShort(left));
-}
-
-void NodeWonderDealsIcon::onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event)
-{
-    if (widget == nullptr || event != eng::ui::TouchEvent::Ended)
-        return;
-    playSound("twostoryOnto_htt_zoo");
-    SceneMain::showStartPopup(17);
 }

@@ -1,47 +1,10 @@
 #include "src/minigames/NodeSuperRouletteIcon.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "src/cardgame/SceneMain.h"
-#include "src/core/GameEffects.h"
-#include "src/core/GameUtils.h"
 #include "src/minigames/LayerSuperRoulette.h"
+
+NodeSuperRouletteIcon::NodeSuperRouletteIcon() : NodeEventIcon(&LayerSuperRoulette::getSecondsLeft, 20) {}
 
 NodeSuperRouletteIcon* NodeSuperRouletteIcon::create()
 {
     return eng::makeObject<NodeSuperRouletteIcon>();
-}
-
-bool NodeSuperRouletteIcon::init()
-{
-    if (!Node::init())
-        return false;
-    setName("NodeSuperRouletteIcon");
-    button_ = eng::ui::Button::create();
-    button_->setName("Button");
-    button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTap(w, e); });
-    addChild(button_);
-    label_ = eng::ui::Text::create();
-    label_->setName("Text");
-    label_->setPosition(0, -40);
-    addChild(label_);
-    schedule([this](float) { updateView(); }, 1.0f, "icon_tick");
-    updateView();
-    return true;
-}
-
-void NodeSuperRouletteIcon::updateView()
-{
-    const int left = LayerSuperRoulette::getSecondsLeft();
-    setVisible(left >= 0);
-    if (left >= 0)
-        label_->setText(formatTimeShort(left));
-}
-
-void NodeSuperRouletteIcon::onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event)
-{
-    if (widget == nullptr || event != eng::ui::TouchEvent::Ended)
-        return;
-    playSound("twostoryOnto_htt_zoo");
-    SceneMain::showStartPopup(20);
 }

@@ -1,0 +1,37 @@
+#pragma once
+// The map icon of a timed event: a button with the event's time left under it, checked every
+// second and hidden while the event does not run; a tap opens the event's start popup where it
+// has one. Each event's icon is a small subclass naming its event.
+
+#include "engine/scene/Node.h"
+
+namespace eng::ui
+{
+class Button;
+class Text;
+class Widget;
+enum class TouchEvent;
+} // namespace eng::ui
+
+class NodeEventIcon : public eng::Node
+{
+public:
+    bool init() override;
+
+    /// Shows the time left; hides the icon while the event is not running.
+    void updateView();
+    void onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+    /// The label the map scene scales.
+    eng::ui::Text* label() const { return label_; }
+
+protected:
+    /// `secondsLeft` reads the event's time left (below 0 while it does not run); a tap opens the
+    /// map's start popup `startPopup`, none when it is below 0 (the event's layer has no screen yet).
+    NodeEventIcon(int (*secondsLeft)(), int startPopup) : secondsLeft_(secondsLeft), startPopup_(startPopup) {}
+
+private:
+    int (*secondsLeft_)();
+    int startPopup_;
+    eng::ui::Button* button_ = nullptr;
+    eng::ui::Text* label_ = nullptr;
+};
