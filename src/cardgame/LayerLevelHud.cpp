@@ -164,10 +164,7 @@ void LayerLevelHud::clearTicketCounts()
 
 LayerLevelHud* LayerLevelHud::create()
 {
-    LayerLevelHud* hud = eng::makeObject<LayerLevelHud>();
-    if (hud != nullptr && !hud->init())
-        return nullptr;
-    return hud;
+    return eng::makeObject<LayerLevelHud>();
 }
 
 LayerLevelHud::~LayerLevelHud()

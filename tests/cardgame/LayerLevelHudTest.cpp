@@ -51,6 +51,8 @@
 #include "platform/NativeHandlers.h"
 #include "src/core/JavaCalls.h"
 
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -226,6 +228,37 @@ TEST_F(LayerLevelHudTest, TheMergeCounterFollowsTheMergeEventsOwnClock)
         }
         hud->removeFromParent();
     }
+}
+
+TEST_F(LayerLevelHudTest, ALevelBuildsItsHudOnceWithOneOfEachWidget)
+{
+    startLevel(30);
+    // Every widget hangs directly under the HUD: one layout root, one coin counter, one star bar,
+    // one of each button and one counter per ticket kind.
+    std::map<std::string, int> widgets;
+    for (const auto& node : hud_->children())
+        ++widgets[node->typeName()];
+    for (const auto& [type, n] : widgets)
+        EXPECT_EQ(n, 1) << type;
+    EXPECT_EQ(widgets["Layout"], 1);
+    EXPECT_EQ(widgets["NodeCoins"], 1);
+    EXPECT_EQ(widgets.size(), 9u + kTicketKinds);
+    std::set<NodeLevelTicket*> counters;
+    for (TicketKind kind : LayerLevelHud::kColumnOrder)
+        counters.insert(hud_->ticketCounter(kind));
+    EXPECT_EQ(counters.size(), size_t(kTicketKinds));
+
+    // The coin notification reaches the HUD's counter once.
+    int observers = 0;
+    const std::function<void(eng::Node*)> walk = [&](eng::Node* node)
+    {
+        observers += eng::Notifications::instance().isObserving(node, CoinBalance::kChangedNotification);
+        for (const auto& child : node->children())
+            walk(child.get());
+    };
+    walk(hud_);
+    EXPECT_EQ(observers, 1);
+    EXPECT_TRUE(eng::Notifications::instance().isObserving(hud_->coins(), CoinBalance::kChangedNotification));
 }
 
 TEST_F(LayerLevelHudTest, CountsStartAtZeroAndARestartClearsAllFifteen)
