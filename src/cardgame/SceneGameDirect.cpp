@@ -33,8 +33,9 @@ bool SceneGameDirect::init()
     notes.addObserver(this, "show_lose", [this] { onShowLose(); });
     addChild(RewardedVideo::create());
     notes.addObserver(this, RewardedVideo::kWatchedNotification, [this] { addCardsForVideo(RewardedVideo::type); });
-    // Only coin packs are granted here; other purchases stay counted for the next map scene.
-    schedule([this](float) { SceneBase::dispatchCoinPacks(this); }, 1.0f, "game_direct_purchase_poll");
+    // The shared purchase poll: a purchase reported during a level is granted here, its popup
+    // added to this scene.
+    schedule([this](float) { SceneBase::dispatchBoughtItems(this); }, 1.0f, "game_direct_purchase_poll");
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The scene in which every card level is played: the level screen, the notifications that lead
 // out of a level (back to the map, the lost popup), open the coin store or add stock cards for a
-// watched video, and a one-second grant of bought coin packs.
+// watched video, and the one-second purchase poll of every product.
 
 #include "engine/scene/Scene.h"
 

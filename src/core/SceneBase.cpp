@@ -85,6 +85,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -276,14 +277,16 @@ bool SceneBase::dispatchCoinPacks(eng::Node* scene)
     return true;
 }
 
-void SceneBase::dispatchBoughtItems()
+void SceneBase::dispatchBoughtItems(eng::Node* scene)
 {
     using G = GameItem;
-    eng::Node* scene = this;
+    if (!scene)
+        return;
 
     // Products without a row stay pending for a later version of the game; each is told once.
+    static std::set<int> reportedUnknown;
     for (int n = kFirstProduct; n <= kLastProduct; ++n)
-        if (!isKnownProduct(n) && pending(n) && reportedUnknown_.insert(n).second)
+        if (!isKnownProduct(n) && pending(n) && reportedUnknown.insert(n).second)
             ENG_LOGW("item_bought%d: product %d is not sold by this version; its purchase is kept", n, n);
 
     // 1. Coin packs.
@@ -562,7 +565,7 @@ void SceneBase::dispatchBoughtItems()
     {
         grant(47, [] {});
         const std::string name = getTableString(567);
-        auto* offer = childAs<LayerSuperRouletteOffer>(name);
+        auto* offer = scene->childAs<LayerSuperRouletteOffer>(name);
         if (!offer)
             offer = addPopup<LayerSuperRouletteOffer>(scene, 0, name);
         if (offer)

@@ -5,8 +5,6 @@
 
 #include "engine/scene/Scene.h"
 
-#include <set>
-
 class SceneBase : public eng::Scene
 {
 public:
@@ -23,16 +21,17 @@ public:
     /// Opens the coin store, or keeps the one already open.
     void onShowCoinsStore();
     void onSecondTick(float dt);
-    /// Grants the pending purchases: one per product and tick (only the first pending one of some
-    /// groups). A product index no row handles is logged once and its counter left alone.
-    void dispatchBoughtItems();
+    /// Grants the pending purchases on this scene.
+    void dispatchBoughtItems() { dispatchBoughtItems(this); }
+    /// Grants the pending purchases and adds their popups to `scene` (any scene that polls, the
+    /// level scene too): one per product and tick (only the first pending one of some groups). A
+    /// product index no row handles is logged once per run and its counter left alone.
+    static void dispatchBoughtItems(eng::Node* scene);
 
     /// True for a product index that a row of the table grants.
     static bool isKnownProduct(int n);
-    /// Grants one pending purchase of the coin packs 1..6 in a reduced scene (the first-level and
-    /// jackpot scenes): coins and the thank-you box in its default layout. False when none pends.
+    /// Grants one pending purchase of the coin packs 1..6 in a reduced scene that knows only them
+    /// (the jackpot board): coins and the thank-you box in its default layout. False when none
+    /// pends; other products stay counted for a scene that runs the full poll.
     static bool dispatchCoinPacks(eng::Node* scene);
-
-private:
-    std::set<int> reportedUnknown_;
 };

@@ -1,8 +1,10 @@
 #include "src/cardgame/SceneGameDirect.h"
 #include "src/core/CoinBalance.h"
+#include "src/core/GameItemStore.h"
 #include "src/core/JavaCalls.h"
 #include "src/core/LayerMessageBox.h"
 #include "src/core/LayerStoreCoins.h"
+#include "src/core/LayerStorePackageBought.h"
 #include "src/core/SceneBase.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
@@ -31,29 +33,37 @@ protected:
     }
 };
 
-// Purchases reported by the Java side while the first level is on screen: each coin pack is
-// granted once, one per second, with one thank-you box; a package waits for a map scene.
-TEST_F(SceneGameDirectTest, ReportedCoinPacksAreGrantedOnceEachAndOtherProductsWait)
+// Purchases reported by the Java side while a level is on screen go through the shared poll on
+// the level scene: each is granted once, in the level, and its popup is added to the level scene.
+TEST_F(SceneGameDirectTest, PurchasesDuringALevelAreGrantedOnceInTheLevel)
 {
     installJavaReportHandlers();
-    SceneGameDirect* scene = runLevel(1);
-    ASSERT_NE(scene, nullptr);
-    const int start = CoinBalance::count();
+    for (int level : {1, 40}) // the first level as start-up runs it, and a level started from the map
+    {
+        SCOPED_TRACE(level);
+        SceneGameDirect* scene = runLevel(level);
+        ASSERT_NE(scene, nullptr);
+        const int start = CoinBalance::count();
+        const int undos = GameItemStore::getCount(GameItem::Undo);
 
-    platform::notifyItemBought(2);
-    platform::notifyItemBought(7);
-    platform::notifyItemBought(3);
-    stepSeconds(1.1);
-    EXPECT_EQ(CoinBalance::count(), start + LayerStoreCoins::coinsCount[1]);
-    EXPECT_EQ(pendingCount(3), 1); // the next pack waits for the next tick
-    stepSeconds(1.0);
-    EXPECT_EQ(CoinBalance::count(), start + LayerStoreCoins::coinsCount[1] + LayerStoreCoins::coinsCount[2]);
-    stepSeconds(3.0);
-    EXPECT_EQ(CoinBalance::count(), start + LayerStoreCoins::coinsCount[1] + LayerStoreCoins::coinsCount[2]);
-    EXPECT_EQ(pendingCount(2), 0);
-    EXPECT_EQ(pendingCount(3), 0);
-    EXPECT_EQ(pendingCount(7), 1);
-    EXPECT_EQ(countOf<LayerMessageBox>(scene), 2);
+        platform::notifyItemBought(2);
+        platform::notifyItemBought(7);
+        platform::notifyItemBought(3);
+        stepSeconds(1.1);
+        // Pack 2 and package 7 in the first tick; pack 3 waits for the next (first of 1..6).
+        EXPECT_EQ(CoinBalance::count(), start + LayerStoreCoins::coinsCount[1] + LayerStoreCoins::coinsCount[6]);
+        EXPECT_EQ(GameItemStore::getCount(GameItem::Undo), undos + LayerStoreCoins::boosterCounts[0][3]);
+        EXPECT_EQ(pendingCount(3), 1);
+        stepSeconds(1.0);
+        stepSeconds(3.0);
+        EXPECT_EQ(CoinBalance::count(), start + LayerStoreCoins::coinsCount[1] + LayerStoreCoins::coinsCount[2] +
+                                            LayerStoreCoins::coinsCount[6]);
+        EXPECT_EQ(GameItemStore::getCount(GameItem::Undo), undos + LayerStoreCoins::boosterCounts[0][3]);
+        for (int n : {2, 3, 7})
+            EXPECT_EQ(pendingCount(n), 0) << n;
+        EXPECT_EQ(countOf<LayerMessageBox>(scene), 2);
+        EXPECT_EQ(countOf<LayerStorePackageBought>(scene), 1);
+    }
 }
 
 // The coin store opens once on request, and not while the card table blocks input.
