@@ -33,14 +33,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const CardRef hint = table.findPlayableCard();
         if (hint != kNoCard)
         {
-            if (table.classifyTap(hint) == TapAction::Play)
+            switch (table.classifyTap(hint))
             {
+            case TapAction::Play:
                 table.playToWaste(hint);
                 table.landOnWaste(hint);
-            }
-            else
-            {
-                table.clearObstacle(hint);
+                break;
+            case TapAction::ClearWheat:
+                table.clearWheat(hint);
+                break;
+            case TapAction::ClearLeaf:
+                table.clearLeaf(hint);
+                break;
+            case TapAction::ClearHay:
+                table.clearHay(hint);
+                break;
+            case TapAction::BreakIce:
+                table.breakIce(hint);
+                break;
+            case TapAction::ClearBomb:
+                table.clearBombCard(hint);
+                break;
+            case TapAction::BreakStone:
+                table.breakStone(hint);
+                break;
+            default:
+                break;
             }
         }
         else if (!table.stockCards().empty())

@@ -199,7 +199,7 @@ CardRef CardTableAutoplay::chooseMove(const CardTableModel& model, const std::fu
         }
         case TapAction::ClearWheat:
         case TapAction::ClearLeaf:
-        case TapAction::ClearRobot:
+        case TapAction::ClearHay:
         case TapAction::BreakIce:
         case TapAction::BreakStone:
             score = kObstacle;

@@ -132,11 +132,19 @@ CardNode* CardTableEffects::nodeOf(CardRef ref) const
     return table_->nodeOf(ref);
 }
 
-eng::Node* CardTableEffects::carrier()
+eng::Node* CardTableEffects::addTimerNode()
 {
     eng::Node* node = eng::Node::create();
     addChild(node);
     return node;
+}
+
+eng::Node* CardTableEffects::playLayoutEffect(std::string_view layout, eng::Vec2 position, int zOrder, int frames)
+{
+    eng::Node* effect = playCsbEffect(this, layout, position, frames, 0.0f);
+    if (effect != nullptr)
+        effect->setLocalZ(zOrder);
+    return effect;
 }
 
 bool CardTableEffects::freeOnTable(CardRef ref) const
@@ -223,7 +231,7 @@ void CardTableEffects::startShake()
     if (shakes_++ > 0)
         return;
     shakeHome_ = screen->position();
-    shaker_ = carrier();
+    shaker_ = addTimerNode();
     // The screen jumps to a new offset every 0.05 s. It is placed, not moved by an action, so
     // no action of the screen is stopped or started from inside a running step.
     shaker_->runAction(eng::repeatForever(eng::seq(
@@ -320,7 +328,7 @@ void CardTableEffects::afterTablePlay(CardRef played, const TableCard& before, c
         LayerCardTable* table = table_;
         node->runAction(
             eng::seq(eng::spawn(eng::moveTo(0.2f, at), eng::rotateBy(0.2f, 360.0f), eng::scaleTo(0.2f, 0.5f)),
-                     eng::spawn(eng::moveTo(0.2f, table_->wastePosition()), eng::scaleTo(0.2f, 1.0f)),
+                     eng::spawn(eng::moveTo(0.2f, model().wastePosition()), eng::scaleTo(0.2f, 1.0f)),
                      eng::callFunc([table, played] { table->landTableCard(played); })));
     }
     startUncoverEffects(uncovered);
@@ -386,7 +394,7 @@ void CardTableEffects::payOutAddCard(CardRef ref)
         playSound("twostoryOnto_lan_hard_coded");
         --model().card(ref).data.num;
         node->updateView();
-        table_->addCardsToStock(1, 0.0f);
+        table_->addOneStockCard();
     }
     if (model().card(ref).data.num > 0)
     {
@@ -431,17 +439,17 @@ void CardTableEffects::fireVolcano(CardRef ref)
     const int n = static_cast<int>(targets.size());
     if (n == 0)
     {
-        carrier()->runAction(eng::seq(eng::delay(0.5f),
-                                      eng::callFunc(
-                                          [this, ref]
-                                          {
-                                              if (auto* v = dynamic_cast<CardNodeVolcano*>(nodeOf(ref)))
-                                                  v->fadeAway();
-                                              releaseNode(ref);
-                                              unlock();
-                                              checkCleared();
-                                          }),
-                                      eng::removeSelf()));
+        addTimerNode()->runAction(eng::seq(eng::delay(0.5f),
+                                           eng::callFunc(
+                                               [this, ref]
+                                               {
+                                                   if (auto* v = dynamic_cast<CardNodeVolcano*>(nodeOf(ref)))
+                                                       v->fadeAway();
+                                                   releaseNode(ref);
+                                                   unlock();
+                                                   checkCleared();
+                                               }),
+                                           eng::removeSelf()));
         return;
     }
     playSound("card_volcano_appear");
@@ -475,7 +483,7 @@ void CardTableEffects::fireVolcano(CardRef ref)
                                      [this, at]
                                      {
                                          playSound("card_volcano_explode");
-                                         playCsbEffect(this, "twostoryOnto_refr_every.csb", at, 35, 0.0f);
+                                         playLayoutEffect("twostoryOnto_refr_every.csb", at, 0, 35);
                                      }),
                                  eng::hide(), eng::delay(0.5f),
                                  eng::callFunc(
@@ -565,7 +573,7 @@ void CardTableEffects::fireSweep(CardRef ref)
                                              table_->hud()->advanceStreak(kind);
                                          playSound("twostoryOnto_tra_blue");
                                          playSound("twostoryOnto_fin_nut");
-                                         playCsbEffect(this, getTableString(3251), {0.0f, 0.0f}, 20, 0.0f);
+                                         playLayoutEffect(getTableString(3251), {0.0f, 0.0f}, 0, 20);
                                          releaseNode(target);
                                          if (last)
                                          {
@@ -610,15 +618,15 @@ void CardTableEffects::fireTimedBlast(CardRef ref)
     const int n = static_cast<int>(targets.size());
     if (n == 0)
     {
-        carrier()->runAction(eng::seq(eng::delay(0.5f),
-                                      eng::callFunc(
-                                          [this, ref]
-                                          {
-                                              removeNode(ref);
-                                              unlock();
-                                              checkCleared();
-                                          }),
-                                      eng::removeSelf()));
+        addTimerNode()->runAction(eng::seq(eng::delay(0.5f),
+                                           eng::callFunc(
+                                               [this, ref]
+                                               {
+                                                   removeNode(ref);
+                                                   unlock();
+                                                   checkCleared();
+                                               }),
+                                           eng::removeSelf()));
         return;
     }
     startShake();
@@ -634,33 +642,33 @@ void CardTableEffects::fireTimedBlast(CardRef ref)
         eng::Ptr<CardNode> keep = releaseNode(target);
         const eng::Vec2 at = card->position();
         const bool last = d + 1 == n;
-        keep->runAction(
-            eng::seq(eng::delay(static_cast<float>(d * 35 + 35) / 60.0f),
-                     eng::callOnNode(
-                         [this, at, n](eng::Node* c)
+        keep->runAction(eng::seq(eng::delay(static_cast<float>(d * 35 + 35) / 60.0f),
+                                 eng::callOnNode(
+                                     [this, at, n](eng::Node* c)
+                                     {
+                                         playLayoutEffect("twostoryOnto_comp_framework.csb", at, n + 101, 90);
+                                         c->setLocalZ(100);
+                                     }),
+                                 eng::delay(0.5f), eng::rotateBy(0.125f, -15.0f), eng::rotateBy(0.25f, 30.0f),
+                                 eng::rotateBy(0.125f, -15.0f), eng::jumpTo(0.5f, {at.x, -480.0f}, 0.0f, 1),
+                                 eng::removeSelf()));
+        addTimerNode()->runAction(
+            eng::seq(eng::delay(static_cast<float>(d * 35 + 35) / 60.0f + 0.5f + 0.5f + 0.5f + 0.5f),
+                     eng::callFunc([] { playSound("twostoryOnto_cur_laugh"); }), eng::delay(1.0f),
+                     eng::callFunc(
+                         [this, freed, last, ref]
                          {
-                             if (eng::Node* e = playCsbEffect(this, "twostoryOnto_comp_framework.csb", at, 90, 0.0f))
-                                 e->setLocalZ(n + 101);
-                             c->setLocalZ(100);
+                             table_->turnUp(freed);
+                             startUncoverEffects(freed);
+                             if (last)
+                             {
+                                 removeNode(ref);
+                                 endShake();
+                                 unlock();
+                                 checkCleared();
+                             }
                          }),
-                     eng::delay(0.5f), eng::rotateBy(0.125f, -15.0f), eng::rotateBy(0.25f, 30.0f),
-                     eng::rotateBy(0.125f, -15.0f), eng::jumpTo(0.5f, {at.x, -480.0f}, 0.0f, 1), eng::removeSelf()));
-        carrier()->runAction(eng::seq(eng::delay(static_cast<float>(d * 35 + 35) / 60.0f + 0.5f + 0.5f + 0.5f + 0.5f),
-                                      eng::callFunc([] { playSound("twostoryOnto_cur_laugh"); }), eng::delay(1.0f),
-                                      eng::callFunc(
-                                          [this, freed, last, ref]
-                                          {
-                                              table_->turnUp(freed);
-                                              startUncoverEffects(freed);
-                                              if (last)
-                                              {
-                                                  removeNode(ref);
-                                                  endShake();
-                                                  unlock();
-                                                  checkCleared();
-                                              }
-                                          }),
-                                      eng::removeSelf()));
+                     eng::removeSelf()));
     }
 }
 
@@ -757,15 +765,15 @@ void CardTableEffects::keyCardBonus(CardRef ref)
         flyKeyToHud(ref, card->position());
     card->flyAway();
     addBonusStockCards();
-    carrier()->runAction(eng::seq(eng::delay(0.5f),
-                                  eng::callFunc(
-                                      [this, ref]
-                                      {
-                                          leaveTable(ref);
-                                          // The card removes itself when its fly-off ends.
-                                          releaseNode(ref);
-                                      }),
-                                  eng::delay(3.0f), eng::callFunc([this] { checkCleared(); }), eng::removeSelf()));
+    addTimerNode()->runAction(eng::seq(eng::delay(0.5f),
+                                       eng::callFunc(
+                                           [this, ref]
+                                           {
+                                               leaveTable(ref);
+                                               // The card removes itself when its fly-off ends.
+                                               releaseNode(ref);
+                                           }),
+                                       eng::delay(3.0f), eng::callFunc([this] { checkCleared(); }), eng::removeSelf()));
 }
 
 void CardTableEffects::addBonusStockCards()
@@ -819,7 +827,7 @@ void CardTableEffects::addBonusStockCards()
         if (CardNode* card = nodeOf(ref))
         {
             card->stopAllActions();
-            card->runAction(eng::seq(eng::delay(0.8f), eng::moveTo(0.3f, table_->stockSlot(static_cast<int>(j)))));
+            card->runAction(eng::seq(eng::delay(0.8f), eng::moveTo(0.3f, model().stockPosition(static_cast<int>(j)))));
         }
     }
     if (added.empty())
@@ -831,7 +839,7 @@ void CardTableEffects::addBonusStockCards()
     {
         const CardRef ref = added[i];
         const bool last = i + 1 == added.size();
-        carrier()->runAction(
+        addTimerNode()->runAction(
             eng::seq(eng::delay(2.3f + 0.1f * static_cast<float>(i) + 0.5f),
                      eng::callFunc(
                          [this, ref]
@@ -844,7 +852,7 @@ void CardTableEffects::addBonusStockCards()
                              {
                                  const int j = static_cast<int>(it - cards.begin());
                                  card->setLocalZ(model().stockZOrder(j));
-                                 card->runAction(eng::spawn(eng::jumpTo(0.7f, table_->stockSlot(j), 150.0f, 1),
+                                 card->runAction(eng::spawn(eng::jumpTo(0.7f, model().stockPosition(j), 150.0f, 1),
                                                             eng::rotateBy(0.7f, 360.0f), eng::scaleTo(0.5f, 1.0f)));
                              }
                          }),
@@ -858,7 +866,7 @@ void CardTableEffects::addBonusStockCards()
                              if (CardNode* card = nodeOf(ref); card != nullptr && it != cards.end())
                              {
                                  card->setScale(1.0f);
-                                 card->setPosition(table_->stockSlot(static_cast<int>(it - cards.begin())));
+                                 card->setPosition(model().stockPosition(static_cast<int>(it - cards.begin())));
                              }
                              if (last)
                                  unlock();
@@ -892,7 +900,7 @@ bool CardTableEffects::copyWasteToMirror(CardRef ref)
         return false;
     lock();
     busy_.insert(ref);
-    const eng::Vec2 from = table_->wastePosition();
+    const eng::Vec2 from = model().wastePosition();
     const eng::Vec2 to = mirror->position();
     if (eng::Particles* shine = addParticle(this, "unique/shor_rowset.plist", {0.5f, 0.5f}, from, 1.0f))
     {
@@ -971,7 +979,7 @@ void CardTableEffects::tickRobotCards()
                     if (!card)
                         return;
                     const eng::Vec2 p = card->position();
-                    playCsbEffect(this, "twostoryOnto_refr_theunitedstates.csb", p, 32, 0.0f);
+                    playLayoutEffect("twostoryOnto_refr_theunitedstates.csb", p, 0, 32);
                     card->stopAllActions();
                     card->runAction(eng::seq(eng::jumpTo(1.5f, {p.x, p.y - 300.0f}, 250.0f, 1), eng::removeSelf()));
                     table_->layStockCards(0.33333f);
@@ -1000,16 +1008,16 @@ void CardTableEffects::tickMedusaCards()
         }
         if (model().card(ref).data.st > 0)
             continue;
-        carrier()->runAction(eng::seq(eng::delay(1.1f),
-                                      eng::callFunc(
-                                          [this, ref]
-                                          {
-                                              CardNode* still = nodeOf(ref);
-                                              if (still != nullptr && still->parent() == table_ &&
-                                                  TutorialGuideLayer::instance != nullptr)
-                                                  TutorialGuideLayer::instance->tryShowMedusaCardGuide(still);
-                                          }),
-                                      eng::removeSelf()));
+        addTimerNode()->runAction(eng::seq(eng::delay(1.1f),
+                                           eng::callFunc(
+                                               [this, ref]
+                                               {
+                                                   CardNode* still = nodeOf(ref);
+                                                   if (still != nullptr && still->parent() == table_ &&
+                                                       TutorialGuideLayer::instance != nullptr)
+                                                       TutorialGuideLayer::instance->tryShowMedusaCardGuide(still);
+                                               }),
+                                           eng::removeSelf()));
     }
 }
 
@@ -1208,9 +1216,7 @@ void CardTableEffects::changeCardToWild(CardRef played, const TableCard& before)
                                        CardNode* old = nodeOf(target);
                                        if (old != nullptr && model().onTable(target))
                                        {
-                                           if (eng::Node* e = playCsbEffect(this, "twostoryOnto_refr_fishing.csb",
-                                                                            old->position(), 40, 0.0f))
-                                               e->setLocalZ(101);
+                                           playLayoutEffect("twostoryOnto_refr_fishing.csb", old->position(), 101, 40);
                                            const eng::Vec2 at = old->position();
                                            const int z = old->localZ();
                                            const float rotation = old->rotation();
@@ -1288,7 +1294,7 @@ void CardTableEffects::feedBottle(CardRef played, const TableCard& before)
                                          return;
                                      busy_.insert(bottle);
                                      lock();
-                                     carrier()->runAction(eng::seq(
+                                     addTimerNode()->runAction(eng::seq(
                                          eng::delay(0.8f), eng::callFunc([this, bottle] { bottleRemoveThree(bottle); }),
                                          eng::delay(0.7f),
                                          eng::callFunc(
@@ -1358,8 +1364,8 @@ void CardTableEffects::flyKeyToHud(CardRef played, eng::Vec2 from)
 {
     (void)played;
     playSound("twostoryOnto_clo_dialog");
-    eng::Node* key = playCsbEffect(this, "twostoryOnto_fram_scary.csb", from, 131, 2.1833334f - 131.0f / 60.0f);
-    eng::Node* flight = key != nullptr ? key : carrier();
+    eng::Node* key = playLayoutEffect("twostoryOnto_fram_scary.csb", from, 0, 131);
+    eng::Node* flight = key != nullptr ? key : addTimerNode();
     flight->runAction(eng::seq(eng::delay(1.6333333f), eng::callOnNode([](eng::Node* k) { k->setLocalZ(101); }),
                                eng::spawn(eng::ease(eng::moveTo(0.5f, kKeyCounter), eng::Easing::SineOut),
                                           eng::scaleTo(0.5f, 0.5f), eng::rotateBy(0.5f, 720.0f)),
@@ -1403,7 +1409,7 @@ float CardTableEffects::useClearCardBooster()
     if (model().removeThreeCharges <= 0)
         return 0.0f;
     // The booster's image shakes, then settles at its place.
-    eng::Node* shake = carrier();
+    eng::Node* shake = addTimerNode();
     startShake();
     shake->runAction(eng::seq(eng::delay(15.0f / 12.0f), eng::callFunc([this] { endShake(); }), eng::removeSelf()));
     const auto& table = model().tableCards();
@@ -1424,7 +1430,7 @@ float CardTableEffects::useClearCardBooster()
 
 float CardTableEffects::useWildBooster(float delay)
 {
-    carrier()->runAction(eng::seq(
+    addTimerNode()->runAction(eng::seq(
         eng::delay(delay),
         eng::callFunc(
             [this]
@@ -1523,7 +1529,7 @@ void CardTableEffects::payOutBoosterDice(CardNode* dice, int left)
     if (left > 0)
     {
         playSound("twostoryOnto_lan_hard_coded");
-        table_->addCardsToStock(1, 0.0f);
+        table_->addOneStockCard();
         --left;
     }
     if (left > 0)
@@ -1540,7 +1546,7 @@ void CardTableEffects::payOutBoosterDice(CardNode* dice, int left)
 
 float CardTableEffects::useColourCardsBooster(float delay)
 {
-    carrier()->runAction(eng::seq(
+    addTimerNode()->runAction(eng::seq(
         eng::delay(delay),
         eng::callFunc(
             [this]
@@ -1589,7 +1595,7 @@ float CardTableEffects::useColourCardsBooster(float delay)
                                     return;
                                 const int j = static_cast<int>(it - s.begin());
                                 c->setLocalZ(model().stockZOrder(j));
-                                c->runAction(eng::spawn(eng::moveTo(0.8f, table_->stockSlot(j)),
+                                c->runAction(eng::spawn(eng::moveTo(0.8f, model().stockPosition(j)),
                                                         eng::scaleTo(0.8f, 1.0f), eng::rotateBy(0.8f, -360.0f)));
                             })));
                 }
@@ -1620,13 +1626,13 @@ bool CardTableEffects::useWildCardBooster(eng::Vec2 from)
     wild->setLocalZ(100);
     wild->setTouchOn(false);
     wild->show(ShowType::FaceUp);
-    wild->runAction(eng::seq(eng::spawn(eng::jumpTo(0.5f, table_->wastePosition(), 350.0f, 1),
+    wild->runAction(eng::seq(eng::spawn(eng::jumpTo(0.5f, model().wastePosition(), 350.0f, 1),
                                         eng::rotateBy(0.5f, 1080.0f), eng::scaleTo(0.5f, 1.0f)),
                              eng::callOnNode(
                                  [this, ref](eng::Node* w)
                                  {
                                      model().card(ref).moving = false;
-                                     w->setPosition(table_->wastePosition());
+                                     w->setPosition(model().wastePosition());
                                      w->setRotation(0.0f);
                                      w->setLocalZ(static_cast<int>(model().wasteCards().size()));
                                      table_->refreshWasteVisibility();
@@ -1653,28 +1659,28 @@ float CardTableEffects::runStartBoosters(const std::array<bool, 4>& chosen, cons
         d += 1.5f;
     }
     const bool clear = chosen[0];
-    carrier()->runAction(eng::seq(eng::delay(d),
-                                  eng::callFunc(
-                                      [this, clear, videoStep]
-                                      {
-                                          if (clear)
-                                          {
-                                              model().removeThreeCharges = 3;
-                                              useClearCardBooster();
-                                          }
-                                          else if (videoStep)
-                                              videoStep();
-                                      }),
-                                  eng::delay(2.3f),
-                                  eng::callFunc(
-                                      [this, videoStep]
-                                      {
-                                          // Frees only input that no effect holds: a card the
-                                          // player tapped meanwhile keeps its lock to its end.
-                                          if (videoStep && locks_ == 0)
-                                              videoStep();
-                                      }),
-                                  eng::removeSelf()));
+    addTimerNode()->runAction(eng::seq(eng::delay(d),
+                                       eng::callFunc(
+                                           [this, clear, videoStep]
+                                           {
+                                               if (clear)
+                                               {
+                                                   model().removeThreeCharges = 3;
+                                                   useClearCardBooster();
+                                               }
+                                               else if (videoStep)
+                                                   videoStep();
+                                           }),
+                                       eng::delay(2.3f),
+                                       eng::callFunc(
+                                           [this, videoStep]
+                                           {
+                                               // Frees only input that no effect holds: a card the
+                                               // player tapped meanwhile keeps its lock to its end.
+                                               if (videoStep && locks_ == 0)
+                                                   videoStep();
+                                           }),
+                                       eng::removeSelf()));
     return d + 2.3f;
 }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -102,6 +103,13 @@ public:
     /// choice cleared and one booster spent, in their order, with the video-booster step.
     void startLevelBoosters();
 
+    // --- Shared steps ----------------------------------------------------------------------------
+    /// An empty node under this one that carries delayed steps (it removes itself at their end).
+    eng::Node* addTimerNode();
+    /// Adds the layout at the position and drawing order, plays its timeline from frame 0 to
+    /// `frames` once and removes it after frames / 60 s. Null when the layout cannot be made.
+    eng::Node* playLayoutEffect(std::string_view layout, eng::Vec2 position, int zOrder, int frames);
+
     /// Input locks held by running effects.
     int locks() const { return locks_; }
     /// Cards an effect has chosen and still works on; no other effect picks them.
@@ -118,8 +126,6 @@ private:
     void unlock();
     CardTableModel& model();
     CardNode* nodeOf(CardRef ref) const;
-    /// A carrier node under this one that runs the steps and removes itself.
-    eng::Node* carrier();
     /// Takes the card off the table, turns up and starts what it uncovered.
     void leaveTable(CardRef ref);
     /// The node leaves the table's node map (it finishes its own animation and goes).

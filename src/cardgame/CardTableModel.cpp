@@ -75,9 +75,9 @@ bool CardTableModel::inStock(CardRef ref) const
     return std::find(stock_.begin(), stock_.end(), ref) != stock_.end();
 }
 
-float CardTableModel::stockSlotX(int n) const
+eng::Vec2 CardTableModel::stockPosition(int n) const
 {
-    return -(static_cast<float>(std::min(n, 14)) * 10.0f + 64.0f);
+    return {-(static_cast<float>(std::min(n, 14)) * 10.0f + 64.0f), stockY()};
 }
 
 CardRef CardTableModel::newCard(const CardData& data, MoveKind kind)
@@ -214,6 +214,11 @@ CardRef CardTableModel::insertIntoStock(int index, int kind)
     return ref;
 }
 
+CardRef CardTableModel::addOneStockCard()
+{
+    return insertIntoStock(randomIndex(static_cast<int>(stock_.size())), 0);
+}
+
 void CardTableModel::placeEventTokens(bool farmTaskActive)
 {
     if (!farmTaskActive)
@@ -326,10 +331,16 @@ CardTableModel::AttemptStart CardTableModel::startAttempt(DifficultyConfig& conf
         start.reachEvent = "level_reach" + std::to_string(level_ / 100);
         start.reachData = eng::formatString("%03d@%d", level_, attempt_);
     }
-    const double easy = computeEasyPercent(level_);
-    helpPercent_ = static_cast<float>(easy);
+    helpPercent_ = static_cast<float>(computeEasyPercent(level_));
+    computeDifficulty(config, gameTime);
+    return start;
+}
+
+void CardTableModel::computeDifficulty(DifficultyConfig& config, int gameTime)
+{
     if (level_ <= 25)
-        return start;
+        return;
+    const double easy = computeEasyPercent(level_);
     const int penalty = failurePenalty(level_);
     if (config.lastWinTime >= 1 && gameTime - config.lastWinTime > 43200)
     {
@@ -358,7 +369,6 @@ CardTableModel::AttemptStart CardTableModel::startAttempt(DifficultyConfig& conf
         difficulty_ = -std::min(static_cast<int>(p), 100);
         ENG_LOGD("###################### failed sub per %d", difficulty_);
     }
-    return start;
 }
 
 // --- Random pool and dealing -----------------------------------------------------------------------
@@ -473,7 +483,7 @@ int CardTableModel::helpfulValue(bool forTableCard)
     return value;
 }
 
-std::vector<int> CardTableModel::deadValues() const
+std::set<int> CardTableModel::faceUpValues() const
 {
     std::set<int> faceUp;
     for (CardRef ref : table_)
@@ -484,9 +494,28 @@ std::vector<int> CardTableModel::deadValues() const
         if (c.isFree() && isNormalKind(kindOf(c.data)) && c.data.num >= 0 && c.data.num < 13)
             faceUp.insert(c.data.num);
     }
+    return faceUp;
+}
+
+std::set<int> CardTableModel::neighbourValues(int v)
+{
+    return {(v + 1) % 13, (v + 12) % 13};
+}
+
+bool CardTableModel::isValueDead(int v, const std::set<int>& faceUp)
+{
+    for (int n : neighbourValues(v))
+        if (faceUp.count(n) != 0)
+            return false;
+    return true;
+}
+
+std::vector<int> CardTableModel::deadValues() const
+{
+    const std::set<int> faceUp = faceUpValues();
     std::vector<int> dead;
     for (int v = 0; v < 13; ++v)
-        if (faceUp.count((v + 1) % 13) == 0 && faceUp.count((v + 12) % 13) == 0)
+        if (isValueDead(v, faceUp))
             dead.push_back(v);
     return dead;
 }
@@ -581,7 +610,7 @@ TapAction CardTableModel::classifyTap(CardRef ref) const
         if (c.data.cl > 0)
             return TapAction::ClearLeaf;
         if (c.data.h > 0)
-            return TapAction::ClearRobot;
+            return TapAction::ClearHay;
         if (c.data.tableValue2 > 0)
             return TapAction::BreakIce;
         if (c.data.b > 0)
@@ -861,45 +890,77 @@ CardTableModel::LandResult CardTableModel::landStockDraw(CardRef ref)
     return result;
 }
 
-CardTableModel::ObstacleResult CardTableModel::clearObstacle(CardRef ref)
+bool CardTableModel::spendOpenCard(CardRef ref, TapAction action, ObstacleResult& result)
 {
-    ObstacleResult result;
-    const TapAction action = classifyTap(ref);
-    if (waste_.empty() || card(waste_.back()).moving)
-        return result;
-    if (action != TapAction::ClearWheat && action != TapAction::ClearLeaf && action != TapAction::ClearRobot &&
-        action != TapAction::BreakIce && action != TapAction::ClearBomb && action != TapAction::BreakStone)
-        return result;
+    if (waste_.empty() || card(waste_.back()).moving || classifyTap(ref) != action)
+        return false;
     result.hit = true;
     result.spent = waste_.back();
     waste_.pop_back();
     card(result.spent).removed = true;
-    CardData& d = card(ref).data;
-    switch (action)
+    return true;
+}
+
+CardTableModel::ObstacleResult& CardTableModel::endObstacle(ObstacleResult& result)
+{
+    if (result.hit)
     {
-    case TapAction::ClearWheat:
-        d.l = 0;
-        break;
-    case TapAction::ClearLeaf:
-        --d.cl;
-        break;
-    case TapAction::ClearRobot:
-        --d.h;
-        break;
-    case TapAction::BreakIce:
-        d.tableValue2 = 0;
-        break;
-    case TapAction::BreakStone:
-        --d.tableValue1;
-        break;
-    default: // the bomb card leaves the table
+        result.tableEmptied = table_.empty();
+        result.drawNeeded = waste_.empty() && drawsInFlight_ == 0 && !stock_.empty();
+    }
+    return result;
+}
+
+CardTableModel::ObstacleResult CardTableModel::clearWheat(CardRef ref)
+{
+    ObstacleResult result;
+    if (spendOpenCard(ref, TapAction::ClearWheat, result))
+        card(ref).data.l = 0;
+    return endObstacle(result);
+}
+
+CardTableModel::ObstacleResult CardTableModel::clearLeaf(CardRef ref)
+{
+    ObstacleResult result;
+    if (spendOpenCard(ref, TapAction::ClearLeaf, result))
+        --card(ref).data.cl;
+    return endObstacle(result);
+}
+
+CardTableModel::ObstacleResult CardTableModel::clearHay(CardRef ref)
+{
+    ObstacleResult result;
+    if (spendOpenCard(ref, TapAction::ClearHay, result))
+        --card(ref).data.h;
+    return endObstacle(result);
+}
+
+CardTableModel::ObstacleResult CardTableModel::breakIce(CardRef ref)
+{
+    ObstacleResult result;
+    if (spendOpenCard(ref, TapAction::BreakIce, result))
+        card(ref).data.tableValue2 = 0;
+    return endObstacle(result);
+}
+
+CardTableModel::ObstacleResult CardTableModel::clearBombCard(CardRef ref)
+{
+    ObstacleResult result;
+    if (spendOpenCard(ref, TapAction::ClearBomb, result))
+    {
+        // The bomb card itself leaves the table.
         result.bombCardOff = true;
         result.uncovered = takeOffTable(ref);
-        break;
     }
-    result.tableEmptied = table_.empty();
-    result.drawNeeded = waste_.empty() && drawsInFlight_ == 0 && !stock_.empty();
-    return result;
+    return endObstacle(result);
+}
+
+CardTableModel::ObstacleResult CardTableModel::breakStone(CardRef ref)
+{
+    ObstacleResult result;
+    if (spendOpenCard(ref, TapAction::BreakStone, result))
+        --card(ref).data.tableValue1;
+    return endObstacle(result);
 }
 
 // --- Undo --------------------------------------------------------------------------------------

@@ -4,9 +4,11 @@
 // difficulty rules, moves, undo and the end of a table. No scene: the card table layer drives it
 // and animates what each call reports, and tests drive it directly.
 
+#include "engine/base/Math.h"
 #include "src/cardgame/CardData.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,9 +78,9 @@ enum class TapAction
     Ignored,    // input locked, a covered card, a booster wild card, a card not on the table
     DrawStock,  // a stock card: drawFromStock(false)
     Play,       // playToWaste
-    ClearWheat, // the obstacle actions: clearObstacle
+    ClearWheat, // the obstacle actions: clearWheat .. breakStone
     ClearLeaf,
-    ClearRobot,
+    ClearHay,
     BreakIce,
     ClearBomb,
     BreakStone,
@@ -113,6 +115,8 @@ public:
     /// Inserts a new stock card of that kind (0 a normal face-down card, 5 a wild card) at index,
     /// held to 0..stock size.
     CardRef insertIntoStock(int index, int kind);
+    /// A new face-down normal stock card at a random index 0..size - 1 (0 with an empty stock).
+    CardRef addOneStockCard();
     /// Places the farm tokens while the farm's factory task is set up.
     void placeEventTokens(bool farmTaskActive);
     /// After the deal: every free table card turns face up; a card without a face gets a random one.
@@ -127,6 +131,9 @@ public:
     /// Attempt counting and the difficulty of this attempt; writes back into config what the
     /// stored GameConfig must hold afterwards (attempts, and the percent in two of the cases).
     AttemptStart startAttempt(DifficultyConfig& config, int gameTime);
+    /// The difficulty percent of this attempt above level 25 (nothing up to 25), from the help
+    /// percent and the stored config; writes the stored percent back in two of the cases.
+    void computeDifficulty(DifficultyConfig& config, int gameTime);
 
     // --- Queries ------------------------------------------------------------------------------
     const TableCard& card(CardRef ref) const;
@@ -201,9 +208,15 @@ public:
         bool tableEmptied = false;
         bool drawNeeded = false; // the waste is empty now: draw from the stock
     };
-    /// Spends the open card on the tapped card's obstacle (wheat, leaf, robot, ice, bomb, stone).
-    /// Nothing while the waste is empty or the open card is still in flight.
-    ObstacleResult clearObstacle(CardRef ref);
+    /// The obstacle clears: each spends the open card on the tapped card's marker (the wheat's
+    /// hand, one leaf, one hay layer, the ice, the bomb card itself, one stone). Nothing unless
+    /// the tap asks for that clear, or while the waste is empty or its card is still in flight.
+    ObstacleResult clearWheat(CardRef ref);
+    ObstacleResult clearLeaf(CardRef ref);
+    ObstacleResult clearHay(CardRef ref);
+    ObstacleResult breakIce(CardRef ref);
+    ObstacleResult clearBombCard(CardRef ref);
+    ObstacleResult breakStone(CardRef ref);
 
     /// Takes a card off the table by an effect and uncovers the cards under it.
     std::vector<CardRef> takeOffTable(CardRef ref);
@@ -266,6 +279,12 @@ public:
     /// The value 0..12 that lets the most of the given values be played in a row.
     int pickBestValue(const std::vector<int>& values);
     std::vector<int> deadValues() const;
+    /// The distinct values (>= 0) of free normal table cards, in table order until there are 7.
+    std::set<int> faceUpValues() const;
+    /// The two values next to v: (v + 1) mod 13 and (v + 12) mod 13.
+    static std::set<int> neighbourValues(int v);
+    /// True when neither neighbour of v is among the face-up values.
+    static bool isValueDead(int v, const std::set<int>& faceUp);
     /// What biases the suit of a newly uncovered table card besides chance.
     struct SuitRules
     {
@@ -292,10 +311,11 @@ public:
     const std::vector<int>& randomPool() const { return randomPool_; }
     int removeThreeCharges = 0;
 
-    /// Stock slot n and the waste, in the layer's coordinates; draw orders of the piles.
+    /// Where stock card n and the waste card stand, in the layer's coordinates; draw orders of
+    /// the piles.
     float stockY() const { return designWidth_ < 1280 ? -265.0f : -247.0f; }
-    float stockSlotX(int n) const;
-    float wasteX() const { return 74.0f; }
+    eng::Vec2 stockPosition(int n) const;
+    eng::Vec2 wastePosition() const { return {74.0f, stockY()}; }
     int stockZOrder(int n) const { return static_cast<int>(stock_.size()) - n + kStockZBase; }
 
     // Parts of the rules, public for the layer and the tests.
@@ -315,6 +335,10 @@ private:
     void flipTwoFaces();
     void setFace(TableCard& c, int value, int suit);
     std::vector<CardRef> tickBombsAndRanks();
+    /// The shared start of the obstacle clears: when the tap asks for `action` and the open card
+    /// has landed, the open card leaves the waste for good; true then.
+    bool spendOpenCard(CardRef ref, TapAction action, ObstacleResult& result);
+    ObstacleResult& endObstacle(ObstacleResult& result);
     bool isTableCardFree(const TableCard& c) const { return !c.removed && c.isFree(); }
 
     int level_;

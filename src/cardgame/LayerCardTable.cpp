@@ -3,7 +3,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Skeleton.h"
 #include "src/cardgame/CardNodeFactory.h"
 #include "src/cardgame/CardNodeBottle.h"
 #include "src/cardgame/CardNodeNormal.h"
@@ -101,7 +103,7 @@ void LayerCardTable::restart()
     CardTableEffects::cancelOn(*this);
     removeAllChildren();
     nodes_.clear();
-    tapHint_ = nullptr;
+    hintFinger_ = nullptr;
     model_.restart();
     model_.placeEventTokens(FarmMapLayer::checkFactoryTask());
     dealTable();
@@ -143,7 +145,7 @@ void LayerCardTable::onRestartGame()
         hud_->reset();
         hud_->showKeyCount(model_.keyCards() > 0, model_.keyCards());
     }
-    hideTapHint();
+    hideHintFinger();
 }
 
 CardNode* LayerCardTable::createCardNode(CardRef ref)
@@ -251,7 +253,7 @@ void LayerCardTable::addCardsToStock(int count, float delay)
         if (node == nullptr)
             continue;
         node->show(ShowType::InStock);
-        node->setPosition(stockSlot(static_cast<int>(slot)));
+        node->setPosition(model_.stockPosition(static_cast<int>(slot)));
         // The deepest cards appear first, 0.07 s apart; with 15 or more the deepest together.
         const int b = made < 15 ? made - n : (n < 15 ? 14 - n : 0);
         node->setVisible(false);
@@ -266,6 +268,40 @@ void LayerCardTable::addCardsToStock(int count, float delay)
             node->setLocalZ(model_.stockZOrder(static_cast<int>(n)));
     if (hud_ != nullptr && !stock.empty())
         hud_->showStockEmptyButtons(false);
+}
+
+void LayerCardTable::addOneStockCard()
+{
+    if (hud_ != nullptr && model_.stockCards().empty())
+        hud_->showStockEmptyButtons(false);
+    const CardRef ref = model_.addOneStockCard();
+    CardNode* card = createCardNode(ref);
+    if (card == nullptr)
+        return;
+    card->show(ShowType::InStock);
+    card->setPosition(0.0f, 0.0f);
+    const auto& stock = model_.stockCards();
+    int at = 0;
+    for (size_t n = 0; n < stock.size(); ++n)
+    {
+        CardNode* node = nodeOf(stock[n]);
+        if (node == nullptr)
+            continue;
+        const int slot = static_cast<int>(n);
+        node->setLocalZ(model_.stockZOrder(slot));
+        if (stock[n] == ref)
+        {
+            at = slot;
+            continue;
+        }
+        // Cards still flying in (not yet on the stock row) keep their own way there.
+        const eng::Vec2 target = model_.stockPosition(slot);
+        if (node->positionY() == target.y && node->positionX() != target.x)
+            node->runAction(eng::moveTo(0.3f, target));
+    }
+    const float height = 150.0f + static_cast<float>(eng::random::range(0, 9));
+    // Like every stock card it takes a tap at once: any stock card draws the top one.
+    card->runAction(eng::spawn(eng::jumpTo(0.5f, model_.stockPosition(at), height, 1), eng::rotateBy(0.5f, 360.0f)));
 }
 
 // --- Taps and moves ----------------------------------------------------------------------------
@@ -289,12 +325,22 @@ void LayerCardTable::onCardTapped(CardNode* card)
         playTableCard(card);
         return;
     case TapAction::ClearWheat:
+        spendOpenCardOn(card, model_.clearWheat(ref), "twostoryOnto_ite_mechanism");
+        return;
     case TapAction::ClearLeaf:
-    case TapAction::ClearRobot:
+        spendOpenCardOn(card, model_.clearLeaf(ref), nullptr);
+        return;
+    case TapAction::ClearHay:
+        spendOpenCardOn(card, model_.clearHay(ref), nullptr);
+        return;
     case TapAction::BreakIce:
+        spendOpenCardOn(card, model_.breakIce(ref), "twostoryOnto_bel_metadata");
+        return;
     case TapAction::ClearBomb:
+        spendOpenCardOn(card, model_.clearBombCard(ref), nullptr);
+        return;
     case TapAction::BreakStone:
-        clearObstacle(card);
+        spendOpenCardOn(card, model_.breakStone(ref), "twostoryOnto_ite_mechanism");
         return;
     case TapAction::Volcano:
     case TapAction::Sweep:
@@ -313,7 +359,7 @@ void LayerCardTable::onCardTapped(CardNode* card)
 void LayerCardTable::playTableCard(CardNode* card)
 {
     const CardRef ref = card->ref();
-    hideTapHint();
+    hideHintFinger();
     const int kind = model_.card(ref).data.t;
     const TableCard before = model_.card(ref);
     const auto result = model_.playToWaste(ref);
@@ -336,8 +382,9 @@ void LayerCardTable::playTableCard(CardNode* card)
     card->setTouchOn(false);
     const float rotation = card->rotation();
     const float turn = std::trunc((model_.card(ref).data.x > 0 ? -360.0f : 360.0f) - rotation);
-    card->runAction(eng::seq(eng::spawn(eng::jumpTo(0.35f, wastePosition(), 250.0f, 1), eng::rotateBy(0.35f, turn)),
-                             eng::callFunc([this, ref] { landTableCard(ref); })));
+    card->runAction(
+        eng::seq(eng::spawn(eng::jumpTo(0.35f, model_.wastePosition(), 250.0f, 1), eng::rotateBy(0.35f, turn)),
+                 eng::callFunc([this, ref] { landTableCard(ref); })));
     CardTableEffects::of(*this).afterTablePlay(ref, before, result.uncovered);
 }
 
@@ -347,7 +394,7 @@ void LayerCardTable::landTableCard(CardRef ref)
     const bool emptied = model_.landOnWaste(ref);
     if (card != nullptr)
     {
-        card->setPosition(wastePosition());
+        card->setPosition(model_.wastePosition());
         card->setRotation(0.0f);
         card->show(ShowType::FaceUp);
         card->setLocalZ(static_cast<int>(model_.wasteCards().size()));
@@ -365,7 +412,7 @@ void LayerCardTable::drawFromStock(bool initial)
     if (model_.stockCards().empty())
         return;
     playSound("twostoryOnto_rai_screen");
-    hideTapHint();
+    hideHintFinger();
     if (hud_ != nullptr)
         hud_->resetStreak();
     const auto result = model_.drawFromStock(initial);
@@ -383,7 +430,7 @@ void LayerCardTable::drawFromStock(bool initial)
         card->setLocalZ(100);
         card->updateView();
         card->playAnimation(CardAnimation::DrawToWaste);
-        card->runAction(eng::moveTo(kDrawSeconds, wastePosition()));
+        card->runAction(eng::moveTo(kDrawSeconds, model_.wastePosition()));
     }
     layStockCards(kDrawSeconds);
     runAfterDelay(
@@ -396,7 +443,7 @@ void LayerCardTable::landStockDraw(CardRef ref)
     if (CardNode* card = nodeOf(ref))
     {
         card->stopAllActions();
-        card->setPosition(wastePosition());
+        card->setPosition(model_.wastePosition());
         card->show(ShowType::FaceUp);
         card->setLocalZ(static_cast<int>(model_.wasteCards().size()));
     }
@@ -415,18 +462,13 @@ void LayerCardTable::landStockDraw(CardRef ref)
     }
 }
 
-void LayerCardTable::clearObstacle(CardNode* card)
+void LayerCardTable::spendOpenCardOn(CardNode* card, const CardTableModel::ObstacleResult& result, const char* sound)
 {
-    const CardRef ref = card->ref();
-    const TapAction action = model_.classifyTap(ref);
-    const auto result = model_.clearObstacle(ref);
     if (!result.hit)
         return;
-    static constexpr const char* kSounds[] = {"twostoryOnto_ite_mechanism", "", "",
-                                              "twostoryOnto_bel_metadata",  "", "twostoryOnto_ite_mechanism"};
-    const int index = static_cast<int>(action) - static_cast<int>(TapAction::ClearWheat);
-    if (index >= 0 && index < 6 && kSounds[index][0] != '\0')
-        playSound(kSounds[index]);
+    const CardRef ref = card->ref();
+    if (sound != nullptr)
+        playSound(sound);
     refreshWasteVisibility();
     card->updateView();
     const eng::Vec2 target{model_.card(ref).data.x, model_.card(ref).data.y};
@@ -439,7 +481,7 @@ void LayerCardTable::clearObstacle(CardNode* card)
         eng::Ptr<CardNode> keep = spent;
         nodes_.erase(result.spent);
         spent->setLocalZ(100);
-        spent->setPosition(wastePosition());
+        spent->setPosition(model_.wastePosition());
         spent->show(ShowType::FaceUp);
         spent->runAction(
             eng::seq(eng::spawn(eng::moveTo(0.3f, target), eng::rotateBy(0.3f, 180.0f), eng::scaleTo(0.3f, 0.5f)),
@@ -459,7 +501,8 @@ void LayerCardTable::clearObstacle(CardNode* card)
                     eng::Ptr<CardNode> keep = bombCard;
                     nodes_.erase(ref);
                     bombCard->setLocalZ(100);
-                    bombCard->runAction(eng::seq(eng::jumpTo(0.5f, wastePosition(), 200.0f, 1), eng::removeSelf()));
+                    bombCard->runAction(
+                        eng::seq(eng::jumpTo(0.5f, model_.wastePosition(), 200.0f, 1), eng::removeSelf()));
                 }
                 if (emptied)
                     runAfterDelay(
@@ -521,7 +564,7 @@ void LayerCardTable::layStockCards(float seconds)
         {
             node->stopAllActions();
             node->setVisible(true);
-            node->runAction(eng::moveTo(seconds, stockSlot(static_cast<int>(n))));
+            node->runAction(eng::moveTo(seconds, model_.stockPosition(static_cast<int>(n))));
             node->setLocalZ(model_.stockZOrder(static_cast<int>(n)));
         }
     }
@@ -551,7 +594,7 @@ void LayerCardTable::undo()
     const auto result = model_.undo();
     if (!result.undone)
         return;
-    hideTapHint();
+    hideHintFinger();
     CardNode* card = nodeOf(result.card);
     const CardRef ref = result.card;
     if (result.kind == MoveKind::Table)
@@ -588,14 +631,14 @@ void LayerCardTable::undo()
             card->setVisible(true);
             card->setLocalZ(100);
             card->playAnimation(CardAnimation::BackToStock);
-            card->setPosition(stockSlot(0));
+            card->setPosition(model_.stockPosition(0));
         }
         const auto& stock = model_.stockCards();
         for (size_t n = 1; n < stock.size(); ++n)
             if (CardNode* node = nodeOf(stock[n]))
             {
                 node->stopAllActions();
-                node->runAction(eng::moveTo(kUndoStockSeconds, stockSlot(static_cast<int>(n))));
+                node->runAction(eng::moveTo(kUndoStockSeconds, model_.stockPosition(static_cast<int>(n))));
             }
         runAfterDelay(
             this,
@@ -603,14 +646,14 @@ void LayerCardTable::undo()
             {
                 if (CardNode* node = nodeOf(ref))
                 {
-                    node->setPosition(stockSlot(0));
+                    node->setPosition(model_.stockPosition(0));
                     node->show(ShowType::FaceDown);
                     node->setLocalZ(static_cast<int>(model_.stockCards().size()) + 60);
                 }
                 const auto& cards = model_.stockCards();
                 for (size_t n = 1; n < cards.size(); ++n)
                     if (CardNode* node = nodeOf(cards[n]))
-                        node->setPosition(stockSlot(static_cast<int>(n)));
+                        node->setPosition(model_.stockPosition(static_cast<int>(n)));
             },
             kUndoStockSeconds);
     }
@@ -656,7 +699,7 @@ void LayerCardTable::collapseStockForWin()
     LevelStarData::leftCardsCount = payout.cards;
     if (payout.cards == 0)
     {
-        checkPiggyBank();
+        checkPiggyBankThenWin();
         return;
     }
     const auto& stock = model_.stockCards();
@@ -669,7 +712,7 @@ void LayerCardTable::collapseStockForWin()
         node->setVisible(true);
         node->setRotation(0.0f);
         node->setScale(1.0f);
-        node->setPosition(stockSlot(static_cast<int>(n)));
+        node->setPosition(model_.stockPosition(static_cast<int>(n)));
         const int coins = payout.coinsEach;
         const int score = payout.scores[n];
         const bool last = n + 1 == stock.size();
@@ -691,13 +734,13 @@ void LayerCardTable::collapseStockForWin()
                                          if (last)
                                          {
                                              playSound("twostoryOnto_dum_traveling");
-                                             checkPiggyBank();
+                                             checkPiggyBankThenWin();
                                          }
                                      })));
     }
 }
 
-void LayerCardTable::checkPiggyBank()
+void LayerCardTable::checkPiggyBankThenWin()
 {
     // The piggy-bank save popup comes with the piggy bank's screens; until then the level ends
     // on the won screen at once.
@@ -735,10 +778,10 @@ void LayerCardTable::showWinAccount()
 void LayerCardTable::update(float dt)
 {
     if (model_.update(dt))
-        showTapHint();
+        showHintFinger();
 }
 
-void LayerCardTable::showTapHint()
+void LayerCardTable::showHintFinger()
 {
     if (level_ > 4 || model_.tableCards().empty())
         return;
@@ -748,20 +791,25 @@ void LayerCardTable::showTapHint()
     CardNode* node = nodeOf(target);
     if (node == nullptr)
         return;
-    if (tapHint_ == nullptr)
+    if (hintFinger_ == nullptr)
     {
-        tapHint_ = eng::Node::create();
-        tapHint_->setName(getTableString(3248));
-        tapHint_->setScale(0.8f);
-        addChild(tapHint_, 99);
+        // Made once and reused until the table is laid out again.
+        eng::Skeleton* finger = eng::Skeleton::create("ear_rule/ear_blank/dq_doily_beenies.skel",
+                                                      "ear_rule/ear_blank/dq_doily_beenies.atlas", 1.0f);
+        if (finger == nullptr)
+            return;
+        finger->setAnimation(0, "animation", true);
+        finger->setScale(0.8f);
+        addChild(finger, 99, getTableString(3248));
+        hintFinger_ = finger;
     }
-    tapHint_->setPosition(node->position() + eng::Vec2{0.0f, 70.0f});
-    tapHint_->setVisible(true);
+    hintFinger_->setPosition(node->position() + eng::Vec2{0.0f, 70.0f});
+    hintFinger_->setVisible(true);
 }
 
-void LayerCardTable::hideTapHint()
+void LayerCardTable::hideHintFinger()
 {
     model_.resetIdle();
-    if (tapHint_ != nullptr)
-        tapHint_->setVisible(false);
+    if (hintFinger_ != nullptr)
+        hintFinger_->setVisible(false);
 }

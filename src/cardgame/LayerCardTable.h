@@ -51,10 +51,14 @@ public:
     void undo();
     /// Deals count new face-down cards onto the stock after delay seconds.
     void addCardsToStock(int count, float delay);
+    /// One new face-down card jumps into the stock at a random place (an add or dice card's unit).
+    void addOneStockCard();
     void update(float dt) override;
 
-    void showTapHint();
-    void hideTapHint();
+    /// Levels 1 to 4: the hint finger points at the card to play, or at the top stock card.
+    void showHintFinger();
+    /// Resets the idle time and hides the hint finger.
+    void hideHintFinger();
 
     // --- Rewards during play and the video booster ------------------------------------------
     /// The coin popup at a card (string-table entry 3239, removed after 1.5 s) and the payment.
@@ -96,7 +100,8 @@ private:
     CardNode* createCardNode(CardRef ref);
     void landStockDraw(CardRef ref);
     void landTableCard(CardRef ref);
-    void clearObstacle(CardNode* card);
+    /// The open card spent by an obstacle clear flies onto the tapped card.
+    void spendOpenCardOn(CardNode* card, const CardTableModel::ObstacleResult& result, const char* sound);
     void shakeNoMatch(CardNode* card);
     void shakeMissedCards(const std::vector<CardRef>& cards);
     void turnUp(const std::vector<CardRef>& cards);
@@ -105,11 +110,9 @@ private:
     void explodeBombs(const std::vector<CardRef>& bombs);
     void checkTableCleared();
     void collapseStockForWin();
-    void checkPiggyBank();
+    void checkPiggyBankThenWin();
     void showWinAccount();
     void layStockCards(float seconds);
-    eng::Vec2 stockSlot(int n) const { return {model_.stockSlotX(n), model_.stockY()}; }
-    eng::Vec2 wastePosition() const { return {model_.wasteX(), model_.stockY()}; }
 
     static inline LayerCardTable* instance_ = nullptr;
 
@@ -119,7 +122,7 @@ private:
     CardTableModel model_;
     std::unordered_map<CardRef, eng::Ptr<CardNode>> nodes_;
     LayerLevelHud* hud_ = nullptr;
-    eng::Node* tapHint_ = nullptr;
+    eng::Node* hintFinger_ = nullptr;
     int dealSound_ = -1;
     int rewardCardsInFlight_ = 0;
 };

@@ -132,7 +132,7 @@ void LayerCardTable::insertRewardCardsIntoStock(int count, bool wild, eng::Vec2 
             continue;
         node->setLocalZ(model_.stockZOrder(static_cast<int>(n)));
         const bool isNew = std::find(added.begin(), added.end(), stock[n]) != added.end();
-        const eng::Vec2 slot = stockSlot(static_cast<int>(n));
+        const eng::Vec2 slot = model_.stockPosition(static_cast<int>(n));
         if (!isNew && std::fabs(node->positionY() - slot.y) < 1.0f && std::fabs(node->positionX() - slot.x) >= 1.0f)
             node->runAction(eng::moveTo(0.3f, slot));
     }
@@ -142,7 +142,7 @@ void LayerCardTable::insertRewardCardsIntoStock(int count, bool wild, eng::Vec2 
         const CardRef ref = added[i];
         CardNode* node = nodeOf(ref);
         const auto at = std::find(stock.begin(), stock.end(), ref) - stock.begin();
-        const eng::Vec2 slot = stockSlot(static_cast<int>(at));
+        const eng::Vec2 slot = model_.stockPosition(static_cast<int>(at));
         const bool last = i + 1 == added.size();
         node->runAction(eng::seq(eng::delay(static_cast<float>(i) * 0.2f),
                                  eng::spawn(eng::moveTo(0.66f, slot), eng::scaleTo(0.4422f, 1.0f),
@@ -155,7 +155,7 @@ void LayerCardTable::insertRewardCardsIntoStock(int count, bool wild, eng::Vec2 
                                          const auto& cards = model_.stockCards();
                                          const auto it = std::find(cards.begin(), cards.end(), ref);
                                          if (CardNode* card = nodeOf(ref); card != nullptr && it != cards.end())
-                                             card->setPosition(stockSlot(static_cast<int>(it - cards.begin())));
+                                             card->setPosition(model_.stockPosition(static_cast<int>(it - cards.begin())));
                                          if (last)
                                              setLocalZ(1);
                                      })));

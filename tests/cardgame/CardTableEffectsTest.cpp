@@ -593,7 +593,11 @@ TEST_F(CardTableEffectsTest, ATableWithEveryKindAndEveryBoosterPlaysToItsEnd)
                     model().card(ref).data.t == bottle->requiredSuit())
                     next = ref;
         }
-        if (next == kNoCard && model().onTable(refOf(22)) && model().card(refOf(22)).data.kind31Flag > 0)
+        // The mirror copies only a normal open card of value 0..12.
+        const CardRef open = model().openCard();
+        const bool copyable = open != kNoCard && model().card(open).data.isNormal() &&
+                              model().card(open).data.num >= 0 && model().card(open).data.num <= 12;
+        if (next == kNoCard && copyable && model().onTable(refOf(22)) && model().card(refOf(22)).data.kind31Flag > 0)
             next = refOf(22);
         if (next == kNoCard && !model().stockCards().empty())
             next = model().stockCards().front();

@@ -10,6 +10,7 @@
 #include "tests/common/GameTest.h"
 
 #include <algorithm>
+#include <set>
 
 using level_test::card;
 using level_test::level;
@@ -302,7 +303,7 @@ TEST_F(CardTableModelTest, ObstaclesSpendTheOpenCard)
     const CardRef open = model_->openCard();
 
     ASSERT_EQ(model_->classifyTap(byId(1)), TapAction::ClearWheat);
-    auto hit = model_->clearObstacle(byId(1));
+    auto hit = model_->clearWheat(byId(1));
     EXPECT_TRUE(hit.hit);
     EXPECT_EQ(hit.spent, open);
     EXPECT_EQ(model_->card(byId(1)).data.l, 0);
@@ -312,15 +313,18 @@ TEST_F(CardTableModelTest, ObstaclesSpendTheOpenCard)
     EXPECT_EQ(model_->streak(), 0);
 
     // Nothing while the waste is empty or its card still flies.
-    EXPECT_FALSE(model_->clearObstacle(byId(2)).hit);
+    EXPECT_FALSE(model_->clearBombCard(byId(2)).hit);
     const CardRef flying = model_->drawFromStock(false).card;
-    EXPECT_FALSE(model_->clearObstacle(byId(2)).hit);
+    EXPECT_FALSE(model_->clearBombCard(byId(2)).hit);
     model_->landStockDraw(flying);
     setOpen(5, 0);
 
     ASSERT_EQ(model_->classifyTap(byId(2)), TapAction::ClearBomb);
     const CardRef bombRef = byId(2);
-    hit = model_->clearObstacle(bombRef);
+    // A clear the tap does not ask for changes nothing.
+    EXPECT_FALSE(model_->clearWheat(bombRef).hit);
+    EXPECT_EQ(model_->wasteCards().size(), 1u);
+    hit = model_->clearBombCard(bombRef);
     EXPECT_TRUE(hit.bombCardOff);
     EXPECT_FALSE(model_->onTable(bombRef));
     EXPECT_EQ(hit.uncovered, std::vector<CardRef>{byId(3)});
@@ -328,7 +332,7 @@ TEST_F(CardTableModelTest, ObstaclesSpendTheOpenCard)
     draw();
     setOpen(5, 0);
     ASSERT_EQ(model_->classifyTap(byId(4)), TapAction::BreakStone);
-    model_->clearObstacle(byId(4));
+    model_->breakStone(byId(4));
     EXPECT_EQ(model_->card(byId(4)).data.tableValue1, 1);
 }
 
@@ -406,15 +410,30 @@ TEST_F(CardTableModelTest, StockSlotsAndDrawOrders)
 {
     start(level({card(1)}, 21));
     ASSERT_EQ(model_->stockCards().size(), 20u);
-    EXPECT_FLOAT_EQ(model_->stockSlotX(0), -64.0f);
-    EXPECT_FLOAT_EQ(model_->stockSlotX(1), -74.0f);
+    EXPECT_FLOAT_EQ(model_->stockPosition(0).x, -64.0f);
+    EXPECT_FLOAT_EQ(model_->stockPosition(1).x, -74.0f);
     for (int n = 14; n < 20; ++n)
-        EXPECT_FLOAT_EQ(model_->stockSlotX(n), -204.0f);
+        EXPECT_FLOAT_EQ(model_->stockPosition(n).x, -204.0f);
+    EXPECT_FLOAT_EQ(model_->stockPosition(3).y, -247.0f);
+    EXPECT_FLOAT_EQ(model_->wastePosition().x, 74.0f);
     EXPECT_EQ(model_->stockZOrder(0), 80);
     for (int n = 1; n < 20; ++n)
         EXPECT_LT(model_->stockZOrder(n), model_->stockZOrder(0));
     EXPECT_FLOAT_EQ(model_->stockY(), -247.0f);
     EXPECT_FLOAT_EQ(CardTableModel(1, 1080).stockY(), -265.0f);
+
+    // One added stock card goes to a random place above the bottom card, never below it.
+    const CardRef bottom = model_->stockCards().back();
+    for (int n = 0; n < 20; ++n)
+    {
+        const CardRef added = model_->addOneStockCard();
+        EXPECT_EQ(model_->stockCards().back(), bottom);
+        EXPECT_TRUE(model_->inStock(added));
+        EXPECT_EQ(model_->card(added).data.num, CardData::kNoFace);
+    }
+    CardTableModel empty(1);
+    const CardRef only = empty.addOneStockCard();
+    EXPECT_EQ(empty.stockCards(), std::vector<CardRef>{only});
 }
 
 TEST_F(CardTableModelTest, MultiTableLevelWithKeysIsPlayedToItsEnd)
@@ -618,6 +637,10 @@ TEST_F(CardTableModelTest, BestValueAndDeadValues)
     EXPECT_EQ(model_->pickBestValue({100}), expected);
     // Dead values: no neighbour among 3, 4, 9.
     EXPECT_EQ(model_->deadValues(), (std::vector<int>{0, 1, 6, 7, 9, 11, 12}));
+    EXPECT_EQ(model_->faceUpValues(), (std::set<int>{3, 4, 9}));
+    EXPECT_EQ(CardTableModel::neighbourValues(0), (std::set<int>{1, 12}));
+    EXPECT_FALSE(CardTableModel::isValueDead(10, {3, 4, 9}));
+    EXPECT_TRUE(CardTableModel::isValueDead(0, {3, 4, 9}));
 }
 
 TEST_F(CardTableModelTest, DealtValuesFollowTheDifficulty)
@@ -665,7 +688,7 @@ TEST_F(CardTableModelTest, RandomPoolFillsOnHalfTheFramesAndFallsBack)
     EXPECT_EQ(table.popRandom(), top);
 }
 
-TEST_F(CardTableModelTest, TapHintAfterFiveIdleSecondsOnEarlyLevels)
+TEST_F(CardTableModelTest, HintFingerAfterFiveIdleSecondsOnEarlyLevels)
 {
     for (int levelNumber : {4, 5})
     {

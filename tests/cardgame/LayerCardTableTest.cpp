@@ -4,6 +4,7 @@
 #include "src/cardgame/LayerCardTable.h"
 
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Skeleton.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Widget.h"
@@ -15,6 +16,7 @@
 #include "src/cardgame/SceneGameDirect.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/GameConfig.h"
+#include "src/core/StringTable.h"
 #include "tests/common/GameTest.h"
 
 namespace
@@ -214,3 +216,42 @@ TEST(LayerGameScreen, BackgroundChangesEverySevenLevels)
 }
 
 } // namespace
+
+TEST_F(LayerCardTableTest, TheHintFingerPointsAfterFiveIdleSecondsOnEarlyLevelsOnly)
+{
+    for (int n : {3, 5})
+    {
+        SCOPED_TRACE(n);
+        startLevel(n);
+        stepSeconds(5.5);
+        auto* finger = dynamic_cast<eng::Skeleton*>(table_->childByName(getTableString(3248)));
+        if (n > 4)
+        {
+            EXPECT_EQ(finger, nullptr);
+            continue;
+        }
+        ASSERT_NE(finger, nullptr);
+        EXPECT_EQ(finger->skeletonFile(), "ear_rule/ear_blank/dq_doily_beenies.skel");
+        EXPECT_EQ(finger->atlasFile(), "ear_rule/ear_blank/dq_doily_beenies.atlas");
+        EXPECT_EQ(finger->currentAnimation(), "animation");
+        EXPECT_TRUE(finger->isLooping());
+        EXPECT_FLOAT_EQ(finger->scaleX(), 0.8f);
+        EXPECT_EQ(finger->localZ(), 99);
+        EXPECT_TRUE(finger->isVisible());
+        // 70 above the card to play, or the top stock card when there is none.
+        CardTableModel& model = table_->model();
+        CardRef target = model.findPlayableCard();
+        if (target == kNoCard)
+            target = model.stockCards().front();
+        const CardNode* card = table_->nodeOf(target);
+        EXPECT_FLOAT_EQ(finger->positionX(), card->positionX());
+        EXPECT_FLOAT_EQ(finger->positionY(), card->positionY() + 70.0f);
+
+        // A move hides it; the next idle time shows the same node again.
+        playOneMove();
+        EXPECT_FALSE(finger->isVisible());
+        stepSeconds(5.5);
+        EXPECT_EQ(table_->childByName(getTableString(3248)), finger);
+        EXPECT_TRUE(finger->isVisible());
+    }
+}

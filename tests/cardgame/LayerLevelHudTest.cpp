@@ -802,7 +802,7 @@ TEST_F(LayerLevelHudTest, RewardCardsGoBehindTheTopStockCardAndLandOnTheirSlots)
         {
             const CardNode* node = table_->nodeOf(stock[n]);
             ASSERT_NE(node, nullptr);
-            EXPECT_FLOAT_EQ(node->positionX(), model.stockSlotX(int(n)));
+            EXPECT_FLOAT_EQ(node->positionX(), model.stockPosition(int(n)).x);
             EXPECT_FLOAT_EQ(node->positionY(), model.stockY());
         }
         // Back to wild cards only on the second round.
