@@ -2,10 +2,12 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "src/cardgame/LevelData.h"
 
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #ifndef PEAKS_DEFAULT_RESOURCE_DIR
 #define PEAKS_DEFAULT_RESOURCE_DIR ""
@@ -31,7 +33,7 @@ template <class T> std::optional<T> parseNumber(std::string_view text)
 const char* hostUsage()
 {
     return "usage: peaks [--data DIR] [--remote INDEX=VALUE]... [--seed N] [--clock YYYY-MM-DDTHH:MM:SS]\n"
-           "             [--script FILE] [--fast] [--resources DIR] [--help]\n"
+           "             [--script FILE] [--fast] [--resources DIR] [--verbose] [--help]\n"
            "  --data DIR           folder of the store (default $XDG_DATA_HOME/peaks or ~/.local/share/peaks)\n"
            "  --remote INDEX=VALUE a remote value the Java side reports (repeatable)\n"
            "  --seed N             random seed (0..4294967295)\n"
@@ -39,6 +41,7 @@ const char* hostUsage()
            "  --script FILE        read commands from FILE instead of standard input\n"
            "  --fast               step frames as fast as possible instead of 60 per second\n"
            "  --resources DIR      resource root (default $PEAKS_RESOURCES or the build's resources)\n"
+           "  --verbose            log every missing art file as a warning (default: counted in one line)\n"
            "commands: tap <path> | wait <seconds> | frames <n> | tree [path] | key get <name> |\n"
            "          key set [--double|--bool] <name> <value> | clock +<seconds>[s|m|h|d] |\n"
            "          remote <index> <value> | buy <product index> | video [watched|closed] |\n"
@@ -101,6 +104,10 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         else if (a == "--fast")
         {
             o.fast = true;
+        }
+        else if (a == "--verbose")
+        {
+            o.verbose = true;
         }
         else if (a == "--data")
         {
@@ -186,6 +193,30 @@ std::string resolveDataDir(const std::string& dataDir)
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/peaks";
     return ".peaks-data";
+}
+
+bool resourceDirIsExplicit(const std::string& resourceDir)
+{
+    if (!resourceDir.empty())
+        return true;
+    const char* env = std::getenv("PEAKS_RESOURCES");
+    return env && *env;
+}
+
+std::string resourceDirProblem(const std::string& dir)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(dir, ec))
+        return "the resource folder '" + dir + "' does not exist";
+    if (!fs::is_directory(dir, ec))
+        return "the resource folder '" + dir + "' is not a folder";
+    // The first level of the data set a new player starts on: without it no level can be played.
+    const std::string first = LevelData::levelFileName(1, 1);
+    if (!fs::is_regular_file(fs::path(dir) / first, ec))
+        return "the resource folder '" + dir + "' holds no level files (no " + first +
+               "); build the data (cmake --build) or point --resources at the build's resources folder";
+    return {};
 }
 
 std::string resolveResourceDir(const std::string& resourceDir)

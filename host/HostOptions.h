@@ -21,6 +21,7 @@ struct HostOptions
     std::string scriptPath;                   // "" = standard input
     bool fast = false;
     std::string resourceDir; // "" = $PEAKS_RESOURCES or the build's folder
+    bool verbose = false;    // every missing art file as a warning line
     bool help = false;
 };
 
@@ -38,6 +39,13 @@ std::string formatLocalTime(int64_t epochSeconds);
 std::string resolveDataDir(const std::string& dataDir);
 /// The resource root: resourceDir when given, else $PEAKS_RESOURCES, else the build's folder.
 std::string resolveResourceDir(const std::string& resourceDir);
+
+/// Why an explicitly chosen resource folder (--resources or $PEAKS_RESOURCES) cannot run the game:
+/// missing, not a folder, or without level files; empty when it can. The build's own folder is
+/// not checked here: without it the host still runs, on stand-ins.
+std::string resourceDirProblem(const std::string& dir);
+/// True when the resource root comes from --resources or $PEAKS_RESOURCES.
+bool resourceDirIsExplicit(const std::string& resourceDir);
 
 /// The store's file inside the data folder.
 inline constexpr const char kStoreFileName[] = "peaks.db";

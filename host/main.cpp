@@ -102,6 +102,31 @@ private:
 
 int runHost(const host::HostOptions& options)
 {
+    eng::setMissingArtVerbose(options.verbose);
+
+    // What the run needs is checked before the store is opened, so a refused start leaves the
+    // store as it was and counts no launch.
+    std::ifstream script;
+    if (!options.scriptPath.empty())
+    {
+        script.open(options.scriptPath);
+        if (!script)
+        {
+            std::cerr << "peaks: cannot read the script '" << options.scriptPath << "'\n";
+            return 1;
+        }
+    }
+    const std::string resourceDir = host::resolveResourceDir(options.resourceDir);
+    if (host::resourceDirIsExplicit(options.resourceDir))
+    {
+        if (const std::string problem = host::resourceDirProblem(resourceDir); !problem.empty())
+        {
+            std::cerr << "peaks: " << (options.resourceDir.empty() ? "$PEAKS_RESOURCES" : "--resources") << ": "
+                      << problem << "\n";
+            return 2;
+        }
+    }
+
     // The store.
     const std::string dataDir = host::resolveDataDir(options.dataDir);
     std::error_code ec;
@@ -130,7 +155,6 @@ int runHost(const host::HostOptions& options)
     eng::random::seed(options.seedGiven ? options.seed : std::random_device{}());
 
     // Resources.
-    const std::string resourceDir = host::resolveResourceDir(options.resourceDir);
     if (!resourceDir.empty() && std::filesystem::is_directory(resourceDir))
         eng::Resources::shared().setRoots({resourceDir});
     else
@@ -155,12 +179,6 @@ int runHost(const host::HostOptions& options)
     int failed = 0;
     if (!options.scriptPath.empty())
     {
-        std::ifstream script(options.scriptPath);
-        if (!script)
-        {
-            std::cerr << "peaks: cannot read the script '" << options.scriptPath << "'\n";
-            return 1;
-        }
         failed = runner.run(script);
     }
     else if (options.fast)
@@ -190,6 +208,10 @@ int runHost(const host::HostOptions& options)
             }
         }
     }
+    // Missing art is expected in a build without the game's pictures and sounds: one line
+    // counts it (--verbose shows each file).
+    if (const std::string art = eng::missingArtSummary(); !art.empty())
+        ENG_LOGW("%s", art.c_str());
     if (failed > 0)
         std::cerr << "peaks: " << failed << " command(s) failed\n";
 
@@ -198,7 +220,8 @@ int runHost(const host::HostOptions& options)
     platform::setMainThreadPoster({});
     eng::KeyValueStore::shared().close();
     platform::setJavaBridge(nullptr);
-    return 0;
+    // Scripts and CI see a failed command in the exit status.
+    return failed > 0 ? 1 : 0;
 }
 
 } // namespace

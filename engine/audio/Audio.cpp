@@ -41,8 +41,8 @@ int Audio::start(std::string_view file, bool loop, float volume, bool music)
     // Sound files are optional here: a missing one is reported once and still "plays".
     const Resources& resources = Resources::shared();
     if (!resources.roots().empty() && !resources.exists(file))
-        logOnce(std::string("audio:") + std::string(file), LogLevel::Warn,
-                "sound file '" + std::string(file) + "' not found; playing silently");
+        logMissingArt(ArtKind::Sound, std::string("audio:") + std::string(file),
+                      "sound file '" + std::string(file) + "' not found; playing silently");
 
     const int id = nextId_++;
     if (nextId_ <= 0) // wrapped after two billion plays; ids stay positive

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -106,16 +107,71 @@ void logf(LogLevel level, const char* format, ...)
     logLine(level, text);
 }
 
-void logOnce(std::string_view key, LogLevel level, std::string_view text)
+bool logOnce(std::string_view key, LogLevel level, std::string_view text)
 {
     static std::set<std::string, std::less<>> seen;
     {
         std::lock_guard lock(logMutex());
         if (seen.find(key) != seen.end())
-            return;
+            return false;
         seen.emplace(key);
     }
     logLine(level, text);
+    return true;
+}
+
+namespace
+{
+std::atomic<bool> artVerbose{false};
+std::atomic<int> artCounts[kArtKinds];
+} // namespace
+
+void logMissingArt(ArtKind kind, std::string_view key, std::string_view text)
+{
+    if (logOnce(key, artVerbose ? LogLevel::Warn : LogLevel::Info, text))
+        ++artCounts[int(kind)];
+}
+
+void setMissingArtVerbose(bool verbose)
+{
+    artVerbose = verbose;
+}
+
+int missingArtCount(ArtKind kind)
+{
+    return artCounts[int(kind)];
+}
+
+std::string missingArtSummary(const int (&counts)[kArtKinds])
+{
+    static constexpr const char* kNames[kArtKinds][2] = {{"picture", "pictures"},
+                                                         {"sound", "sounds"},
+                                                         {"skeleton", "skeletons"},
+                                                         {"particle file", "particle files"},
+                                                         {"font", "fonts"}};
+    int total = 0;
+    std::string parts;
+    for (int k = 0; k < kArtKinds; ++k)
+    {
+        if (counts[k] <= 0)
+            continue;
+        total += counts[k];
+        if (!parts.empty())
+            parts += ", ";
+        parts += std::to_string(counts[k]) + " " + kNames[k][counts[k] == 1 ? 0 : 1];
+    }
+    if (total == 0)
+        return {};
+    return std::to_string(total) + (total == 1 ? " art file is" : " art files are") + " not in this build (" + parts +
+           "); stand-ins are shown";
+}
+
+std::string missingArtSummary()
+{
+    int counts[kArtKinds];
+    for (int k = 0; k < kArtKinds; ++k)
+        counts[k] = artCounts[k];
+    return missingArtSummary(counts);
 }
 
 std::string formatString(const char* format, ...)

@@ -25,8 +25,31 @@ void setLogLevel(LogLevel level);
 
 void logLine(LogLevel level, std::string_view text);
 void logf(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
-/// Logs once per distinct key for the life of the process (missing assets, placeholders).
-void logOnce(std::string_view key, LogLevel level, std::string_view text);
+/// Logs once per distinct key for the life of the process (missing assets, placeholders); true
+/// when this call logged (the key was new).
+bool logOnce(std::string_view key, LogLevel level, std::string_view text);
+
+/// Art a build may lack; the game shows a stand-in or runs the node unseen.
+enum class ArtKind
+{
+    Picture,
+    Sound,
+    Skeleton,
+    Particles,
+    Font,
+};
+inline constexpr int kArtKinds = 5;
+/// A missing art file: logged once per key at the info level (warn when verbose) and counted by
+/// kind, so a build without art logs its stand-ins without flooding the warnings.
+void logMissingArt(ArtKind kind, std::string_view key, std::string_view text);
+/// Missing art is logged at the warning level, one line per file, as every other warning.
+void setMissingArtVerbose(bool verbose);
+/// Distinct missing art files of a kind logged so far in this process.
+int missingArtCount(ArtKind kind);
+/// "3 art files are not in this build (2 pictures, 1 sound); stand-ins are shown"; empty for none.
+std::string missingArtSummary(const int (&counts)[kArtKinds]);
+/// The summary of this process's missing art so far.
+std::string missingArtSummary();
 
 #define ENG_LOGD(...) ::eng::logf(::eng::LogLevel::Debug, __VA_ARGS__)
 #define ENG_LOGI(...) ::eng::logf(::eng::LogLevel::Info, __VA_ARGS__)

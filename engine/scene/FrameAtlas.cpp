@@ -320,8 +320,8 @@ bool FrameAtlas::addSheet(std::string_view fileName)
     if (!resources.exists(fileName))
     {
         const std::string name(fileName);
-        logOnce("FrameAtlas sheet " + name, LogLevel::Warn,
-                "FrameAtlas: sheet '" + name + "' is missing; its frames read as stand-ins");
+        logMissingArt(ArtKind::Picture, "FrameAtlas sheet " + name,
+                      "FrameAtlas: sheet '" + name + "' is missing; its frames read as stand-ins");
         return false;
     }
     const std::string text = resources.readText(fileName);
@@ -412,9 +412,9 @@ SpriteFrame FrameAtlas::frame(std::string_view name) const
     if (const SpriteFrame* found = findFrame(name))
         return *found;
     const std::string key(name);
-    logOnce("FrameAtlas frame " + key, LogLevel::Warn,
-            formatString("FrameAtlas: no frame '%s'; shown as a %gx%g stand-in", key.c_str(),
-                         double(kDefaultSize.width), double(kDefaultSize.height)));
+    logMissingArt(ArtKind::Picture, "FrameAtlas frame " + key,
+                  formatString("FrameAtlas: no frame '%s'; shown as a %gx%g stand-in", key.c_str(),
+                               double(kDefaultSize.width), double(kDefaultSize.height)));
     return standIn(name);
 }
 
@@ -430,9 +430,9 @@ SpriteFrame FrameAtlas::picture(std::string_view fileName)
     Resources& resources = Resources::shared();
     if (!resources.exists(fileName))
     {
-        logOnce("FrameAtlas picture " + name, LogLevel::Warn,
-                formatString("FrameAtlas: picture '%s' is missing; shown as a %gx%g stand-in", name.c_str(),
-                             double(kDefaultSize.width), double(kDefaultSize.height)));
+        logMissingArt(ArtKind::Picture, "FrameAtlas picture " + name,
+                      formatString("FrameAtlas: picture '%s' is missing; shown as a %gx%g stand-in", name.c_str(),
+                                   double(kDefaultSize.width), double(kDefaultSize.height)));
     }
     else if (Size size; pngSize(resources.readBytes(fileName), size))
     {
@@ -464,7 +464,7 @@ const FrameSequence* FrameAtlas::sequence(std::string_view name) const
     if (it != sequences_.end())
         return &it->second;
     const std::string key(name);
-    logOnce("FrameAtlas sequence " + key, LogLevel::Warn, "FrameAtlas: no frame sequence '" + key + "'");
+    logMissingArt(ArtKind::Picture, "FrameAtlas sequence " + key, "FrameAtlas: no frame sequence '" + key + "'");
     return nullptr;
 }
 

@@ -261,8 +261,8 @@ const FontInfo& lookUpFont(std::string_view file, bool bitmap)
     info.found = !file.empty() && resources.exists(file);
     if (!info.found)
     {
-        logOnce("Label font " + name, LogLevel::Warn,
-                "Label: font '" + name + "' is missing; texts are measured with the fixed metrics");
+        logMissingArt(ArtKind::Font, "Label font " + name,
+                      "Label: font '" + name + "' is missing; texts are measured with the fixed metrics");
     }
     else if (bitmap)
     {

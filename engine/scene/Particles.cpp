@@ -20,8 +20,8 @@ bool Particles::init(std::string_view file)
     file_ = file;
     setAnchor({0.5f, 0.5f});
     if (!Resources::shared().exists(file))
-        logOnce("Particles " + file_, LogLevel::Warn,
-                "Particles: particle file '" + file_ + "' is missing; the system runs unseen");
+        logMissingArt(ArtKind::Particles, "Particles " + file_,
+                      "Particles: particle file '" + file_ + "' is missing; the system runs unseen");
     return true;
 }
 

@@ -21,8 +21,8 @@ std::map<std::pair<std::string, std::string>, float, std::less<>>& lengths()
 void checkFile(const std::string& file, const char* what)
 {
     if (!Resources::shared().exists(file))
-        logOnce("Skeleton " + file, LogLevel::Warn,
-                formatString("Skeleton: %s file '%s' is missing; the skeleton runs unseen", what, file.c_str()));
+        logMissingArt(ArtKind::Skeleton, "Skeleton " + file,
+                      formatString("Skeleton: %s file '%s' is missing; the skeleton runs unseen", what, file.c_str()));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ std::optional<host::HostOptions> parse(std::vector<std::string> args, std::strin
 TEST(HostOptions, ReadsEveryOption)
 {
     const auto o = parse({"--data", "/tmp/d", "--remote", "3=5", "--remote", "10=-1", "--seed", "7", "--clock",
-                          "2026-06-15T12:00:00", "--script", "s.txt", "--fast", "--resources", "/r"});
+                          "2026-06-15T12:00:00", "--script", "s.txt", "--fast", "--resources", "/r", "--verbose"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->remotes, (std::vector<std::pair<int, int>>{{3, 5}, {10, -1}}));
@@ -32,6 +32,7 @@ TEST(HostOptions, ReadsEveryOption)
     EXPECT_EQ(o->scriptPath, "s.txt");
     EXPECT_TRUE(o->fast);
     EXPECT_EQ(o->resourceDir, "/r");
+    EXPECT_TRUE(o->verbose);
     EXPECT_FALSE(o->help);
 
     const auto plain = parse({});
@@ -39,6 +40,7 @@ TEST(HostOptions, ReadsEveryOption)
     EXPECT_FALSE(plain->clockEpochSeconds);
     EXPECT_FALSE(plain->seedGiven);
     EXPECT_FALSE(plain->fast);
+    EXPECT_FALSE(plain->verbose);
 }
 
 TEST(HostOptions, RefusesBadLinesWithAClearMessage)

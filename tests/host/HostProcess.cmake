@@ -37,5 +37,48 @@ if(NOT help MATCHES "usage: peaks")
   message(FATAL_ERROR "--help printed no usage:\n${help}")
 endif()
 
-# A script that cannot be read is an error, not an empty run.
+# A script that cannot be read is an error, not an empty run, and is refused before the store is
+# opened: the launch is not counted.
+set(SCRIPT_TEXT "key get start_times\n")
+run_host(0 before ${common})
 run_host(1 missing --fast --data ${WORK}/data --script ${WORK}/no-such-script.txt)
+run_host(0 after ${common})
+string(REGEX MATCH "start_times=[0-9]+" launches_before "${before}")
+string(REGEX MATCH "start_times=([0-9]+)" launches_after "${after}")
+math(EXPR expected_after "${CMAKE_MATCH_1} - 1")
+if(NOT launches_before STREQUAL "start_times=${expected_after}")
+  message(FATAL_ERROR "a refused script counted a launch: ${launches_before}, then ${launches_after}")
+endif()
+
+# A failed command makes the exit status 1; all commands succeeding, 0.
+set(SCRIPT_TEXT "frames 1\nno-such-command\nframes 1\n")
+run_host(1 failing ${common})
+if(NOT failing_err MATCHES "1 command\\(s\\) failed")
+  message(FATAL_ERROR "no count of failed commands:\n${failing_err}")
+endif()
+
+# Missing art is counted in one warning line; --verbose shows each file as a warning.
+set(SCRIPT_TEXT "frames 30\nquit\n")
+run_host(0 art ${common})
+if(NOT art_err MATCHES "\\[warn\\] [0-9]+ art files are not in this build \\([0-9]+ pictures[^)]*\\); stand-ins are shown"
+   OR art_err MATCHES "\\[warn\\] FrameAtlas")
+  message(FATAL_ERROR "missing art is not one counting warning line:\n${art_err}")
+endif()
+run_host(0 verbose ${common} --verbose)
+if(NOT verbose_err MATCHES "\\[warn\\] FrameAtlas: ")
+  message(FATAL_ERROR "--verbose does not show each missing file as a warning:\n${verbose_err}")
+endif()
+
+# A resource folder given by --resources or $PEAKS_RESOURCES that is missing or holds no level
+# files is refused before the launch.
+file(MAKE_DIRECTORY ${WORK}/empty-resources)
+set(SCRIPT_TEXT "quit\n")
+run_host(2 nores ${common} --resources ${WORK}/no-such-folder)
+if(NOT nores_err MATCHES "--resources: the resource folder '[^']*no-such-folder' does not exist")
+  message(FATAL_ERROR "no clear line for a missing resource folder:\n${nores_err}")
+endif()
+set(ENV{PEAKS_RESOURCES} ${WORK}/empty-resources)
+run_host(2 emptyres ${common})
+if(NOT emptyres_err MATCHES "PEAKS_RESOURCES: the resource folder '[^']*empty-resources' holds no level files")
+  message(FATAL_ERROR "no clear line for a resource folder without levels:\n${emptyres_err}")
+endif()
