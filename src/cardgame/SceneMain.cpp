@@ -744,7 +744,12 @@ void SceneMain::buildStartChecks()
         {"car_race_intro", StartGate::AfterLevel, {}, show(19)},
         {"car_race", StartGate::AfterLevel, {}, show(18)},
         {"magical_sale", StartGate::AfterLevel, {}, show(13)},
-        {"flower_sale", StartGate::AfterLevel, {}, show(14)},
+        {"flower_sale", StartGate::AfterLevel, [] { return LayerFlowerSale::shouldShowPopup(); },
+         []
+         {
+             LayerFlowerSale::markPopupShown();
+             showStartPopup(14);
+         }},
         {"super_roulette", StartGate::AfterLevel, {}, show(20)},
         {"farm_guide_0", StartGate::AfterLevel, [this] { return tryFarmGuide(0); }, {}},
         {"farm_guide_3", StartGate::AfterLevel, [this] { return tryFarmGuide(3); }, {}},

@@ -501,8 +501,10 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
               {
                   for (int slot = 0; slot <= (n == 36 ? 3 : 2); ++slot)
                   {
+                      // A slot without a choice (a report after a new run's reset) pays nothing.
                       const Item item = LayerFlowerSale::getSaleItem(pack, slot);
-                      GameItemStore::addCount(item.item, item.count);
+                      if (item.item != GameItem::None && item.count > 0)
+                          GameItemStore::addCount(item.item, item.count);
                   }
                   LayerFlowerSale::addBuyCount(pack);
               });
