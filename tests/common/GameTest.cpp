@@ -4,6 +4,7 @@
 #include "engine/storage/Resources.h"
 #include "platform/NativeHandlers.h"
 #include "src/cardgame/LayerLevelWin.h"
+#include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneMain.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
@@ -14,9 +15,26 @@
 #include "src/core/StringTable.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace testing_support
 {
+namespace
+{
+
+std::string resourceProblem(const std::string& root)
+{
+    std::error_code ec;
+    const std::string first = LevelData::levelFileName(1, 1);
+    if (root.empty() || !std::filesystem::is_regular_file(std::filesystem::path(root) / first, ec))
+        return "the game's resource folder '" + root + "' is missing or holds no level files (no " + first +
+               "): build the data targets (cmake --build --preset <preset>) or set PEAKS_RESOURCES to the "
+               "build's resources folder";
+    return {};
+}
+
+} // namespace
 
 void GameTest::SetUp()
 {
@@ -28,7 +46,12 @@ void GameTest::SetUp()
     platform::setJavaBridge(bridge_);
 
     const char* root = std::getenv("PEAKS_RESOURCES");
-    resourceRoot_ = root ? root : "";
+    resourceRoot_ = root && *root ? root : PEAKS_TEST_RESOURCE_DIR;
+    // Without the level and language files the game's tests fail on stale pointers far from the
+    // cause; one clear line says what is missing instead.
+    static const std::string problem = resourceProblem(resourceRoot_);
+    if (!problem.empty())
+        GTEST_FAIL() << problem;
     eng::Resources& resources = eng::Resources::shared();
     resources.clear();
     if (!resourceRoot_.empty())

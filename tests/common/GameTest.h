@@ -30,7 +30,7 @@ protected:
     std::vector<std::string> eventData(const std::string& name) const;
     void clearSent() { bridge_->clearRecords(); }
 
-    /// The build's resource folder; empty when $PEAKS_RESOURCES is not set.
+    /// $PEAKS_RESOURCES, else the build's resource folder; a test fails in SetUp when it is missing.
     const std::string& resourceRoot() const { return resourceRoot_; }
 
 private:
