@@ -22,6 +22,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/NodeLevelQuest.h"
 #include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmMapLayer.h"
 
@@ -454,6 +455,17 @@ void LayerCardTable::landStockDraw(CardRef ref)
     for (CardRef other : model_.tableCards())
         if (CardNode* node = nodeOf(other))
             node->updateView();
+    // The first waste card of an attempt brings the level's first-move guide.
+    if (result.initial)
+    {
+        if (level_ == 2)
+            showHintFinger();
+        auto* guide = parent() != nullptr
+                          ? dynamic_cast<TutorialGuideLayer*>(parent()->childByName("TutorialGuideLayer"))
+                          : nullptr;
+        if (guide != nullptr && guide->cardTable() == this)
+            guide->offerFirstMoveGuide();
+    }
     if (level_ >= 2 && hud_ != nullptr)
     {
         hud_->showUndoButton(model_.canUndo());

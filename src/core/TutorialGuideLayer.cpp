@@ -353,6 +353,34 @@ void TutorialGuideLayer::featureTag(int tag, int entry, const std::function<void
         ENG_LOGD("tutorial tap %d: nothing registered for its layer", tag);
 }
 
+void TutorialGuideLayer::playGuidedCard(CardNode* card)
+{
+    if (!LayerCardTable::isForbid)
+    {
+        cardTable_->onCardTapped(card);
+        return;
+    }
+    // A guide may be up while the table still finishes its deal (the first card lands before the
+    // input lock ends): the guided tap waits for the table to take taps, so it is never lost.
+    eng::Ptr<CardNode> pending(card);
+    LayerCardTable* table = cardTable_;
+    unschedule("guidedTap");
+    schedule(
+        [this, pending, table](float)
+        {
+            if (LayerCardTable::getInstance() != table || cardTable_ != table || pending->parent() != table)
+            {
+                unschedule("guidedTap");
+                return;
+            }
+            if (LayerCardTable::isForbid)
+                return;
+            unschedule("guidedTap");
+            table->onCardTapped(pending.get());
+        },
+        0, "guidedTap");
+}
+
 void TutorialGuideLayer::onGuideTap(eng::ui::Widget* sender, eng::ui::TouchEvent event)
 {
     if (event != eng::ui::TouchEvent::Ended || !sender)
@@ -381,7 +409,7 @@ void TutorialGuideLayer::onGuideTap(eng::ui::Widget* sender, eng::ui::TouchEvent
             cardPanel_->removeChildByName(getTableString(kCardCopy));
         hideOverlay();
         if (linked)
-            cardTable_->onCardTapped(card);
+            playGuidedCard(card);
         else
             ENG_LOGW("card guide tapped without its card table or card");
         return;

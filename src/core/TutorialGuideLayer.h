@@ -88,6 +88,8 @@ public:
     void removeGuide();
     /// The touch handler of the catcher and the card highlight.
     void onGuideTap(eng::ui::Widget* sender, eng::ui::TouchEvent event);
+    /// The guided card's tap on the table: at once, or as soon as the table takes taps again.
+    void playGuidedCard(CardNode* card);
     /// One touch begin and end at a world point, through the stage's touch dispatch; then
     /// "guide_taped" is posted.
     void doTap(eng::Vec2 world);
@@ -109,10 +111,10 @@ public:
     static void setTagAction(int tag, std::function<void(eng::Node* layer)> action);
 
     // --- card-table guides ---------------------------------------------------------------------
-    /// Makes the level screen's overlay (z-order 5) and links it with the table. Until the table
-    /// offers its first-move guide itself, the overlay watches for the first waste card.
+    /// Makes the level screen's overlay (z-order 5) under the name "TutorialGuideLayer" and links
+    /// it with the table.
     static TutorialGuideLayer* attachToCardTable(eng::Node* screen, LayerCardTable* table);
-    /// The level's first-move guide, offered once the first waste card lies and input is free:
+    /// The level's first-move guide, which the table offers when the first waste card lands:
     /// level 1 on a playable card, 23, 41, 81 and 601 on their first free card of the kind.
     int offerFirstMoveGuide();
     int tryShowLevel1Guide(CardNode* card);

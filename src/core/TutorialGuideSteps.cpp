@@ -79,23 +79,6 @@ TutorialGuideLayer* TutorialGuideLayer::attachToCardTable(eng::Node* screen, Lay
         return nullptr;
     screen->addChild(overlay, 5, "TutorialGuideLayer");
     overlay->setCardTable(table);
-    // Watches for the first waste card of each attempt (the hidden overlay keeps its schedules).
-    overlay->schedule(
-        [overlay](float)
-        {
-            LayerCardTable* linked = overlay->cardTable();
-            if (!linked || LayerCardTable::getInstance() != linked)
-                return;
-            const size_t waste = linked->model().wasteCards().size();
-            if (waste == 0)
-                overlay->setUserValue(0); // a new attempt
-            else if (waste == 1 && overlay->userValue() == 0 && !LayerCardTable::isForbid)
-            {
-                overlay->setUserValue(1);
-                overlay->offerFirstMoveGuide();
-            }
-        },
-        0, "firstMoveGuide");
     return overlay;
 }
 

@@ -11,6 +11,7 @@
 #include "tests/common/GameTest.h"
 #include "tools/levels/LevelGenerator.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -400,6 +401,18 @@ TEST_F(GeneratedLevelSet, EveryLevelLoadsAndIsSound)
         for (const CardData& c : LevelData::cards)
             found = found || (c.o.empty() && g.has(c));
         EXPECT_TRUE(found);
+    }
+}
+
+TEST(LevelGenerator, LevelOneHasAFreeFourOrSixOnEverySeed)
+{
+    // The first draw of level 1 is a 5: a free 4 or 6 gives the first-move guide its card.
+    for (uint32_t seed = 1; seed <= 50; ++seed)
+    {
+        const LevelFile f = level_tools::generateLevel(1, seed);
+        const bool fits = std::any_of(f.cards.begin(), f.cards.end(),
+                                      [](const CardData& c) { return c.o.empty() && (c.num == 4 || c.num == 6); });
+        EXPECT_TRUE(fits) << "seed " << seed;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "src/merge/MergeConfig.h"
 #include "tests/core/StoreTestSupport.h"
 
+#include "engine/base/Random.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/RenderTarget.h"
 #include "engine/scene/Scene.h"
@@ -321,15 +322,7 @@ TEST_F(FirstLevelGuideTest, TheFirstLevelGuidePlaysThePointedCardAndSwallowsOthe
     TutorialGuideLayer* overlay = TutorialGuideLayer::instance;
     ASSERT_NE(overlay, nullptr);
     ASSERT_EQ(overlay->cardTable(), table);
-    // The guide is offered with the first waste card when a table card can be played on it; the
-    // generated level 1 may not open so, then the player draws first.
-    for (int draws = 0; !overlay->isVisible() && draws < 20; ++draws)
-    {
-        ASSERT_FALSE(table->model().stockCards().empty());
-        tapNode(table->nodeOf(table->model().stockCards().front())->touchWidget());
-        stepSeconds(1.0);
-        overlay->offerFirstMoveGuide();
-    }
+    // The table offers the guide itself when the first waste card lands.
     ASSERT_TRUE(overlay->isVisible());
     CardNode* pointed = overlay->guidedCard();
     ASSERT_NE(pointed, nullptr);
@@ -357,6 +350,46 @@ TEST_F(FirstLevelGuideTest, TheFirstLevelGuidePlaysThePointedCardAndSwallowsOthe
     tapNode(table->nodeOf(table->model().stockCards().front())->touchWidget());
     stepSeconds(1.0);
     EXPECT_FALSE(overlay->isVisible());
+}
+
+TEST_F(FirstLevelGuideTest, EverySeedOpensLevelOneWithTheGuideOnACardThatFitsTheFirstDraw)
+{
+    if (resourceRoot().empty())
+        GTEST_SKIP() << "no resource folder";
+    for (uint32_t seed = 1; seed <= 50; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        eng::random::seed(seed);
+        LevelData::setLevel(1);
+        GameConfig::unload();
+        eng::Stage::instance().replaceScene(SceneGameDirect::createScene());
+        stepFrames(2);
+        LayerCardTable* table = LayerCardTable::getInstance();
+        ASSERT_NE(table, nullptr);
+        // Up in the frame the first waste card lands, and not before.
+        TutorialGuideLayer* overlay = TutorialGuideLayer::instance;
+        ASSERT_NE(overlay, nullptr);
+        for (int frame = 0; frame < 600 && table->model().wasteCards().empty(); ++frame)
+        {
+            EXPECT_FALSE(overlay->isVisible());
+            stepFrames(1);
+        }
+        ASSERT_EQ(table->model().wasteCards().size(), 1u);
+        ASSERT_TRUE(overlay->isVisible());
+        const CardTableModel& model = table->model();
+        EXPECT_EQ(model.card(model.openCard()).data.num, 5);
+        ASSERT_NE(overlay->guidedCard(), nullptr);
+        const TableCard& pointed = model.card(overlay->guidedCard()->ref());
+        EXPECT_TRUE(pointed.isFree());
+        EXPECT_TRUE(pointed.data.num == 4 || pointed.data.num == 6) << pointed.data.num;
+        // The table still ends its deal; a tap on the pointed card at once waits for it.
+        EXPECT_TRUE(LayerCardTable::isForbid);
+        const CardRef ref = overlay->guidedCard()->ref();
+        tapNode(overlay->cardHighlight());
+        stepSeconds(1.0);
+        EXPECT_FALSE(overlay->isVisible());
+        EXPECT_EQ(model.wasteCards().back(), ref);
+    }
 }
 
 TEST_F(FirstLevelGuideTest, CardGuidesOfOneRunShowOnceEachAndLevelOneEveryTime)

@@ -1,4 +1,4 @@
-# The first level's guide through the real host: with this seed the first draw fits a free card,
+# The first level's guide through the real host: the first draw fits a free card on every seed,
 # so the guide comes up; the script's taps must be swallowed beside it and go through on it.
 # Arguments: -DPEAKS=<host> -DSCRIPT=<script> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})

@@ -1,6 +1,7 @@
 #include "tools/levels/LevelGenerator.h"
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 
 namespace level_tools
@@ -137,6 +138,14 @@ void addFeatures(int level, std::vector<CardData>& cards, std::mt19937& rng)
     auto pick = [&](const std::vector<size_t>& from)
     { return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)]; };
     auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
+    if (level == 1)
+    {
+        // The first level opens alike for every player: the free cards carry their values, and
+        // the 4 and the 6 fit the fixed first draw (5), so the first-move guide has a card.
+        static constexpr int kFirstFaces[] = {4, 10, 6, 1};
+        for (size_t k = 0; k < free.size() && k < std::size(kFirstFaces); ++k)
+            cards[free[k]].num = kFirstFaces[k];
+    }
     if (level == 23)
         for (int k = 0; k < 2; ++k)
             cards[pick(free)].l = 1;
