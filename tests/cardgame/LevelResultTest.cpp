@@ -33,9 +33,12 @@ using testing_support::LevelLoopTest;
 class LevelResultTest : public LevelLoopTest
 {
 protected:
-    /// The won screen of `level` on the running level scene, as the card table opens it.
+    /// The won screen of `level` on the running level scene, as the card table opens it. A won
+    /// table has no guide up (the guide waits for its card), so level 1's first-move guide goes.
     LayerLevelWin* openWinScreen(SceneGameDirect* scene)
     {
+        if (auto* guide = dynamic_cast<TutorialGuideLayer*>(scene->screen()->childByName("TutorialGuideLayer")))
+            guide->removeGuide();
         LayerLevelWin* screen = LayerLevelWin::create();
         EXPECT_NE(screen, nullptr);
         scene->screen()->addChild(screen, 3, getTableString(LayerLevelWin::kChildNameEntry));
