@@ -13,6 +13,8 @@
 #include "src/core/StarList.h"
 #include "src/core/UiTheme.h"
 #include "src/core/StringTable.h"
+#include "src/farm/FarmData.h"
+#include "src/farm/FarmMapLayer.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -72,6 +74,8 @@ void GameTest::SetUp()
     StarList::unloadAll();
     GameConfig::card_theme = 1;
     GameConfig::ui_theme = 3;
+    FarmData::setLevelUpHandler({});
+    FarmMapLayer::unload();
 }
 
 void GameTest::TearDown()

@@ -327,11 +327,11 @@ TEST_F(StoreTest, GrantPaysEveryItemAnAddWouldPay)
     // Items the payout operation had no case for reach their counters or owners through addCount.
     GameItemStore::grantItem(GameItem::CountedItem16, 2);
     GameItemStore::grantItem(GameItem::MergeChest1, 1);
-    GameItemStore::grantItem(GameItem::FarmExp, 40);
+    GameItemStore::grantItem(GameItem::FarmExp, 15);
     GameItemStore::grantItem(GameItem::DreamDashDice, 1);
     EXPECT_EQ(GameItemStore::getCount(GameItem::CountedItem16), 5);
     EXPECT_EQ(ItemMergeChest::count(1), 1);
-    EXPECT_EQ(FarmData::exp(), 40);
+    EXPECT_EQ(FarmData::exp(), 15);
     EXPECT_EQ(DreamDashLayer::getDiceCount(), 4);
 
     // The open-box progress is granted to its event; an add of it is dropped.
