@@ -49,6 +49,7 @@
 #include "src/minigames/LayerCarRaceEvent.h"
 #include "src/minigames/LayerJigsawEvent.h"
 #include "src/minigames/LayerMagicPairEvent.h"
+#include "src/minigames/LayerBingoWinRow.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
 #include "src/minigames/LayerShellEvent.h"
 #include "src/minigames/LayerSuperRoulette.h"
@@ -114,6 +115,11 @@ float layoutX()
     return float(UiTheme::layoutOffsetX());
 }
 
+template <class T> eng::Node* makeRow()
+{
+    return T::create();
+}
+
 // One gain row check: the event's probe, and the row widget the event shows for a won level.
 // The rows are the events' own widgets; an event whose widget is not in the game yet is asked
 // and shows no row.
@@ -144,7 +150,7 @@ const GainRow kGainRows[] = {
     {"panda maze", &PandaMazeLayer::getSecondsLeft, nullptr, 1981},
     {"jolly santa", &LayerJollySantaEvent::getSecondsLeft, nullptr, 1982},
     {"decorate home", &LayerDecorateHomeEvent::getSecondsLeft, nullptr, 1983},
-    {"bingo", &LayerPandaBingoEvent::getSecondsLeft, nullptr, 1984},
+    {"bingo", &LayerPandaBingoEvent::getSecondsLeft, &makeRow<LayerBingoWinRow>, 1984},
     {"open box", &LayerOpenBoxEvent::getSecondsLeft, nullptr, 1985},
 };
 

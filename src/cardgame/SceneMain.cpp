@@ -171,6 +171,34 @@ template <class T> eng::Node* makeLayer()
     return T::create();
 }
 
+// The map icons' guide steps, in the order the start chain tries them; the first that shows ends
+// the search. Each event's icon step joins here in its place.
+struct IconGuide
+{
+    bool (*isIcon)(eng::Node*);
+    int (TutorialGuideLayer::*step)(eng::Node*);
+};
+
+template <class T> bool isIcon(eng::Node* node)
+{
+    return dynamic_cast<T*>(node) != nullptr;
+}
+
+const IconGuide kIconGuides[] = {
+    {&isIcon<NodeBingoIcon>, &TutorialGuideLayer::tryShowPandaBingoIconGuide},
+};
+
+bool tryIconGuides(TutorialGuideLayer* guide, const std::vector<eng::Node*>& icons)
+{
+    if (guide == nullptr)
+        return false;
+    for (const IconGuide& entry : kIconGuides)
+        for (eng::Node* icon : icons)
+            if (entry.isIcon(icon) && icon->isVisible() && (guide->*entry.step)(icon) != 0)
+                return true;
+    return false;
+}
+
 constexpr std::array<LayerEntry, SceneMain::kLayerCount> kLayers = {{
     {545, &makeLayer<LayerFlowerPass>},        // 0 level pass
     {1424, nullptr},                           // 1 dream dash board
@@ -766,7 +794,7 @@ void SceneMain::buildStartChecks()
          [this]
          { return guide_ != nullptr && levelQuest_ != nullptr && guide_->tryShowLevelQuestGuide(levelQuest_) != 0; },
          {}},
-        {"icon_guides", StartGate::Any, {}, {}},
+        {"icon_guides", StartGate::Any, [this] { return tryIconGuides(guide_, eventIcons_); }, {}},
         {"asia_journey", StartGate::AfterLevel, {}, show(16)},
         {"wonder_deals", StartGate::AfterLevel, {}, show(17)},
         {"daily_flower", StartGate::Any, {}, {}},

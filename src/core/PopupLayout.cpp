@@ -13,6 +13,8 @@
 #include "engine/ui/Timeline.h"
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kBackground = 6;
@@ -21,6 +23,11 @@ constexpr int kInnerPanel = 7;
 } // namespace
 
 PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, int to)
+{
+    return openPopupLayout(owner, layout, from, to, 170);
+}
+
+PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, int to, int dimAlpha)
 {
     using eng::ui::child;
     PopupParts parts;
@@ -31,7 +38,8 @@ PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, 
     if (eng::Node* background = child<eng::Node>(parts.root, getTableString(kBackground)))
     {
         const eng::Size size = background->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
+        eng::ColorLayer* dim =
+            eng::ColorLayer::create({0, 0, 0, uint8_t(std::clamp(dimAlpha, 0, 255))}, size.width, size.height);
         dim->setScale(1.2f);
         background->addChild(dim, -1);
     }

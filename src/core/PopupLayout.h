@@ -30,6 +30,8 @@ struct PopupParts
 /// Plays the opening sound, adds the layout to owner shifted right by (design width - 1280) / 2,
 /// dims behind its background (entry 6) and plays frames from..to once.
 PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, int to);
+/// The same with a dimmer of alpha `dimAlpha` (the help pages dim darker).
+PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, int to, int dimAlpha);
 /// Frames 80..100, then owner leaves after 1/3 s; with the closing sound when `sound`.
 void closePopupLayout(eng::Node* owner, eng::ui::Timeline* timeline, bool sound);
 /// The press look of every popup button (0.95 and grey while held); true on the acting release.

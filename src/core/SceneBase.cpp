@@ -681,6 +681,7 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
               {
                   if (n == 78)
                       eng::KeyValueStore::shared().setInt("shop_run_endtime", getGameTime());
+                  LayerBingoTicketShop::grantPack(n - 78);
               });
         if (n == 78)
             onChild<LayerBingoTicketShop>(scene, 578, [](LayerBingoTicketShop* shop) { shop->refreshFreeButton(); });
@@ -691,7 +692,7 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
     // 34. The bingo sale ladder.
     if (pending(81))
     {
-        grant(81, [] {});
+        grant(81, [] { LayerBingoSaleLadder::grantBoughtStep(); });
         onChild<LayerBingoSaleLadder>(scene, 579, [](LayerBingoSaleLadder* ladder) { ladder->collectReward(); });
     }
 

@@ -164,6 +164,13 @@ public:
     int tryShowFarmGuide9(eng::Node* t) { return farmStep(9, t); }
     int tryShowFarmGuide10(eng::Node* t) { return farmStep(10, t); }
     int tryShowFarmGuide11(eng::Node* t1, eng::Node* t2, eng::Node* t3) { return farmStep(11, t1, t2, t3); }
+    /// The panda bingo steps on the event's guide step: 0 the map icon (the event running), 1 the
+    /// event layer, 2 its board button, 3 the board, 4 the draw button.
+    int tryShowPandaBingoIconGuide(eng::Node* icon);
+    int tryShowPandaBingoGuide1(eng::Node* target);
+    int tryShowPandaBingoGuide2(eng::Node* target);
+    int tryShowPandaBingoGuide3(eng::Node* target);
+    int tryShowPandaBingoGuide4(eng::Node* target);
     int tryShowMergeIntroGuide0();
     int tryShowMergeIntroGuide1();
     int tryShowMergeWelcomeBackGuide();

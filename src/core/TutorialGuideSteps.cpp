@@ -17,6 +17,7 @@
 #include "src/core/GameConfig.h"
 #include "src/farm/FarmMapLayer.h"
 #include "src/merge/MergeConfig.h"
+#include "src/minigames/LayerPandaBingoEvent.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -464,4 +465,49 @@ int TutorialGuideLayer::tryShowMergeWelcomeBackGuide()
     int always = 0;
     const GuideStepStore store{[&always] { return always; }, [&always](int v) { always = v; }};
     return tryShowStep(store, 0, {"hit_merge.csv", 49, 2, 360, 0, {0, 1200}, 100, 100}, nullptr);
+}
+
+// --- panda bingo ---------------------------------------------------------------------------------
+
+namespace
+{
+GuideStepStore pandaBingoStore()
+{
+    return {[] { return LayerPandaBingoEvent::getGuideStep(); }, [](int v) { LayerPandaBingoEvent::setGuideStep(v); }};
+}
+
+// step 0..4: text id, lines, bubble Y, finger rotation and offset, catcher scale and tag, dim,
+// bubble scale
+const GuideStepRow kPandaBingo[5] = {
+    {"hit_bingo.csv", 0, 2, 360, 90, {110, 0}},
+    {"hit_bingo.csv", 1, 1, 100, 90, {230, 0}, 100, 100, 22, 0, 0.9f},
+    {"hit_bingo.csv", 2, 1, 460, 0, {0, 110}, 3, 1, 8, -1, 1.0f},
+    {"hit_bingo.csv", 3, 2, 100, 90, {280, 20}, 100, 100, 23, 0},
+    {"hit_bingo.csv", 4, 1, 460, 0, {0, 110}, 3, 1},
+};
+} // namespace
+
+int TutorialGuideLayer::tryShowPandaBingoIconGuide(eng::Node* icon)
+{
+    return tryShowIconStep(pandaBingoStore(), LayerPandaBingoEvent::getSecondsLeft() >= 1, kPandaBingo[0], icon);
+}
+
+int TutorialGuideLayer::tryShowPandaBingoGuide1(eng::Node* target)
+{
+    return tryShowStep(pandaBingoStore(), 1, kPandaBingo[1], target);
+}
+
+int TutorialGuideLayer::tryShowPandaBingoGuide2(eng::Node* target)
+{
+    return tryShowStep(pandaBingoStore(), 2, kPandaBingo[2], target);
+}
+
+int TutorialGuideLayer::tryShowPandaBingoGuide3(eng::Node* target)
+{
+    return tryShowStep(pandaBingoStore(), 3, kPandaBingo[3], target);
+}
+
+int TutorialGuideLayer::tryShowPandaBingoGuide4(eng::Node* target)
+{
+    return tryShowStep(pandaBingoStore(), 4, kPandaBingo[4], target);
 }

@@ -1,11 +1,33 @@
 #include "src/minigames/CountdownText.h"
 
+#include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
+#include "src/core/StringTable.h"
+
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/ui/LayoutLoader.h"
-#include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
-#include "src/core/GameUtils.h"
+
+#include <string>
+
+namespace
+{
+eng::Node* part(eng::Node* parent, int entry, const char* what)
+{
+    eng::Node* node = eng::ui::child<eng::Node>(parent, getTableString(entry));
+    if (!node && parent)
+        ENG_LOGW("countdown: no %s (entry %d); it is left out", what, entry);
+    return node;
+}
+
+void turnForever(eng::Node* hand, float seconds, float degrees)
+{
+    if (hand)
+        hand->runAction(eng::repeatForever(eng::rotateBy(seconds, degrees)));
+}
+} // namespace
 
 CountdownText* CountdownText::create()
 {
@@ -14,28 +36,36 @@ CountdownText* CountdownText::create()
 
 bool CountdownText::init()
 {
-    if (!eng::Node::init())
-        return false;
-    setName("CountdownText");
-    return true;
+    return eng::Node::init();
 }
 
-void CountdownText::setNodes(eng::Node* node, eng::Node* owner, std::string_view clockLayout)
+void CountdownText::setNodes(eng::Node* layoutNode, eng::Node* parent, std::string_view layoutFile)
 {
-    (void)owner;
-    if (node == nullptr)
+    if (!layoutNode)
+    {
+        ENG_LOGW("countdown: no layout node; the widget shows nothing");
         return;
-    eng::ui::LayoutRoot* root = eng::ui::LayoutLoader::load(clockLayout);
-    addChild(root);
-    label_ = eng::ui::child<eng::ui::Text>(root, "Text");
-    if (eng::Node* icon = eng::ui::child<eng::Node>(root, "Image"))
-        icon->runAction(eng::repeatForever(eng::rotateBy(kTurnSeconds, 360.0f)));
-    if (parent() == nullptr)
-        node->addChild(this);
+    }
+    layout_ = layoutNode;
+    timeline_ = eng::ui::LayoutLoader::loadTimeline(layoutFile);
+    layoutNode->runAction(timeline_.get());
+    timeline_->play(0, 0, false);
+    if (parent && this->parent() == nullptr)
+        parent->addChild(this, 0, getTableString(kNameEntry));
+
+    eng::Node* clock = part(layoutNode, kClockEntry, "clock group");
+    eng::Node* dial = part(clock, kDialEntry, "dial");
+    fastHand_ = part(dial, kFastHandEntry, "hand");
+    slowHand_ = part(dial, kSlowHandEntry, "hand");
+    label_ = clock ? eng::ui::child<eng::ui::Text>(clock, "Text") : nullptr;
+    if (!label_)
+        ENG_LOGW("countdown: no text in the clock group; the time is not shown");
+    turnForever(slowHand_, kSlowTurnSeconds, kSlowTurnDegrees);
+    turnForever(fastHand_, kFastTurnSeconds, kFastTurnDegrees);
 }
 
 void CountdownText::setSeconds(int secs)
 {
-    if (label_ != nullptr)
-        label_->setText(formatTime(secs));
+    if (label_)
+        LangText::setLangString(label_, formatTime(secs));
 }

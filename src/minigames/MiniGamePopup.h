@@ -1,0 +1,57 @@
+#pragma once
+// What the mini-game events' screens share: a popup opened over its dim layer and closed with its
+// own frames (the main map then runs its popup chain again), flights that only show a reward the
+// store already holds, and the level-won row's progress run along its bar, plain or through a full
+// bar. Each screen keeps its own class; these are the common steps.
+
+#include "src/core/GameItem.h"
+#include "src/core/PopupLayout.h"
+
+#include "engine/base/Math.h"
+
+#include <functional>
+#include <string_view>
+
+namespace eng::ui
+{
+class ProgressBar;
+}
+
+/// The popup opening of the events: the opening sound, the layout under owner shifted by the
+/// layout offset and named rootName (host paths reach its buttons), a black layer of dimAlpha at
+/// scale 1.2 behind its background, frames from..to once.
+PopupParts openEventPopup(eng::Node* owner, std::string_view layout, std::string_view rootName, int from = 0,
+                          int to = 20, int dimAlpha = 170);
+/// The closing: the closing sound, frames from..to, owner leaves removeAfter seconds later and
+/// "check_show_layer" is posted.
+void closeEventPopup(eng::Node* owner, eng::ui::Timeline* timeline, int from = 80, int to = 100,
+                     float removeAfter = 1.0f / 3.0f);
+
+/// The icon of count items flying from -> to under parent in 0.7 s with the sound
+/// "twostoryOnto_com_persistence"; it adds nothing (the grant was written when it was decided).
+void flyShownItem(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count, float scale);
+/// Coins flying from -> to as the coin fly-in effect shows them; adds nothing.
+void flyShownCoins(eng::Node* parent, eng::Vec2 from, eng::Vec2 to);
+
+/// One run of a level-won row's bar from `from` to `to` percent, and its marker along `width`
+/// points. Plain: `seconds` to the new value. Wrap (a play was completed on the way): to 100 in
+/// firstSeconds, onFull, then from 0 to the new value in secondSeconds.
+struct RowProgress
+{
+    eng::ui::ProgressBar* bar = nullptr;
+    eng::Node* marker = nullptr;
+    float width = 222;
+    float from = 0, to = 0;
+    bool wrap = false;
+    float delay = 0;
+    float seconds = 1;
+    float firstSeconds = 0, secondSeconds = 0;
+    std::function<void()> onFull;
+    std::function<void()> done;
+
+    /// The two spans of a wrap that shares `total` seconds by the distance run in each.
+    void splitWrap(float total);
+};
+/// Runs the progress on host's frames (a schedule keyed by "row_progress"); equal values with no
+/// wrap move nothing and call done at once.
+void playRowProgress(eng::Node* host, RowProgress run);
