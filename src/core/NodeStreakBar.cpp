@@ -41,9 +41,7 @@ bool NodeStreakBar::init()
 
 int NodeStreakBar::markOf(int cardKind)
 {
-    if (cardKind >= 0 && cardKind <= 4)
-        return cardKind + 1;
-    return kAnyMark;
+    return cardKind == 5 ? kAnyMark : cardKind + 1;
 }
 
 int NodeStreakBar::multiplierOf(const std::array<int, kSteps>& marks)
@@ -53,7 +51,7 @@ int NodeStreakBar::multiplierOf(const std::array<int, kSteps>& marks)
     bool pair = true;
     for (int mark : marks)
     {
-        if (mark < 1 || mark >= kAnyMark)
+        if (mark < 1 || mark == kAnyMark)
             continue;
         if (first == 0)
         {

@@ -64,10 +64,12 @@ public:
     bool isPaying() const { return count_ >= cycle_.needed; }
 
     // The rules, for the bar and the tests.
-    /// The mark of a card kind: 7 for the wild card (kind 5), kind + 1 for kinds 0..4, and 7 for
-    /// any other kind, which has no mark image of its own.
+    /// The mark of a card kind: 7 for the wild card (kind 5), kind + 1 for every other kind (so
+    /// kind 6 is a 7 too, and kind 7 an 8). A mark without a picture of its own shows the
+    /// atlas's stand-in and counts by its number all the same.
     static int markOf(int cardKind);
-    /// 4 when every mark but 7 is the same, 2 when all are of one pair (1-2, 3-4, 5-6), else 1.
+    /// 4 when every mark but 7 is the same, 2 when all are of one pair ((n - 1) / 2: 1-2, 3-4,
+    /// 5-6, then 8 alone, 9-10, ...), else 1. Only 7 matches anything.
     static int multiplierOf(const std::array<int, kSteps>& marks);
     /// The cycle drawn for cycle number r after a cycle of previousKind; roll is a random draw.
     static Cycle drawCycle(int r, int previousKind, int roll);

@@ -4,6 +4,8 @@
 #include "src/core/NodeStreakBar.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "src/core/StringTable.h"
 #include "src/core/CoinBalance.h"
 #include "tests/common/GameTest.h"
 
@@ -16,10 +18,35 @@ using Marks = std::array<int, NodeStreakBar::kSteps>;
 
 TEST(NodeStreakBarRules, MarksOfCardKinds)
 {
-    // card kind -> mark image
-    const int cases[][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 7}, {24, 7}, {-1, 7}, {99, 7}};
+    // card kind -> mark image: the wild card (5) and kind 6 are the 7, every other kind is kind + 1
+    const int cases[][2] = {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {5, 7}, {6, 7}, {7, 8}, {8, 9}, {24, 25}};
     for (const auto& c : cases)
         EXPECT_EQ(NodeStreakBar::markOf(c[0]), c[1]) << c[0];
+}
+
+TEST(NodeStreakBarRules, MultiplierOfThePlayedKinds)
+{
+    struct Case
+    {
+        std::array<int, 4> kinds; // the cards played, one per step
+        int multiplier;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 5}, 4}, // the wild card's 7 matches
+        {{0, 0, 0, 6}, 4}, // so does kind 6's
+        {{0, 0, 0, 7}, 1}, // kind 7 is an 8 of its own, not a 7
+        {{7, 7, 7, 7}, 4}, {{7, 7, 5, 7}, 4}, {{6, 7, 7, 7}, 4}, {{7, 8, 7, 8}, 1}, // 8 and 9 are of two pairs
+        {{8, 9, 8, 9}, 2},                                                          // 9 and 10 are one pair
+        {{8, 8, 6, 8}, 4}, {{0, 1, 5, 6}, 2}, {{2, 3, 6, 2}, 2}, {{4, 5, 7, 4}, 1},
+    };
+    for (const Case& c : cases)
+    {
+        Marks marks{};
+        for (size_t k = 0; k < c.kinds.size(); ++k)
+            marks[k + 2] = NodeStreakBar::markOf(c.kinds[k]);
+        EXPECT_EQ(NodeStreakBar::multiplierOf(marks), c.multiplier)
+            << c.kinds[0] << c.kinds[1] << c.kinds[2] << c.kinds[3];
+    }
 }
 
 TEST(NodeStreakBarRules, MultiplierByHowAlikeTheMarksAre)
@@ -102,6 +129,23 @@ TEST_F(NodeStreakBarTest, AFullCoinCyclePaysItsMultiplierAndDrawsTheNextCycle)
     EXPECT_EQ(bar->cycleNumber(), 1);
     EXPECT_EQ(bar->count(), 0);
     EXPECT_EQ(bar->marks(), Marks{});
+}
+
+TEST_F(NodeStreakBarTest, AKindWithoutAPictureShowsTheStandInAndCountsByItsNumber)
+{
+    NodeStreakBar* bar = makeBar();
+    toCoinCycle(bar);
+    const int before = CoinBalance::count();
+    for (int kind : {0, 0, 0})
+        bar->advanceStreak(kind);
+    bar->advanceStreak(7); // an 8, which no picture shows
+    EXPECT_EQ(bar->marks(), (Marks{8, 1, 1, 1, 0, 0}));
+    auto* first = dynamic_cast<eng::ui::Image*>(spot_->seekByName(getTableString(705)));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->frameName(), "device/pumpkin/type8.png");
+    stepSeconds(4.0);
+    EXPECT_EQ(CoinBalance::count() - before, 100); // 1, 1, 1 and 8 are not alike
 }
 
 TEST_F(NodeStreakBarTest, AnUndoTakesTheNewestStepAndADrawClearsTheBar)
