@@ -23,6 +23,10 @@ Ptr<Action> moveBy(float seconds, Vec2 delta)
 {
     return pooled(new MoveBy(seconds, delta));
 }
+Ptr<Action> glideTo3D(float seconds, Vec3 position)
+{
+    return pooled(new GlideTo3D(seconds, position));
+}
 Ptr<Action> scaleTo(float seconds, float scale)
 {
     return pooled(new ScaleTo(seconds, scale, scale));

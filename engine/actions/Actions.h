@@ -16,6 +16,8 @@ namespace eng
 
 Ptr<Action> moveTo(float seconds, Vec2 position);
 Ptr<Action> moveBy(float seconds, Vec2 delta);
+/// Moves the 3D position (the camera's too) to a point.
+Ptr<Action> glideTo3D(float seconds, Vec3 position);
 Ptr<Action> scaleTo(float seconds, float scale);
 Ptr<Action> scaleTo(float seconds, float sx, float sy);
 Ptr<Action> scaleBy(float seconds, float factor);

@@ -1,5 +1,6 @@
 #include "engine/actions/NodeActions.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 #include <cmath>
@@ -126,6 +127,36 @@ void CurveTo::start(Node* target)
 Action* CurveTo::clone() const
 {
     return pooled(new CurveTo(duration_, absC1_, absC2_, absEnd_), tag_);
+}
+
+// --- 3D position -------------------------------------------------------------------------------
+
+GlideTo3D::GlideTo3D(double duration, Vec3 end)
+    : TimedAction(std::isfinite(duration) ? duration : 0), end_(end),
+      refused_(!std::isfinite(duration) || !std::isfinite(end.x) || !std::isfinite(end.y) || !std::isfinite(end.z))
+{
+    if (refused_)
+        ENG_LOGW("GlideTo3D: duration %g or point (%g, %g, %g) is not finite; the node stays", duration, double(end.x),
+                 double(end.y), double(end.z));
+}
+
+void GlideTo3D::start(Node* target)
+{
+    TimedAction::start(target);
+    if (target)
+        start_ = target->position3D();
+}
+
+void GlideTo3D::update(float t)
+{
+    if (refused_)
+        return;
+    target_->setPosition3D(t == 1.0f ? end_ : start_ + (end_ - start_) * t);
+}
+
+Action* GlideTo3D::clone() const
+{
+    return pooled(new GlideTo3D(duration_, end_), tag_);
 }
 
 // --- scale -------------------------------------------------------------------------------------

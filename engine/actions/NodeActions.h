@@ -108,6 +108,23 @@ private:
     Vec2 absC1_, absC2_, absEnd_;
 };
 
+/// Moves the node's 3D position (x, y and z) straight to a point; the camera moves this way too.
+/// A non-finite duration or point is refused (logged): the action then waits its time and moves
+/// nothing.
+class GlideTo3D : public TimedAction
+{
+public:
+    GlideTo3D(double duration, Vec3 end);
+    void start(Node* target) override;
+    void update(float t) override;
+    Action* clone() const override;
+
+private:
+    Vec3 end_;
+    Vec3 start_;
+    bool refused_ = false;
+};
+
 class ScaleTo : public TimedAction
 {
 public:

@@ -277,9 +277,19 @@ const Transform& Node::localTransform() const
     if (!transformDirty_)
         return local_;
     // position * rotation(clockwise) * skew * scale * translate(-anchor)
-    const float r = -degToRad(rotationZ_);
-    const float cr = std::cos(r), sr = std::sin(r);
-    const Transform rot{cr, sr, -sr, cr, 0, 0};
+    Transform rot;
+    if (rotationX_ == 0 && rotationY_ == 0)
+    {
+        const float r = -degToRad(rotationZ_);
+        const float cr = std::cos(r), sr = std::sin(r);
+        rot = Transform{cr, sr, -sr, cr, 0, 0};
+    }
+    else
+    {
+        // The orthographic view of the 3D turn: its effect on x and y, z dropped.
+        const Matrix3 m = rotationMatrix(rotation3D());
+        rot = Transform{m.m[0][0], m.m[1][0], m.m[0][1], m.m[1][1], 0, 0};
+    }
     const Transform skew{1, std::tan(degToRad(skewY_)), std::tan(degToRad(skewX_)), 1, 0, 0};
     const Transform scale{scaleX_, 0, 0, scaleY_, 0, 0};
     const Vec2 anchorPoints{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};

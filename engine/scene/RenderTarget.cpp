@@ -124,11 +124,18 @@ void RenderTarget::visit(Node* node, const Transform& parentTransform)
         ENG_LOGW("RenderTarget '%s': visit outside begin() and end(); nothing drawn", name().c_str());
         return;
     }
-    if (node)
-        draw(node, parentTransform);
+    if (!node)
+        return;
+    std::vector<Queued> queue;
+    draw(node, parentTransform, queue);
+    // Global z first, then tree order, as touches are ordered.
+    std::stable_sort(queue.begin(), queue.end(),
+                     [](const Queued& a, const Queued& b) { return a.node->globalZ() < b.node->globalZ(); });
+    for (const Queued& q : queue)
+        texture_->record(q.node, q.world);
 }
 
-void RenderTarget::draw(Node* node, const Transform& parentTransform)
+void RenderTarget::draw(Node* node, const Transform& parentTransform, std::vector<Queued>& queue)
 {
     if (!node->isVisible())
         return;
@@ -136,10 +143,10 @@ void RenderTarget::draw(Node* node, const Transform& parentTransform)
     const auto& kids = node->children();
     size_t i = 0;
     for (; i < kids.size() && kids[i]->localZ() < 0; ++i)
-        draw(kids[i].get(), world);
-    texture_->record(node, world);
+        draw(kids[i].get(), world, queue);
+    queue.push_back({node, world});
     for (; i < kids.size(); ++i)
-        draw(kids[i].get(), world);
+        draw(kids[i].get(), world, queue);
 }
 
 void RenderTarget::end()

@@ -74,8 +74,9 @@ public:
 
     /// Starts a fresh picture; sprites made from the previous one keep showing it.
     void begin();
-    /// Draws the node and its visible subtree (children by z order, negative z first) at their
-    /// world places. Only between begin() and end(); otherwise logged and ignored.
+    /// Draws the node and its visible subtree at their world places: by global z first, then in
+    /// tree order (children by local z, negative z before their parent). Only between begin()
+    /// and end(); otherwise logged and ignored.
     void visit(Node* node);
     /// The same with the given transform in place of the node's parents' (identity: the node's
     /// position is taken in the picture's space, as when a sprite is drawn centred into it).
@@ -98,7 +99,12 @@ public:
     std::vector<std::string> drawnPaths() const;
 
 private:
-    void draw(Node* node, const Transform& parentTransform);
+    struct Queued
+    {
+        const Node* node;
+        Transform world;
+    };
+    void draw(Node* node, const Transform& parentTransform, std::vector<Queued>& queue);
 
     Ptr<RenderTexture> texture_;
     bool drawing_ = false;

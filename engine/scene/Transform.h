@@ -1,5 +1,5 @@
 #pragma once
-// A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+// A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty; and the 3D turn of a node.
 
 #include "engine/base/Math.h"
 
@@ -29,5 +29,21 @@ struct Transform
     /// The axis-aligned box around the transformed rectangle.
     Rect applyRect(const Rect& r) const;
 };
+
+/// A 3×3 matrix, m[row][column], applied to column vectors.
+struct Matrix3
+{
+    float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+    Matrix3 operator*(const Matrix3& o) const;
+    Vec3 apply(Vec3 v) const;
+};
+
+/// The turn of a node's rotation in degrees about x, y and z. Each angle is clockwise as seen from
+/// the positive end of its axis looking at the origin (for z that is the viewer's view, the 2D
+/// rotation). The node turns about x first, then about y, then about z: R = Rz · Ry · Rx. Whole
+/// quarter turns are exact (cos 90° is 0, not 4e−8), so a node turned 90° about x is exactly flat.
+/// Every 3D use (the 2D view of a node, a model's front face) takes this one order.
+Matrix3 rotationMatrix(Vec3 degrees);
 
 } // namespace eng

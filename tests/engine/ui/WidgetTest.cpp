@@ -207,6 +207,23 @@ TEST_F(ButtonTest, ScaledToNothingTakesNoTouch)
     EXPECT_EQ(log.clicks, 1);
 }
 
+TEST_F(ButtonTest, TurnedEdgeOnAboutXOrYTakesNoTouch)
+{
+    // A card turned a quarter about x or y shows its edge only (the confetti's 3D turns).
+    Button* b = addButton(scene());
+    EventLog log;
+    log.attach(b);
+    for (const Vec3 turn : {Vec3{90, 0, 0}, Vec3{0, 270, 0}, Vec3{-90, 0, 30}})
+    {
+        b->setRotation3D(turn);
+        tapAt({300, 200});
+    }
+    EXPECT_EQ(log.text(), "");
+    b->setRotation3D({180, 0, 0}); // mirrored: still the same box
+    tapAt(kInside);
+    EXPECT_EQ(log.clicks, 1);
+}
+
 TEST_F(ButtonTest, PicturesFollowThePressAndEnabledState)
 {
     Button* b = addButton(scene());
