@@ -23,6 +23,7 @@
 #include "src/core/LayerStorePackageBought.h"
 #include "src/core/LayerWelcomePack.h"
 #include "src/core/LayerWelcomePackBought.h"
+#include "src/core/OwedPurchases.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
 #include "src/events/LayerEggSmashShop.h"
@@ -282,6 +283,9 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
     using G = GameItem;
     if (!scene)
         return;
+
+    // Packs owed by purchases whose popup is gone without its collect (the app ended) come first.
+    OwedPurchases::payUnclaimed();
 
     // Products without a row stay pending for a later version of the game; each is told once.
     static std::set<int> reportedUnknown;

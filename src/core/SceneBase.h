@@ -1,7 +1,8 @@
 #pragma once
 // The base of the game's full scenes: the rewarded-video poll, the coin store on request, and the
 // one-second purchase poll that turns completed purchases into granted goods. The poll holds the
-// table of every product the game sells.
+// table of every product the game sells; packs paid at a popup's collect button are recorded as
+// owed in the row's grant (OwedPurchases), and the poll pays those that no popup holds.
 
 #include "engine/scene/Scene.h"
 
