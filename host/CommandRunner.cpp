@@ -261,6 +261,11 @@ CommandRunner::Outcome CommandRunner::frames(std::string_view args)
 
 CommandRunner::Outcome CommandRunner::autoplay(std::string_view args)
 {
+    const auto noLevelStarted = []
+    {
+        return std::string(CardTableAutoplay::noLivesLeft() ? "no lives left: the lives refill popup is up"
+                                                            : "no level started within 30 s");
+    };
     const std::string usage = "expects 'autoplay <count> [--from <level>]' with a count and a level from 1 to " +
                               std::to_string(LevelData::kMaxLevel) + ", got '" + std::string(args) + "'";
     std::string_view rest;
@@ -279,18 +284,23 @@ CommandRunner::Outcome CommandRunner::autoplay(std::string_view args)
         return fail("autoplay", usage);
     // Plays the running level (or, with --from, a fresh scene of that level, stored as the
     // player's level), then goes on as a player would: the won screen's button, the map and its
-    // level-start popup, or the lost popup's retry; until the count is played.
+    // level-start popup, or the lost popup's retry; until the count is played. A won screen or
+    // lost popup left by the command before is gone through first, the same way.
     const auto stepOne = [this] { step(1); };
     if (from)
         CardTableAutoplay::startLevel(*from);
-    else if (LayerCardTable::getInstance() == nullptr && !CardTableAutoplay::continueAsPlayer(stepOne))
-        return fail("autoplay", "no level could be started");
+    else if ((LayerCardTable::getInstance() == nullptr || CardTableAutoplay::levelOver()) &&
+             !CardTableAutoplay::continueAsPlayer(stepOne))
+        return fail("autoplay", noLevelStarted());
     for (int64_t k = 0; k < *n; ++k)
     {
         step(2);
-        out_ << CardTableAutoplay::playRunningLevel(stepOne) << std::endl;
+        const CardTableAutoplay::Played played = CardTableAutoplay::playRunningLevel(stepOne);
+        if (played.end == CardTableAutoplay::Played::End::NotLoaded)
+            return fail("autoplay", "level " + std::to_string(played.level) + " could not be loaded");
+        out_ << played.line << std::endl;
         if (k + 1 < *n && !CardTableAutoplay::continueAsPlayer(stepOne))
-            return fail("autoplay", "no next level started");
+            return fail("autoplay", noLevelStarted());
     }
     return Outcome::Done;
 }

@@ -218,8 +218,11 @@ CardRef CardTableAutoplay::chooseMove(const CardTableModel& model, const std::fu
     return model.stockCards().empty() ? kNoCard : model.stockCards().front();
 }
 
-std::string CardTableAutoplay::playRunningLevel(const StepFrame& step, double maxSeconds)
+CardTableAutoplay::Played CardTableAutoplay::playRunningLevel(const StepFrame& step, double maxSeconds)
 {
+    const int level = LevelData::level();
+    if (LayerCardTable* table = LayerCardTable::getInstance(); table == nullptr || !table->hasLevel())
+        return {.level = table != nullptr ? table->level() : level, .end = Played::End::NotLoaded, .line = {}};
     // With no move left, a level waits this long for running effects (cards flying into the
     // stock, a payout) before it counts as lost.
     constexpr int kMaxSettleFrames = 10 * kFramesPerSecond;
@@ -227,7 +230,6 @@ std::string CardTableAutoplay::playRunningLevel(const StepFrame& step, double ma
     const int observer = 0;
     eng::Notifications::instance().addObserver(&observer, "show_lose", [&bombWent] { bombWent = true; });
     const int coinsBefore = CoinBalance::count();
-    const int level = LevelData::level();
     const int maxFrames = static_cast<int>(maxSeconds * kFramesPerSecond);
     int frames = 0;
     int settleFrames = 0;
@@ -279,14 +281,37 @@ std::string CardTableAutoplay::playRunningLevel(const StepFrame& step, double ma
         stepFrames(step, kFramesPerMove);
         frames += kFramesPerMove + 1;
     }
+    // A level without a move left is given up as the quit path does, so that its lost popup is
+    // up when the command ends and the next one goes on from it (a bomb posted the loss itself).
+    if (!won && !bombWent && LayerCardTable::getInstance() != nullptr)
+        eng::Notifications::instance().post("show_lose");
     // The stock coins fly to the counter and are paid as they land.
     stepFrames(step, 3 * kFramesPerSecond);
     eng::Notifications::instance().removeAllObservers(&observer);
     table = LayerCardTable::getInstance();
     const int moves = table != nullptr ? table->model().tableMoves() : 0;
     const int stock = table != nullptr ? static_cast<int>(table->model().stockCards().size()) : 0;
-    return eng::formatString("level %d %s moves=%d stock=%d coins=%d", level, won ? "won" : "lost", moves, stock,
-                             CoinBalance::count() - coinsBefore);
+    return {.level = level,
+            .end = won ? Played::End::Won : Played::End::Lost,
+            .line = eng::formatString("level %d %s moves=%d stock=%d coins=%d", level, won ? "won" : "lost", moves,
+                                      stock, CoinBalance::count() - coinsBefore)};
+}
+
+bool CardTableAutoplay::noLivesLeft()
+{
+    const eng::Scene* scene = eng::Stage::instance().runningScene();
+    return scene != nullptr && scene->childByName(LayerPlayLevel::kLivesRefillName) != nullptr;
+}
+
+bool CardTableAutoplay::levelOver()
+{
+    auto* scene = dynamic_cast<SceneGameDirect*>(eng::Stage::instance().runningScene());
+    if (scene == nullptr)
+        return false;
+    if (scene->childByName(LayerLevelLose::kChildName) != nullptr)
+        return true;
+    const LayerCardTable* table = LayerCardTable::getInstance();
+    return table != nullptr && table->isWon();
 }
 
 void CardTableAutoplay::startLevel(int level)
@@ -319,6 +344,10 @@ bool CardTableAutoplay::continueAsPlayer(const StepFrame& step, double maxSecond
     for (int frames = 0; frames < maxFrames; frames += kFramesPerLook)
     {
         stepFrames(step, kFramesPerLook);
+        // A level whose file could not be read goes back to the map by itself; it counts as
+        // started, and playRunningLevel reports it.
+        if (const LayerCardTable* table = LayerCardTable::getInstance(); table != nullptr && !table->hasLevel())
+            return true;
         // A scene change since the start means a new level scene (its address may be the old
         // one's, so the change is seen here rather than by comparing scenes).
         if (stage.isInTransition())
@@ -327,8 +356,8 @@ bool CardTableAutoplay::continueAsPlayer(const StepFrame& step, double maxSecond
             continue;
         }
         eng::Scene* scene = stage.runningScene();
-        if (scene != nullptr && scene->childByName(LayerPlayLevel::kLivesRefillName) != nullptr)
-            break; // no lives left
+        if (noLivesLeft())
+            return false;
         if (auto* level = dynamic_cast<SceneGameDirect*>(scene))
         {
             started = started || sceneChanged || scene != startScene;

@@ -39,7 +39,7 @@ TEST_F(CardTableAutoplayTest, WinsTheFirstLevelsAndReportsEach)
     {
         SCOPED_TRACE(n);
         stepFrames(2);
-        const std::string line = CardTableAutoplay::playRunningLevel([this] { stepFrames(1); });
+        const std::string line = CardTableAutoplay::playRunningLevel([this] { stepFrames(1); }).line;
         int level = 0, moves = 0, stock = 0, coins = 0;
         char result[8] = {};
         ASSERT_EQ(std::sscanf(line.c_str(), "level %d %7s moves=%d stock=%d coins=%d", &level, result, &moves, &stock,
@@ -65,13 +65,15 @@ TEST_F(CardTableAutoplayTest, WinsTheFirstLevelsAndReportsEach)
     EXPECT_EQ(LayerCardTable::getInstance()->level(), 4);
 }
 
-TEST_F(CardTableAutoplayTest, ALevelWithoutMovesIsLost)
+TEST_F(CardTableAutoplayTest, ALevelWhoseFileCannotBeReadIsNotPlayed)
 {
     eng::Resources::shared().clear(); // no level file: the table has nothing to play
     CardTableAutoplay::startLevel(9);
     stepFrames(2);
-    const std::string line = CardTableAutoplay::playRunningLevel([this] { stepFrames(1); }, 5.0);
-    EXPECT_EQ(line.rfind("level 9 lost", 0), 0u) << line;
+    const CardTableAutoplay::Played played = CardTableAutoplay::playRunningLevel([this] { stepFrames(1); }, 5.0);
+    EXPECT_EQ(played.end, CardTableAutoplay::Played::End::NotLoaded);
+    EXPECT_EQ(played.level, 9);
+    EXPECT_EQ(played.line, "");
 }
 
 // The policy's choice on a table of free cards with a fixed open card.

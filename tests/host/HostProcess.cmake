@@ -2,6 +2,7 @@
 # checked, and a missing script is an error. Arguments: -DPEAKS=<host> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+set(resources $ENV{PEAKS_RESOURCES})
 
 function(run_host expect_rc out_var)
   file(WRITE ${WORK}/script.txt "${SCRIPT_TEXT}")
@@ -81,4 +82,17 @@ set(ENV{PEAKS_RESOURCES} ${WORK}/empty-resources)
 run_host(2 emptyres ${common})
 if(NOT emptyres_err MATCHES "PEAKS_RESOURCES: the resource folder '[^']*empty-resources' holds no level files")
   message(FATAL_ERROR "no clear line for a resource folder without levels:\n${emptyres_err}")
+endif()
+
+# A level whose file cannot be read is an error line naming it, not a lost level: the first level
+# is played, the second's file is damaged.
+file(COPY ${resources}/ DESTINATION ${WORK}/damaged-resources)
+foreach(file persistence/waitingroom2.data equal/frenchman2.data)
+  file(WRITE ${WORK}/damaged-resources/${file} "not a level")
+endforeach()
+set(SCRIPT_TEXT "autoplay 2\nquit\n")
+run_host(1 damaged ${common} --resources ${WORK}/damaged-resources)
+if(NOT damaged MATCHES "level 1 won" OR damaged MATCHES "level 2 lost"
+   OR NOT damaged_err MATCHES "(^|\n)error: autoplay: level 2 could not be loaded\n")
+  message(FATAL_ERROR "an unreadable level is not reported as one:\n${damaged}\n${damaged_err}")
 endif()
