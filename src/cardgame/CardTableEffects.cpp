@@ -336,8 +336,9 @@ void CardTableEffects::afterTablePlay(CardRef played, const TableCard& before, c
 
 void CardTableEffects::afterStockDraw()
 {
+    // A draw moves the robots only; the sandglass, snowflake and timed-blast countdowns count
+    // plays (the model has ticked the bombs and locks and turned the two-faced cards).
     tickRobotCards();
-    tickCountdowns();
 }
 
 void CardTableEffects::startUncoverEffects(const std::vector<CardRef>& cards)

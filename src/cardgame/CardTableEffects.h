@@ -40,7 +40,7 @@ public:
     void onSpecialTap(CardNode* card, TapAction action);
     /// After a table card's play (its record as it was before), with the cards it uncovered.
     void afterTablePlay(CardRef played, const TableCard& before, const std::vector<CardRef>& uncovered);
-    /// After a stock draw landed on the waste (not the first draw of a table).
+    /// After a stock draw landed on the waste (not the first draw of a table): the robot check.
     void afterStockDraw();
     /// Starts the effects of cards that just became free: kind 10's bonus, kinds 6 and 7's payout.
     void startUncoverEffects(const std::vector<CardRef>& cards);
@@ -63,7 +63,7 @@ public:
     // --- Steps of a move ---------------------------------------------------------------------
     void tickRobotCards();
     void tickMedusaCards();
-    /// Sandglass, flake and sun count-downs of the table cards, in table order.
+    /// Sandglass, flake and sun count-downs of the table cards, in table order, after each play.
     void tickCountdowns();
     void throwIce(CardRef flake);
     void woodpeckerRemoveOne(CardRef played, const TableCard& before);

@@ -369,6 +369,58 @@ TEST_F(CardTableMoveEffectsTest, WhatAPlayStartsRunsToItsEnd)
     }
 }
 
+TEST_F(CardTableEffectsTest, CountdownsTickOnPlaysAndNotOnDraws)
+{
+    // Card 1 is played; free beside it a sandglass (2), a snowflake (3), a timed blast (4), a
+    // robot (5), a bomb (6) and a two-faced card (7).
+    layOut({at(1, 0, 4, -500, 200), at(2, 1, 7, -300, 200), at(3, 2, 9, -100, 200), at(4, 26, 0, 100, 200),
+            at(5, 3, 11, 300, 200), at(6, 0, 12, 500, 200), at(7, 1, 2, 0, -50)},
+           10,
+           []
+           {
+               loaded(2).s = 3;
+               loaded(3).sf = 3;
+               loaded(4).sn = 3;
+               loaded(5).h = 3;
+               loaded(6).b = 5;
+               loaded(7).inversed = {2, 15};
+           });
+    struct Counts
+    {
+        int s, sf, sn, h, b;
+        bool flipped;
+    };
+    auto counts = [&]
+    {
+        return Counts{model().card(refOf(2)).data.s,  model().card(refOf(3)).data.sf,
+                      model().card(refOf(4)).data.sn, model().card(refOf(5)).data.h,
+                      model().card(refOf(6)).data.b,  model().card(refOf(7)).twoFaceFlipped};
+    };
+    const Counts dealt = counts();
+    tapNode(table_->nodeOf(model().stockCards().front())->touchWidget());
+    settle();
+    // A draw: the robot, the bomb and the two-faced card move; the countdowns wait.
+    Counts c = counts();
+    EXPECT_EQ(c.s, dealt.s);
+    EXPECT_EQ(c.sf, dealt.sf);
+    EXPECT_EQ(c.sn, dealt.sn);
+    EXPECT_EQ(c.h, dealt.h - 1);
+    EXPECT_EQ(c.b, dealt.b - 1);
+    EXPECT_NE(c.flipped, dealt.flipped);
+
+    play(1);
+    settle();
+    // A play: everything moves one step.
+    c = counts();
+    EXPECT_EQ(c.s, dealt.s - 1);
+    EXPECT_EQ(c.sf, dealt.sf - 1);
+    EXPECT_EQ(c.sn, dealt.sn - 1);
+    EXPECT_EQ(c.h, dealt.h - 2);
+    EXPECT_EQ(c.b, dealt.b - 2);
+    EXPECT_EQ(c.flipped, dealt.flipped);
+    expectSettled();
+}
+
 TEST_F(CardTableEffectsTest, ABottleFilledThreeTimesRemovesUpToThreeCardsAndLeaves)
 {
     layOut({at(1, 29, 0, -500, 200), at(2, 0, 3, -300, 200), at(3, 0, 4, -100, 200), at(4, 0, 5, 100, 200),
