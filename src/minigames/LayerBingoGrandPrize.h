@@ -24,6 +24,7 @@ public:
     static LayerBingoGrandPrize* create();
     bool init() override;
     const char* typeName() const override { return "LayerBingoGrandPrize"; }
+    eng::ui::Button* button() const { return button_; }
     void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
 
 private:

@@ -21,6 +21,7 @@ public:
     static LayerBingoRestart* create();
     bool init() override;
     const char* typeName() const override { return "LayerBingoRestart"; }
+    eng::ui::Button* button() const { return button_; }
     void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
 
 private:

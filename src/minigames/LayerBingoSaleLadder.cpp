@@ -75,9 +75,9 @@ bool LayerBingoSaleLadder::init()
     const PopupParts parts = openEventPopup(this, kLayout, kRootName);
     timeline_ = parts.timeline;
     LangText::setLangString(child<eng::ui::Text>(parts.root, "title"), LangText::getText("hit_bingo.csv", 18));
-    eng::ui::Button* close = child<eng::ui::Button>(parts.root, "close");
-    close->setTag(0);
-    close->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    close_ = child<eng::ui::Button>(parts.root, "close");
+    close_->setTag(0);
+    close_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     for (int step = 0; step < kSteps; ++step)
     {
         eng::Node* panel = child<eng::Node>(parts.root, "step_" + std::to_string(step + 1));

@@ -63,6 +63,7 @@ public:
     bool isBusy() const { return busy_; }
     bool isPurchasePending() const { return pending_; }
     eng::ui::Button* stepButton(int step) const { return buttons_[size_t(step)]; }
+    eng::ui::Button* closeButton() const { return close_; }
 
 private:
     void playClaim(int step, bool paidNow);
@@ -70,6 +71,7 @@ private:
     eng::Ptr<eng::ui::Timeline> timeline_;
     std::array<eng::Node*, kSteps> panels_{};
     std::array<eng::ui::Button*, kSteps> buttons_{};
+    eng::ui::Button* close_ = nullptr;
     std::array<eng::Ptr<eng::ui::Timeline>, kSteps> claims_{};
     bool busy_ = false;
     bool pending_ = false;

@@ -25,6 +25,7 @@ public:
     const char* typeName() const override { return "LayerPandaBingoShopComplete"; }
     void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
     int pack() const { return pack_; }
+    eng::ui::Button* collectButton() const { return button_; }
 
 private:
     eng::Ptr<eng::ui::Timeline> timeline_;
