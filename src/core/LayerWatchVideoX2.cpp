@@ -103,11 +103,9 @@ void LayerWatchVideoX2::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent eve
         return;
     if (widget->tag() == kTagWatch)
     {
+        // Every tap asks again: a video closed before its end reports nothing, and the offer
+        // stays open for another try. A report pays once, as the request is used up on delivery.
         playSound("twostoryOnto_htt_zoo");
-        // One request per offer: a second tap while the video is on its way sends nothing.
-        if (requested_)
-            return;
-        requested_ = true;
         RewardedVideo::request(kVideoDoubleReward);
         return;
     }

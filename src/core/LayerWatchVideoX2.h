@@ -44,6 +44,5 @@ private:
     eng::Ptr<eng::ui::Timeline> timeline_;
     eng::ui::Button* watch_ = nullptr;
     eng::ui::Button* close_ = nullptr;
-    bool requested_ = false;
     bool closing_ = false;
 };

@@ -12,10 +12,12 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/FreeCoinsWatches.h"
 #include "src/core/GameUtils.h"
+#include "src/core/JavaCalls.h"
 #include "src/core/LayerFreeCoins.h"
 #include "src/core/LayerFreeCoinsReward.h"
 #include "src/core/LayerSettings.h"
 #include "src/core/LayerWatchVideoX2.h"
+#include "src/core/LayerWatchVideoX2Result.h"
 #include "src/core/LayerWelcomePack.h"
 #include "src/core/NodeFreeCoinsIcon.h"
 #include "src/core/NodeLevelCoinBonus.h"
@@ -28,6 +30,7 @@
 #include "src/core/StringTable.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -380,6 +383,44 @@ TEST_F(SceneMainTest, AWatchedFreeCoinsVideoPaysItsCardsOnceOnTheMap)
     EXPECT_EQ(map->childByName(LayerFreeCoinsReward::kName), nullptr);
     EXPECT_EQ(CoinBalance::count(), coins + 1230);
     EXPECT_EQ(FreeCoinsWatches::left(), watches - 1);
+}
+
+TEST_F(SceneMainTest, TheWatchVideoOfferAsksOnEveryTapAndAReportPaysOnce)
+{
+    SceneMain* map = quietMap(20);
+    const std::string offerName = getTableString(LayerWatchVideoX2::kNameEntry);
+    LayerWatchVideoX2* offer = LayerWatchVideoX2::create();
+    map->addChild(offer, 0, offerName);
+    stepFrames(1);
+    auto requests = [this] { return std::count(sentMessages().begin(), sentMessages().end(), kMessageRewardedVideo); };
+    // A video closed before its end reports nothing; the next tap asks again.
+    tapNode(offer->watchButton());
+    stepSeconds(1.1);
+    EXPECT_EQ(requests(), 1);
+    EXPECT_EQ(map->childByName(offerName), offer);
+    tapNode(offer->watchButton());
+    stepFrames(1);
+    EXPECT_EQ(requests(), 2);
+    EXPECT_EQ(RewardedVideo::type, kVideoDoubleReward);
+
+    const int coins = CoinBalance::count();
+    RewardedVideo::isWatchFinish = true; // the Java side reports the watched video
+    stepSeconds(1.1);
+    EXPECT_EQ(map->childByName(offerName), nullptr);
+    auto* result = dynamic_cast<LayerWatchVideoX2Result*>(map->childByName(LayerWatchVideoX2Result::kName));
+    ASSERT_NE(result, nullptr);
+    // A second report with no new request opens nothing more.
+    RewardedVideo::isWatchFinish = true;
+    stepSeconds(1.1);
+    EXPECT_EQ(map->childByName(LayerWatchVideoX2Result::kName), result);
+    tapNode(result->okButton());
+    stepSeconds(3.0);
+    EXPECT_EQ(map->childByName(LayerWatchVideoX2Result::kName), nullptr);
+    EXPECT_EQ(CoinBalance::count(), coins + 6000);
+    RewardedVideo::isWatchFinish = true;
+    stepSeconds(1.1);
+    EXPECT_EQ(map->childByName(LayerWatchVideoX2Result::kName), nullptr);
+    EXPECT_EQ(CoinBalance::count(), coins + 6000);
 }
 
 } // namespace

@@ -51,15 +51,13 @@ TEST_F(WatchVideoX2, EveryThirteenthCheckFromLevel20LetsTheOfferThrough)
     EXPECT_EQ(stored(), 0);
 }
 
-TEST_F(WatchVideoX2, TheOfferAsksForOneVideoAndTheResultPaysSixThousandOnce)
+TEST_F(WatchVideoX2, TheOfferAsksForAVideoAndTheResultPaysSixThousandOnce)
 {
     int checks = 0;
     eng::Notifications::instance().addObserver(this, "check_show_layer", [&checks] { ++checks; });
     const std::string offerName = getTableString(LayerWatchVideoX2::kNameEntry);
     LayerWatchVideoX2* offer = LayerWatchVideoX2::create();
     scene()->addChild(offer, 0, offerName);
-    stepFrames(1);
-    tapNode(offer->watchButton());
     stepFrames(1);
     tapNode(offer->watchButton());
     stepFrames(1);
