@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/scene/NodeAttachment.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 
@@ -38,6 +39,10 @@ Node::~Node()
     stage.scheduler().unscheduleAll(this);
     stage.touches().removeAll(this);
     Notifications::instance().removeAllObservers(this);
+    std::vector<Ptr<NodeAttachment>> attached;
+    attached.swap(attachments_);
+    for (auto& a : attached)
+        a->nodeDestroyed(*this);
 }
 
 // --- tree ------------------------------------------------------------------------------------
@@ -364,6 +369,12 @@ Color3B Node::displayedColor() const
 void Node::onEnter()
 {
     running_ = true;
+    if (!attachments_.empty())
+    {
+        std::vector<Ptr<NodeAttachment>> attached = attachments_;
+        for (auto& a : attached)
+            a->nodeEntered(*this);
+    }
     // Copy: an onEnter may add or remove siblings.
     std::vector<Ptr<Node>> kids = children_;
     for (auto& child : kids)
@@ -386,9 +397,32 @@ void Node::cleanup()
     stage.actions().removeAll(this);
     stage.scheduler().unscheduleAll(this);
     Notifications::instance().removeAllObservers(this);
+    if (!attachments_.empty())
+    {
+        std::vector<Ptr<NodeAttachment>> attached = attachments_;
+        for (auto& a : attached)
+            a->nodeCleanedUp(*this);
+    }
     std::vector<Ptr<Node>> kids = children_;
     for (auto& child : kids)
         child->cleanup();
+}
+
+// --- attachments -----------------------------------------------------------------------------
+
+void Node::addAttachment(NodeAttachment* attachment)
+{
+    if (attachment && std::find(attachments_.begin(), attachments_.end(), attachment) == attachments_.end())
+        attachments_.push_back(Ptr<NodeAttachment>(attachment));
+}
+
+void Node::removeAttachment(NodeAttachment* attachment)
+{
+    auto it = std::find(attachments_.begin(), attachments_.end(), attachment);
+    if (it == attachments_.end())
+        return;
+    Ptr<NodeAttachment> keep = *it; // alive until the erase is done
+    attachments_.erase(it);
 }
 
 // --- scheduling ------------------------------------------------------------------------------

@@ -15,6 +15,8 @@ namespace eng
 {
 
 class Action;
+class Body;
+class NodeAttachment;
 class Scene;
 
 class Node : public RefCounted
@@ -165,6 +167,16 @@ public:
     Action* actionByTag(int tag) const;
     size_t runningActionCount() const;
 
+    // --- attachments and the physics body -----------------------------------------------------
+    /// Keeps the attachment alive and tells it of enter, cleanup and destruction.
+    void addAttachment(NodeAttachment* attachment);
+    void removeAttachment(NodeAttachment* attachment);
+    const std::vector<Ptr<NodeAttachment>>& attachments() const { return attachments_; }
+    /// The node's physics body, owned by the node (null for none). Both are defined by the physics
+    /// library (engine/physics/Body.cpp), which every caller of them links.
+    void setBody(Body* body);
+    Body* body() const;
+
     /// Freezes this node's actions and schedules (not its children's).
     void pause();
     void resume();
@@ -183,6 +195,7 @@ private:
     std::string name_;
     std::string extensionData_;
     std::vector<Ptr<Node>> children_;
+    std::vector<Ptr<NodeAttachment>> attachments_;
     Node* parent_ = nullptr;
     void* userData_ = nullptr;
     int userValue_ = 0;

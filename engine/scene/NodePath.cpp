@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeAttachment.h"
 
 #include <charconv>
 #include <vector>
@@ -70,6 +71,15 @@ void dumpNode(const Node* n, int depth, std::string& out)
     {
         out += ' ';
         out += extra;
+    }
+    for (const auto& attachment : n->attachments())
+    {
+        const std::string facts = attachment->describe();
+        if (!facts.empty())
+        {
+            out += ' ';
+            out += facts;
+        }
     }
     out += '\n';
     for (const auto& child : n->children())

@@ -13,6 +13,26 @@ Scene* Scene::create()
 
 Scene::Scene() : camera_(Camera::create()) {}
 
+Scene::~Scene()
+{
+    // The systems go first, while every node of the scene is still alive.
+    physics_ = nullptr;
+    while (!systems_.empty())
+        systems_.pop_back();
+}
+
+void Scene::addSystem(std::unique_ptr<SceneSystem> system)
+{
+    if (system)
+        systems_.push_back(std::move(system));
+}
+
+void Scene::stepSystems(float dt)
+{
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->stepFrame(dt);
+}
+
 bool Scene::init()
 {
     setContentSize(Stage::instance().designSize());

@@ -147,6 +147,13 @@ void Stage::step(float dt)
         touches_.flush();
         scheduler_.tick(dt);
         actions_.tick(dt);
+        // The running scene's systems (its physics world) see where this frame's actions put
+        // the nodes; a scene pushed over another leaves the covered one's systems still.
+        if (Scene* running = runningScene())
+        {
+            Ptr<Scene> keep(running);
+            running->stepSystems(dt);
+        }
 
         if (pendingChange_ == Change::Replace && incoming_)
         {

@@ -1,6 +1,7 @@
 #pragma once
 // The stage runs one scene at a time and steps the frame: the main-thread queue, the audio clock,
-// touches, the scheduler, the actions, scene changes, then the release of the frame's dropped objects.
+// touches, the scheduler, the actions, the running scene's systems (its physics world), scene
+// changes, then the release of the frame's dropped objects.
 // The host steps it in real time; tests step it as fast as they like.
 
 #include "engine/actions/ActionRunner.h"
