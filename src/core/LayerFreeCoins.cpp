@@ -175,7 +175,6 @@ bool LayerFreeCoins::init()
 
 void LayerFreeCoins::refreshReward(float delay)
 {
-    requested_ = false;
     for (int k = 0; k < kCards; ++k)
     {
         items[size_t(k)] = GameItem::Coins;
@@ -284,14 +283,10 @@ void LayerFreeCoins::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
         return;
     }
     case kTagWatch:
+        // Every tap with a video ready and a watch left asks, so a video closed before its end
+        // leaves the button working; a report pays once, the request being used up on delivery.
         if (RewardedVideo::isReady && FreeCoinsWatches::left() > 0)
-        {
-            // One request per set of cards; a new set (drawn again or after the reward) allows the next.
-            if (requested_)
-                return;
-            requested_ = true;
             RewardedVideo::request(kVideoFreeCoins);
-        }
         else if (!RewardedVideo::isReady && parent())
         {
             if (LayerMessageBox* box =

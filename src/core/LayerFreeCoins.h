@@ -77,6 +77,5 @@ private:
     eng::Node* burstHolder_ = nullptr;
     eng::Node* waiting_ = nullptr;
     eng::ui::Text* countdown_ = nullptr;
-    bool requested_ = false;
     bool closing_ = false;
 };

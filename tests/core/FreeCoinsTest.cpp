@@ -116,7 +116,7 @@ TEST_F(FreeCoins, CardsPayCoinsAndMostDrawsOneBooster)
     EXPECT_LT(withBooster, 360);
 }
 
-TEST_F(FreeCoins, PopupShowsTheWatchesAndAsksForOneVideoPerSetOfCards)
+TEST_F(FreeCoins, PopupShowsTheWatchesAndAsksForAVideoOnEveryTap)
 {
     RewardedVideo::isReady = true;
     LayerFreeCoins* popup = LayerFreeCoins::create();
@@ -129,11 +129,14 @@ TEST_F(FreeCoins, PopupShowsTheWatchesAndAsksForOneVideoPerSetOfCards)
 
     tapNode(popup->watchButton());
     stepFrames(1);
-    tapNode(popup->watchButton());
-    stepFrames(1);
     EXPECT_EQ(videoRequests(), 1);
     EXPECT_EQ(RewardedVideo::type, kVideoFreeCoins);
-    // New cards allow the next request; the draw-again button rests for half a second.
+    // A video closed before its end reports nothing: the next tap asks again, without new cards.
+    stepSeconds(1.1);
+    tapNode(popup->watchButton());
+    stepFrames(1);
+    EXPECT_EQ(videoRequests(), 2);
+    // The draw-again button rests for half a second.
     tapNode(popup->drawAgainButton());
     stepFrames(1);
     EXPECT_FALSE(popup->drawAgainButton()->isEnabled());
@@ -141,7 +144,7 @@ TEST_F(FreeCoins, PopupShowsTheWatchesAndAsksForOneVideoPerSetOfCards)
     EXPECT_TRUE(popup->drawAgainButton()->isEnabled());
     tapNode(popup->watchButton());
     stepFrames(1);
-    EXPECT_EQ(videoRequests(), 2);
+    EXPECT_EQ(videoRequests(), 3);
 
     // No video ready: a message box on the popup's parent instead of a request.
     RewardedVideo::isReady = false;
@@ -149,7 +152,7 @@ TEST_F(FreeCoins, PopupShowsTheWatchesAndAsksForOneVideoPerSetOfCards)
     EXPECT_FALSE(popup->drawAgainButton()->isEnabled());
     tapNode(popup->watchButton());
     stepFrames(1);
-    EXPECT_EQ(videoRequests(), 2);
+    EXPECT_EQ(videoRequests(), 3);
     bool box = false;
     for (const auto& child : scene()->children())
         box = box || dynamic_cast<LayerMessageBox*>(child.get());
@@ -163,6 +166,10 @@ TEST_F(FreeCoins, PopupShowsTheWatchesAndAsksForOneVideoPerSetOfCards)
     EXPECT_TRUE(popup->waitingNode()->isVisible());
     EXPECT_FALSE(popup->watchButton()->isVisible());
     EXPECT_EQ(popup->countdownText()->text(), formatTimeShort(3000));
+    // Nor does a video ready ask for one with no watch left.
+    RewardedVideo::isReady = true;
+    popup->onTouch(popup->watchButton(), eng::ui::TouchEvent::Ended);
+    EXPECT_EQ(videoRequests(), 3);
 }
 
 TEST_F(FreeCoins, AWatchedVideoSpendsAWatchAndPaysTheCardsOnceAsTheyLand)
