@@ -14,7 +14,11 @@
 #include "src/cardgame/CardTableAutoplay.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LevelData.h"
+#include "src/core/CoinBalance.h"
+#include "src/core/FreeCoinsWatches.h"
+#include "src/core/LivesManager.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -116,6 +120,34 @@ std::string storedValue(const eng::KeyValueStore& store, std::string_view name, 
         return store.getString(name);
     }
     return {};
+}
+
+/// What the game reads for an unset key, for the keys whose default one constant of the game
+/// defines; null for any other key.
+const char* gameDefaultOf(std::string_view name)
+{
+    struct KeyDefault
+    {
+        std::string_view key;
+        int value;
+    };
+    static constexpr KeyDefault kDefaults[] = {
+        {CoinBalance::kKey, CoinBalance::kStartCoins},
+        {LivesManager::kLivesKey, LivesManager::kMaxLives},
+        {LevelData::kLevelKey, LevelData::kFirstLevel},
+        {FreeCoinsWatches::kLeftKey, FreeCoinsWatches::kMaxWatches},
+    };
+    static const auto kTexts = []
+    {
+        std::array<std::string, std::size(kDefaults)> texts;
+        for (size_t i = 0; i < std::size(kDefaults); ++i)
+            texts[i] = std::to_string(kDefaults[i].value);
+        return texts;
+    }();
+    for (size_t i = 0; i < std::size(kDefaults); ++i)
+        if (kDefaults[i].key == name)
+            return kTexts[i].c_str();
+    return nullptr;
 }
 
 } // namespace
@@ -325,7 +357,7 @@ CommandRunner::Outcome CommandRunner::key(std::string_view args)
         return keyGet(rest);
     if (verb == "set")
         return keySet(rest);
-    return fail("key", "expects 'key get <name>' or 'key set [--double|--bool] <name> <value>'");
+    return fail("key", "expects 'key get <name>' or 'key set [--double|--bool|--string] <name> <value>'");
 }
 
 CommandRunner::Outcome CommandRunner::keyGet(std::string_view args)
@@ -335,7 +367,10 @@ CommandRunner::Outcome CommandRunner::keyGet(std::string_view args)
     const auto type = store().typeOf(args);
     if (!type)
     {
-        out_ << args << " is not set" << std::endl;
+        out_ << args << " is not set";
+        if (const char* value = gameDefaultOf(args))
+            out_ << " (the game reads " << value << ")";
+        out_ << std::endl;
         return Outcome::Done;
     }
     out_ << args << '=' << storedValue(store(), args, *type) << std::endl;
@@ -351,21 +386,22 @@ CommandRunner::Outcome CommandRunner::keySet(std::string_view args)
         None,
         Double,
         Bool,
+        String,
     } forced = Forced::None;
-    if (first == "--double" || first == "--bool")
+    if (first == "--double" || first == "--bool" || first == "--string")
     {
-        forced = first == "--double" ? Forced::Double : Forced::Bool;
+        forced = first == "--double" ? Forced::Double : first == "--bool" ? Forced::Bool : Forced::String;
         first = firstWord(rest, rest);
     }
     else if (first.size() > 2 && first.substr(0, 2) == "--")
     {
-        return fail("key set", "unknown flag '" + std::string(first) + "' (use --double or --bool)");
+        return fail("key set", "unknown flag '" + std::string(first) + "' (use --double, --bool or --string)");
     }
     const std::string_view name = first;
     // A string value is the rest of the line, so it may hold spaces.
     const std::string_view value = rest;
     if (name.empty() || value.empty())
-        return fail("key set", "expects 'key set [--double|--bool] <name> <value>'");
+        return fail("key set", "expects 'key set [--double|--bool|--string] <name> <value>'");
 
     bool written = false;
     eng::KeyValueStore& kv = store();
@@ -391,6 +427,9 @@ CommandRunner::Outcome CommandRunner::keySet(std::string_view args)
         written = kv.setBool(name, *b);
         break;
     }
+    case Forced::String:
+        written = kv.setString(name, value);
+        break;
     case Forced::None:
         if (const auto i = parseNumber<int>(value))
             written = kv.setInt(name, *i);

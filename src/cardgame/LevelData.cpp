@@ -11,7 +11,6 @@
 
 namespace
 {
-constexpr const char* kLevelKey = "card_level";
 
 /// The lookup rule of the priced lists: entry n, the last entry for every larger n.
 int stepped(const std::vector<int>& list, int n, int fallback)
@@ -24,7 +23,7 @@ int stepped(const std::vector<int>& list, int n, int fallback)
 
 int LevelData::level()
 {
-    return std::clamp(eng::KeyValueStore::shared().getInt(kLevelKey, 1), 1, kMaxLevel);
+    return std::clamp(eng::KeyValueStore::shared().getInt(kLevelKey, kFirstLevel), kFirstLevel, kMaxLevel);
 }
 
 void LevelData::setLevel(int n)

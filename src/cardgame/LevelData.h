@@ -18,6 +18,9 @@ public:
     /// Highest level of data set 1; the levels above it are in data set 0.
     static constexpr int kLastLevelOfSet1 = 500;
 
+    static constexpr const char* kLevelKey = "card_level";
+    static constexpr int kFirstLevel = 1;
+
     /// The player's next level: "card_level" (default 1) clamped to 1..kMaxLevel.
     static int level();
     /// Stores n under "card_level".

@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr const char* kLivesKey = "livesNum";
 constexpr const char* kRefillStartKey = "lose_lives_time";
 constexpr const char* kUnlimitedEndKey = "unlimitied_live_end_time";
 

@@ -17,6 +17,7 @@ enum class TouchEvent;
 class LivesManager : public eng::Node
 {
 public:
+    static constexpr const char* kLivesKey = "livesNum";
     static constexpr int kMaxLives = 5;
 
     /// "livesNum", default 5.

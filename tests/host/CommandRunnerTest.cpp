@@ -185,6 +185,8 @@ TEST_F(CommandRunnerTest, KeySetPicksTheTypeAndKeyGetPrintsTheStoredType)
         {"key set --double tiny 1e-300", "tiny", T::Double, "tiny=1e-300"},
         {"key set --bool on true", "on", T::Bool, "on=true"},
         {"key set --bool off 0", "off", T::Bool, "off=false"},
+        {"key set --string field 7", "field", T::String, "field=7"},
+        {"key set --string spaced 1 2", "spaced", T::String, "spaced=1 2"},
     };
     for (const Case& c : cases)
     {
@@ -204,6 +206,14 @@ TEST_F(CommandRunnerTest, KeySetPicksTheTypeAndKeyGetPrintsTheStoredType)
     takeOut();
     ASSERT_EQ(run("key get never"), Outcome::Done);
     EXPECT_EQ(takeOut(), "never is not set\n");
+    // An unset key the game reads with a default of its own names that default.
+    for (const auto& [key, said] : {std::pair{"gold_count", "gold_count is not set (the game reads 5000)\n"},
+                                    std::pair{"livesNum", "livesNum is not set (the game reads 5)\n"},
+                                    std::pair{"card_level", "card_level is not set (the game reads 1)\n"}})
+    {
+        ASSERT_EQ(run(std::string("key get ") + key), Outcome::Done);
+        EXPECT_EQ(takeOut(), said);
+    }
 
     // Values the game wrote are printed in their own type.
     store_.setBool("sound", true);
