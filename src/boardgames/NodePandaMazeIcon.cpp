@@ -1,10 +1,55 @@
 #include "src/boardgames/NodePandaMazeIcon.h"
 
 #include "src/boardgames/PandaMazeLayer.h"
+#include "src/cardgame/SceneMain.h"
+#include "src/core/StringTable.h"
+
+#include "engine/scene/Stage.h"
+#include "engine/ui/Text.h"
+
+#include <string>
 
 NodePandaMazeIcon::NodePandaMazeIcon() : NodeEventIcon(&PandaMazeLayer::getSecondsLeft, -1) {}
 
 NodePandaMazeIcon* NodePandaMazeIcon::create()
 {
     return eng::makeObject<NodePandaMazeIcon>();
+}
+
+bool NodePandaMazeIcon::init()
+{
+    if (!NodeEventIcon::init())
+        return false;
+    badge_ = eng::Node::create();
+    badge_->setName(getTableString(121));
+    badge_->setPosition(40, 40);
+    badgeText_ = eng::ui::Text::create();
+    badgeText_->setName("Text");
+    badge_->addChild(badgeText_);
+    addChild(badge_, 1);
+    updateView();
+    return true;
+}
+
+void NodePandaMazeIcon::updateView()
+{
+    NodeEventIcon::updateView();
+    if (!badge_)
+        return;
+    const bool pays = PandaMazeLayer::hasEnoughTickets();
+    badge_->setVisible(pays);
+    if (pays)
+        badgeText_->setText(std::to_string(PandaMazeLayer::getTicketProgress().plays));
+}
+
+void NodePandaMazeIcon::openEvent()
+{
+    eng::Node* scene = SceneMain::instance;
+    if (!scene)
+        scene = eng::Stage::instance().runningScene();
+    const std::string name = getTableString(PandaMazeLayer::kNameEntry);
+    if (!scene || scene->childByName(name))
+        return;
+    if (PandaMazeLayer* maze = PandaMazeLayer::create())
+        scene->addChild(maze, 0, name);
 }

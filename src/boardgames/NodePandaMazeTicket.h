@@ -1,8 +1,16 @@
 #pragma once
 // The panda maze event's ticket counter in the level HUD: shown while the event ends within
-// 777,600 s, counting the tickets won in the running level.
+// 777,600 s, counting the tickets won in the running level. Its widget's label sits under the
+// widget's child 146, and the widget's timeline bounces as each ticket lands.
 
 #include "src/core/NodeLevelTicket.h"
+
+#include "engine/base/RefCounted.h"
+
+namespace eng::ui
+{
+class Timeline;
+}
 
 class NodePandaMazeTicket : public NodeLevelTicket
 {
@@ -17,4 +25,12 @@ public:
     {
     }
     const char* typeName() const override { return "NodePandaMazeTicket"; }
+    eng::ui::Timeline* timeline() const { return timeline_.get(); }
+
+protected:
+    void bound(eng::Node* placeholder) override;
+    void landed() override;
+
+private:
+    eng::Ptr<eng::ui::Timeline> timeline_;
 };

@@ -28,6 +28,7 @@
 #include "engine/scene/Skeleton.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
@@ -381,6 +382,14 @@ bool PandaMazeLayer::init()
     listener_->onMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
     listener_->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
     eng::Stage::instance().touches().add(listener_.get(), boardDim_ ? boardDim_ : boardLayout_);
+    // The guide's maze step 5 hides the hints a moment after the player taps through it.
+    TutorialGuideLayer::setTagAction(15,
+                                     [](eng::Node* layer)
+                                     {
+                                         if (auto* maze = dynamic_cast<PandaMazeLayer*>(layer))
+                                             maze->scheduleOnce([maze](float) { maze->hideGuideHints(0.2f); }, 0.2f,
+                                                                "maze_hide_hints");
+                                     });
     return true;
 }
 
@@ -745,18 +754,17 @@ void PandaMazeLayer::startRun()
     boardLayout_->setLocalZ(1);
     runPaid_ = false;
     onBoard_ = true;
-    runAction(eng::seq(eng::delay(1.0f / 3.0f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               if (getGuideStep() == 3)
-                               {
-                                   guideTarget_->setVisible(true);
-                                   hints_[0]->setVisible(true);
-                               }
-                               if (guide())
-                                   guide()->tryShowPandaMazeGuide3(guideTarget_);
-                           })));
+    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
+                                                    [this]
+                                                    {
+                                                        if (getGuideStep() == 3)
+                                                        {
+                                                            guideTarget_->setVisible(true);
+                                                            hints_[0]->setVisible(true);
+                                                        }
+                                                        if (guide())
+                                                            guide()->tryShowPandaMazeGuide3(guideTarget_);
+                                                    })));
     buildBoard(false);
 }
 
@@ -791,7 +799,8 @@ void PandaMazeLayer::runStashFlight()
     eng::Node* toNode = at<eng::Node>(button(2), 2094);
     const eng::Vec2 from = (fromNode ? fromNode->toWorld({}) : eng::Vec2{}) - shift;
     const eng::Vec2 to = (toNode ? toNode->toWorld({}) : eng::Vec2{}) - shift;
-    if (eng::Particles* p = addParticle(lobbyPanel_, "shape/reach/lesson/boor_postcard.plist", {0.5f, 0.5f}, from, 1.0f))
+    if (eng::Particles* p =
+            addParticle(lobbyPanel_, "shape/reach/lesson/boor_postcard.plist", {0.5f, 0.5f}, from, 1.0f))
         p->runAction(eng::seq(eng::moveTo(0.5f, to), eng::delay(0.5f), eng::removeSelf()));
     if (eng::Node* icon = GameItemStore::getNode(GameItem::PandaMazePumpkinEnergy, s_pumpkinStashCount, 25, false))
     {
@@ -828,13 +837,14 @@ void PandaMazeLayer::goToNextFloor()
         batch.commit();
     }
     boardTimeline_->play(70, 90, false);
-    runAction(eng::seq(eng::delay(1.0f / 6.0f), eng::callFunc(
-                                                    [this]
-                                                    {
-                                                        buildBoard(false);
-                                                        updateView();
-                                                        busy_ = true;
-                                                    }),
+    runAction(eng::seq(eng::delay(1.0f / 6.0f),
+                       eng::callFunc(
+                           [this]
+                           {
+                               buildBoard(false);
+                               updateView();
+                               busy_ = true;
+                           }),
                        eng::delay(1.0f / 6.0f), eng::callFunc([this] { busy_ = false; })));
 }
 
@@ -859,7 +869,8 @@ void PandaMazeLayer::addRunReward(GameItem item, int count, eng::Vec2 from, floa
     {
         // Six other kinds fill the slots: this one goes straight to its counter.
         ENG_LOGI("panda maze: no reward slot left for item %d; it is granted at once", value);
-        GameItemStore::flyItemEffect(item, parent() ? parent() : this, from, kCounterTarget, count, scale, false);
+        GameItemStore::addCount(item, count);
+        showItemFlight(item, parent() ? parent() : this, from, kCounterTarget, count, scale, false, 0.0f);
         floorPrizeInFlight_ = false;
         return;
     }
@@ -907,8 +918,8 @@ void PandaMazeLayer::addRunReward(GameItem item, int count, eng::Vec2 from, floa
     floorPrizeInFlight_ = false;
 }
 
-void PandaMazeLayer::flyItem(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count, float scale,
-                             bool showText, float delay)
+void PandaMazeLayer::showItemFlight(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count,
+                                    float scale, bool showText, float delay)
 {
     if (!parent)
         return;
@@ -1031,13 +1042,13 @@ void PandaMazeLayer::startBlockCard()
     // so closing the layer cannot lose it.
     busy_ = true;
     cardPending_ = true;
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                    [this]
-                                                    {
-                                                        if (!openOnce<LayerPandaMazeBlockCardAni>(
-                                                                LayerPandaMazeBlockCardAni::kNodeName))
-                                                            finishCardReward();
-                                                    })));
+    runAction(eng::seq(eng::delay(1.0f / 3.0f),
+                       eng::callFunc(
+                           [this]
+                           {
+                               if (!openOnce<LayerPandaMazeBlockCardAni>(LayerPandaMazeBlockCardAni::kNodeName))
+                                   finishCardReward();
+                           })));
 }
 
 void PandaMazeLayer::finishCardReward()
@@ -1127,16 +1138,17 @@ void PandaMazeLayer::clearFloor(int row, int column)
         }
     }
     if (clearedMark_)
-        flyItem(GameItem::CountedItem59, parent() ? parent() : this, cellWorld(row, column),
-                clearedMark_->toWorld({}), 0, 0.6f, false, 0.2f);
-    runAction(eng::seq(eng::delay(1.8666668f), eng::callFunc(
-                                                   [this]
-                                                   {
-                                                       if (clearedMark_)
-                                                           clearedMark_->setVisible(true);
-                                                       if (clearedTimeline_)
-                                                           clearedTimeline_->play(5, 28, false);
-                                                   }),
+        flyItem(GameItem::CountedItem59, parent() ? parent() : this, cellWorld(row, column), clearedMark_->toWorld({}),
+                0, 0.6f, false, 0.2f);
+    runAction(eng::seq(eng::delay(1.8666668f),
+                       eng::callFunc(
+                           [this]
+                           {
+                               if (clearedMark_)
+                                   clearedMark_->setVisible(true);
+                               if (clearedTimeline_)
+                                   clearedTimeline_->play(5, 28, false);
+                           }),
                        eng::delay(0.38333333f),
                        eng::callFunc([this] { openOnce<LayerPandaMazeNotice>(getTableString(2089)); })));
 }
@@ -1163,6 +1175,6 @@ void PandaMazeLayer::revealPending()
 
 void PandaMazeLayer::showRevive(float delay)
 {
-    runAction(eng::seq(eng::delay(delay),
-                       eng::callFunc([this] { openOnce<LayerPandaMazeRevive>(getTableString(2145)); })));
+    runAction(
+        eng::seq(eng::delay(delay), eng::callFunc([this] { openOnce<LayerPandaMazeRevive>(getTableString(2145)); })));
 }

@@ -54,8 +54,8 @@ public:
     /// Run cost by layout number 0..8; higher numbers cost 30.
     static constexpr std::array<int, 9> kRunCost = {20, 30, 30, 30, 30, 30, 30, 30, 30};
     /// Harvest the next building part costs, by build index 0..29.
-    static constexpr std::array<int, 30> kBuildCost = {20,  40,  70,  100, 130, 160, 190, 240,  290,  340,
-                                                       390, 440, 500, 560, 620, 680, 740, 810,  880,  950,
+    static constexpr std::array<int, 30> kBuildCost = {20,   40,   70,   100,  130,  160,  190,  240,  290,  340,
+                                                       390,  440,  500,  560,  620,  680,  740,  810,  880,  950,
                                                        1020, 1090, 1170, 1250, 1330, 1410, 1530, 1650, 1770, 1890};
     /// The coins a cleared floor adds, by floor 0..2.
     static constexpr std::array<int, 3> kFloorBonus = {2000, 4000, 8000};
@@ -172,8 +172,15 @@ public:
     /// Puts a reward into the run's slots (written at once) and flies it there.
     void addRunReward(GameItem item, int count, eng::Vec2 from, float scale);
     /// The layer's item flight: it shows an item arriving and grants nothing.
-    void flyItem(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count, float scale,
-                 bool showText, float delay);
+    void flyItem(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count, float scale, bool showText,
+                 float delay)
+    {
+        showItemFlight(item, parent, from, to, count, scale, showText, delay);
+    }
+    /// That flight for any screen of the maze: the icon pops up at `from` after `delay`, then curves
+    /// to `to` in 1 s. Whatever it shows was written before it started.
+    static void showItemFlight(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count, float scale,
+                               bool showText, float delay);
     /// A one-shot effect layout on `on`, looping frames 0..frames and gone after frames / 60 s.
     static void playEffect(eng::Node* on, eng::Vec2 position, std::string_view file, int frames);
     void hideGuideHints(float);
@@ -183,6 +190,8 @@ public:
     void activateCell(int row, int column, bool landed);
     void giveCellReward(int row, int column);
     void revealPending();
+    /// The block card's reveal hands its reward over: granted at the panda's cell.
+    void takeCardReward() { giveCellReward(board_.panda().row, board_.panda().column); }
 
     // The walker.
     bool onTouchBegan(const eng::Touch& touch);

@@ -27,9 +27,9 @@ struct Pose
 // By NPCMoveType 0..11.
 constexpr Pose kPoses[12] = {
     {"left_walk", false, "left_idle", 8},  {"right_walk", false, "right_idle", 9}, {"up_walk", false, "up_idle", 10},
-    {"down_walk", false, "down_idle", 11}, {"left_die", false, nullptr, 4},       {"right_die", false, nullptr, 5},
-    {"up_die", false, nullptr, 6},         {"down_die", false, nullptr, 7},       {"left_idle", true, nullptr, 8},
-    {"right_idle", true, nullptr, 9},      {"up_idle", true, nullptr, 10},        {"down_idle", true, nullptr, 11},
+    {"down_walk", false, "down_idle", 11}, {"left_die", false, nullptr, 4},        {"right_die", false, nullptr, 5},
+    {"up_die", false, nullptr, 6},         {"down_die", false, nullptr, 7},        {"left_idle", true, nullptr, 8},
+    {"right_idle", true, nullptr, 9},      {"up_idle", true, nullptr, 10},         {"down_idle", true, nullptr, 11},
 };
 
 /// Direction of a hop from one cell to another: a row change with a column change turns sideways.
@@ -144,12 +144,13 @@ void PandaMazeLayer::checkOutOfLives(float delay)
 {
     if (getLives() != 0)
         return;
-    runAction(eng::seq(eng::delay(delay), eng::callFunc(
-                                              [this]
-                                              {
-                                                  // Death facing the last move: left 4, right 5, up 6, down 7.
-                                                  setPandaAnimation(NPCMoveType(4 + lastDirection_));
-                                              }),
+    runAction(eng::seq(eng::delay(delay),
+                       eng::callFunc(
+                           [this]
+                           {
+                               // Death facing the last move: left 4, right 5, up 6, down 7.
+                               setPandaAnimation(NPCMoveType(4 + lastDirection_));
+                           }),
                        eng::delay(1.0f), eng::callFunc([this] { showRevive(0.0f); })));
 }
 

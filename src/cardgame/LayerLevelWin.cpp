@@ -18,6 +18,7 @@
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/LayerMonopolyEvent.h"
+#include "src/boardgames/LayerPandaMazeTicketWin.h"
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LevelData.h"
@@ -147,7 +148,7 @@ const GainRow kGainRows[] = {
     {"snowman rider", &LayerSnowmanRiderEvent::getSecondsLeft, nullptr, 1978},
     {"panda home", &LayerPandaHome::getSecondsLeft, nullptr, 1979},
     {"egg smash", &LayerEggSmash::getSecondsLeft, nullptr, 1980},
-    {"panda maze", &PandaMazeLayer::getSecondsLeft, nullptr, 1981},
+    {"panda maze", &PandaMazeLayer::getSecondsLeft, &makeRow<LayerPandaMazeTicketWin>, 1981},
     {"jolly santa", &LayerJollySantaEvent::getSecondsLeft, nullptr, 1982},
     {"decorate home", &LayerDecorateHomeEvent::getSecondsLeft, nullptr, 1983},
     {"bingo", &LayerPandaBingoEvent::getSecondsLeft, &makeRow<LayerBingoWinRow>, 1984},

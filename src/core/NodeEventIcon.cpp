@@ -37,6 +37,11 @@ void NodeEventIcon::onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event)
     if (widget == nullptr || event != eng::ui::TouchEvent::Ended)
         return;
     playSound("twostoryOnto_htt_zoo");
+    openEvent();
+}
+
+void NodeEventIcon::openEvent()
+{
     if (startPopup_ >= 0)
         SceneMain::showStartPopup(startPopup_);
 }

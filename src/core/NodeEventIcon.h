@@ -19,12 +19,16 @@ public:
     bool init() override;
 
     /// Shows the time left; hides the icon while the event is not running.
-    void updateView();
+    virtual void updateView();
     void onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event);
     /// The label the map scene scales.
     eng::ui::Text* label() const { return label_; }
 
 protected:
+    /// What a tap opens: the map's start popup of the event by default; an icon whose event opens
+    /// its own screen overrides it.
+    virtual void openEvent();
+    eng::ui::Button* button() const { return button_; }
     /// `secondsLeft` reads the event's time left (below 0 while it does not run); a tap opens the
     /// map's start popup `startPopup`, none when it is below 0 (the event's layer has no screen yet).
     NodeEventIcon(int (*secondsLeft)(), int startPopup) : secondsLeft_(secondsLeft), startPopup_(startPopup) {}

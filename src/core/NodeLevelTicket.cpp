@@ -17,6 +17,7 @@ void NodeLevelTicket::setNodes(eng::Node* placeholder, eng::Node* hud)
     label_ = placeholder != nullptr ? eng::ui::child<eng::ui::Text>(placeholder, "Text") : nullptr;
     if (hud != nullptr && parent() == nullptr)
         hud->addChild(this);
+    bound(placeholder);
     updateVisible();
     updateView();
 }
@@ -70,6 +71,7 @@ void NodeLevelTicket::flyTicket(eng::Vec2 from, int n)
                                    {
                                        --self->inFlight_;
                                        playSound(kLandSound);
+                                       self->landed();
                                        runAfterDelay(
                                            self.get(), [raw = self.get()] { raw->updateView(); }, 1.0f / 3.0f);
                                    }),

@@ -44,6 +44,13 @@ public:
     static constexpr const char* kLandSound = "ticket_move_down";
 
 protected:
+    /// Called at the end of setNodes: a counter whose widget has its own label path or timeline
+    /// binds them here.
+    virtual void bound(eng::Node* placeholder) { (void)placeholder; }
+    /// Called when a flying ticket reaches the widget, before the label follows.
+    virtual void landed() {}
+    void setLabel(eng::ui::Text* label) { label_ = label; }
+
     NodeLevelTicket(int* count, EActivitiesType type, int window, const char* icon)
         : count_(count), type_(type), window_(window), icon_(icon)
     {

@@ -171,6 +171,18 @@ public:
     int tryShowPandaBingoGuide2(eng::Node* target);
     int tryShowPandaBingoGuide3(eng::Node* target);
     int tryShowPandaBingoGuide4(eng::Node* target);
+    int tryShowPandaMazeIconGuide(eng::Node* icon);
+    /// Maze steps 1..9, each shown only at its own stored step.
+    int tryShowPandaMazeGuide(int step, eng::Node* target);
+    int tryShowPandaMazeGuide1(eng::Node* target) { return tryShowPandaMazeGuide(1, target); }
+    int tryShowPandaMazeGuide2(eng::Node* target) { return tryShowPandaMazeGuide(2, target); }
+    int tryShowPandaMazeGuide3(eng::Node* target) { return tryShowPandaMazeGuide(3, target); }
+    int tryShowPandaMazeGuide4(eng::Node* target) { return tryShowPandaMazeGuide(4, target); }
+    int tryShowPandaMazeGuide5(eng::Node* target) { return tryShowPandaMazeGuide(5, target); }
+    int tryShowPandaMazeGuide6(eng::Node* target) { return tryShowPandaMazeGuide(6, target); }
+    int tryShowPandaMazeGuide7(eng::Node* target) { return tryShowPandaMazeGuide(7, target); }
+    int tryShowPandaMazeGuide8(eng::Node* target) { return tryShowPandaMazeGuide(8, target); }
+    int tryShowPandaMazeGuide9(eng::Node* target) { return tryShowPandaMazeGuide(9, target); }
     int tryShowMergeIntroGuide0();
     int tryShowMergeIntroGuide1();
     int tryShowMergeWelcomeBackGuide();

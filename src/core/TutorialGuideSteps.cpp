@@ -18,6 +18,7 @@
 #include "src/farm/FarmMapLayer.h"
 #include "src/merge/MergeConfig.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
+#include "src/boardgames/PandaMazeLayer.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -510,4 +511,39 @@ int TutorialGuideLayer::tryShowPandaBingoGuide3(eng::Node* target)
 int TutorialGuideLayer::tryShowPandaBingoGuide4(eng::Node* target)
 {
     return tryShowStep(pandaBingoStore(), 4, kPandaBingo[4], target);
+}
+
+namespace
+{
+GuideStepStore pandaMazeStore()
+{
+    return {[] { return PandaMazeLayer::getGuideStep(); }, [](int v) { PandaMazeLayer::setGuideStep(v); }};
+}
+
+// step 0..9: text id, lines, bubble Y, finger rotation and offset, catcher scale and tag, dim,
+// bubble scale, bubble X, bubble shown
+const GuideStepRow kPandaMaze[10] = {
+    {"hit_panda_maze.csv", 0, 3, 360, 90, {110, 0}},
+    {"hit_panda_maze.csv", 1, 2, 380, 180, {0, -100}, 6, 1},
+    {"hit_panda_maze.csv", 2, 1, 380, 0, {0, 110}, 3, 1},
+    {"hit_panda_maze.csv", 3, 1, 560, 0, {0, 180}, 20, 20, 8, 0},
+    {"hit_panda_maze.csv", 4, 3, 300, 180, {250, 320}, 20, 20, 8, 0},
+    {"hit_panda_maze.csv", 5, 2, 250, -90, {610, 310}, 20, 20, 15, 0, 0, 575},
+    {"hit_panda_maze.csv", 10, 2, 460, 0, {0, 115}, 1, 1, 8, -1, 0, 675},
+    {"hit_panda_maze.csv", 11, 2, 380, 180, {0, -100}, 6, 1, 8, -1, 0, 675},
+    {"hit_panda_maze.csv", 12, 2, 150, 0, {35, 155}, 1, 1, 16, -1, 0, 675, 0},
+    {"hit_panda_maze.csv", 12, 2, 340, 180, {0, -180}, 3, 3, 8, 0, 0, 0, 1},
+};
+} // namespace
+
+int TutorialGuideLayer::tryShowPandaMazeIconGuide(eng::Node* icon)
+{
+    return tryShowIconStep(pandaMazeStore(), PandaMazeLayer::getSecondsLeft() >= 1, kPandaMaze[0], icon);
+}
+
+int TutorialGuideLayer::tryShowPandaMazeGuide(int step, eng::Node* target)
+{
+    if (step < 1 || step > 9)
+        return 0;
+    return tryShowStep(pandaMazeStore(), step, kPandaMaze[size_t(step)], target);
 }

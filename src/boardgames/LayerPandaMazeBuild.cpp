@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerPandaMazeBuild.h"
+
+LayerPandaMazeBuild* LayerPandaMazeBuild::create()
+{
+    return eng::makeObject<LayerPandaMazeBuild>();
+}

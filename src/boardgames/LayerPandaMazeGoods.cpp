@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerPandaMazeGoods.h"
+
+LayerPandaMazeGoods* LayerPandaMazeGoods::create()
+{
+    return eng::makeObject<LayerPandaMazeGoods>();
+}

@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerPandaMazePumpkin.h"
+
+LayerPandaMazePumpkin* LayerPandaMazePumpkin::create()
+{
+    return eng::makeObject<LayerPandaMazePumpkin>();
+}

@@ -1,0 +1,129 @@
+#include "src/boardgames/LayerPandaMazeTicketWin.h"
+
+#include "src/boardgames/NodePandaMazeTicket.h"
+#include "src/boardgames/PandaMazeLayer.h"
+#include "src/core/LangText.h"
+#include "src/core/StringTable.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+template <class T> T* at(eng::Node* parent, int entry)
+{
+    return eng::ui::child<T>(parent, getTableString(entry));
+}
+
+/// Progress towards the next run in percent; a cost of 0 counts as 1.
+float percentOf(const PandaMazeLayer::TicketProgress& p)
+{
+    return float(p.left) / float(std::max(p.cost, 1)) * 100.0f;
+}
+
+} // namespace
+
+LayerPandaMazeTicketWin* LayerPandaMazeTicketWin::create()
+{
+    return eng::makeObject<LayerPandaMazeTicketWin>();
+}
+
+bool LayerPandaMazeTicketWin::init()
+{
+    if (!Node::init())
+        return false;
+    // The won screen places the strip: the layout is not shifted.
+    root_ = eng::ui::LayoutLoader::load(getTableString(2095));
+    root_->setName("PandaMazeTicketWinRoot");
+    addChild(root_);
+    timeline_ = root_->runTimeline();
+    timeline_->play(0, 275, false);
+    eng::Node* group = at<eng::Node>(root_, 114);
+    LangText::setLangString(at<eng::ui::Text>(group, 115), LangText::getString("hit_panda_maze.csv", 14));
+    progress_ = at<eng::ui::Text>(group, 117);
+    bar_ = at<eng::ui::ProgressBar>(group, 119);
+    badge_ = at<eng::Node>(group, 121);
+    plays_ = eng::ui::child<eng::ui::Text>(badge_, "Text");
+    marker_ = at<eng::Node>(at<eng::Node>(group, 123), 124);
+
+    // Before the level's tickets.
+    const PandaMazeLayer::TicketProgress p0 = PandaMazeLayer::getTicketProgress();
+    badge_->setVisible(PandaMazeLayer::hasEnoughTickets());
+    plays_->setText(std::to_string(p0.plays));
+    progress_->setText(std::to_string(p0.left) + "/" + std::to_string(std::max(p0.cost, 1)));
+    before_ = percentOf(p0);
+    bar_->setPercent(before_);
+    marker_->setPositionX(before_ / 100.0f * kMarkerTravel);
+
+    // The level's tickets, written with the won screen's other gains.
+    PandaMazeLayer::addTickets(NodePandaMazeTicket::count);
+    after_ = percentOf(PandaMazeLayer::getTicketProgress());
+
+    const float y = marker_->positionY();
+    const float endX = after_ / 100.0f * kMarkerTravel;
+    if (before_ < after_)
+    {
+        marker_->runAction(eng::seq(eng::delay(0.5f), eng::moveTo(1.0f, {endX, y})));
+        runAction(eng::seq(eng::delay(0.5f),
+                           eng::callFunc([this] { fill(before_, after_, 1.0f, [this] { refreshLabels(); }); })));
+    }
+    else if (before_ > after_)
+    {
+        // At least one run completed: the bar fills up, starts again and fills to the new share.
+        const float up = (100.0f - before_) / 100.0f;
+        const float again = after_ / 100.0f;
+        marker_->runAction(eng::seq(eng::delay(0.5f), eng::moveTo(up, {kMarkerTravel, y}), eng::place({0, y}),
+                                    eng::moveTo(again, {endX, y})));
+        runAction(eng::seq(eng::delay(0.5f), eng::callFunc(
+                                                 [this, up, again] {
+                                                     fill(before_, 100.0f, up,
+                                                          [this, again]
+                                                          { fill(0.0f, after_, again, [this] { refreshLabels(); }); });
+                                                 })));
+    }
+    else
+        refreshLabels();
+    return true;
+}
+
+void LayerPandaMazeTicketWin::refreshLabels()
+{
+    const PandaMazeLayer::TicketProgress p = PandaMazeLayer::getTicketProgress();
+    badge_->setVisible(PandaMazeLayer::hasEnoughTickets());
+    progress_->setText(std::to_string(p.left) + "/" + std::to_string(std::max(p.cost, 1)));
+    plays_->setText(std::to_string(p.plays));
+}
+
+void LayerPandaMazeTicketWin::fill(float from, float to, float seconds, std::function<void()> then)
+{
+    bar_->setPercent(from);
+    if (seconds <= 0)
+    {
+        bar_->setPercent(to);
+        then();
+        return;
+    }
+    auto elapsed = std::make_shared<float>(0.0f);
+    schedule(
+        [this, from, to, seconds, elapsed, then](float dt)
+        {
+            *elapsed += dt;
+            const float t = std::min(*elapsed / seconds, 1.0f);
+            bar_->setPercent(from + (to - from) * t);
+            if (t >= 1.0f)
+            {
+                unschedule("ticket_fill");
+                then();
+            }
+        },
+        0.0f, "ticket_fill");
+}

@@ -1,0 +1,54 @@
+#include "src/boardgames/PandaMazePopup.h"
+
+#include "src/boardgames/PandaMazeLayer.h"
+#include "src/core/GameEffects.h"
+#include "src/core/LangText.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
+
+MazePopupParts openMazePopup(eng::Node* owner, int layoutEntry, std::string_view sound, int openEnd)
+{
+    using eng::ui::child;
+    MazePopupParts parts;
+    if (!sound.empty())
+        playSound(sound);
+    parts.root = eng::ui::LayoutLoader::load(getTableString(layoutEntry));
+    owner->addChild(parts.root);
+    parts.root->setPositionX(parts.root->positionX() + float(UiTheme::layoutOffsetX()));
+    if (eng::Node* background = child<eng::Node>(parts.root, getTableString(6)))
+    {
+        const eng::Size size = background->contentSize();
+        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 220}, size.width, size.height);
+        dim->setScale(1.2f);
+        background->addChild(dim, -1);
+    }
+    parts.timeline = parts.root->runTimeline();
+    parts.timeline->play(0, openEnd, false);
+    parts.panel = child<eng::Node>(child<eng::Node>(parts.root, getTableString(41)), getTableString(7));
+    return parts;
+}
+
+void setMazeTitle(eng::Node* panel, std::string_view text)
+{
+    const bool english = LangText::getLanguageIndex() == 0;
+    if (eng::Node* picture = eng::ui::child<eng::Node>(panel, getTableString(90)))
+        picture->setVisible(english);
+    if (eng::ui::Text* label = eng::ui::child<eng::ui::Text>(panel, getTableString(89)))
+    {
+        label->setVisible(!english);
+        LangText::setLangString(label, text);
+    }
+}
+
+PandaMazeLayer* findMaze(const eng::Node* popup)
+{
+    const eng::Node* host = popup ? popup->parent() : nullptr;
+    return host ? host->childAs<PandaMazeLayer>(getTableString(PandaMazeLayer::kNameEntry)) : nullptr;
+}

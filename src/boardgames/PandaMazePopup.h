@@ -1,0 +1,38 @@
+#pragma once
+// The frame the panda maze's popups share: the layout centred on the design width with its
+// timeline's opening frames, a dark dimmer behind it, the panel its widgets sit in, the title
+// pair, and the lookup of the maze layer among the popup's siblings.
+
+#include "engine/base/RefCounted.h"
+#include "engine/ui/Timeline.h"
+
+#include <string_view>
+
+namespace eng
+{
+class Node;
+namespace ui
+{
+class LayoutRoot;
+} // namespace ui
+} // namespace eng
+
+class PandaMazeLayer;
+
+struct MazePopupParts
+{
+    eng::ui::LayoutRoot* root = nullptr;
+    eng::Ptr<eng::ui::Timeline> timeline;
+    /// String-table entry 7 inside entry 41.
+    eng::Node* panel = nullptr;
+};
+
+/// Plays `sound` (none when empty), adds the layout of string-table entry `layoutEntry` to owner
+/// shifted by (design width - 1280) / 2, dims behind its background (entry 6, alpha 220) and plays
+/// frames 0..openEnd once.
+MazePopupParts openMazePopup(eng::Node* owner, int layoutEntry, std::string_view sound, int openEnd);
+/// The title picture (entry 90) shows in language 0, the title label (entry 89) with `text` in
+/// every other language.
+void setMazeTitle(eng::Node* panel, std::string_view text);
+/// The maze layer among the popup's siblings (the parent's child named by entry 24), or null.
+PandaMazeLayer* findMaze(const eng::Node* popup);
