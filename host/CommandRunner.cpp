@@ -32,6 +32,10 @@ namespace
 // About 46 hours of frames: far more than any script needs, small enough that a typo such as
 // "frames 99999999999" cannot hang the host.
 constexpr int64_t kMaxFrames = 10'000'000;
+/// Touch ids and coordinates a script may use: ten fingers are plenty; points far outside the
+/// design rectangle help no test.
+constexpr int kMaxTouchId = 9;
+constexpr float kMaxTouchCoordinate = 100'000;
 
 std::string_view trim(std::string_view s)
 {
@@ -228,6 +232,12 @@ CommandRunner::Outcome CommandRunner::execute(std::string_view line)
         return background(true);
     if (command == "foreground")
         return background(false);
+    if (command == "touch")
+        return touch(args);
+    if (command == "press")
+        return press(args);
+    if (command == "context-lost")
+        return contextLost(args);
     if (command == "help")
     {
         out_ << hostUsage();
@@ -553,6 +563,59 @@ CommandRunner::Outcome CommandRunner::background(bool enter)
     else
         context_.app->enterForeground();
     out_ << name << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::touch(std::string_view args)
+{
+    const std::string usage = "expects 'touch down|move|up <id> <x> <y>' with an id from 0 to " +
+                              std::to_string(kMaxTouchId) + " and design points, got '" + std::string(args) + "'";
+    std::string_view rest;
+    const std::string_view phaseText = firstWord(args, rest);
+    std::optional<eng::TouchDispatch::Phase> phase;
+    if (phaseText == "down")
+        phase = eng::TouchDispatch::Phase::Began;
+    else if (phaseText == "move")
+        phase = eng::TouchDispatch::Phase::Moved;
+    else if (phaseText == "up")
+        phase = eng::TouchDispatch::Phase::Ended;
+    const auto id = parseNumber<int>(firstWord(rest, rest));
+    const auto x = parseNumber<float>(firstWord(rest, rest));
+    const auto y = parseNumber<float>(firstWord(rest, rest));
+    if (!phase || !id || *id < 0 || *id > kMaxTouchId || !x || !y || !rest.empty() ||
+        std::fabs(*x) > kMaxTouchCoordinate || std::fabs(*y) > kMaxTouchCoordinate)
+        return fail("touch", usage);
+    // Queued, not stepped: the touches of several commands reach the scene together at the next
+    // frame, as two fingers put down at once.
+    eng::Stage::instance().touches().inject(*phase, *id, {*x, *y});
+    out_ << eng::formatString("touch %.*s %d at (%.1f,%.1f): queued for the next frame", int(phaseText.size()),
+                              phaseText.data(), *id, double(*x), double(*y))
+         << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::press(std::string_view args)
+{
+    const auto code = parseNumber<int>(args);
+    if (!code || *code < platform::kFirstKeyCode || *code > platform::kLastKeyCode)
+        return fail("press", "expects a key code from " + std::to_string(platform::kFirstKeyCode) + " to " +
+                                 std::to_string(platform::kLastKeyCode) + ", got '" + std::string(args) + "'");
+    // Down then up, through the native entry the Java side calls; both run in the next frame.
+    platform::sendKeyEvent(*code, true);
+    platform::sendKeyEvent(*code, false);
+    step(1);
+    out_ << "press " << *code << ": reported" << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::contextLost(std::string_view args)
+{
+    if (!args.empty())
+        return fail("context-lost", "takes no argument");
+    // The drawing context was lost and made again: the platform reports the new one.
+    platform::sendRendererRecreated();
+    step(1);
+    out_ << "context-lost: renderer recreated, reported" << std::endl;
     return Outcome::Done;
 }
 

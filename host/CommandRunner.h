@@ -71,6 +71,9 @@ private:
     Outcome video(std::string_view args);
     Outcome videoStatus(std::string_view args);
     Outcome background(bool enter);
+    Outcome touch(std::string_view args);
+    Outcome press(std::string_view args);
+    Outcome contextLost(std::string_view args);
 
     Outcome fail(std::string_view command, const std::string& message);
     void step(int64_t n);

@@ -55,4 +55,14 @@ extern "C"
         guarded("sendOfferwallStatus", [status] { platform::sendOfferwallStatus(int(status)); });
     }
 
+    JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendKeyEvent(JNIEnv*, jclass, jint code, jboolean down)
+    {
+        guarded("sendKeyEvent", [code, down] { platform::sendKeyEvent(int(code), down != JNI_FALSE); });
+    }
+
+    JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendRendererRecreated(JNIEnv*, jclass)
+    {
+        guarded("sendRendererRecreated", [] { platform::sendRendererRecreated(); });
+    }
+
 } // extern "C"

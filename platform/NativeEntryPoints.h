@@ -15,4 +15,8 @@ extern "C"
     JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_notifyItemBought(JNIEnv* env, jclass cls, jint index);
     JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_notifyShowOurBigAd(JNIEnv* env, jclass cls);
     JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendOfferwallStatus(JNIEnv* env, jclass cls, jint status);
+    /// A key of the device went down (down true) or up; the code is handed on unchanged.
+    JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendKeyEvent(JNIEnv* env, jclass cls, jint code, jboolean down);
+    /// The app's drawing context was created again after it was lost.
+    JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_sendRendererRecreated(JNIEnv* env, jclass cls);
 }

@@ -111,6 +111,22 @@ void notifyShowOurBigAd()
     post([] { runHandler(&NativeHandlers::onShowOurBigAd, "notifyShowOurBigAd"); });
 }
 
+bool sendKeyEvent(int code, bool down)
+{
+    if (code < kFirstKeyCode || code > kLastKeyCode)
+    {
+        ENG_LOGW("sendKeyEvent: key code %d outside %d..%d; dropped", code, kFirstKeyCode, kLastKeyCode);
+        return false;
+    }
+    post([code, down] { runHandler(&NativeHandlers::onKeyEvent, "sendKeyEvent", code, down); });
+    return true;
+}
+
+void sendRendererRecreated()
+{
+    post([] { runHandler(&NativeHandlers::onRendererRecreated, "sendRendererRecreated"); });
+}
+
 void sendOfferwallStatus(int status)
 {
     ENG_LOGD("sendOfferwallStatus(%d): ignored", status);

@@ -20,6 +20,10 @@ struct NativeHandlers
     std::function<void(int index)> onItemBought;
     /// The Java side offers a house ad at the next chance.
     std::function<void()> onShowOurBigAd;
+    /// A key went down (down true) or up; the code is the platform's, passed on unchanged.
+    std::function<void(int code, bool down)> onKeyEvent;
+    /// The drawing context was created again after a loss: effects rebuild their programs.
+    std::function<void()> onRendererRecreated;
 };
 
 using MainThreadTask = std::function<void()>;
@@ -29,6 +33,9 @@ using MainThreadPoster = std::function<void(MainThreadTask)>;
 /// Purchase indices the Java side may report: message codes 51..149 less 50.
 inline constexpr int kFirstItemIndex = 1;
 inline constexpr int kLastItemIndex = 99;
+/// Key codes the platform may report.
+inline constexpr int kFirstKeyCode = 0;
+inline constexpr int kLastKeyCode = 0xFFFF;
 
 /// Installs the game's handlers (start-up, main thread). Reports already posted use the handlers
 /// present when they run.
@@ -43,6 +50,9 @@ void sendVideoStatus(int status);
 /// False (logged, nothing posted) when the index is outside kFirstItemIndex..kLastItemIndex.
 bool notifyItemBought(int index);
 void notifyShowOurBigAd();
+/// False (logged, nothing posted) when the code is outside kFirstKeyCode..kLastKeyCode.
+bool sendKeyEvent(int code, bool down);
+void sendRendererRecreated();
 /// The Java side's offerwall report: the game has no offerwall, so it is logged and changes nothing.
 void sendOfferwallStatus(int status);
 

@@ -1,40 +1,87 @@
 #include "engine/input/TouchDispatch.h"
 
+#include "engine/input/InputOrder.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace eng
 {
+namespace
+{
+
+/// What a group listener is called for: began, moved, or ended (cancelled included).
+int groupPhase(TouchDispatch::Phase phase)
+{
+    switch (phase)
+    {
+    case TouchDispatch::Phase::Began:
+        return 0;
+    case TouchDispatch::Phase::Moved:
+        return 1;
+    case TouchDispatch::Phase::Ended:
+    case TouchDispatch::Phase::Cancelled:
+        return 2;
+    }
+    return 2;
+}
+
+} // namespace
 
 TouchListener* TouchListener::create()
 {
     return makeObject<TouchListener>();
 }
 
+TouchGroupListener* TouchGroupListener::create()
+{
+    return makeObject<TouchGroupListener>();
+}
+
 void TouchDispatch::add(TouchListener* listener, Node* node)
 {
     if (!listener || !node)
         return;
-    entries_.push_back(Entry{Ptr<TouchListener>(listener), node});
+    entries_.push_back(Entry{Ptr<TouchListener>(listener), nullptr, node});
+}
+
+void TouchDispatch::add(TouchGroupListener* listener, Node* node)
+{
+    if (!listener || !node)
+        return;
+    entries_.push_back(Entry{nullptr, Ptr<TouchGroupListener>(listener), node});
 }
 
 void TouchDispatch::remove(TouchListener* listener)
 {
+    if (!listener)
+        return;
     std::erase_if(entries_, [&](const Entry& e) { return e.listener.get() == listener; });
     std::erase_if(claims_, [&](const Claim& c) { return c.listener.get() == listener; });
 }
 
+void TouchDispatch::remove(TouchGroupListener* listener)
+{
+    if (!listener)
+        return;
+    std::erase_if(entries_, [&](const Entry& e) { return e.group.get() == listener; });
+    std::erase_if(claims_, [&](const Claim& c) { return c.group.get() == listener; });
+}
+
 void TouchDispatch::removeAll(Node* node)
 {
-    std::vector<TouchListener*> gone;
+    std::vector<Entry> gone;
     for (const Entry& e : entries_)
         if (e.node == node)
-            gone.push_back(e.listener.get());
-    for (TouchListener* l : gone)
-        remove(l);
+            gone.push_back(e);
+    for (const Entry& e : gone)
+    {
+        if (e.listener)
+            remove(e.listener.get());
+        else
+            remove(e.group.get());
+    }
 }
 
 void TouchDispatch::inject(Phase phase, int id, Vec2 location)
@@ -52,8 +99,12 @@ void TouchDispatch::flush()
 {
     std::vector<Pending> batch;
     batch.swap(pending_);
+    ++batching_;
     for (const Pending& p : batch)
         dispatch(p.phase, p.id, p.location);
+    --batching_;
+    if (batching_ == 0)
+        deliverGroups();
 }
 
 std::vector<TouchDispatch::Entry> TouchDispatch::orderedCandidates() const
@@ -62,69 +113,106 @@ std::vector<TouchDispatch::Entry> TouchDispatch::orderedCandidates() const
     Scene* scene = Stage::instance().runningScene();
     if (!scene || entries_.empty())
         return out;
-    std::unordered_multimap<const Node*, size_t> byNode;
-    for (size_t i = 0; i < entries_.size(); ++i)
-        byNode.emplace(entries_[i].node, i);
-
-    // Draw order: children below zero, the node, then the rest; the last drawn is asked first.
-    struct Visit
-    {
-        float globalZ;
-        size_t order;
-        size_t entry;
-    };
-    std::vector<Visit> visits;
-    size_t order = 0;
-    auto visit = [&](auto&& self, const Node* n) -> void
-    {
-        if (!n->isVisible())
-            return;
-        const auto& kids = n->children();
-        size_t i = 0;
-        for (; i < kids.size() && kids[i]->localZ() < 0; ++i)
-            self(self, kids[i].get());
-        auto range = byNode.equal_range(n);
-        for (auto it = range.first; it != range.second; ++it)
-            visits.push_back(Visit{n->globalZ(), order, it->second});
-        ++order;
-        for (; i < kids.size(); ++i)
-            self(self, kids[i].get());
-    };
-    visit(visit, scene);
-    std::stable_sort(visits.begin(), visits.end(),
-                     [](const Visit& a, const Visit& b)
-                     { return a.globalZ != b.globalZ ? a.globalZ > b.globalZ : a.order > b.order; });
-    out.reserve(visits.size());
-    for (const Visit& v : visits)
-        out.push_back(entries_[v.entry]);
+    std::vector<const Node*> nodes;
+    nodes.reserve(entries_.size());
+    for (const Entry& e : entries_)
+        nodes.push_back(e.node);
+    for (size_t i : topmostFirst(scene, nodes, true))
+        out.push_back(entries_[i]);
     return out;
+}
+
+bool TouchDispatch::isAttached(const TouchListener* listener) const
+{
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.listener.get() == listener; });
+}
+
+const TouchDispatch::Entry* TouchDispatch::groupEntry(const TouchGroupListener* group) const
+{
+    for (const Entry& e : entries_)
+        if (e.group.get() == group)
+            return &e;
+    return nullptr;
+}
+
+void TouchDispatch::queueForGroup(const Ptr<TouchGroupListener>& group, const Touch& touch)
+{
+    for (GroupBatch& b : batches_)
+        if (b.group == group)
+        {
+            b.touches.push_back(touch);
+            return;
+        }
+    batches_.push_back(GroupBatch{group, {touch}});
+}
+
+void TouchDispatch::deliverGroups()
+{
+    std::vector<GroupBatch> batches;
+    batches.swap(batches_);
+    const int phase = batchPhase_;
+    batchPhase_ = -1;
+    for (const GroupBatch& b : batches)
+    {
+        // A listener dropped, or whose node left, since its touches were gathered gets none of them.
+        const Entry* entry = groupEntry(b.group.get());
+        if (!entry || !entry->node->isRunning() || !b.group->enabled)
+            continue;
+        const auto& fn = phase == 0 ? b.group->began : phase == 1 ? b.group->moved : b.group->ended;
+        if (fn)
+        {
+            auto call = fn; // the callback may replace itself
+            call(b.touches);
+        }
+    }
 }
 
 void TouchDispatch::dispatch(Phase phase, int id, Vec2 location)
 {
     if (blocked_ && phase == Phase::Began)
         return;
+    // Group listeners take one call per run of one phase: a new phase hands over the last run.
+    const int forGroups = groupPhase(phase);
+    if (batchPhase_ != forGroups && !batches_.empty())
+        deliverGroups();
+    batchPhase_ = forGroups;
+
     auto activeIt = std::find_if(active_.begin(), active_.end(), [&](const Active& a) { return a.touch.id == id; });
 
     if (phase == Phase::Began)
     {
         if (activeIt != active_.end())
+        {
             dispatch(Phase::Cancelled, id, activeIt->touch.location);
+            if (batchPhase_ != forGroups && !batches_.empty())
+                deliverGroups();
+            batchPhase_ = forGroups;
+        }
         Touch touch{id, location, location, location};
         active_.push_back(Active{touch});
         for (const Entry& e : orderedCandidates())
         {
+            if (e.group)
+            {
+                if (!e.group->enabled || !e.node->isRunning())
+                    continue;
+                claims_.push_back(Claim{id, nullptr, e.group});
+                queueForGroup(e.group, touch);
+                continue;
+            }
             TouchListener* l = e.listener.get();
             if (!l->enabled || !l->onBegan || !e.node->isRunning())
                 continue;
             Ptr<TouchListener> keep(l);
             if (l->onBegan(touch))
             {
-                claims_.push_back(Claim{id, keep});
+                claims_.push_back(Claim{id, keep, nullptr});
                 if (l->swallows)
                     break;
             }
         }
+        if (batching_ == 0)
+            deliverGroups();
         return;
     }
 
@@ -133,23 +221,29 @@ void TouchDispatch::dispatch(Phase phase, int id, Vec2 location)
     Touch touch = activeIt->touch;
     touch.previous = touch.location;
     touch.location = location;
+    touch.cancelled = phase == Phase::Cancelled;
     activeIt->touch = touch;
 
-    std::vector<Ptr<TouchListener>> claimers;
+    std::vector<Claim> claimers;
     for (const Claim& c : claims_)
         if (c.touchId == id)
-            claimers.push_back(c.listener);
+            claimers.push_back(c);
     if (phase != Phase::Moved)
     {
         std::erase_if(claims_, [&](const Claim& c) { return c.touchId == id; });
         std::erase_if(active_, [&](const Active& a) { return a.touch.id == id; });
     }
-    for (auto& l : claimers)
+    for (const Claim& c : claimers)
     {
+        if (c.group)
+        {
+            if (groupEntry(c.group.get()))
+                queueForGroup(c.group, touch);
+            continue;
+        }
         // A listener removed by an earlier handler of this event gets nothing more.
-        const bool stillAttached =
-            std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.listener == l; });
-        if (!stillAttached)
+        TouchListener* l = c.listener.get();
+        if (!isAttached(l))
             continue;
         switch (phase)
         {
@@ -169,6 +263,8 @@ void TouchDispatch::dispatch(Phase phase, int id, Vec2 location)
             break;
         }
     }
+    if (batching_ == 0)
+        deliverGroups();
 }
 
 void TouchDispatch::cancelAll()
@@ -186,6 +282,9 @@ void TouchDispatch::clear()
     claims_.clear();
     active_.clear();
     pending_.clear();
+    batches_.clear();
+    batchPhase_ = -1;
+    batching_ = 0;
     blocked_ = false;
 }
 

@@ -1,8 +1,16 @@
 #pragma once
-// One-by-one touch dispatch. Listeners are attached to nodes and asked in scene-graph order,
-// the topmost drawn node first; a listener that claims a touch on "began" gets its moves and its
-// end; a swallowing claimer hides the touch from every listener below it. Real and injected
-// touches take the same path.
+// Touch dispatch. Listeners are attached to nodes and asked in scene-graph order, the topmost
+// drawn node first (engine/input/InputOrder.h).
+//
+// A one-by-one listener that claims a touch on "began" gets its moves and its end; a swallowing
+// claimer hides the touch from every listener below it. A group listener takes every touch that
+// reaches it (it never claims or swallows) and gets the touches of one phase together: the
+// events of one phase queued for the same frame arrive in one call (two fingers down together:
+// one `began` with two touches), a cancelled touch arrives in `ended` with its cancelled flag.
+// Real and injected touches take the same path.
+//
+// Touches are taken on the z = 0 plane of the design rectangle: the scene's camera does not
+// move them. A listener whose node is cleaned up or freed is dropped and never called again.
 
 #include "engine/base/Math.h"
 #include "engine/base/RefCounted.h"
@@ -21,6 +29,7 @@ struct Touch
     Vec2 location;      // world (scene) point, design units
     Vec2 startLocation; // where it began
     Vec2 previous;      // location at the last event
+    bool cancelled = false;
 };
 
 class TouchListener : public RefCounted
@@ -37,6 +46,20 @@ public:
     bool enabled = true;
 };
 
+/// Several touches at once (pan, pinch): each call holds every touch of its phase.
+class TouchGroupListener : public RefCounted
+{
+public:
+    static TouchGroupListener* create();
+    bool init() { return true; }
+
+    std::function<void(const std::vector<Touch>&)> began;
+    std::function<void(const std::vector<Touch>&)> moved;
+    /// Ended and cancelled touches; a cancelled one has `cancelled` set.
+    std::function<void(const std::vector<Touch>&)> ended;
+    bool enabled = true;
+};
+
 class TouchDispatch
 {
 public:
@@ -50,7 +73,10 @@ public:
 
     /// Attaches a listener to a node: asked only while the node runs and is visible in the tree.
     void add(TouchListener* listener, Node* node);
+    void add(TouchGroupListener* listener, Node* node);
     void remove(TouchListener* listener);
+    void remove(TouchGroupListener* listener);
+    /// Drops every listener of the node (its cleanup and its destructor call this).
     void removeAll(Node* node);
     size_t listenerCount() const { return entries_.size(); }
 
@@ -58,7 +84,7 @@ public:
     void inject(Phase phase, int id, Vec2 location);
     /// A began and an ended at the same point, dispatched together at the next frame.
     void injectTap(Vec2 location, int id = 0);
-    /// Dispatches queued events now.
+    /// Dispatches queued events now; group listeners get each run of one phase in one call.
     void flush();
     /// Dispatches one event at once.
     void dispatch(Phase phase, int id, Vec2 location);
@@ -71,13 +97,15 @@ public:
 private:
     struct Entry
     {
-        Ptr<TouchListener> listener;
+        Ptr<TouchListener> listener; // one of the two
+        Ptr<TouchGroupListener> group;
         Node* node;
     };
     struct Claim
     {
         int touchId;
         Ptr<TouchListener> listener;
+        Ptr<TouchGroupListener> group;
     };
     struct Active
     {
@@ -89,13 +117,27 @@ private:
         int id;
         Vec2 location;
     };
+    struct GroupBatch
+    {
+        Ptr<TouchGroupListener> group;
+        std::vector<Touch> touches;
+    };
+
+    std::vector<Entry> orderedCandidates() const;
+    bool isAttached(const TouchListener* listener) const;
+    const Entry* groupEntry(const TouchGroupListener* group) const;
+    void queueForGroup(const Ptr<TouchGroupListener>& group, const Touch& touch);
+    /// Hands the batches gathered for the current phase to their group listeners.
+    void deliverGroups();
+
     std::vector<Entry> entries_;
     std::vector<Claim> claims_;
     std::vector<Active> active_;
     std::vector<Pending> pending_;
+    std::vector<GroupBatch> batches_;
+    int batchPhase_ = -1; // the group phase (began, moved, ended) of batches_
+    int batching_ = 0;    // inside flush: batches wait for the end of their phase's run
     bool blocked_ = false;
-
-    std::vector<Entry> orderedCandidates() const;
 };
 
 } // namespace eng

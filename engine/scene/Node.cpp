@@ -38,6 +38,7 @@ Node::~Node()
     stage.actions().removeAll(this);
     stage.scheduler().unscheduleAll(this);
     stage.touches().removeAll(this);
+    stage.keys().removeAll(this);
     Notifications::instance().removeAllObservers(this);
     std::vector<Ptr<NodeAttachment>> attached;
     attached.swap(attachments_);
@@ -165,6 +166,28 @@ void Node::removeAllChildren()
         child->cleanup();
         child->parent_ = nullptr;
     }
+}
+
+void Node::changeParent(Node* newParent)
+{
+    changeParent(newParent, localZ_);
+}
+
+void Node::changeParent(Node* newParent, int localZ)
+{
+    if (!newParent)
+        return;
+    for (const Node* n = newParent; n; n = n->parent_)
+        if (n == this)
+        {
+            ENG_LOGE("node '%s' cannot move under '%s', a node of its own subtree", name_.c_str(),
+                     newParent->name_.c_str());
+            return;
+        }
+    Ptr<Node> keep(this); // the old parent may hold the only reference
+    if (parent_)
+        parent_->detachChild(this, false);
+    newParent->insertChild(this, localZ);
 }
 
 Node* Node::childByName(std::string_view name) const
@@ -396,6 +419,8 @@ void Node::cleanup()
     Stage& stage = Stage::instance();
     stage.actions().removeAll(this);
     stage.scheduler().unscheduleAll(this);
+    stage.touches().removeAll(this);
+    stage.keys().removeAll(this);
     Notifications::instance().removeAllObservers(this);
     if (!attachments_.empty())
     {

@@ -45,6 +45,11 @@ public:
     void removeChildByName(std::string_view name);
     void removeChildByTag(int tag);
     void removeAllChildren();
+    /// Moves the node under another parent (at its own local z, or the one given) without cleanup:
+    /// it exits and enters, and its actions, timelines, schedules, observers and listeners go on
+    /// where they were. A new parent inside the node's own subtree is refused (logged).
+    void changeParent(Node* newParent);
+    void changeParent(Node* newParent, int localZ);
     Node* parent() const { return parent_; }
     /// Children in draw order: by local z, then by the order they were added.
     const std::vector<Ptr<Node>>& children() const { return children_; }
@@ -143,7 +148,8 @@ public:
     bool isRunning() const { return running_; }
     virtual void onEnter();
     virtual void onExit();
-    /// Stops actions and schedules and drops notification observers, recursively.
+    /// Stops actions and schedules and drops notification observers, touch listeners and key
+    /// watchers, recursively.
     void cleanup();
 
     // --- scheduling --------------------------------------------------------------------------

@@ -1,6 +1,10 @@
 #pragma once
 // Named notifications without payloads. Observers are keyed by an owner; a node's observers are
 // dropped when it is cleaned up or destroyed, so a post never reaches a dead object.
+//
+// Left out: observer priorities. Observers are called in the order they were added (the effects
+// rebuild their programs on "event_renderer_recreated" in the order they registered), and no
+// caller depends on another order.
 
 #include <cstdint>
 #include <functional>

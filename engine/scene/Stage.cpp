@@ -145,6 +145,7 @@ void Stage::step(float dt)
         Clock::advance(dt);
         Audio::instance().advance(dt);
         touches_.flush();
+        keys_.flush();
         scheduler_.tick(dt);
         actions_.tick(dt);
         // The running scene's systems (its physics world) see where this frame's actions put
@@ -190,6 +191,7 @@ void Stage::reset()
         exitScene(top);
     }
     touches_.clear();
+    keys_.clear();
     scheduler_.clear();
     actions_.clear();
     Notifications::instance().clear();

@@ -1,11 +1,12 @@
 #pragma once
 // The stage runs one scene at a time and steps the frame: the main-thread queue, the audio clock,
-// touches, the scheduler, the actions, the running scene's systems (its physics world), scene
-// changes, then the release of the frame's dropped objects.
+// touches, keys, the scheduler, the actions, the running scene's systems (its physics world),
+// scene changes, then the release of the frame's dropped objects.
 // The host steps it in real time; tests step it as fast as they like.
 
 #include "engine/actions/ActionRunner.h"
 #include "engine/base/Math.h"
+#include "engine/input/KeyDispatch.h"
 #include "engine/input/TouchDispatch.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Scene.h"
@@ -66,6 +67,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     ActionRunner& actions() { return actions_; }
     TouchDispatch& touches() { return touches_; }
+    KeyDispatch& keys() { return keys_; }
     Notifications& notifications() { return Notifications::instance(); }
 
     /// Thread-safe: fn runs on the main thread at the start of the next frame.
@@ -93,6 +95,7 @@ private:
     Scheduler scheduler_;
     ActionRunner actions_;
     TouchDispatch touches_;
+    KeyDispatch keys_;
 
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;

@@ -3,9 +3,11 @@
 // holds the items and moves. Items go into the inner container (addItem, or inner()->addChild);
 // the lookups of engine/ui/Lookup.h and name paths see them under the container's name "inner".
 //
-// Scrolling is by dragging (no inertia, no bounce: the container stays inside its bounds) or to
-// a percentage over a time. A timed scroll runs as a per-frame callback of the panel, so pausing
-// the panel node pauses it. Items outside the view box take no touches.
+// Scrolling is by dragging or to a percentage over a time. Left out: inertia and bounce (no
+// screen flicks a list or springs it back; pages are placed by index): a drag stops where the
+// finger leaves, and the container stays inside its bounds. A timed scroll runs as a per-frame
+// callback of the panel, so pausing the panel node pauses it. Items outside the view box take no
+// touches.
 
 #include "engine/ui/Widget.h"
 

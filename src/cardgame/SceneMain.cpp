@@ -31,6 +31,7 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
+#include "src/core/LayerBackpack.h"
 #include "src/core/LayerFlashSale.h"
 #include "src/core/LayerFreeCoins.h"
 #include "src/core/LayerRateUs.h"
@@ -415,6 +416,15 @@ bool SceneMain::init()
     buildTopIcons();
     layoutBottomIcons();
     setUpStarLanding();
+
+    // A key press does nothing; releasing the backpack key opens the backpack.
+    eng::KeyWatcher* keys = eng::KeyWatcher::create();
+    keys->up = [this](int code)
+    {
+        if (code == kBackpackKeyCode)
+            addChild(LayerBackpack::create());
+    };
+    eng::Stage::instance().keys().add(keys, this);
     return true;
 }
 

@@ -66,6 +66,10 @@ public:
     static constexpr int kMaxPopupsPerVisit = 3;
     static constexpr int kLayerCount = 27;
     static constexpr int kPlayLevelLayer = 5;
+    /// Releasing this key opens the backpack. It is the key code as the platform hands it over;
+    /// platform mapping: the Java side passes Android's KeyEvent codes on unchanged, and Android's
+    /// 124 is KEYCODE_INSERT (the desktop host sends it with `press 124`).
+    static constexpr int kBackpackKeyCode = 124;
 
     /// The scene while it exists; null once it is gone.
     static SceneMain* instance;

@@ -5,6 +5,7 @@
 #include "platform/JavaBridge.h"
 #include "platform/NativeHandlers.h"
 #include "src/cardgame/LevelData.h"
+#include "src/core/Effect.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/RewardedVideo.h"
@@ -80,6 +81,10 @@ void installJavaReportHandlers()
         if (LevelData::level() >= getRemoteValue(kRemoteFirstHouseAdLevel))
             LayerStoreCoins::isShowOurBigAd = true;
     };
+    // Keys reach the scene's key watchers in this frame, after its touches.
+    handlers.onKeyEvent = [](int code, bool down)
+    { eng::Stage::instance().keys().inject(down ? eng::KeyDispatch::Phase::Down : eng::KeyDispatch::Phase::Up, code); };
+    handlers.onRendererRecreated = [] { eng::Notifications::instance().post(Effect::kRendererRecreated); };
     platform::setNativeHandlers(std::move(handlers));
     platform::setMainThreadPoster([](platform::MainThreadTask task)
                                   { eng::Stage::instance().runOnMainThread(std::move(task)); });

@@ -3,7 +3,9 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/input/KeyDispatch.h"
 #include "engine/input/TouchDispatch.h"
+#include "engine/scene/Notifications.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
@@ -14,6 +16,7 @@
 #include "host/HostOptions.h"
 #include "platform/DesktopBridge.h"
 #include "platform/NativeHandlers.h"
+#include "src/core/JavaCalls.h"
 #include "tests/common/StageTest.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +133,21 @@ TEST_F(CommandRunnerTest, BadInputIsReportedAndTheRunnerGoesOn)
         {"autoplay 1 --from 23x", "autoplay: expects"},
         {"autoplay 1 --to 23", "autoplay: expects"},
         {"autoplay 1 --from 23 24", "autoplay: expects"},
+        {"touch", "touch: expects"},
+        {"touch press 0 1 2", "touch: expects"},
+        {"touch down", "touch: expects"},
+        {"touch down 0 10", "touch: expects"},
+        {"touch down -1 10 10", "touch: expects"},
+        {"touch down 10 10 10", "touch: expects"},
+        {"touch move 0 nan 10", "touch: expects"},
+        {"touch up 0 10 inf", "touch: expects"},
+        {"touch up 0 10 1e9", "touch: expects"},
+        {"touch up 0 10 10 10", "touch: expects"},
+        {"press", "press: expects a key code from 0 to 65535"},
+        {"press -1", "got '-1'"},
+        {"press 65536", "got '65536'"},
+        {"press 12x", "press: expects"},
+        {"context-lost now", "context-lost: takes no argument"},
     };
     for (const Case& c : bad)
     {
@@ -375,7 +393,9 @@ TEST_F(CommandRunnerTest, ReportsReachTheGameHandlersOnTheMainThread)
     platform::setNativeHandlers({.onVideoWatched = [&] { ++watched; },
                                  .onVideoStatus = [&](int s) { statuses.push_back(s); },
                                  .onItemBought = [&](int i) { bought.push_back(i); },
-                                 .onShowOurBigAd = {}});
+                                 .onShowOurBigAd = {},
+                                 .onKeyEvent = {},
+                                 .onRendererRecreated = {}});
     ASSERT_EQ(run("buy 5"), Outcome::Done);
     ASSERT_EQ(run("buy 99"), Outcome::Done);
     EXPECT_EQ(run("buy 100"), Outcome::Failed);
@@ -393,6 +413,60 @@ TEST_F(CommandRunnerTest, ReportsReachTheGameHandlersOnTheMainThread)
 
     ASSERT_EQ(run("remote 12 -3"), Outcome::Done);
     EXPECT_EQ(bridge_.getValue(12), -3);
+}
+
+// Touches of several commands reach the scene together at the next frame; a press goes down and
+// up through the native key entry and the game's handler; a lost context reaches the effects'
+// notification.
+TEST_F(CommandRunnerTest, TouchPressAndContextLostReachTheScene)
+{
+    std::vector<std::string> calls;
+    eng::TouchGroupListener* group = eng::TouchGroupListener::create();
+    auto record = [&calls](const char* phase)
+    {
+        return [&calls, phase](const std::vector<eng::Touch>& touches)
+        {
+            std::string line = phase;
+            for (const eng::Touch& t : touches)
+                line += eng::formatString(" %d@(%.0f,%.0f)", t.id, double(t.location.x), double(t.location.y));
+            calls.push_back(line);
+        };
+    };
+    group->began = record("began");
+    group->moved = record("moved");
+    group->ended = record("ended");
+    eng::Stage::instance().touches().add(group, scene());
+
+    ASSERT_EQ(run("touch down 0 100 100"), Outcome::Done);
+    ASSERT_EQ(run("touch down 1 200 120.5"), Outcome::Done);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(runner_->framesStepped(), 0u);
+    ASSERT_EQ(run("frames 1"), Outcome::Done);
+    ASSERT_EQ(run("touch move 1 210 120"), Outcome::Done);
+    ASSERT_EQ(run("touch up 0 100 100"), Outcome::Done);
+    ASSERT_EQ(run("touch up 1 210 120"), Outcome::Done);
+    ASSERT_EQ(run("frames 1"), Outcome::Done);
+    EXPECT_EQ(calls, (std::vector<std::string>{"began 0@(100,100) 1@(200,120)", "moved 1@(210,120)",
+                                               "ended 0@(100,100) 1@(210,120)"}));
+    EXPECT_EQ(takeOut().find("touch down 0 at (100.0,100.0): queued for the next frame\n"), 0u);
+
+    installJavaReportHandlers();
+    std::vector<std::string> keys;
+    eng::KeyWatcher* watcher = eng::KeyWatcher::create();
+    watcher->down = [&](int code) { keys.push_back("down " + std::to_string(code)); };
+    watcher->up = [&](int code) { keys.push_back("up " + std::to_string(code)); };
+    eng::Stage::instance().keys().add(watcher, scene());
+    int recreated = 0;
+    eng::Notifications::instance().addObserver(&recreated, "event_renderer_recreated", [&] { ++recreated; });
+
+    const uint64_t before = runner_->framesStepped();
+    ASSERT_EQ(run("press 124"), Outcome::Done);
+    EXPECT_EQ(keys, (std::vector<std::string>{"down 124", "up 124"}));
+    ASSERT_EQ(run("context-lost"), Outcome::Done);
+    EXPECT_EQ(recreated, 1);
+    EXPECT_EQ(runner_->framesStepped(), before + 2);
+    EXPECT_EQ(takeOut(), "press 124: reported\ncontext-lost: renderer recreated, reported\n");
+    eng::Notifications::instance().removeAllObservers(&recreated);
 }
 
 TEST_F(CommandRunnerTest, BackgroundAndForegroundReachTheApp)

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class DispatchTest : public ::testing::Test
@@ -20,6 +21,8 @@ protected:
         std::vector<int> videoStatuses;
         std::map<int, int> itemsBought; // product index -> count
         int bigAds = 0;
+        std::vector<std::pair<int, bool>> keys; // code, down
+        int renderersRecreated = 0;
         int offMainThread = 0; // handler calls seen on another thread
     };
 
@@ -57,6 +60,16 @@ protected:
         {
             check();
             ++record_.bigAds;
+        };
+        h.onKeyEvent = [this](int code, bool down)
+        {
+            check();
+            record_.keys.emplace_back(code, down);
+        };
+        h.onRendererRecreated = [this]
+        {
+            check();
+            ++record_.renderersRecreated;
         };
         return h;
     }

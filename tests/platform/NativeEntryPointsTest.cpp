@@ -30,6 +30,8 @@ const EntryPoint kEntryPoints[] = {
     {"notifyItemBought", "(I)V", reinterpret_cast<void*>(&Java_org_gamehost_cpp_Game_notifyItemBought)},
     {"notifyShowOurBigAd", "()V", reinterpret_cast<void*>(&Java_org_gamehost_cpp_Game_notifyShowOurBigAd)},
     {"sendOfferwallStatus", "(I)V", reinterpret_cast<void*>(&Java_org_gamehost_cpp_Game_sendOfferwallStatus)},
+    {"sendKeyEvent", "(IZ)V", reinterpret_cast<void*>(&Java_org_gamehost_cpp_Game_sendKeyEvent)},
+    {"sendRendererRecreated", "()V", reinterpret_cast<void*>(&Java_org_gamehost_cpp_Game_sendRendererRecreated)},
 };
 
 std::string exportedName(const EntryPoint& e)
@@ -87,12 +89,19 @@ TEST_F(NativeEntryPointsTest, EachEntryPointCalledFromJavaRunsItsHandlerOnTheNex
     testing_jvm::callVoid(kGame, "notifyShowOurBigAd", "()V");
     testing_jvm::callVoid(kGame, "sendVideoStatus", "(I)V", jint(2));
     testing_jvm::callVoid(kGame, "sendOfferwallStatus", "(I)V", jint(4));
+    testing_jvm::callVoid(kGame, "sendKeyEvent", "(IZ)V", jint(124), jboolean(JNI_TRUE));
+    testing_jvm::callVoid(kGame, "sendKeyEvent", "(IZ)V", jint(124), jboolean(JNI_FALSE));
+    testing_jvm::callVoid(kGame, "sendKeyEvent", "(IZ)V", jint(-3), jboolean(JNI_FALSE));
+    testing_jvm::callVoid(kGame, "sendRendererRecreated", "()V");
 
-    // Nothing happens inside the Java call; the offerwall report posts nothing at all.
+    // Nothing happens inside the Java call; the offerwall report and the bad key code post
+    // nothing at all.
     EXPECT_EQ(record_.videosWatched, 0);
-    EXPECT_EQ(queue_.size(), 5u);
+    EXPECT_EQ(queue_.size(), 8u);
     queue_.drain();
 
+    EXPECT_EQ(record_.keys, (std::vector<std::pair<int, bool>>{{124, true}, {124, false}}));
+    EXPECT_EQ(record_.renderersRecreated, 1);
     EXPECT_EQ(record_.videoStatuses, (std::vector<int>{1, 2}));
     EXPECT_EQ(record_.videosWatched, 1);
     EXPECT_EQ(record_.itemsBought, (std::map<int, int>{{17, 1}}));

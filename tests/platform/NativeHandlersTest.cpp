@@ -53,6 +53,21 @@ TEST_F(NativeHandlersTest, ItemIndexOutsideTheProductRangeIsDroppedAndLogged)
     EXPECT_EQ(record_.itemsBought, (std::map<int, int>{{1, 1}, {50, 1}, {99, 1}}));
 }
 
+TEST_F(NativeHandlersTest, KeyCodesOutsideTheirRangeAreDroppedAndLogged)
+{
+    LogCapture log;
+    EXPECT_FALSE(platform::sendKeyEvent(-1, true));
+    EXPECT_FALSE(platform::sendKeyEvent(INT_MIN, false));
+    EXPECT_FALSE(platform::sendKeyEvent(65536, false));
+    EXPECT_TRUE(platform::sendKeyEvent(0, true));
+    EXPECT_TRUE(platform::sendKeyEvent(65535, false));
+    platform::sendRendererRecreated();
+    EXPECT_EQ(log.count("outside 0..65535"), 3u);
+    EXPECT_EQ(queue_.drain(), 3u);
+    EXPECT_EQ(record_.keys, (std::vector<std::pair<int, bool>>{{0, true}, {65535, false}}));
+    EXPECT_EQ(record_.renderersRecreated, 1);
+}
+
 TEST_F(NativeHandlersTest, ReportsBeforeAPosterExistsAreHeldNotLost)
 {
     platform::setMainThreadPoster({});

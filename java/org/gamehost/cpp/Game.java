@@ -14,6 +14,12 @@ public final class Game {
 
     public static native void sendOfferwallStatus(int status);
 
+    /** A key went down (down true) or up; the code is passed on unchanged. */
+    public static native void sendKeyEvent(int code, boolean down);
+
+    /** The drawing context was created again after it was lost. */
+    public static native void sendRendererRecreated();
+
     /**
      * Reports one purchase of the index from each of several Java threads at once, as billing
      * callbacks may arrive, and returns when all have reported.

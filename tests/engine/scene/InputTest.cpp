@@ -1,0 +1,222 @@
+// Touch group listeners beside one-by-one listeners, key watchers, and listeners of cleaned-up
+// nodes, through the real stage and its dispatch.
+
+#include "engine/input/KeyDispatch.h"
+#include "engine/input/TouchDispatch.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "tests/common/StageTest.h"
+
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+namespace
+{
+
+using InputTest = testing_support::StageTest;
+using Phase = TouchDispatch::Phase;
+
+Node* box(Node* parent, int z, float x, float y, float w, float h)
+{
+    Node* n = Node::create();
+    n->setPosition(x, y);
+    n->setContentSize({w, h});
+    parent->addChild(n, z);
+    return n;
+}
+
+/// One line per call: "<name>:<phase> <id>[x] <id>[x] ..." (x: cancelled).
+TouchGroupListener* groupOn(Node* node, std::vector<std::string>* log, const std::string& name)
+{
+    TouchGroupListener* g = TouchGroupListener::create();
+    auto record = [log, name](const char* phase)
+    {
+        return [log, name, phase](const std::vector<Touch>& touches)
+        {
+            std::string line = name + ":" + phase;
+            for (const Touch& t : touches)
+                line += " " + std::to_string(t.id) + (t.cancelled ? "x" : "");
+            log->push_back(line);
+        };
+    };
+    g->began = record("began");
+    g->moved = record("moved");
+    g->ended = record("ended");
+    Stage::instance().touches().add(g, node);
+    return g;
+}
+
+TouchListener* claimerOn(Node* node, std::vector<std::string>* log, const std::string& name, bool swallow)
+{
+    TouchListener* l = TouchListener::create();
+    l->swallows = swallow;
+    l->onBegan = [node, log, name](const Touch& t)
+    {
+        if (!node->worldBoundingBox().contains(t.location))
+            return false;
+        log->push_back(name + ":began " + std::to_string(t.id));
+        return true;
+    };
+    l->onEnded = [log, name](const Touch& t) { log->push_back(name + ":ended " + std::to_string(t.id)); };
+    Stage::instance().touches().add(l, node);
+    return l;
+}
+
+KeyWatcher* watcherOn(Node* node, std::vector<std::string>* log, const std::string& name)
+{
+    KeyWatcher* w = KeyWatcher::create();
+    w->down = [log, name](int code) { log->push_back(name + ":down " + std::to_string(code)); };
+    w->up = [log, name](int code) { log->push_back(name + ":up " + std::to_string(code)); };
+    Stage::instance().keys().add(w, node);
+    return w;
+}
+
+} // namespace
+
+TEST_F(InputTest, GroupListenerGetsEachPhaseOfAFrameInOneCall)
+{
+    std::vector<std::string> log;
+    Node* map = box(scene(), 0, 0, 0, 1080, 720);
+    groupOn(map, &log, "map");
+    TouchDispatch& touches = Stage::instance().touches();
+
+    // Two fingers down together, both move, one lifts, then the other.
+    touches.inject(Phase::Began, 0, {100, 100});
+    touches.inject(Phase::Began, 1, {300, 300});
+    EXPECT_TRUE(log.empty()) << "nothing before the frame";
+    stepFrames(1);
+    touches.inject(Phase::Moved, 0, {110, 100});
+    touches.inject(Phase::Moved, 1, {290, 300});
+    stepFrames(1);
+    touches.inject(Phase::Ended, 0, {110, 100});
+    stepFrames(1);
+    touches.inject(Phase::Moved, 1, {280, 300});
+    touches.inject(Phase::Ended, 1, {280, 300});
+    stepFrames(1);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"map:began 0 1", "map:moved 0 1", "map:ended 0", "map:moved 1", "map:ended 1"}));
+
+    // A touch cancelled by a scene change arrives in ended with its flag; the covered scene's
+    // listener then waits.
+    log.clear();
+    touches.inject(Phase::Began, 2, {50, 50});
+    stepFrames(1);
+    Stage::instance().pushScene(Scene::create());
+    touches.inject(Phase::Began, 3, {50, 50});
+    stepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"map:began 2", "map:ended 2x"}));
+}
+
+TEST_F(InputTest, GroupListenerGetsWhatNoSwallowingClaimerAboveItTook)
+{
+    struct Case
+    {
+        const char* what;
+        bool popupSwallows;
+        bool popupAboveMap;
+        std::vector<std::string> expected;
+    };
+    // what, popup swallows, popup above the map, calls seen
+    const Case cases[] = {
+        {"swallowing popup above", true, true, {"popup:began 0", "popup:began 1", "popup:ended 0", "popup:ended 1"}},
+        {"claiming popup above",
+         false,
+         true,
+         {"popup:began 0", "popup:began 1", "map:began 0 1", "popup:ended 0", "popup:ended 1", "map:ended 0 1"}},
+        {"swallowing popup below",
+         true,
+         false,
+         {"popup:began 0", "popup:began 1", "map:began 0 1", "popup:ended 0", "popup:ended 1", "map:ended 0 1"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        scene()->removeAllChildren();
+        std::vector<std::string> log;
+        Node* map = box(scene(), 0, 0, 0, 1080, 720);
+        Node* popup = box(scene(), c.popupAboveMap ? 10 : -10, 0, 0, 1080, 720);
+        groupOn(map, &log, "map");
+        claimerOn(popup, &log, "popup", c.popupSwallows);
+        TouchDispatch& touches = Stage::instance().touches();
+        touches.inject(Phase::Began, 0, {100, 100});
+        touches.inject(Phase::Began, 1, {200, 100});
+        stepFrames(1);
+        touches.inject(Phase::Ended, 0, {100, 100});
+        touches.inject(Phase::Ended, 1, {200, 100});
+        stepFrames(1);
+        EXPECT_EQ(log, c.expected);
+    }
+}
+
+TEST_F(InputTest, ListenersOfANodeThatLeftOrWasCleanedUpAreNotCalled)
+{
+    std::vector<std::string> log;
+    Node* upper = box(scene(), 1, 0, 0, 1080, 720);
+    Node* lower = box(scene(), 0, 0, 0, 1080, 720);
+    Ptr<Node> keepLower(lower);
+    TouchGroupListener* first = groupOn(upper, &log, "upper");
+    groupOn(lower, &log, "lower");
+    // The upper listener removes the lower node during the batch: it gets none of it.
+    first->began = [&](const std::vector<Touch>&)
+    {
+        log.push_back("upper:began");
+        lower->removeFromParent();
+    };
+    Stage::instance().touches().inject(Phase::Began, 0, {10, 10});
+    stepFrames(1);
+    EXPECT_EQ(log, std::vector<std::string>{"upper:began"});
+
+    // Put back after its cleanup, the lower node's listeners stay gone; a one-by-one listener too.
+    log.clear();
+    Node* again = box(scene(), 5, 0, 0, 1080, 720);
+    Ptr<Node> keepAgain(again);
+    claimerOn(again, &log, "again", false);
+    again->removeFromParent();
+    scene()->addChild(again);
+    scene()->addChild(lower);
+    Stage::instance().touches().inject(Phase::Ended, 0, {10, 10});
+    tapAt({20, 20});
+    EXPECT_EQ(log, (std::vector<std::string>{"upper:ended 0", "upper:began", "upper:ended 0"}));
+}
+
+TEST_F(InputTest, KeyWatchersHearEveryKeyTopmostFirstWhileTheirNodeRuns)
+{
+    std::vector<std::string> log;
+    Node* map = box(scene(), 0, 0, 0, 10, 10);
+    Node* popup = box(scene(), 10, 0, 0, 10, 10);
+    Node* hidden = box(scene(), 5, 0, 0, 10, 10);
+    hidden->setVisible(false);
+    watcherOn(map, &log, "map");
+    watcherOn(popup, &log, "popup");
+    watcherOn(hidden, &log, "hidden");
+    Node* detached = Node::create();
+    watcherOn(detached, &log, "detached");
+
+    KeyDispatch& keys = Stage::instance().keys();
+    keys.injectPress(124);
+    EXPECT_TRUE(log.empty()) << "keys wait for the next frame";
+    stepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"popup:down 124", "hidden:down 124", "map:down 124", "popup:up 124",
+                                             "hidden:up 124", "map:up 124"}));
+
+    // A cleaned-up watcher is never called again, even when its node comes back.
+    log.clear();
+    Ptr<Node> keep(popup);
+    popup->removeFromParent();
+    scene()->addChild(popup);
+    hidden->setVisible(true);
+    keys.inject(KeyDispatch::Phase::Up, 124);
+    stepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"hidden:up 124", "map:up 124"}));
+
+    // A watcher that removes another node stops it hearing the same key.
+    log.clear();
+    KeyWatcher* killer = watcherOn(popup, &log, "popup");
+    killer->up = [&](int) { hidden->removeFromParent(); };
+    keys.inject(KeyDispatch::Phase::Up, 4);
+    stepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"map:up 4"}));
+}
