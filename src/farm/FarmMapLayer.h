@@ -8,17 +8,28 @@
 
 #include "src/farm/FarmData.h"
 
+#include "engine/input/TouchDispatch.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Timeline.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace eng::ui
+namespace eng
+{
+class Skeleton;
+namespace ui
 {
 class Button;
-}
+class Image;
+class LayoutRoot;
+class Text;
+class Widget;
+enum class TouchEvent;
+} // namespace ui
+} // namespace eng
 
 /// The ten crop kinds: chapter c's first crop field yields kind 2c, its second 2c + 1.
 /// Unknown (-1) shows the question mark.
@@ -282,7 +293,7 @@ public:
     /// 18 zeros with 2 tickets, saved.
     static void reset();
     /// Forgets the loaded list and the session statics (viewed chapter, lock, cached end time,
-    /// reward list), as at start-up.
+    /// reward lists, a pending build, the popups' chain flags), as at start-up.
     static void unload();
 
     /// Slot 1, as stored (0..5 are accepted; every table lookup clamps it to 0..4).
@@ -348,19 +359,185 @@ public:
     /// field is built.
     static bool currentChapterHasCrops();
 
+    // --- build and harvest outside the layer ------------------------------------------------------
+
+    /// Stars were taken for a build whose advance has not run yet (the map or the build popup
+    /// holds it); whoever leaves with it still set applies the stored part of the advance.
+    static bool paidBuildPending;
+    /// What the stored part of an advance found.
+    struct Advance
+    {
+        int step = 0;          // the viewed chapter's new build step
+        bool areaDone = false; // the step is half the chapter
+        bool chapterDone = false;
+    };
+    /// The stored part of the advance after a build: the step and built count, the chapter flag and
+    /// the next chapter, the factory set-up; the reward entry of the new step is owed from here on.
+    /// One store batch. Clears paidBuildPending.
+    static Advance storeAdvance();
+    /// The reward entry of m_rewardData the last advance made due and the reward list has not paid
+    /// yet; empty when none.
+    static std::vector<int> owedStepReward;
+    /// Pays the owed step reward now (coins and items), once.
+    static void grantOwedStepReward();
+    /// The reward list pays one pair of the owed entry itself: it is owed no more.
+    static void takeOwedPair(int item, int count);
+    /// Applies a paid but unbuilt advance and pays what the chain still owes, as the map or a
+    /// popup of the chain leaves before its end.
+    static void settleLeftChain();
+
     // --- the layer -----------------------------------------------------------------------------
+
+    /// Map size in points at scale 1.
+    static constexpr float kMapWidth = 4805.5f;
+    static constexpr float kMapHeight = 1200.0f;
+    static constexpr float kMaxScale = 1.1f;
+    static constexpr float kMinScaleFactor = 1.39f;
+    static constexpr float kDamping = 0.95f;
+    /// The two factory marks and the two crop fields of a chapter.
+    static constexpr int kFactoryMarks = 2;
+    static constexpr int kCropFields = 2;
 
     static FarmMapLayer* create();
     bool init() override;
+    ~FarmMapLayer() override;
     const char* typeName() const override { return "FarmMapLayer"; }
+    std::string describe() const override;
+    void update(float dt) override;
 
-    /// The build button the farm tutorials point at.
-    eng::ui::Button* buildButton() const { return buildButton_; }
-    /// Makes the guide animation visible.
+    /// Lays out the viewed chapter; rebuild drops the old chapter's nodes first.
+    void initChapter(bool rebuild, int oldChapter);
+    /// Centres the map on an item of the viewed chapter; -1 is its next item.
+    void setFocusToChapterEnd(int item);
+    eng::Vec2 clampPosition(eng::Vec2 position) const;
+    void clampCurrentPosition();
+    /// Fits the whole map height or width to the screen and centres on the chapter's focus item.
+    void updateScaleLimits();
+    void onSecondTick(float dt);
     void showGuideAnimation();
+    void hideGuideAnimation();
+
+    void onTouchesBegan(const std::vector<eng::Touch>& touches);
+    void onTouchesMoved(const std::vector<eng::Touch>& touches);
+    void onTouchesEnded(const std::vector<eng::Touch>& touches);
+    void onTouchesCancelled(const std::vector<eng::Touch>& touches) { onTouchesEnded(touches); }
+
+    /// Every button of the map, by tag: 1 build, 2 and 3 previous and next chapter, 4 harvest,
+    /// 5 and 6 the factory marks, any other closes.
+    void onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event);
+    /// Plays the build of the viewed chapter's next item and schedules the advance.
+    void buildNextItem();
+    /// Places the reward chest when the new step is a reward step; true when one was placed.
+    bool showStepReward();
+    void hideStepReward();
+    /// Scrolls to the next item; unlock clears the input lock at the end.
+    void focusNextItem(bool unlock);
+    void hideCompletedAreaMarks();
+    /// Replays the completed area, then the banner and the next area or chapter.
+    void playChapterCompleted();
+    /// Collects the ripe crops for coins.
+    void harvest();
+    void updateBuildPanel(bool hide);
+    void playBuildParticle(int step);
+    void playCarRide(eng::Skeleton* car, float delay);
+    /// One crop icon from a crop spot to the farm bar; its duration.
+    float flyCropIcon(FarmItemTip tip, eng::Vec2 start, int i);
+    /// One crop icon from outside the screen to the farm bar; its duration.
+    float flyCollectedIcon(FarmItemTip tip, bool fromLeft, bool delayed);
+
+    /// The build button the farm tutorials point at (tag 1 of the build panel).
+    eng::ui::Button* buildButton() const { return buildButton_; }
     eng::Node* guideAnimation() const { return guide_; }
+    eng::Node* buildPanel() const { return panel_; }
+    eng::Node* panNode() const { return pan_; }
+    eng::Node* zoomNode() const { return zoom_; }
+    eng::ui::Button* chapterButton(bool next) const { return next ? next_ : prev_; }
+    eng::ui::Button* harvestButton(int field) const;
+    eng::ui::Button* factoryButton(int slot) const;
+    eng::Node* itemAnchor(int item) const;
+    float currentScale() const { return scale_; }
+    float minScale() const { return minScale_; }
+    eng::Vec2 velocity() const { return velocity_; }
+    bool isGliding() const { return gliding_; }
+    /// Harvest coins not paid yet (paid when the crops land, or as the layer leaves).
+    int owedHarvestCoins() const { return harvestCoins_; }
 
 private:
+    struct CropField
+    {
+        std::vector<eng::Node*> nodes;
+        std::vector<eng::Ptr<eng::ui::Timeline>> timelines;
+        eng::Node* marker = nullptr;
+        eng::Ptr<eng::ui::Timeline> markerTimeline;
+        eng::ui::Button* button = nullptr;
+    };
+    struct FactoryMark
+    {
+        eng::Node* node = nullptr;
+        eng::Ptr<eng::ui::Timeline> timeline;
+        eng::ui::Button* button = nullptr;
+        eng::Node* countdown = nullptr;
+        eng::ui::Text* countdownText = nullptr;
+        eng::Node* ready = nullptr;
+        eng::Node* idle = nullptr;
+        bool shown = false;
+    };
+
+    int viewed() const;
+    int itemCount() const;
+    bool fieldBuilt(int field) const;
+    void playCropFrames(int field, int from, int to, bool loop);
+    void startMarker(int field);
+    void stopMarker(int field);
+    void makeCropsRipeNow();
+    /// Plants a crop field's nodes in waves from `start` s; the wave table's duration.
+    float plantField(int field, float start, bool sound);
+    /// Plays the item nodes of a step from `start` s; the longest first animation, and whether a
+    /// clearing was among them.
+    float replayItem(int step, float start, bool* clearing);
+    void advanceAfterBuild();
+    void showFactoryMark(int slot, bool animate);
+    void updateFactoryMark(int slot);
+    void payHarvest();
+    void wireButton(eng::ui::Widget* button, int tag);
+    eng::Node* mainScene() const;
+
+    eng::ui::LayoutRoot* root_ = nullptr;
+    eng::Ptr<eng::ui::Timeline> timeline_;
+    eng::Node* zoom_ = nullptr;
+    eng::Node* pan_ = nullptr;
+    eng::Node* chapterNode_ = nullptr;
+    eng::ui::LayoutRoot* chapterLayout_ = nullptr;
+    eng::Node* panel_ = nullptr;
+    eng::Ptr<eng::ui::Timeline> panelTimeline_;
     eng::ui::Button* buildButton_ = nullptr;
+    eng::ui::Image* tool_ = nullptr;
+    eng::ui::Text* cost_ = nullptr;
+    eng::Node* affordable_ = nullptr;
+    eng::Ptr<eng::ui::Timeline> affordableTimeline_;
+    eng::ui::Button* prev_ = nullptr;
+    eng::ui::Button* next_ = nullptr;
     eng::Node* guide_ = nullptr;
+    eng::Node* chest_ = nullptr;
+    eng::TouchListener* touchListener_ = nullptr;
+
+    eng::Node* anchors_[kChapterSlots] = {};
+    std::vector<std::vector<eng::Node*>> itemNodes_;
+    CropField fields_[kCropFields];
+    FactoryMark marks_[kFactoryMarks];
+    int chapterItems_ = 0;
+
+    std::vector<eng::Touch> touches_;
+    bool dragging_ = false;
+    bool pinching_ = false;
+    eng::Vec2 pinch_[2];
+    eng::Vec2 velocity_;
+    bool gliding_ = false;
+    float scale_ = 1.0f;
+    float minScale_ = 1.0f;
+
+    bool cropsGrowingShown_ = false;
+    bool markerShown_ = false;
+    bool plantingDone_ = false;
+    int harvestCoins_ = 0;
 };

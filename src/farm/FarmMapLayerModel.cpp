@@ -5,6 +5,8 @@
 
 #include "src/core/GameUtils.h"
 #include "src/core/StarList.h"
+#include "src/farm/FarmLayerBuild.h"
+#include "src/farm/FarmLayerView.h"
 
 #include "engine/base/Log.h"
 
@@ -129,6 +131,10 @@ void FarmMapLayer::unload()
     isForbid = false;
     farmEndTime = -1;
     m_rewardData.clear();
+    paidBuildPending = false;
+    owedStepReward.clear();
+    FarmLayerBuild::isCompleted = false;
+    FarmLayerView::bOpenNewMap = false;
 }
 
 int FarmMapLayer::getCurrentChapter()

@@ -1,12 +1,15 @@
 #pragma once
-// The farm map button of the map's bottom row (opens the farm map with the farm screens).
+// The farm map button of the main scene: opens the chapter select.
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Timeline.h"
 
 namespace eng::ui
 {
 class Button;
-}
+class Widget;
+enum class TouchEvent;
+} // namespace eng::ui
 
 class NodeFarmMapButton : public eng::Node
 {
@@ -18,5 +21,8 @@ public:
     eng::ui::Button* button() const { return button_; }
 
 private:
+    void onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+
+    eng::Ptr<eng::ui::Timeline> timeline_;
     eng::ui::Button* button_ = nullptr;
 };

@@ -1,0 +1,382 @@
+// The farm map on the main scene, stepping frames: a build paid with stars and advanced after its
+// animation, the milestones of chapter 0 with the area chain's popups and grants, the harvest,
+// scene changes in the middle of these sequences, pan, pinch and glide, the chapter select and the
+// main scene's farm widgets.
+
+#include "src/farm/FarmMapLayer.h"
+
+#include "src/core/GameItem.h"
+#include "src/core/GameItemStore.h"
+#include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
+#include "src/core/LivesManager.h"
+#include "src/core/NodeCoins.h"
+#include "src/core/StarList.h"
+#include "src/core/StringTable.h"
+#include "src/farm/FarmData.h"
+#include "src/farm/FarmLayerAreaCompleted.h"
+#include "src/farm/FarmLayerBuild.h"
+#include "src/farm/FarmLayerRewardPreview.h"
+#include "src/farm/FarmLayerView.h"
+#include "src/farm/NodeFarmBar.h"
+#include "src/farm/NodeFarmBuildButton.h"
+#include "src/farm/NodeFarmEventIcon.h"
+#include "src/farm/NodeFarmStarCount.h"
+#include "src/home/VillaLayer.h"
+#include "tests/cardgame/LevelLoopTestSupport.h"
+
+#include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using M = FarmMapLayer;
+
+class FarmMapLayerTest : public testing_support::LevelLoopTest
+{
+protected:
+    eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }
+    std::vector<int> layerConfig() { return StarList::parse(store().getString("farm_layer_config"), 18).values; }
+    /// The farm map stored at chapter c (current and viewed) with its build step.
+    void storeFarm(int chapter, int step)
+    {
+        std::vector<int> values(18, 0);
+        values[1] = chapter;
+        values[2] = 9; // past the farm tutorial
+        values[size_t(3 + chapter)] = step;
+        values[size_t(13 + chapter)] = step;
+        for (int c = 0; c < chapter; ++c)
+        {
+            values[size_t(3 + c)] = M::chapterItemSpineCount[c];
+            values[size_t(8 + c)] = 1;
+            values[size_t(13 + c)] = M::chapterItemSpineCount[c];
+        }
+        store().setString("farm_layer_config", StarList::format(values));
+        M::unload();
+    }
+    /// A main scene with no start popup, past the map's opening lock.
+    SceneMain* openMap()
+    {
+        SceneMain* map = runMap(30, EnterLevelFromType::LevelLeft);
+        for (StartCheck& check : map->startChecks())
+            check.due = {};
+        stepSeconds(1.0);
+        return map;
+    }
+    template <class T> static T* named(eng::Node* scene, const std::string& name)
+    {
+        return dynamic_cast<T*>(scene->childByName(name));
+    }
+    static std::string buildPopupName() { return getTableString(4130); }
+    /// A press and release of the map's build button through its touch handler (on a screen
+    /// of placeholders the main scene's own widgets lie over the map's panel).
+    static void pressBuild(M* farm)
+    {
+        farm->onButton(farm->buildButton(), eng::ui::TouchEvent::Began);
+        farm->onButton(farm->buildButton(), eng::ui::TouchEvent::Ended);
+    }
+    int countPosts(const char* name)
+    {
+        posts_ = 0;
+        eng::Notifications::instance().addObserver(&observer_, name, [this] { ++posts_; });
+        return 0;
+    }
+    void TearDown() override
+    {
+        eng::Notifications::instance().removeAllObservers(&observer_);
+        LevelLoopTest::TearDown();
+    }
+
+    int posts_ = 0;
+
+private:
+    int observer_ = 0;
+};
+
+TEST_F(FarmMapLayerTest, ABuildPaysItsStarsAndAdvancesAfterItsAnimation)
+{
+    VillaLayer::setTopStarNum(1);
+    SceneMain* map = openMap();
+    M* farm = map->farmMap();
+    ASSERT_NE(farm, nullptr);
+    countPosts("farm_star_count_changed");
+    tapNode(farm->buildButton());
+    stepFrames(1);
+    EXPECT_EQ(store().getInt("top_star_num", -1), 0);
+    EXPECT_EQ(posts_, 1);
+    EXPECT_TRUE(M::isInputLocked());
+    EXPECT_EQ(layerConfig()[3], 0); // the advance waits for the animation
+    stepSeconds(1.0);
+    EXPECT_EQ(layerConfig()[3], 1);
+    EXPECT_EQ(layerConfig()[13], 1);
+    EXPECT_FALSE(M::isInputLocked());
+    // The star counter follows the build.
+    auto* stars = dynamic_cast<NodeFarmStarCount*>(map->seekByName("NodeFarmStarCount"));
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->label()->text(), "0");
+
+    // Without the stars the not-enough-stars popup opens and nothing is stored.
+    const std::string before = store().getString("farm_layer_config");
+    tapNode(farm->buildButton());
+    stepFrames(2);
+    EXPECT_NE(map->childByName("FarmLayerNotEnoughStars"), nullptr);
+    EXPECT_EQ(store().getString("farm_layer_config"), before);
+    EXPECT_EQ(store().getInt("top_star_num", -1), 0);
+}
+
+TEST_F(FarmMapLayerTest, ABuildCutByASceneChangeIsStillMadeAndTheNextMapIsFree)
+{
+    VillaLayer::setTopStarNum(1);
+    SceneMain* map = openMap();
+    pressBuild(map->farmMap());
+    stepFrames(1);
+    ASSERT_EQ(store().getInt("top_star_num", -1), 0);
+    ASSERT_EQ(layerConfig()[3], 0);
+
+    SceneMain* next = runMap(30, EnterLevelFromType::LevelLeft);
+    EXPECT_EQ(layerConfig()[3], 1);
+    EXPECT_EQ(layerConfig()[13], 1);
+    for (StartCheck& check : next->startChecks())
+        check.due = {};
+    stepSeconds(1.0);
+    EXPECT_FALSE(M::isInputLocked());
+    EXPECT_FALSE(FarmLayerBuild::isCompleted);
+    auto* widget = dynamic_cast<NodeFarmBuildButton*>(next->seekByName("NodeFarmBuildButton"));
+    ASSERT_NE(widget, nullptr);
+    tapNode(widget->button());
+    stepFrames(2);
+    auto* popup = named<FarmLayerBuild>(next, buildPopupName());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->buildButton()->isVisible()); // normal mode, not the area chain
+}
+
+TEST_F(FarmMapLayerTest, ChapterZeroMilestonesFactoryAreaChainAndChapterEnd)
+{
+    // Build 9 sets up factory 0.
+    storeFarm(0, 8);
+    VillaLayer::setTopStarNum(100);
+    SceneMain* map = openMap();
+    pressBuild(map->farmMap());
+    stepSeconds(3.0);
+    EXPECT_EQ(layerConfig()[3], 9);
+    EXPECT_TRUE(FarmData::isFactoryBuilt(FarmFactoryType(0)));
+    EXPECT_EQ(StarList::parse(store().getString("farm_config"), 0).values.at(4), 1);
+
+    // Build 12 runs the area chain and pays step 12's entry once.
+    storeFarm(0, 11);
+    map = openMap();
+    const int coins = NodeCoins::count();
+    pressBuild(map->farmMap());
+    stepSeconds(1.0);
+    auto* popup = named<FarmLayerBuild>(map, buildPopupName());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->buildButton()->isVisible()); // completed mode
+    EXPECT_TRUE(FarmLayerBuild::isCompleted);
+    stepSeconds(1.0);
+    EXPECT_NE(map->childByName("FarmLayerChestRewardBox"), nullptr);
+    stepSeconds(3.5);
+    auto* list = named<FarmLayerRewardPreview>(map, "LayerAwesome");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->pairs(), (std::vector<std::pair<int, int>>{{11, 2000}, {8, 10}, {10, 10}}));
+    EXPECT_EQ(map->childByName(buildPopupName()), nullptr); // the chest box closed it
+    tapNode(list->collectButton());
+    stepSeconds(4.0);
+    EXPECT_EQ(NodeCoins::count(), coins + 2000);
+    // Ten minutes each, granted at the collect a few seconds ago.
+    for (GameItem timed : {GameItem(8), GameItem(10)})
+        EXPECT_NEAR(GameItemStore::getUnlimitedBoosterTimeLeft(timed), 600, 10);
+    EXPECT_EQ(map->childByName("LayerAwesome"), nullptr);
+    auto* done = named<FarmLayerAreaCompleted>(map, "FarmLayerAreaCompleted");
+    ASSERT_NE(done, nullptr);
+    EXPECT_FALSE(FarmLayerBuild::isCompleted);
+    tapNode(done->button());
+    stepSeconds(30.0);
+    EXPECT_FALSE(M::isInputLocked());
+    EXPECT_EQ(NodeCoins::count(), coins + 2000); // paid once
+
+    // Build 24 completes the chapter and opens chapter 1.
+    storeFarm(0, 23);
+    map = openMap();
+    pressBuild(map->farmMap());
+    stepSeconds(2.0);
+    EXPECT_EQ(layerConfig()[8], 1);
+    EXPECT_EQ(M::getCurrentChapter(), 1);
+}
+
+TEST_F(FarmMapLayerTest, AStepRewardCutByASceneChangeIsPaidOnce)
+{
+    // Step 2 of chapter 0 pays 1000 coins and 20 minutes of item 13 from the map's chest.
+    storeFarm(0, 1);
+    VillaLayer::setTopStarNum(10);
+    SceneMain* map = openMap();
+    const int coins = NodeCoins::count();
+    pressBuild(map->farmMap());
+    stepSeconds(4.0);
+    auto* list = named<FarmLayerRewardPreview>(map, "LayerAwesome");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->pairs().size(), 2u);
+    EXPECT_EQ(list->slot(0)->position(), (eng::Vec2{-105, 30}));
+    EXPECT_EQ(list->slot(1)->position(), (eng::Vec2{105, 30}));
+    runMap(30, EnterLevelFromType::LevelLeft); // the list leaves unpaid
+    stepFrames(2);
+    EXPECT_EQ(NodeCoins::count(), coins + 1000);
+    EXPECT_EQ(LivesManager::getUnlimitedSecondsLeft(), 20 * 60); // item 13
+    runMap(30, EnterLevelFromType::LevelLeft);
+    stepFrames(2);
+    EXPECT_EQ(NodeCoins::count(), coins + 1000);
+}
+
+TEST_F(FarmMapLayerTest, TheHarvestPaysItsCoinsOnceAndRestartsTheGrowthOnlyAfterACollect)
+{
+    storeFarm(2, 20); // both fields of chapter 2 (items 0 and 14) are built
+    SceneMain* map = openMap();
+    M* farm = map->farmMap();
+    const int coins = NodeCoins::count();
+    const int now = getGameTime();
+    farm->harvest();
+    EXPECT_EQ(store().getInt("farm_run_endtime", 0), now + 7200);
+    EXPECT_EQ(farm->owedHarvestCoins(), 3000);
+    stepSeconds(6.0);
+    EXPECT_EQ(NodeCoins::count(), coins + 3000);
+    EXPECT_FALSE(M::isInputLocked());
+
+    // While the crops grow the harvest icon only sounds.
+    auto* icon = dynamic_cast<NodeFarmEventIcon*>(map->seekByName("NodeFarmEventIcon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isVisible());
+    tapNode(icon->button());
+    stepSeconds(6.0);
+    EXPECT_EQ(NodeCoins::count(), coins + 3000);
+
+    // A scene change during the crop flights still pays once.
+    store().setInt("farm_run_endtime", 0);
+    M::farmEndTime = -1;
+    farm->harvest();
+    stepFrames(5);
+    runMap(30, EnterLevelFromType::LevelLeft);
+    stepSeconds(6.0);
+    EXPECT_EQ(NodeCoins::count(), coins + 6000);
+}
+
+TEST_F(FarmMapLayerTest, AHarvestWithNothingToCollectStillPaysAndKeepsTheTimer)
+{
+    storeFarm(0, 0);
+    store().setInt("farm_run_endtime", 12345);
+    SceneMain* map = openMap();
+    const int coins = NodeCoins::count();
+    map->farmMap()->harvest();
+    stepSeconds(1.0);
+    EXPECT_EQ(NodeCoins::count(), coins + 2000);
+    EXPECT_EQ(store().getInt("farm_run_endtime", 0), 12345);
+}
+
+TEST_F(FarmMapLayerTest, AGlideSlowsByItsDampingAndAPinchStaysInItsRange)
+{
+    SceneMain* map = openMap();
+    M* farm = map->farmMap();
+    farm->zoomNode()->setScale(1.0f);
+    // Zoom in first, so the map has room to glide.
+    eng::Touch a{1, {500, 360}, {500, 360}, {500, 360}};
+    eng::Touch b{2, {600, 360}, {600, 360}, {600, 360}};
+    farm->onTouchesBegan({a});
+    farm->onTouchesBegan({b});
+    b.previous = b.location;
+    b.location = {900, 360};
+    farm->onTouchesMoved({b});
+    EXPECT_FLOAT_EQ(farm->currentScale(), M::kMaxScale); // 4x asked, 1.1 at most
+    b.previous = b.location;
+    b.location = {501, 360};
+    farm->onTouchesMoved({b});
+    EXPECT_FLOAT_EQ(farm->currentScale(), farm->minScale());
+    farm->onTouchesEnded({a, b});
+    // Two touches from one point change nothing.
+    const float scale = farm->currentScale();
+    eng::Touch c{3, {400, 300}, {400, 300}, {400, 300}};
+    eng::Touch d{4, {400, 300}, {400, 300}, {400, 300}};
+    farm->onTouchesBegan({c});
+    farm->onTouchesBegan({d});
+    d.previous = d.location;
+    d.location = {700, 300};
+    farm->onTouchesMoved({d});
+    EXPECT_FLOAT_EQ(farm->currentScale(), scale);
+    farm->onTouchesEnded({c, d});
+    stepSeconds(3.0);
+
+    // A drag released at 10 points a frame (at scale s: 10 s screen points).
+    farm->panNode()->setPosition(0, 0);
+    const float s = farm->currentScale();
+    eng::Touch t{5, {600, 300}, {600, 300}, {600, 300}};
+    farm->onTouchesBegan({t});
+    t.previous = t.location;
+    t.location = {600 + 10 * s, 300};
+    farm->onTouchesMoved({t});
+    farm->onTouchesEnded({t});
+    std::vector<float> moves;
+    float last = farm->panNode()->positionX();
+    for (int i = 0; i < 200 && farm->isGliding(); ++i)
+    {
+        stepFrames(1);
+        moves.push_back(farm->panNode()->positionX() - last);
+        last = farm->panNode()->positionX();
+    }
+    ASSERT_GE(moves.size(), 3u);
+    EXPECT_NEAR(moves[0], 10.0f, 1e-3);
+    EXPECT_NEAR(moves[1], 9.5f, 1e-3);
+    EXPECT_NEAR(moves[2], 9.025f, 1e-3);
+    EXPECT_FALSE(farm->isGliding());
+    EXPECT_GE(moves.back(), 0.1f - 1e-4);
+    EXPECT_LT(moves.back() * M::kDamping, 0.1f);
+}
+
+TEST_F(FarmMapLayerTest, OnAFreshFarmTheChapterSelectLocksEveryLaterChapter)
+{
+    SceneMain* map = openMap();
+    const std::string before = store().getString("farm_layer_config");
+    FarmLayerView* view = FarmLayerView::create();
+    map->addChild(view, 0, "FarmLayerView");
+    stepFrames(1);
+    EXPECT_FALSE(view->isLocked(1));
+    for (int n = 2; n <= 6; ++n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(view->isLocked(n));
+        view->onButton(view->chapterButton(n), eng::ui::TouchEvent::Began);
+        view->onButton(view->chapterButton(n), eng::ui::TouchEvent::Ended);
+        stepFrames(2);
+        EXPECT_EQ(view->tipText()->text(), LangText::getString("hit_farm.csv", n == 6 ? 81 : 80));
+        EXPECT_EQ(M::m_index, 0);
+        EXPECT_EQ(map->childByName("FarmLayerView"), view);
+    }
+    EXPECT_EQ(store().getString("farm_layer_config"), before);
+}
+
+TEST_F(FarmMapLayerTest, TheBuildButtonCountsTheAreaInWork)
+{
+    VillaLayer::setTopStarNum(1000);
+    SceneMain* map = openMap();
+    auto* widget = dynamic_cast<NodeFarmBuildButton*>(map->seekByName("NodeFarmBuildButton"));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->label()->text(), "0/12");
+    for (int i = 0; i < 11; ++i)
+        M::storeAdvance();
+    widget->updateView();
+    EXPECT_EQ(widget->label()->text(), "11/12");
+    M::storeAdvance();
+    widget->updateView();
+    EXPECT_EQ(widget->label()->text(), "0/12");
+    auto* bar = dynamic_cast<NodeFarmBar*>(map->seekByName("NodeFarmBar"));
+    ASSERT_NE(bar, nullptr);
+    bar->updateView();
+    EXPECT_EQ(bar->progressLabel()->text(), std::to_string(M::getStarCostSum(0, 12)) + "/84");
+}
+
+} // namespace
