@@ -51,6 +51,8 @@ struct BodyPlacement
 /// Where the simulation places a body of this node; worldOut (when given) gets the node's world
 /// transform.
 BodyPlacement placementOf(const Node& node, Transform* worldOut);
+/// The same from the parent's world transform and the node's (parent × local).
+BodyPlacement placementOf(const Node& node, const Transform& parent, const Transform& world);
 
 struct Body::Native
 {

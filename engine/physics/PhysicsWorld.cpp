@@ -59,6 +59,11 @@ BodyPlacement placementOf(const Node& node, Transform* worldOut)
     const Transform w = parent * node.localTransform();
     if (worldOut)
         *worldOut = w;
+    return placementOf(node, parent, w);
+}
+
+BodyPlacement placementOf(const Node& node, const Transform& parent, const Transform& w)
+{
     BodyPlacement p;
     p.origin = parent.apply(node.position());
     const float det = w.a * w.d - w.b * w.c;
@@ -734,10 +739,12 @@ void PhysicsWorld::syncBodyToNode(Body& body)
     Node* node = body.node_;
     if (!b || !node || body.removed_)
         return;
-    Transform w;
-    BodyPlacement p = placementOf(*node, &w);
+    // Most bodies stand still: compare the world transform before working out a placement.
+    const Transform parent = node->parent() ? node->parent()->worldTransform() : Transform{};
+    const Transform w = parent * node->localTransform();
     if (body.native_->hasSynced && sameTransform(w, body.native_->synced))
         return;
+    BodyPlacement p = placementOf(*node, parent, w);
     body.native_->synced = w;
     body.native_->hasSynced = true;
     if (!p.valid)
