@@ -185,59 +185,76 @@ TEST_F(Physics, SeveralWatchersAreCalledInOrderAndPassWins)
 
 TEST_F(Physics, NormalPointsFromTheFirstBodyToTheSecondInBothOrders)
 {
-    struct Seen
+    // A ball landing on a ground and two balls meeting side by side, each pair made in both orders.
+    for (bool swapped : {false, true})
     {
-        Vec2 normal, firstPos, secondPos;
-        bool firstIsGround;
-    };
-    for (bool groundFirst : {true, false})
-    {
-        SCOPED_TRACE(groundFirst ? "ground added first" : "ball added first");
+        SCOPED_TRACE(swapped ? "made in the other order" : "made in order");
         TearDown();
         SetUp();
-        std::vector<Seen> seen;
-        Body* groundBody = nullptr;
+        std::vector<ContactInfo> seen;
         world->addContactWatcher(scene(), {[&](const ContactInfo& info)
                                            {
-                                               seen.push_back({info.normal, info.first->position(),
-                                                               info.second->position(), info.first == groundBody});
+                                               seen.push_back(info);
                                                return true;
                                            },
                                            nullptr});
         Node* ground = nullptr;
         Node* ball = nullptr;
-        if (groundFirst)
+        Node* left = nullptr;
+        Node* right = nullptr;
+        const auto makeLanding = [&]
         {
             ground = addStaticBox({500, 200}, {400, 40});
             ball = addBall({500, 250});
+        };
+        const auto makeMeeting = [&]
+        {
+            if (swapped)
+            {
+                right = addBall({260, 500});
+                left = addBall({200, 500});
+            }
+            else
+            {
+                left = addBall({200, 500});
+                right = addBall({260, 500});
+            }
+        };
+        if (swapped)
+        {
+            makeMeeting();
+            makeLanding();
         }
         else
         {
-            ball = addBall({500, 250});
-            ground = addStaticBox({500, 200}, {400, 40});
+            makeLanding();
+            makeMeeting();
         }
-        // Two balls meeting side by side as well: both dynamic, so the order is the simulation's.
-        Node* left = addBall({200, 500});
-        Node* right = addBall({260, 500});
         for (Node* n : {ground, ball, left, right})
             n->body()->setReportBits(1);
         for (Node* n : {left, right})
             n->body()->setGravityEnabled(false);
         left->body()->setVelocity({200, 0});
-        groundBody = ground->body();
 
         stepFrames(30);
         ASSERT_EQ(seen.size(), 2u);
-        for (const Seen& s : seen)
+        for (const ContactInfo& c : seen)
         {
-            EXPECT_NEAR(s.normal.length(), 1.0, 1e-4);
-            EXPECT_GT(s.normal.dot(s.secondPos - s.firstPos), 0);
-        }
-        const Seen& landing =
-            seen[0].firstIsGround || seen[1].firstIsGround ? (seen[0].firstIsGround ? seen[0] : seen[1]) : seen[0];
-        if (landing.firstIsGround)
-        {
-            EXPECT_GT(landing.normal.y, 0.99);
+            EXPECT_NEAR(c.normal.length(), 1.0, 1e-4);
+            const Vec2 firstToSecond = c.second->position() - c.first->position();
+            if (c.first == ground->body() || c.second == ground->body())
+            {
+                EXPECT_NEAR(std::fabs(c.normal.y), 1.0, 1e-3);
+                EXPECT_GT(c.normal.y * firstToSecond.y, 0) << "ground first: up; ball first: down";
+                EXPECT_NEAR(c.point.y, 220, 2.0);
+                EXPECT_NEAR(c.point.x, 500, 1.0);
+            }
+            else
+            {
+                EXPECT_NEAR(std::fabs(c.normal.x), 1.0, 1e-3);
+                EXPECT_GT(c.normal.x * firstToSecond.x, 0);
+                EXPECT_NEAR(c.point.y, 500, 1.0);
+            }
         }
     }
 }
@@ -367,6 +384,32 @@ TEST_F(Physics, RotationsAreClockwiseDegreesOnNodes)
     stepFrames(60);
     EXPECT_NEAR(wheel->rotation(), 90, 0.5);
     EXPECT_NEAR(wheel->body()->angularVelocity(), 90, 1e-3);
+}
+
+TEST_F(Physics, ShapesTakeTheNodesWorldScaleWhenAttached)
+{
+    // A circle of radius 10 offset by (30, 0) under a parent scaled 2 and a node mirrored in x:
+    // radius 20 at (−60, 0) from the node in world points.
+    Node* parent = Node::create();
+    parent->setScale(2);
+    scene()->addChild(parent);
+    Node* node = Node::create();
+    node->setPosition({250, 150}); // world (500, 300)
+    node->setScaleX(-1);
+    parent->addChild(node);
+    Body* body = Body::createCircle(10, {}, {30, 0});
+    body->setKind(BodyKind::Static);
+    node->setBody(body);
+    EXPECT_EQ(world->bodiesAt({440 - 18, 300}).size(), 1u);
+    EXPECT_EQ(world->bodiesAt({440 + 18, 300}).size(), 1u);
+    EXPECT_TRUE(world->bodiesAt({440 + 22, 300}).empty());
+    EXPECT_TRUE(world->bodiesAt({560, 300}).empty());
+
+    // A later scale change does not reshape it.
+    parent->setScale(1);
+    stepFrames(1);
+    EXPECT_TRUE(world->bodiesAt({280, 150}).empty()) << "the unscaled shape would be here";
+    EXPECT_FALSE(world->bodiesAt({250 - 30 - 18, 150}).empty()) << "the body moved with its node, same size";
 }
 
 TEST_F(Physics, WriteBackIsInTheParentsSpace)
