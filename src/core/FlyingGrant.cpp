@@ -20,7 +20,7 @@ void runOnce(const Pending& pending)
     grant();
 }
 
-/// An empty child of the flyer; it dies with the flyer and grants what has not landed.
+/// An empty child of the flyer; it dies with the flyer and runs the landing step if it has not run.
 class GrantGuard : public eng::Node
 {
 public:
@@ -44,7 +44,7 @@ std::function<void()> FlyingGrant::attach(eng::Node* flyer, std::function<void()
     auto pending = std::make_shared<std::function<void()>>(std::move(grant));
     if (!flyer)
     {
-        ENG_LOGW("fly-in effect without a node: its reward is granted at once");
+        ENG_LOGW("fly-in effect without a node: its landing step runs at once");
         runOnce(pending);
         return [] {};
     }

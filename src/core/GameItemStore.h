@@ -13,6 +13,7 @@ namespace eng
 {
 class Node;
 }
+class HeldCoins;
 
 class GameItemStore
 {
@@ -66,10 +67,16 @@ public:
                                        float labelScale);
     static eng::Node* createRewardCellForItem(const Item& reward, int yOffset, bool useBitmapFont);
     static eng::Node* createRewardEffectNode(GameItem item, int count, int yOffset, bool showCount);
-    /// Flies the item's icon from -> to in 0.7 s and adds the item when it lands.
+    /// Adds the items at once (inside the caller's store batch, with what earned them) and flies
+    /// the item's icon from -> to in 0.7 s; the flight only shows them, so an app ended during
+    /// it loses nothing.
     static void flyItemEffect(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count, float scale,
                               bool useBitmapFont);
-    /// Flies the icon in 0.8 s, shrinking at the end, and adds the item when it lands.
+    /// The same flight for items granted earlier (a popup that paid when it was given its
+    /// rewards): it adds nothing; coins `held` back for it count up on the counters as it lands.
+    static void flyPaidItemEffect(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count,
+                                  float scale, bool useBitmapFont, HeldCoins* held = nullptr);
+    /// Adds the items at once and flies the icon in 0.8 s, shrinking at the end.
     static void flyItemToBuilding(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count,
                                   float scale, bool upSide, bool useBitmapFont);
 

@@ -6,6 +6,7 @@
 #include "src/core/CountLabel.h"
 #include "src/core/FlyingGrant.h"
 #include "src/core/GameEffects.h"
+#include "src/core/NodeCoins.h"
 #include "src/core/StringTable.h"
 
 #include "engine/actions/Actions.h"
@@ -59,16 +60,33 @@ void animateCell(eng::ui::LayoutRoot* cell)
     cell->runTimeline()->play(0, 120, true);
 }
 
-/// The shared flight: the icon of count items from -> to, the item added when it lands.
+/// The shared flight of the icon of count items from -> to. With `pay` the items are added at
+/// once, before the icon leaves (inside the caller's store batch); the flight only shows them,
+/// and paid coins count up on the coin counters as the icon lands.
 void flyIcon(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count, float scale, bool useBitmapFont,
-             bool toBuilding, bool upSide)
+             bool toBuilding, bool upSide, bool pay, HeldCoins* held)
 {
     eng::Node* icon = parent ? GameItemStore::getNode(item, count, 1, useBitmapFont) : nullptr;
+    int counted = 0;
+    if (item == GameItem::Coins && count > 0)
+    {
+        if (pay && icon)
+        {
+            NodeCoins::holdBack(count);
+            counted = count;
+        }
+        else if (!pay && held)
+        {
+            counted = held->take(count);
+        }
+    }
+    if (pay)
+        GameItemStore::addCount(item, count);
     if (!icon)
     {
-        // Nothing to fly (no parent, or an item without an icon): the reward is not held back.
-        ENG_LOGW("fly-in of item %d has no %s; %d added at once", toInt(item), parent ? "icon" : "parent", count);
-        GameItemStore::addCount(item, count);
+        ENG_LOGI("fly-in of item %d has no %s; shown without a flight", toInt(item), parent ? "icon" : "parent");
+        if (counted > 0)
+            NodeCoins::showLanded(counted);
         return;
     }
     parent->addChild(icon);
@@ -80,7 +98,12 @@ void flyIcon(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int
         up ? GameItemStore::getFlyControlPointUp(from, to) : GameItemStore::getFlyControlPoint(from, to);
     const eng::Vec2 c2 =
         up ? GameItemStore::getFlyControlPointUp(from, to) : GameItemStore::getFlyControlPoint(from, to);
-    auto land = FlyingGrant::attach(icon, [item, count] { GameItemStore::addCount(item, count); });
+    auto land = FlyingGrant::attach(icon,
+                                    [counted]
+                                    {
+                                        if (counted > 0)
+                                            NodeCoins::showLanded(counted);
+                                    });
     if (toBuilding)
     {
         if (eng::Node* bitmap = eng::ui::findChild(icon, getTableString(104)))
@@ -190,11 +213,17 @@ eng::Node* GameItemStore::createRewardEffectNode(GameItem item, int count, int y
 void GameItemStore::flyItemEffect(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count,
                                   float scale, bool useBitmapFont)
 {
-    flyIcon(item, parent, from, to, count, scale, useBitmapFont, false, false);
+    flyIcon(item, parent, from, to, count, scale, useBitmapFont, false, false, true, nullptr);
 }
 
 void GameItemStore::flyItemToBuilding(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count,
                                       float scale, bool upSide, bool useBitmapFont)
 {
-    flyIcon(item, parent, from, to, count, scale, useBitmapFont, true, upSide);
+    flyIcon(item, parent, from, to, count, scale, useBitmapFont, true, upSide, true, nullptr);
+}
+
+void GameItemStore::flyPaidItemEffect(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count,
+                                      float scale, bool useBitmapFont, HeldCoins* held)
+{
+    flyIcon(item, parent, from, to, count, scale, useBitmapFont, false, false, false, held);
 }

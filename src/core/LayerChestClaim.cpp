@@ -23,17 +23,6 @@ constexpr int kCellPrefix = 382;
 constexpr int kBurst = 954;
 } // namespace
 
-LayerChestClaim::~LayerChestClaim()
-{
-    if (!paid_ && !entries_.empty())
-    {
-        ENG_LOGI("chest popup left before its rewards flew; they are granted now");
-        paid_ = true;
-        for (const Entry& entry : entries_)
-            GameItemStore::addCount(entry.reward.item, entry.reward.count);
-    }
-}
-
 bool LayerChestClaim::initClaim(const Config& config)
 {
     using eng::ui::child;
@@ -82,10 +71,11 @@ void LayerChestClaim::addEntry(GameItem item, int count, eng::Vec2 target)
         ENG_LOGD("chest popup: reward beyond its %d ignored", config_.rewards);
         return;
     }
+    // Granted here, in the batch of what earned it; the popup and its flight only show it.
+    GameItemStore::addCount(item, count);
     if (paid_)
     {
-        ENG_LOGW("chest popup: reward of item %d after the flight; granted at once", toInt(item));
-        GameItemStore::addCount(item, count);
+        ENG_LOGW("chest popup: reward of item %d after the flight; granted without a flight", toInt(item));
         return;
     }
     entries_.push_back({{item, count}, target});
@@ -129,8 +119,8 @@ void LayerChestClaim::flight()
         eng::Node* from = cell(i);
         const eng::Vec2 start = from ? from->toWorld({0, 0}) : eng::Vec2{};
         const eng::Vec2 local = host ? host->toNode(start) : start;
-        GameItemStore::flyItemEffect(entries_[i].reward.item, host, local, targetOf(i), entries_[i].reward.count, 0.6f,
-                                     false);
+        GameItemStore::flyPaidItemEffect(entries_[i].reward.item, host, local, targetOf(i), entries_[i].reward.count,
+                                         0.6f, false);
         playSound("twostoryOnto_com_persistence");
         timeline_->play(80, 100, false);
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The family of chest popups that open by themselves and pay a fixed number of rewards: the chest
-// animates, the rewards appear at 2.35 s, fly to their targets at 4.35 s (granted as they land)
-// and the popup leaves at 4.68 s. A popup (or its parent) that leaves before the flight grants
-// its rewards at once, so none is lost. LayerChestOpen, LayerRewardClaim and LayerRewardClaim3
-// set the member's layout, number of rewards and default targets.
+// animates, the rewards appear at 2.35 s, fly to their targets at 4.35 s and the popup leaves at
+// 4.68 s. Each reward is granted when it is added (in the store batch of what earned it); the
+// popup and its flights only show it, so an app ended at any frame loses nothing.
+// LayerChestOpen, LayerRewardClaim and LayerRewardClaim3 set the member's layout, number of
+// rewards and default targets.
 
 #include "src/core/GameItem.h"
 
@@ -37,19 +38,18 @@ public:
         eng::Vec2 target{-1000, -1000};
     };
 
-    ~LayerChestClaim() override;
-
     /// The point all rewards fly to; (0, 0) leaves it unset.
     void setFlyTarget(eng::Vec2 p) { flyTarget_ = p; }
     eng::Vec2 flyTarget() const { return flyTarget_; }
     const std::vector<Entry>& entries() const { return entries_; }
     /// Where the entry's reward flies.
     eng::Vec2 targetOf(size_t index);
-    /// Rewards whose flight has started (or that were granted at once).
+    /// True once the rewards' flight has started.
     bool isPaid() const { return paid_; }
 
 protected:
     bool initClaim(const Config& config);
+    /// Grants the reward at once and shows it in the next cell; flown to `target` (or the default).
     void addEntry(GameItem item, int count, eng::Vec2 target);
     /// The member's target for an entry while no fly target is set.
     virtual eng::Vec2 defaultTarget(const Entry& entry) = 0;

@@ -87,6 +87,7 @@ bool LayerChestReward::init()
     rewards_[1] = {middle, 1};
     rewards_[0] = {GameItem::Coins, 1000 + 50 * (randomInt() % 10)};
     rewards_[2] = {GameItem::Coins, 1000 + 50 * (randomInt() % 10)};
+    pay();
 
     for (int k = 0; k < 3; ++k)
     {
@@ -107,15 +108,6 @@ bool LayerChestReward::init()
         }
     }
     return true;
-}
-
-LayerChestReward::~LayerChestReward()
-{
-    if (!paid_)
-    {
-        ENG_LOGI("chest popup left before it paid; its rewards are granted now");
-        pay(nullptr);
-    }
 }
 
 void LayerChestReward::setType(int type)
@@ -244,26 +236,28 @@ void LayerChestReward::collect()
     button_->setEnabled(false);
     timeline_->play(300, 320, false);
     runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
-    pay(parent());
+    const long long coins = coinTotal();
+    if (coins > 0)
+        NodeCoins::showPaidEffect(parent(), {640, 360}, coinCounterTarget(), int(coins), &heldCoins_);
 }
 
-void LayerChestReward::pay(eng::Node* coinParent)
+long long LayerChestReward::coinTotal() const
 {
-    if (paid_)
-        return;
-    paid_ = true;
     long long coins = 0;
     for (const Item& reward : rewards_)
-    {
         if (reward.item == GameItem::Coins)
             coins += reward.count;
-        else
+    return coins;
+}
+
+void LayerChestReward::pay()
+{
+    // The rewards are granted as soon as they are drawn, in the batch of the opened chest's count;
+    // the cards and the coin flight of collect only show them, and the counters count the coins
+    // in as they land.
+    for (const Item& reward : rewards_)
+        if (reward.item != GameItem::Coins)
             GameItemStore::grantItem(reward.item, reward.count);
-    }
-    if (coins <= 0)
-        return;
-    if (coinParent)
-        NodeCoins::showAddEffect(coinParent, {640, 360}, coinCounterTarget(), int(coins));
-    else
-        NodeCoins::addCoins(int(coins));
+    heldCoins_.add(int(coinTotal()));
+    NodeCoins::addCoins(int(coinTotal()));
 }

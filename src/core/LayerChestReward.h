@@ -1,10 +1,11 @@
 #pragma once
 // The popup of the map's two chests: a chest and three face-down cards; the first press opens the
-// chest and reveals three rewards (coins, a booster, coins), the second pays them and closes. The
-// rewards are drawn at init. A popup that leaves before it paid (a scene change) pays at once:
-// the chest's count was already spent when it opened.
+// chest and reveals three rewards (coins, a booster, coins), the second flies the coins and
+// closes. The rewards are drawn and granted at init, in the store batch in which the chest's
+// count is spent, so an app ended while the popup is up loses nothing.
 
 #include "src/core/GameItem.h"
+#include "src/core/HeldCoins.h"
 #include "src/core/RewardPopupSupport.h"
 
 #include "engine/base/RefCounted.h"
@@ -31,7 +32,6 @@ class LayerChestReward : public eng::Node
 public:
     static LayerChestReward* create();
     bool init() override;
-    ~LayerChestReward() override;
     const char* typeName() const override { return "LayerChestReward"; }
 
     /// 0 the blue (level) chest, any other value the purple (star) chest; once, right after init.
@@ -45,12 +45,12 @@ public:
     eng::ui::Button* button() const { return button_; }
     eng::Skeleton* chest() const { return chest_; }
     bool isOpened() const { return opened_; }
-    bool isPaid() const { return paid_; }
 
 private:
     void open();
     void collect();
-    void pay(eng::Node* coinParent);
+    void pay();
+    long long coinTotal() const;
 
     eng::ui::LayoutRoot* root_ = nullptr;
     eng::Ptr<eng::ui::Timeline> timeline_;
@@ -60,5 +60,5 @@ private:
     eng::Skeleton* chest_ = nullptr;
     std::array<Item, 3> rewards_{};
     bool opened_ = false;
-    bool paid_ = false;
+    HeldCoins heldCoins_;
 };

@@ -11,6 +11,8 @@
 #include "src/core/StringTable.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
@@ -77,7 +79,18 @@ bool LayerFreeCoinsReward::init()
     }
     runAction(eng::seq(eng::delay(1.5f), eng::callFunc([this] { fly(); }), eng::delay(1.0f / 3.0f), eng::removeSelf()));
 
+    // The watch and the cards it pays go to the store together; the flight only shows them, and
+    // the coin counters count the coins in as they land.
+    eng::KeyValueStore::Batch batch;
     FreeCoinsWatches::spend(getGameTime());
+    for (size_t k = 0; k < items_.size(); ++k)
+    {
+        if (items_[k] == GameItem::Coins)
+            heldCoins_.add(counts_[k]);
+        GameItemStore::addCount(items_[k], counts_[k]);
+    }
+    if (!batch.commit())
+        ENG_LOGE("free coins: the watch and its cards could not be written");
     return true;
 }
 
@@ -91,10 +104,7 @@ void LayerFreeCoinsReward::fly()
     for (size_t k = 0; k < items_.size(); ++k)
     {
         const eng::Vec2 from = cells_[k] ? cells_[k]->toWorld({0, 0}) : eng::Vec2{640, 360};
-        if (target)
-            GameItemStore::flyItemEffect(items_[k], target, from, to, counts_[k], 0.6f, false);
-        else
-            GameItemStore::addCount(items_[k], counts_[k]);
+        GameItemStore::flyPaidItemEffect(items_[k], target, from, to, counts_[k], 0.6f, false, &heldCoins_);
         playSound("twostoryOnto_com_persistence");
         timeline_->play(80, 100, false);
     }
@@ -102,11 +112,7 @@ void LayerFreeCoinsReward::fly()
 
 void LayerFreeCoinsReward::onExit()
 {
-    if (!paid_)
-    {
-        paid_ = true;
-        for (size_t k = 0; k < items_.size(); ++k)
-            GameItemStore::addCount(items_[k], counts_[k]);
-    }
+    // Left before its flight: the cards were paid at init; the counters show them now.
+    heldCoins_.release();
     Node::onExit();
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The free-coins reward popup after a watched video: shows the three rewards, spends a watch,
-// flies the rewards to the coin counter (granted as they land) and closes by itself.
+// The free-coins reward popup after a watched video: spends a watch and grants the three rewards
+// with it in one store batch, shows them, flies them to the coin counter (the counter counts the
+// coins in as they land) and closes by itself.
 
 #include "src/core/GameItem.h"
+#include "src/core/HeldCoins.h"
 
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
@@ -23,12 +25,12 @@ public:
     static LayerFreeCoinsReward* create();
     bool init() override;
     const char* typeName() const override { return "LayerFreeCoinsReward"; }
-    /// Leaving before the flight (the scene replaced) grants the rewards at once, so a watched
-    /// video is always paid.
+    /// Leaving before the flight (the scene replaced): the counters show the paid coins at once.
     void onExit() override;
 
     static const char* layoutForTheme(int theme);
     eng::Node* cell(int k) const { return k >= 1 && k <= 3 ? cells_[size_t(k - 1)] : nullptr; }
+    /// True once the rewards have flown.
     bool hasPaid() const { return paid_; }
 
 private:
@@ -40,5 +42,6 @@ private:
     std::array<GameItem, 3> items_{};
     std::array<int, 3> counts_{};
     std::array<eng::Node*, 3> cells_{};
+    HeldCoins heldCoins_;
     bool paid_ = false;
 };

@@ -74,17 +74,6 @@ bool LayerGiftReward::init()
     return true;
 }
 
-LayerGiftReward::~LayerGiftReward()
-{
-    if (collected_ || items_.empty())
-        return;
-    // Left before the player collected (a scene change): the rewards are already taken out of the
-    // quest that earned them, so they are granted now.
-    ENG_LOGI("gift popup left before it was collected; %zu rewards granted now", items_.size());
-    for (size_t i = 0; i < items_.size(); ++i)
-        GameItemStore::addCount(items_[i], counts_[i]);
-}
-
 eng::Vec2 LayerGiftReward::getRewardPosition(int count, int index)
 {
     const float off = float(UiTheme::layoutOffsetX());
@@ -114,11 +103,15 @@ void LayerGiftReward::addReward(GameItem item, int count, eng::Vec2 from)
         ENG_LOGW("gift popup: reward of item %d x %d refused", toInt(item), count);
         return;
     }
+    // Granted here, in the batch of what earned it (the quest that is reset); the popup only shows
+    // it and flies it on collect, so an app ended before the tap loses nothing. The coin counters
+    // count the coins in as the collect's coins land.
+    if (item == GameItem::Coins && !collected_)
+        heldCoins_.add(count);
+    GameItemStore::addCount(item, count);
     if (collected_)
     {
-        // Collected already: this reward cannot ride along any more, so it is granted at once.
-        ENG_LOGW("gift popup: reward of item %d after collecting; granted at once", toInt(item));
-        GameItemStore::addCount(item, count);
+        ENG_LOGW("gift popup: reward of item %d after collecting; granted without a flight", toInt(item));
         return;
     }
     eng::Node* cell = GameItemStore::createRewardCell(item, count, 5, true, false, 1.0f);
@@ -167,11 +160,11 @@ void LayerGiftReward::onCollect(eng::ui::Widget* widget, eng::ui::TouchEvent eve
             continue;
         }
         const eng::Vec2 from = cells_[i]->parent() ? cells_[i]->parent()->toWorld(cells_[i]->position()) : eng::Vec2{};
-        GameItemStore::flyItemEffect(items_[i], host, from, target, counts_[i], 0.6f, false);
+        GameItemStore::flyPaidItemEffect(items_[i], host, from, target, counts_[i], 0.6f, false);
         playSound("twostoryOnto_com_persistence");
     }
     if (coins > 0)
-        NodeCoins::showAddEffect(host, {640, 360}, target, int(std::min<long long>(coins, INT32_MAX)));
+        NodeCoins::showPaidEffect(host, {640, 360}, target, int(std::min<long long>(coins, INT32_MAX)), &heldCoins_);
 }
 
 void LayerGiftReward::closeStepA()

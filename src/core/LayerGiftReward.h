@@ -1,10 +1,11 @@
 #pragma once
 // The gift reward popup: rewards arrive one by one from points on the screen and gather into a
 // centred row; the collect button flies them to the coin counter (coins as a coin shower, other
-// items as their icons), each granted as it lands. A popup that leaves before it was collected
-// (a scene change) grants its rewards at once, so none is lost.
+// items as their icons). Each reward is granted when it is added, in the store batch of what
+// earned it; the popup and its flights only show it, so an app ended at any point loses nothing.
 
 #include "src/core/GameItem.h"
+#include "src/core/HeldCoins.h"
 #include "src/core/RewardPopupSupport.h"
 
 #include "engine/base/Math.h"
@@ -30,11 +31,10 @@ public:
 
     static LayerGiftReward* create();
     bool init() override;
-    ~LayerGiftReward() override;
     const char* typeName() const override { return "LayerGiftReward"; }
 
-    /// A reward cell of the item at `from` (popup space, which is world space); may come before and
-    /// after show. Counts below 1 and items outside 0..68 are refused (logged).
+    /// Grants the reward at once and shows its cell at `from` (popup space, which is world space);
+    /// may come before and after show. Counts below 1 and items outside 0..68 are refused (logged).
     void addReward(GameItem item, int count, eng::Vec2 from);
     /// Makes the popup visible and gathers every cell into the row of the current count.
     void show();
@@ -57,6 +57,7 @@ private:
     std::vector<eng::Node*> cells_;
     std::vector<GameItem> items_;
     std::vector<int> counts_;
+    HeldCoins heldCoins_;
     bool collected_ = false;
     AliveToken alive_;
 };

@@ -9,8 +9,10 @@
 #include "src/core/StringTable.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/BitmapText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
@@ -220,16 +222,20 @@ void LayerInbox::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 
 void LayerInbox::collect()
 {
-    // Marked claimed before the coins fly, so a second tap finds nothing left to pay.
+    // The mail is marked claimed and its coins paid in one store batch, so a second tap finds
+    // nothing left to pay and an app ended during the flight keeps the coins; the flight only
+    // shows them arriving.
+    eng::KeyValueStore::Batch batch;
     const int coins = InboxMails::claim(selected_);
     if (selected_ < 0 || selected_ >= InboxMails::count())
         return;
+    const eng::Vec2 from = coinLabel_ ? coinLabel_->toWorld({50, 50}) : eng::Vec2{640, 360};
+    if (coins > 0)
+        NodeCoins::showAddEffect(eng::Stage::instance().runningScene(), from, coinCounterTarget(), coins);
+    if (!batch.commit())
+        ENG_LOGE("inbox: the claim of mail %d could not be written", selected_);
     refresh();
     eng::Notifications::instance().post(InboxMails::kChangedNotification);
-    if (coins <= 0)
-        return;
-    const eng::Vec2 from = coinLabel_ ? coinLabel_->toWorld({50, 50}) : eng::Vec2{640, 360};
-    NodeCoins::showAddEffect(eng::Stage::instance().runningScene(), from, coinCounterTarget(), coins);
 }
 
 void LayerInbox::close()

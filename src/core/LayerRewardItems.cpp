@@ -56,16 +56,6 @@ bool LayerRewardItems::init()
     return true;
 }
 
-LayerRewardItems::~LayerRewardItems()
-{
-    // Shown but not landed: the popup or its parent left mid-flight (a scene change).
-    if (shown_ && !granted_)
-    {
-        ENG_LOGI("reward popup left before its items landed; they are granted now");
-        grantAll();
-    }
-}
-
 void LayerRewardItems::addItem(GameItem item, int count)
 {
     if (!isValidItem(item))
@@ -98,6 +88,11 @@ void LayerRewardItems::show()
     if (shown_)
         return;
     shown_ = true;
+    // Paid here, inside the caller's store batch with what earned the items; the flight only
+    // shows them, and the coin counters count the coins in as the last copy lands.
+    if (parent())
+        heldCoins_.add(counts_[size_t(toInt(GameItem::Coins))]);
+    grantAll();
     timeline_->play(0, 20, false);
     int p = 0;
     for (int c : counts_)
@@ -129,8 +124,7 @@ void LayerRewardItems::show()
         ENG_LOGW("reward popup shown without a parent; its copies cannot fly");
     if (rowCells_.empty())
     {
-        // Nothing to fly: nothing is owed, and the popup closes as after a landing.
-        granted_ = true;
+        // Nothing to fly: the popup closes as after a landing.
         runAfterDelay(
             this, [this] { onArrival(0); }, kFlightSeconds);
         return;
@@ -183,7 +177,7 @@ void LayerRewardItems::onArrival(size_t index)
 {
     if (index + 1 < rowCells_.size())
         return;
-    grantAll();
+    heldCoins_.release();
     timeline_->play(80, 100, false);
     runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
     playSound("twostoryOnto_thi_tall");

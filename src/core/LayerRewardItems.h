@@ -1,10 +1,12 @@
 #pragma once
 // The shared popup that shows the items a player has just received: the items laid out in one or
-// two rows, then flown to the coin counter, and granted all at once when the last copy lands.
-// A popup (or its parent) that leaves before that grants at once what it still owes, so a scene
-// change neither loses nor doubles a reward.
+// two rows, then flown to the coin counter. They are granted all at once when the popup is shown
+// (inside the caller's store batch, with what earned them); the flight only shows them, and the
+// coin counters count the coins in as the last copy lands. So an app ended or a scene changed at
+// any frame neither loses nor doubles a reward.
 
 #include "src/core/GameItem.h"
+#include "src/core/HeldCoins.h"
 #include "src/core/RewardPopupSupport.h"
 
 #include "engine/base/RefCounted.h"
@@ -24,12 +26,11 @@ class LayerRewardItems : public eng::Node
 public:
     static LayerRewardItems* create();
     bool init() override;
-    ~LayerRewardItems() override;
     const char* typeName() const override { return "LayerRewardItems"; }
 
     /// Adds count to the item's entry; an item outside 0..68 is refused (logged).
     void addItem(GameItem item, int count);
-    /// Lays the items out and starts the timed flow; nothing is granted before the flight ends.
+    /// Grants the items, lays them out and starts the timed flow.
     void show();
 
     /// The place of the t-th of p shown items in the container.
@@ -53,5 +54,6 @@ private:
     std::vector<eng::Node*> flyCopies_;
     bool shown_ = false;
     bool granted_ = false;
+    HeldCoins heldCoins_; // paid at show, shown on the counters when the last copy lands
     AliveToken alive_;
 };

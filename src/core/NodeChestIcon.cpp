@@ -9,6 +9,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Skeleton.h"
 #include "engine/scene/Stage.h"
@@ -192,11 +193,17 @@ void NodeChestIcon::openChest()
     setIntDefault(kind_.guideKey, 1);
     removeChildByName("guide");
     const int need = needed();
-    setChestCount(std::min(need, std::max(0, chestCount() - need)));
-    if (LayerChestReward* popup = LayerChestReward::create())
     {
-        popup->setType(kind_.popupType);
-        popupHost_->addChild(popup, 14, "layerChestOpen");
+        // The chest's count and the rewards its popup draws and grants go to the store together.
+        eng::KeyValueStore::Batch batch;
+        setChestCount(std::min(need, std::max(0, chestCount() - need)));
+        if (LayerChestReward* popup = LayerChestReward::create())
+        {
+            popup->setType(kind_.popupType);
+            popupHost_->addChild(popup, 14, "layerChestOpen");
+        }
+        if (!batch.commit())
+            ENG_LOGE("chest: the opened chest and its rewards could not be written");
     }
     updateView();
 }

@@ -24,6 +24,25 @@
 
 eng::Vec2 NodeCoins::endPos;
 
+namespace
+{
+
+/// Paid coins of running fly-in effects that the counters do not show yet.
+long long coinsInFlight = 0;
+
+} // namespace
+
+void NodeCoins::holdBack(int n)
+{
+    coinsInFlight += std::max(n, 0);
+}
+
+void NodeCoins::showLanded(int n)
+{
+    coinsInFlight = std::max<long long>(0, coinsInFlight - std::max(n, 0));
+    eng::Notifications::instance().post(CoinBalance::kChangedNotification);
+}
+
 NodeCoins* NodeCoins::create()
 {
     return eng::makeObject<NodeCoins>();
@@ -73,7 +92,12 @@ void NodeCoins::setNodes(eng::Node* icon, eng::Node* parent, bool themed)
 
 void NodeCoins::updateView()
 {
-    setCountLabel(label_, LangText::formatThousands(count()));
+    setCountLabel(label_, LangText::formatThousands(shownCount()));
+}
+
+int NodeCoins::shownCount()
+{
+    return int(std::max<long long>(0, (long long)count() - coinsInFlight));
 }
 
 void NodeCoins::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
@@ -102,18 +126,16 @@ eng::Vec2 NodeCoins::getCurvePoint(eng::Vec2 from, eng::Vec2 to)
     return GameItemStore::getFlyControlPointUp(from, to);
 }
 
-void NodeCoins::showAddEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int amount)
+namespace
 {
-    playSound("twostoryOnto_cha_how");
-    if (!parent)
-    {
-        ENG_LOGW("NodeCoins::showAddEffect without a parent: %d coins paid at once", amount);
-        addCoins(amount);
-        return;
-    }
-    const int share = amount / kFlyingCoins;
+
+/// The twelve coins of a fly-in; the counters show `counted` of the held coins as they land:
+/// counted / 12 with each coin, the rest last.
+void flyCoins(eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int counted, float startDelay)
+{
+    const int share = counted / NodeCoins::kFlyingCoins;
     float lastDelay = 0;
-    for (int i = 0; i < kFlyingCoins; ++i)
+    for (int i = 0; i < NodeCoins::kFlyingCoins; ++i)
     {
         eng::ui::LayoutRoot* coin = eng::ui::LayoutLoader::load(getTableString(673));
         coin->runTimeline()->play(0, 11, true);
@@ -121,12 +143,13 @@ void NodeCoins::showAddEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to, i
         coin->setRotation(float(eng::random::next() % 360));
         coin->setPosition(from);
         coin->setVisible(false);
-        const eng::Vec2 c1 = getCurvePoint(from, to);
-        const eng::Vec2 c2 = getCurvePoint(from, to);
+        const eng::Vec2 c1 = NodeCoins::getCurvePoint(from, to);
+        const eng::Vec2 c2 = NodeCoins::getCurvePoint(from, to);
         const float wait = float(i) * 0.04f + float(eng::random::next() % 3) * 0.02f;
         lastDelay = std::max(lastDelay, wait);
-        auto land = FlyingGrant::attach(coin, [share] { addCoins(share); });
-        coin->runAction(eng::seq(eng::show(), eng::delay(wait), eng::curveTo(kCoinFlightSeconds, c1, c2, to),
+        auto land = FlyingGrant::attach(coin, [share] { NodeCoins::showLanded(share); });
+        coin->runAction(eng::seq(eng::delay(startDelay), eng::show(), eng::delay(wait),
+                                 eng::curveTo(NodeCoins::kCoinFlightSeconds, c1, c2, to),
                                  eng::callFunc(
                                      [land]
                                      {
@@ -137,8 +160,40 @@ void NodeCoins::showAddEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to, i
     }
     eng::Node* rest = eng::Node::create();
     parent->addChild(rest);
-    const int remainder = amount % kFlyingCoins;
-    auto land = FlyingGrant::attach(rest, [remainder] { addCoins(remainder); });
-    rest->runAction(
-        eng::seq(eng::delay(lastDelay + 0.1f + kCoinFlightSeconds), eng::callFunc(land), eng::removeSelf()));
+    const int remainder = counted % NodeCoins::kFlyingCoins;
+    auto land = FlyingGrant::attach(rest, [remainder] { NodeCoins::showLanded(remainder); });
+    if (startDelay > 0)
+        runAfterDelay(
+            rest, [] { playSound("twostoryOnto_cha_how"); }, startDelay);
+    rest->runAction(eng::seq(eng::delay(startDelay + lastDelay + 0.1f + NodeCoins::kCoinFlightSeconds),
+                             eng::callFunc(land), eng::removeSelf()));
+}
+
+} // namespace
+
+void NodeCoins::showAddEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int amount, float startDelay)
+{
+    if (!parent || startDelay <= 0)
+        playSound("twostoryOnto_cha_how");
+    if (!parent)
+    {
+        ENG_LOGW("NodeCoins::showAddEffect without a parent: %d coins paid without a flight", amount);
+        addCoins(amount);
+        return;
+    }
+    // Held back from the counters first, so the payment's own change notice shows nothing yet.
+    const int shown = std::max(amount, 0);
+    holdBack(shown);
+    addCoins(amount);
+    flyCoins(parent, from, to, shown, startDelay);
+}
+
+void NodeCoins::showPaidEffect(eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int amount, HeldCoins* held)
+{
+    playSound("twostoryOnto_cha_how");
+    const int counted = held ? held->take(amount) : 0;
+    if (parent)
+        flyCoins(parent, from, to, counted, 0.0f);
+    else
+        showLanded(counted);
 }

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutLoader.h"
@@ -236,6 +237,17 @@ void NodeLevelQuest::payReward(bool showPopup)
         popup->show();
 }
 
+void NodeLevelQuest::payAndReset(bool showPopup)
+{
+    // The reward and the quest it ends reach the store together: the gift popup only shows it.
+    eng::KeyValueStore::Batch batch;
+    payReward(showPopup);
+    resetQuest();
+    if (!batch.commit())
+        ENG_LOGE("level quest: the reward and the next quest could not be written");
+    updateView();
+}
+
 void NodeLevelQuest::countUp()
 {
     int c = getCurrent();
@@ -244,10 +256,7 @@ void NodeLevelQuest::countUp()
     // wait for points that may never come while the map holds its popups for it.
     if (c >= t && t > 0)
     {
-        payReward(true);
-        updateView();
-        resetQuest();
-        updateView();
+        payAndReset(true);
         if (tempCount >= 1)
             runAfterDelay(
                 this, [this] { countUp(); }, 0.02f);
@@ -266,10 +275,7 @@ void NodeLevelQuest::countUp()
         // These points finish this quest and reach into the next one.
         tempCount -= t - c;
         setCurrent(t);
-        updateView();
-        payReward(false);
-        resetQuest();
-        updateView();
+        payAndReset(false);
         runAfterDelay(
             this, [this] { countUp(); }, 0.01f);
         return;

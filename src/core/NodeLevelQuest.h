@@ -71,6 +71,8 @@ private:
     void buildPanel(eng::Node* parent);
     void flyPoints();
     void payReward(bool showPopup);
+    /// Pays the finished quest and draws the next one in one store batch.
+    void payAndReset(bool showPopup);
     LayerGiftReward* giftPopup();
 
     eng::ui::LayoutRoot* root_ = nullptr;

@@ -67,15 +67,22 @@ TEST_F(StoreTest, ChestRewardDrawsTwoCoinSlotsAndOneBooster)
         EXPECT_EQ(LayerChestReward::cardBackFrame(theme), frame);
 }
 
-TEST_F(StoreTest, ChestRewardPaysOnTheSecondPressOnly)
+TEST_F(StoreTest, ChestRewardIsGrantedWhenDrawnAndTheSecondPressFliesIt)
 {
     const int coins0 = count(GameItem::Coins);
+    const int boosters0[7] = {count(GameItem::WildCard),      count(GameItem::AddFiveCards),
+                              count(GameItem::Undo),          count(GameItem::StartBooster1),
+                              count(GameItem::StartBooster2), count(GameItem::StartBooster3),
+                              count(GameItem::StartBooster4)};
     LayerChestReward* popup = LayerChestReward::create();
     scene()->addChild(popup, 0, "layerChestOpen");
     popup->setType(1);
     const Item booster = popup->rewards()[1];
-    const int boosters0 = count(booster.item);
     const int coinSum = popup->rewards()[0].count + popup->rewards()[2].count;
+    // Granted as they are drawn, in the batch of the opened chest: an app ended while the popup
+    // is up loses nothing.
+    EXPECT_EQ(count(booster.item), boosters0[toInt(booster.item)] + 1);
+    EXPECT_EQ(count(GameItem::Coins), coins0 + coinSum);
 
     // Hidden until the chest has shown itself: a press does nothing.
     popup->onButton(popup->button(), eng::ui::TouchEvent::Ended);
@@ -89,15 +96,16 @@ TEST_F(StoreTest, ChestRewardPaysOnTheSecondPressOnly)
     EXPECT_FALSE(popup->button()->isVisible());
     popup->onButton(popup->button(), eng::ui::TouchEvent::Ended); // during the reveal: nothing
     stepSeconds(3);
-    EXPECT_EQ(count(booster.item), boosters0);
     EXPECT_EQ(popup->chest()->currentAnimation(), "box");
 
+    const size_t children = scene()->children().size();
     popup->onButton(popup->button(), eng::ui::TouchEvent::Ended);
-    EXPECT_EQ(count(booster.item), boosters0 + 1);
+    EXPECT_GT(scene()->children().size(), children) << "the coins fly";
     popup->onButton(popup->button(), eng::ui::TouchEvent::Ended);
     stepSeconds(3);
-    EXPECT_EQ(count(booster.item), boosters0 + 1);
+    EXPECT_EQ(count(booster.item), boosters0[toInt(booster.item)] + 1);
     EXPECT_EQ(count(GameItem::Coins), coins0 + coinSum);
+    EXPECT_EQ(NodeCoins::shownCount(), coins0 + coinSum);
     EXPECT_EQ(scene()->childByName("layerChestOpen"), nullptr);
 }
 
@@ -148,7 +156,7 @@ TEST_F(StoreTest, ChestClaimTargets)
         EXPECT_FLOAT_EQ(three->targetOf(i).y, 650);
 }
 
-TEST_F(StoreTest, ChestClaimsGrantAsTheirIconsLand)
+TEST_F(StoreTest, ChestClaimsGrantAsTheRewardsAreAddedAndOnlyFlyThem)
 {
     const int undos0 = count(GameItem::Undo);
     const int wild0 = count(GameItem::WildCard);
@@ -157,17 +165,17 @@ TEST_F(StoreTest, ChestClaimsGrantAsTheirIconsLand)
     claim->addItem(GameItem::Undo, 2);
     claim->addItem(GameItem::WildCard, 1);
     claim->addItem(GameItem::WildCard, 9); // ignored
-    stepSeconds(4.95);
-    EXPECT_EQ(count(GameItem::Undo), undos0);
-    stepSeconds(0.2);
     EXPECT_EQ(count(GameItem::Undo), undos0 + 2);
     EXPECT_EQ(count(GameItem::WildCard), wild0 + 1);
-    stepSeconds(2);
+    stepSeconds(4.5);
+    EXPECT_TRUE(claim->isPaid()) << "the flight has started";
+    stepSeconds(2.65);
+    EXPECT_EQ(count(GameItem::Undo), undos0 + 2);
     EXPECT_EQ(count(GameItem::WildCard), wild0 + 1);
     for (const auto& child : scene()->children())
         EXPECT_EQ(dynamic_cast<LayerRewardClaim*>(child.get()), nullptr);
 
-    // The scene goes before the flight: paid at once; during the flight: paid on the way.
+    // The scene goes before the flight or during it: paid once.
     for (double leaveAt : {3.0, 4.5})
     {
         SCOPED_TRACE(leaveAt);

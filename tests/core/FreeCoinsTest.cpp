@@ -1,6 +1,7 @@
 #include "src/core/FreeCoinsWatches.h"
 #include "src/core/LayerFreeCoins.h"
 #include "src/core/LayerFreeCoinsReward.h"
+#include "src/core/NodeCoins.h"
 #include "src/core/NodeFreeCoinsIcon.h"
 
 #include "engine/base/Random.h"
@@ -172,7 +173,7 @@ TEST_F(FreeCoins, PopupShowsTheWatchesAndAsksForAVideoOnEveryTap)
     EXPECT_EQ(videoRequests(), 3);
 }
 
-TEST_F(FreeCoins, AWatchedVideoSpendsAWatchAndPaysTheCardsOnceAsTheyLand)
+TEST_F(FreeCoins, AWatchedVideoSpendsAWatchAndPaysTheCardsWithItAndCountsThemInAsTheyLand)
 {
     LayerFreeCoins* popup = LayerFreeCoins::create();
     scene()->addChild(popup, 0, getTableString(LayerFreeCoins::kNameEntry));
@@ -187,10 +188,13 @@ TEST_F(FreeCoins, AWatchedVideoSpendsAWatchAndPaysTheCardsOnceAsTheyLand)
     EXPECT_EQ(reward->localZ(), 1);
     EXPECT_EQ(FreeCoinsWatches::left(), 3);
     EXPECT_EQ(FreeCoinsWatches::startTime(), 0);
+    EXPECT_EQ(CoinBalance::count(), coins + 2150) << "paid with the watch";
+    EXPECT_EQ(GameItemStore::getCount(GameItem::Undo), undos + 2);
     stepSeconds(1.6);
-    EXPECT_EQ(CoinBalance::count(), coins); // still flying
+    EXPECT_EQ(NodeCoins::shownCount(), coins); // still flying
     stepSeconds(2);
     EXPECT_EQ(scene()->childByName(LayerFreeCoinsReward::kName), nullptr);
+    EXPECT_EQ(NodeCoins::shownCount(), coins + 2150);
     EXPECT_EQ(CoinBalance::count(), coins + 2150);
     EXPECT_EQ(GameItemStore::getCount(GameItem::Undo), undos + 2);
 }
@@ -203,6 +207,7 @@ TEST_F(FreeCoins, ARewardPopupThatLeavesBeforeItsFlightStillPaysOnce)
     LayerFreeCoins::onVideoWatched(scene());
     stepSeconds(0.5);
     scene()->childByName(LayerFreeCoinsReward::kName)->removeFromParent();
+    EXPECT_EQ(NodeCoins::shownCount(), coins + 3000);
     stepSeconds(3);
     EXPECT_EQ(CoinBalance::count(), coins + 3000);
 }

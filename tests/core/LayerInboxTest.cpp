@@ -1,4 +1,5 @@
 #include "src/core/LayerInbox.h"
+#include "src/core/NodeCoins.h"
 
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Scene.h"
@@ -115,7 +116,7 @@ TEST_F(Inbox, AddRemoveAndCountWorkOnTheStoredList)
     EXPECT_TRUE(logContains("no mail 3 to remove"));
 }
 
-TEST_F(Inbox, CollectingPaysOnceAsTheCoinsLandAndTurnsIntoDelete)
+TEST_F(Inbox, CollectingPaysOnceWithTheClaimCountsTheCoinsInAndTurnsIntoDelete)
 {
     store("4*12000*0*" + std::to_string(now_ - 3 * 86400) + "*1*500*1*" + std::to_string(now_));
     LayerInbox* inbox = open();
@@ -137,7 +138,7 @@ TEST_F(Inbox, CollectingPaysOnceAsTheCoinsLandAndTurnsIntoDelete)
     const int coins = CoinBalance::count();
     tapNode(inbox->collectButton());
     stepFrames(1);
-    // Claimed and saved in the same tap; the badge count drops; the coins are still in flight.
+    // Claimed and paid in the same tap; the badge count drops; the coins are still in flight.
     EXPECT_EQ(LayerInbox::getUnreadCount(), 0);
     EXPECT_EQ(changes_, 1);
     EXPECT_EQ(stored().substr(0, 10), "4*12000*1*");
@@ -146,12 +147,14 @@ TEST_F(Inbox, CollectingPaysOnceAsTheCoinsLandAndTurnsIntoDelete)
     EXPECT_TRUE(inbox->claimedNote()->isVisible());
     EXPECT_FALSE(inbox->rows()[0]->highlight()->isVisible()); // rows refresh unselected on the news
     EXPECT_TRUE(inbox->rows()[0]->greyIcon()->isVisible());
-    EXPECT_EQ(CoinBalance::count(), coins);
+    EXPECT_EQ(CoinBalance::count(), coins + 12000);
+    EXPECT_EQ(NodeCoins::shownCount(), coins);
 
     // A second collect of the same mail pays nothing.
     release(inbox->collectButton(), inbox);
     stepSeconds(2.5);
     EXPECT_EQ(CoinBalance::count(), coins + 12000);
+    EXPECT_EQ(NodeCoins::shownCount(), coins + 12000);
 }
 
 TEST_F(Inbox, DeletingMovesTheSelectionAndTheLastMailLeavesTheEmptyPanel)

@@ -58,37 +58,40 @@ TEST(LayerRewardItemsLayout, RowsOfSixCentredWithTheRestBelow)
     }
 }
 
-TEST_F(RewardItemsTest, GrantsTheSummedItemsOnceWhenTheLastCopyLands)
+TEST_F(RewardItemsTest, GrantsTheSummedItemsOnceAtShowAndCountsTheCoinsInAsTheLastCopyLands)
 {
     const int coins0 = coins(), undos0 = undos();
     LayerRewardItems* popup = open(scene());
     ASSERT_EQ(popup->rowCells().size(), 2u);
     EXPECT_FLOAT_EQ(popup->flyCopies()[0]->scale(), 0.7f);
     EXPECT_EQ(popup->flyCopies()[0]->parent(), scene());
-
-    // The last copy leaves at 1.1 s and lands at 2.1 s.
-    stepSeconds(2.05);
-    EXPECT_EQ(coins(), coins0);
-    EXPECT_EQ(undos(), undos0);
-    stepSeconds(0.1);
     EXPECT_EQ(coins(), coins0 + 100);
     EXPECT_EQ(undos(), undos0 + 5);
+
+    // The last copy leaves at 1.1 s and lands at 2.1 s: the counters show the coins then.
+    stepSeconds(2.05);
+    EXPECT_EQ(NodeCoins::shownCount(), coins0);
+    stepSeconds(0.1);
+    EXPECT_EQ(NodeCoins::shownCount(), coins0 + 100);
     stepSeconds(0.4);
     EXPECT_EQ(scene()->childByName("item"), nullptr);
     for (const auto& child : scene()->children())
         EXPECT_EQ(dynamic_cast<LayerRewardItems*>(child.get()), nullptr);
     stepSeconds(3);
+    EXPECT_EQ(coins(), coins0 + 100);
     EXPECT_EQ(undos(), undos0 + 5);
 }
 
-TEST_F(RewardItemsTest, LeavingMidFlightGrantsOnceAtOnce)
+TEST_F(RewardItemsTest, LeavingMidFlightNeitherLosesNorDoubles)
 {
-    const int undos0 = undos();
+    const int undos0 = undos(), coins0 = coins();
     // The popup alone is removed while its copies fly.
     LayerRewardItems* popup = open(scene());
     stepSeconds(1.5);
     popup->removeFromParent();
+    stepFrames(1);
     EXPECT_EQ(undos(), undos0 + 5);
+    EXPECT_EQ(NodeCoins::shownCount(), coins0 + 100);
     stepSeconds(3);
     EXPECT_EQ(undos(), undos0 + 5);
 
@@ -108,21 +111,23 @@ TEST_F(RewardItemsTest, LeavingMidFlightGrantsOnceAtOnce)
     EXPECT_EQ(undos(), undos0 + 15);
     stepSeconds(3);
     EXPECT_EQ(undos(), undos0 + 15);
+    EXPECT_EQ(coins(), coins0 + 300);
+    EXPECT_EQ(NodeCoins::shownCount(), coins0 + 300);
 }
 
 TEST_F(RewardItemsTest, TheBackgroundFreezesTheFlightWithoutLosingIt)
 {
-    const int undos0 = undos();
+    const int coins0 = coins();
     open(scene());
     stepSeconds(1.5);
     eng::Stage::instance().pause();
     stepSeconds(5);
-    EXPECT_EQ(undos(), undos0);
+    EXPECT_EQ(NodeCoins::shownCount(), coins0);
     eng::Stage::instance().resume();
     stepSeconds(1);
-    EXPECT_EQ(undos(), undos0 + 5);
+    EXPECT_EQ(NodeCoins::shownCount(), coins0 + 100);
     stepSeconds(2);
-    EXPECT_EQ(undos(), undos0 + 5);
+    EXPECT_EQ(coins(), coins0 + 100);
 }
 
 TEST_F(RewardItemsTest, EmptyAndBadItemsAreNeitherShownNorGranted)
@@ -164,7 +169,7 @@ TEST_F(StoreTest, GiftRewardRowPositions)
     }
 }
 
-TEST_F(StoreTest, GiftRewardGrantsEachItemOnLandingAndCoinsAsOneShower)
+TEST_F(StoreTest, GiftRewardGrantsEachRewardWhenAddedAndFliesThemOnCollect)
 {
     countPosts("check_show_layer");
     const int coins0 = GameItemStore::getCount(GameItem::Coins);
@@ -177,24 +182,25 @@ TEST_F(StoreTest, GiftRewardGrantsEachItemOnLandingAndCoinsAsOneShower)
     popup->show();
     popup->addReward(GameItem::Coins, 300, {100, 100});
     popup->show();
+    // Granted with the quest that earned them; the popup only shows them.
+    EXPECT_EQ(GameItemStore::getCount(GameItem::Undo), undos0 + 2);
+    EXPECT_EQ(GameItemStore::getCount(GameItem::Coins), coins0 + 800);
     stepSeconds(1.1);
     ASSERT_EQ(popup->rewardCells().size(), 3u);
     EXPECT_FLOAT_EQ(popup->rewardCells()[2]->positionX(), LayerGiftReward::getRewardPosition(3, 2).x);
-    EXPECT_EQ(GameItemStore::getCount(GameItem::Undo), undos0);
 
     LevelQuestData::willReward = true;
+    const size_t children = scene()->children().size();
     popup->onCollect(popup->collectButton(), eng::ui::TouchEvent::Ended);
     popup->onCollect(popup->collectButton(), eng::ui::TouchEvent::Ended); // a second release does nothing
     EXPECT_FALSE(popup->collectButton()->isEnabled());
+    EXPECT_GT(scene()->children().size(), children) << "the rewards fly";
     stepSeconds(0.5);
-    EXPECT_EQ(GameItemStore::getCount(GameItem::Coins), coins0);
     EXPECT_EQ(posts("check_show_layer"), 0);
     stepSeconds(0.6);
-    EXPECT_EQ(GameItemStore::getCount(GameItem::Undo), undos0 + 2);
     EXPECT_EQ(posts("check_show_layer"), 1);
     EXPECT_FALSE(LevelQuestData::willReward);
     stepSeconds(2.5);
-    EXPECT_EQ(GameItemStore::getCount(GameItem::Coins), coins0 + 800);
     EXPECT_EQ(scene()->childByName(LayerGiftReward::childName()), nullptr);
     stepSeconds(2);
     EXPECT_EQ(GameItemStore::getCount(GameItem::Coins), coins0 + 800);
@@ -228,4 +234,5 @@ TEST_F(StoreTest, GiftRewardLeftUncollectedIsGrantedOnce)
     stepSeconds(3);
     EXPECT_EQ(GameItemStore::getCount(GameItem::Undo), undos0 + 3);
     EXPECT_EQ(GameItemStore::getCount(GameItem::Coins), coins0 + 1900);
+    EXPECT_EQ(NodeCoins::shownCount(), coins0 + 1900);
 }

@@ -28,15 +28,16 @@ namespace
 class StoreNodesTest : public store_test::StoreTest
 {
 protected:
-    /// The balance after every step of frames until `seconds` have passed, as distinct values.
-    std::vector<int> balanceSteps(double seconds)
+    /// The balance the counters show after every step of frames until `seconds` have passed, as
+    /// distinct values.
+    std::vector<int> shownSteps(double seconds)
     {
-        std::vector<int> steps{CoinBalance::count()};
+        std::vector<int> steps{NodeCoins::shownCount()};
         for (int f = 0; f < int(seconds * 60); ++f)
         {
             stepFrames(1);
-            if (CoinBalance::count() != steps.back())
-                steps.push_back(CoinBalance::count());
+            if (NodeCoins::shownCount() != steps.back())
+                steps.push_back(NodeCoins::shownCount());
         }
         return steps;
     }
@@ -55,14 +56,14 @@ protected:
 
 } // namespace
 
-TEST_F(StoreNodesTest, CoinFlightPaysInTwelveStepsAndTheRestLast)
+TEST_F(StoreNodesTest, CoinFlightPaysAtOnceAndTheCounterCountsUpInTwelveStepsAndTheRestLast)
 {
     struct Case
     {
         int amount;
-        std::vector<int> steps; // the balance as it rises
+        std::vector<int> steps; // the shown balance as it rises
     };
-    // amount flown, the balance after each landing that changed it
+    // amount flown, the shown balance after each landing that changed it
     const Case cases[] = {
         {25, {5000, 5002, 5004, 5006, 5008, 5010, 5012, 5014, 5016, 5018, 5020, 5022, 5024, 5025}},
         {5, {5000, 5005}},
@@ -72,36 +73,48 @@ TEST_F(StoreNodesTest, CoinFlightPaysInTwelveStepsAndTheRestLast)
     {
         SCOPED_TRACE(c.amount);
         eng::KeyValueStore::shared().openInMemory();
+        NodeCoins::showAddEffect(scene(), {100, 100}, {900, 600}, c.amount);
+        EXPECT_EQ(CoinBalance::count(), 5000 + c.amount) << "paid before the first coin lands";
+        EXPECT_EQ(eng::KeyValueStore::shared().getInt(CoinBalance::kKey, 5000), 5000 + c.amount);
         int posts = 0;
         eng::Notifications::instance().addObserver(this, "gold_count_change", [&posts] { ++posts; });
-        NodeCoins::showAddEffect(scene(), {100, 100}, {900, 600}, c.amount);
-        EXPECT_EQ(CoinBalance::count(), 5000) << "nothing is paid before a coin lands";
-        EXPECT_EQ(balanceSteps(2.5), c.steps);
+        EXPECT_EQ(shownSteps(2.5), c.steps);
         EXPECT_EQ(posts, 13) << "every landing posts the change";
+        EXPECT_EQ(CoinBalance::count(), 5000 + c.amount);
         eng::Notifications::instance().removeAllObservers(this);
     }
-    // The first coin lands 1.5 s after it leaves, not before.
-    eng::KeyValueStore::shared().openInMemory();
-    NodeCoins::showAddEffect(scene(), {0, 0}, {500, 0}, 120);
-    stepSeconds(1.45);
-    EXPECT_EQ(CoinBalance::count(), 5000);
-    stepSeconds(0.1);
-    EXPECT_EQ(CoinBalance::count(), 5010);
+    // The first coin lands 1.5 s after it leaves, not before; a delayed flight waits its delay.
+    for (float delay : {0.0f, 1.6f})
+    {
+        SCOPED_TRACE(delay);
+        eng::KeyValueStore::shared().openInMemory();
+        NodeCoins::showAddEffect(scene(), {0, 0}, {500, 0}, 120, delay);
+        EXPECT_EQ(CoinBalance::count(), 5120);
+        stepSeconds(delay + 1.45);
+        EXPECT_EQ(NodeCoins::shownCount(), 5000);
+        stepSeconds(0.1);
+        EXPECT_GE(NodeCoins::shownCount(), 5010);
+        EXPECT_LT(NodeCoins::shownCount(), 5120);
+        stepSeconds(1.0);
+        EXPECT_EQ(NodeCoins::shownCount(), 5120);
+    }
     EXPECT_GE(eng::Audio::instance().playCount(soundPath("twostoryOnto_glo_ski")), 1u);
 }
 
-TEST_F(StoreNodesTest, CoinsInFlightWhenTheSceneGoesAreStillPaidOnce)
+TEST_F(StoreNodesTest, CoinsInFlightWhenTheSceneGoesArePaidOnceAndShownAtOnce)
 {
     NodeCoins::showAddEffect(scene(), {100, 100}, {900, 600}, 1000);
+    EXPECT_EQ(CoinBalance::count(), 6000);
     stepSeconds(1.6); // some coins have landed
-    const int landed = CoinBalance::count() - 5000;
+    const int landed = NodeCoins::shownCount() - 5000;
     EXPECT_GT(landed, 0);
     EXPECT_LT(landed, 1000);
     eng::Stage::instance().runScene(eng::Scene::create());
     stepFrames(1);
-    EXPECT_EQ(CoinBalance::count(), 6000);
+    EXPECT_EQ(NodeCoins::shownCount(), 6000);
     stepSeconds(3);
     EXPECT_EQ(CoinBalance::count(), 6000);
+    EXPECT_EQ(NodeCoins::shownCount(), 6000);
 }
 
 TEST_F(StoreNodesTest, CounterFollowsTheBalanceAndOpensTheStore)
@@ -123,6 +136,12 @@ TEST_F(StoreNodesTest, CounterFollowsTheBalanceAndOpensTheStore)
 
     NodeCoins::addCoins(1234567);
     EXPECT_EQ(label->text(), "1,239,567");
+    // Coins of a fly-in are paid at once and counted up on the label as they land.
+    NodeCoins::showAddEffect(scene(), {0, 0}, {500, 0}, 24);
+    EXPECT_EQ(CoinBalance::count(), 1239591);
+    EXPECT_EQ(label->text(), "1,239,567");
+    stepSeconds(3);
+    EXPECT_EQ(label->text(), "1,239,591");
 
     int storeAsks = 0;
     eng::Notifications::instance().addObserver(this, "show_coins_store", [&storeAsks] { ++storeAsks; });
@@ -196,34 +215,57 @@ TEST_F(StoreNodesTest, ItemIconsWriteTheirCounts)
     EXPECT_EQ(plainText(holder->children()[0].get()), "");
 }
 
-TEST_F(StoreNodesTest, FlownItemsArriveOnLandingOrWhenCutShort)
+TEST_F(StoreNodesTest, FlownItemsArePaidBeforeTheyLeaveAndCoinsCountUpAsTheyLand)
 {
-    GameItemStore::flyItemEffect(GameItem::Undo, scene(), {0, 0}, {400, 300}, 2, 0.6f, false);
-    stepSeconds(0.65);
-    EXPECT_EQ(GameItemStore::getCount(GameItem::Undo), 3);
-    stepSeconds(0.1);
-    EXPECT_EQ(GameItemStore::getCount(GameItem::Undo), 5);
+    struct Case
+    {
+        bool toBuilding;
+        GameItem item;
+        int count;
+        double flight; // seconds until the icon lands
+    };
+    // the building's flight or the plain one, the item, its count, its flight
+    const Case cases[] = {{false, GameItem::Undo, 2, 0.7}, {true, GameItem::WildCard, 1, 0.8}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(toInt(c.item));
+        const int before = GameItemStore::getCount(c.item);
+        const size_t children = scene()->children().size();
+        if (c.toBuilding)
+            GameItemStore::flyItemToBuilding(c.item, scene(), {0, 0}, {400, 300}, c.count, 1.0f, true, true);
+        else
+            GameItemStore::flyItemEffect(c.item, scene(), {0, 0}, {400, 300}, c.count, 0.6f, false);
+        EXPECT_EQ(GameItemStore::getCount(c.item), before + c.count) << "paid as the icon leaves";
+        EXPECT_EQ(scene()->children().size(), children + 1) << "the icon flies";
+        stepSeconds(c.flight + 0.05);
+        EXPECT_EQ(scene()->children().size(), children) << "and is gone when it landed";
+        EXPECT_EQ(GameItemStore::getCount(c.item), before + c.count);
+    }
 
-    GameItemStore::flyItemToBuilding(GameItem::WildCard, scene(), {0, 0}, {400, 300}, 1, 1.0f, true, true);
+    // Coins reach the balance at once and the counters as the icon lands, also when a scene
+    // change cuts the flight short.
+    GameItemStore::flyItemEffect(GameItem::Coins, scene(), {0, 0}, {400, 300}, 70, 0.6f, false);
+    EXPECT_EQ(CoinBalance::count(), 5070);
+    EXPECT_EQ(NodeCoins::shownCount(), 5000);
     stepSeconds(0.75);
-    EXPECT_EQ(GameItemStore::getCount(GameItem::WildCard), 2);
-    stepSeconds(0.1);
-    EXPECT_EQ(GameItemStore::getCount(GameItem::WildCard), 3);
-
-    // Cut short by a scene change: granted then, once.
-    GameItemStore::flyItemEffect(GameItem::LivesRefill, scene(), {0, 0}, {400, 300}, 4, 1.0f, true);
+    EXPECT_EQ(NodeCoins::shownCount(), 5070);
+    GameItemStore::flyItemEffect(GameItem::Coins, scene(), {0, 0}, {400, 300}, 30, 0.6f, false);
     stepSeconds(0.3);
     eng::Stage::instance().runScene(eng::Scene::create());
     stepFrames(1);
-    EXPECT_EQ(GameItemStore::getCount(GameItem::LivesRefill), 7);
-    stepSeconds(1);
-    EXPECT_EQ(GameItemStore::getCount(GameItem::LivesRefill), 7);
+    EXPECT_EQ(NodeCoins::shownCount(), 5100);
+    EXPECT_EQ(CoinBalance::count(), 5100);
 
-    // An item without an icon, or no parent: granted at once.
+    // A flight of items paid earlier adds nothing; an item without an icon, or no parent, is
+    // paid without a flight.
+    GameItemStore::flyPaidItemEffect(GameItem::Undo, scene(), {0, 0}, {400, 300}, 9, 1.0f, false);
     GameItemStore::flyItemEffect(GameItem::FarmCash, scene(), {0, 0}, {1, 1}, 30, 1.0f, false);
     GameItemStore::flyItemEffect(GameItem::Coins, nullptr, {0, 0}, {1, 1}, 30, 1.0f, false);
-    EXPECT_EQ(CoinBalance::count(), 5030);
-    EXPECT_TRUE(logContains("added at once"));
+    stepSeconds(1.0);
+    EXPECT_EQ(GameItemStore::getCount(GameItem::Undo), 5);
+    EXPECT_EQ(CoinBalance::count(), 5130);
+    EXPECT_EQ(NodeCoins::shownCount(), 5130);
+    EXPECT_TRUE(logContains("shown without a flight"));
 }
 
 TEST_F(StoreNodesTest, StarBarPlacesItsMarksAndResets)
