@@ -8,6 +8,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
@@ -240,8 +241,16 @@ bool LayerLevelWin::init()
             stars_[size_t(i)]->setVisible(false);
     }
 
-    // The win is recorded here; it is paid in updateView.
+    // A won level always earns one star; what the win records and pays is written by updateView.
     LevelStarData::setOneStar();
+    repeat_ = LevelData::isWonAndPaid(level_);
+    if (repeat_)
+        ENG_LOGI("level won: level %d was recorded and paid already; this screen pays nothing", level_);
+    return true;
+}
+
+void LayerLevelWin::recordWin()
+{
     NodeLevelChestIcon::addLevels(1);
     lastWinTime = GameConfig::get(EGameConfig::LastWinTime);
     GameConfig::set(EGameConfig::LastWinTime, getGameTime());
@@ -249,7 +258,6 @@ bool LayerLevelWin::init()
     GameConfig::set(EGameConfig::QuickLosses, 0);
     if (level_ > 25)
         GameConfig::change(EGameConfig::WinStreak, 1);
-    return true;
 }
 
 int LayerLevelWin::levelCoins(int level, int bonusPercent)
@@ -282,8 +290,6 @@ void LayerLevelWin::updateView()
         std::snprintf(data, sizeof data, "%03d@%d", level_, LevelStarData::leftCardsCount);
         trackEvent("level_win" + std::to_string(level_ / 50), data);
     }
-    GameConfig::set(EGameConfig::Attempts, 0);
-
     const int streak = streakCoinsOfLevel();
     const int total = streak + levelCoins_;
     if (streakCoins_ != nullptr)
@@ -292,9 +298,6 @@ void LayerLevelWin::updateView()
         levelCoinsText_->setText(std::to_string(levelCoins_));
     if (total_ != nullptr)
         total_->setText(std::to_string(total));
-
-    VillaLayer::setTopStarNum(VillaLayer::getTopStarNum() + 1);
-    NodeCoins::addCoins(levelCoins_);
 
     const int farmTickets = NodeFarmTicket::count;
     const bool farmPaid = FarmMapLayer::checkFactoryTask() && farmTickets >= 1;
@@ -307,11 +310,32 @@ void LayerLevelWin::updateView()
         farmCount_->setVisible(farmPaid);
         farmCount_->setText(std::to_string(farmTickets));
     }
-    if (farmPaid)
-        FarmData::addCash(farmTickets);
+
+    // The timed level-coin bonus pays the total a second time; its coins fly to the counter once
+    // the total has doubled (1.6 s).
+    const bool coinBonus = !repeat_ && GameItemStore::getUnlimitedBoosterTimeLeft(GameItem::LevelCoinBonusTime) > 0;
+    const eng::Vec2 bonusAt{layoutX() + 640.0f, 360.0f};
+    // Everything the win records and pays, the event gains among them, and the mark that it is
+    // paid go to the store together: an app ended on this screen resumes on the next level with
+    // the win counted once.
+    if (!repeat_)
+    {
+        eng::KeyValueStore::Batch batch;
+        recordWin();
+        GameConfig::set(EGameConfig::Attempts, 0);
+        VillaLayer::setTopStarNum(VillaLayer::getTopStarNum() + 1);
+        NodeCoins::addCoins(levelCoins_);
+        if (farmPaid)
+            FarmData::addCash(farmTickets);
+        showEventGains(1);
+        if (coinBonus)
+            NodeCoins::showAddEffect(this, bonusAt, NodeCoins::endPos, total, 1.6f);
+        LevelData::markWonAndPaid(level_);
+        if (!batch.commit())
+            ENG_LOGE("level won: the win of level %d could not be written", level_);
+    }
 
     playSound("twostoryOnto_cos_beginning");
-    showEventGains(1);
 
     constexpr float kBeat = 1.2833333f;
     runAction(eng::seq(eng::delay(kBeat), eng::callFunc([] { playSound("twostoryOnto_mot_barn"); }), eng::delay(kBeat),
@@ -330,22 +354,20 @@ void LayerLevelWin::updateView()
                                    titleTimeline_->play(224, 590, true);
                            })));
 
-    // The timed level-coin bonus pays the total a second time, flown to the coin counter.
-    if (GameItemStore::getUnlimitedBoosterTimeLeft(GameItem::LevelCoinBonusTime) > 0 && total_ != nullptr)
+    if (coinBonus && total_ != nullptr)
     {
-        const eng::Vec2 at{layoutX() + 640.0f, 360.0f};
+        const eng::Vec2 at = bonusAt;
         eng::ui::LayoutRoot* bonusLayout = eng::ui::LayoutLoader::load(getTableString(kCoinBonusLayout));
         addChild(bonusLayout, 11);
         bonusLayout->setPosition(at);
         eng::Ptr<eng::ui::Timeline> bonusTimeline = bonusLayout->runTimeline();
         bonusTimeline->gotoFrameAndPause(0);
         eng::ui::Text* totalText = total_;
-        totalText->runAction(eng::seq(
-            eng::delay(1.0f), eng::callFunc([bonusTimeline] { bonusTimeline->play(0, 110, false); }),
-            eng::scaleTo(0.3f, 1.1f),
-            eng::callFunc([totalText, total] { totalText->setText(std::to_string(2 * total)); }),
-            eng::scaleTo(0.3f, 1.0f),
-            eng::callFunc([this, at, total] { NodeCoins::showAddEffect(this, at, NodeCoins::endPos, total); })));
+        totalText->runAction(
+            eng::seq(eng::delay(1.0f), eng::callFunc([bonusTimeline] { bonusTimeline->play(0, 110, false); }),
+                     eng::scaleTo(0.3f, 1.1f),
+                     eng::callFunc([totalText, total] { totalText->setText(std::to_string(2 * total)); }),
+                     eng::scaleTo(0.3f, 1.0f)));
     }
 }
 
@@ -413,8 +435,7 @@ void LayerLevelWin::leave()
         return;
     leaving_ = true;
     playSound("twostoryOnto_htt_zoo");
-    const int next = LevelData::level() + 1;
-    LevelData::setLevel(next);
+    const int next = LevelData::advanceWonLevel();
     if (next > 7 || continueCount % 2 == 0)
         sendJavaMessage(kMessageInterstitial);
     ++continueCount;

@@ -32,12 +32,14 @@ public:
     static constexpr const char* kInnerName = "LevelWinPanel";
 
     static LayerLevelWin* create();
-    /// Builds the screen and records the win (star, level chest, game config).
+    /// Builds the screen; the level's one star is set. A level whose win is marked paid already
+    /// (LevelData::isWonAndPaid) gets a screen that records and pays nothing.
     bool init() override;
     const char* typeName() const override { return "LayerLevelWin"; }
 
-    /// Pays and animates: level coins, the star, farm cash and the event gain rows. The card table
-    /// calls it once; a second call pays nothing.
+    /// Records and pays the win in one store batch with the mark "level won and paid" (level
+    /// chest, game config, level coins, the star, farm cash, the event gain rows, the level-coin
+    /// bonus), then animates. The card table calls it once; a second call pays nothing.
     void updateView();
     /// Builds the gain rows of the running events; updateView calls it with 1.
     void showEventGains(int stars);
@@ -63,13 +65,18 @@ public:
     /// The gain rows made by the last showEventGains, in row order.
     int gainRowCount() const { return rows_; }
 
+    /// True when the win was paid before this screen (the app went on without advancing).
+    bool isRepeat() const { return repeat_; }
+
 private:
+    void recordWin();
     void leave();
 
     int level_ = 1;
     int levelCoins_ = 0;
     int rows_ = 0;
     bool paid_ = false;
+    bool repeat_ = false;
     bool leaving_ = false;
     eng::ui::LayoutRoot* root_ = nullptr;
     eng::ui::LayoutRoot* inner_ = nullptr;

@@ -31,6 +31,44 @@ void LevelData::setLevel(int n)
     eng::KeyValueStore::shared().setInt(kLevelKey, n);
 }
 
+bool LevelData::isWonAndPaid(int level)
+{
+    return level >= 1 && eng::KeyValueStore::shared().getInt(kWonPaidKey, 0) == level;
+}
+
+void LevelData::markWonAndPaid(int level)
+{
+    eng::KeyValueStore::shared().setInt(kWonPaidKey, level);
+}
+
+int LevelData::advanceWonLevel()
+{
+    const int next = level() + 1;
+    eng::KeyValueStore::Batch batch;
+    setLevel(next);
+    eng::KeyValueStore::shared().setInt(kWonPaidKey, 0);
+    if (!batch.commit())
+        ENG_LOGE("the advance to level %d could not be written", next);
+    return next;
+}
+
+bool LevelData::settleWonLevel()
+{
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    const int mark = store.getInt(kWonPaidKey, 0);
+    if (mark == 0)
+        return false;
+    if (mark == level())
+    {
+        ENG_LOGI("level %d was won and paid before the app ended; the level advances", mark);
+        advanceWonLevel();
+        return true;
+    }
+    ENG_LOGW("%s names level %d while the level is %d; cleared", kWonPaidKey, mark, level());
+    store.setInt(kWonPaidKey, 0);
+    return false;
+}
+
 int LevelData::getDataType()
 {
     return level() <= kLastLevelOfSet1 ? 1 : 0;

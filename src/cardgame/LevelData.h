@@ -26,6 +26,20 @@ public:
     /// Stores n under "card_level".
     static void setLevel(int n);
 
+    /// The level whose won screen has recorded and paid its win while the current level has not
+    /// advanced yet (the app may end on that screen); 0 or absent for none.
+    static constexpr const char* kWonPaidKey = "level_won_paid";
+    /// True while the mark names `level`: a second won screen of it records and pays nothing.
+    static bool isWonAndPaid(int level);
+    /// Sets the mark; the won screen writes it in the batch of what it records and pays.
+    static void markWonAndPaid(int level);
+    /// Advances the current level by one and clears the mark in one store batch; the new level.
+    static int advanceWonLevel();
+    /// At launch: a mark naming the stored level (the app ended on its won screen) advances the
+    /// level and clears the mark; a mark naming another level is stale and cleared. True when
+    /// the level advanced.
+    static bool settleWonLevel();
+
     /// The data set in use: 1 while the current level is at most 500, else 0.
     static int getDataType();
     /// "equal/frenchman<N>.data" in data set 1, "persistence/waitingroom<N>.data" in data set 0.

@@ -112,6 +112,9 @@ bool GameApp::applicationDidFinishLaunching()
         trackEvent("game_install", eng::formatString("lang@%d#screen%d", deviceLanguage, UiTheme::screenSize));
     }
 
+    // The app ended on a won screen: that level is paid already, so the player moves on.
+    LevelData::settleWonLevel();
+
     // The config loads on this first use.
     LayerLevelWin::lastWinTime = GameConfig::get(EGameConfig::LastWinTime);
 

@@ -20,6 +20,11 @@
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/home/VillaLayer.h"
+#include "src/core/GameApp.h"
+#include "src/core/NodeLevelChestIcon.h"
+#include "src/core/StarList.h"
+#include "tests/common/KilledChild.h"
+#include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include <algorithm>
@@ -101,14 +106,94 @@ TEST_F(LevelResultTest, WinRecordsTheGameConfigAndTheStreakAboveLevelTwentyFive)
         GameConfig::set(EGameConfig::Attempts, 5);
         SceneGameDirect* scene = runLevel(level);
         LayerLevelWin* screen = openWinScreen(scene);
+        screen->updateView(); // records the win with what it pays
         EXPECT_EQ(LayerLevelWin::lastWinTime, 1234);
         EXPECT_EQ(GameConfig::get(EGameConfig::LastWinTime), getGameTime());
         EXPECT_EQ(GameConfig::get(EGameConfig::DifficultyPercent), -100);
         EXPECT_EQ(GameConfig::get(EGameConfig::QuickLosses), 0);
         EXPECT_EQ(LayerLevelWin::getWinStreak(), level > 25 ? 5 : 4);
-        screen->updateView();
         EXPECT_EQ(GameConfig::get(EGameConfig::Attempts), 0);
     }
+}
+
+TEST_F(LevelResultTest, AWinIsPaidOnceWithItsMarkAndTheContinueAdvancesAndClearsIt)
+{
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    SceneGameDirect* scene = runLevel(30);
+    const int coins = CoinBalance::count();
+    const int chest = NodeLevelChestIcon::getLevels();
+    const int stars = VillaLayer::getTopStarNum();
+    LayerLevelWin* first = openWinScreen(scene);
+    EXPECT_FALSE(first->isRepeat());
+    first->updateView();
+    EXPECT_EQ(store.getInt(LevelData::kWonPaidKey, 0), 30);
+    EXPECT_EQ(CoinBalance::count(), coins + 100);
+    EXPECT_EQ(NodeLevelChestIcon::getLevels(), chest + 1);
+
+    // A second won screen of the marked level records and pays nothing.
+    first->removeFromParent();
+    LayerLevelWin* second = openWinScreen(scene);
+    EXPECT_TRUE(second->isRepeat());
+    second->updateView();
+    EXPECT_EQ(CoinBalance::count(), coins + 100);
+    EXPECT_EQ(NodeLevelChestIcon::getLevels(), chest + 1);
+    EXPECT_EQ(VillaLayer::getTopStarNum(), stars + 1);
+
+    // The continue advances the level and clears the mark; a launch then has nothing to settle.
+    tapNode(second->continueButton());
+    stepFrames(1);
+    EXPECT_EQ(LevelData::level(), 31);
+    EXPECT_EQ(store.getInt(LevelData::kWonPaidKey, -1), 0);
+    EXPECT_FALSE(LevelData::settleWonLevel());
+    EXPECT_EQ(LevelData::level(), 31);
+
+    // A mark that names another level than the stored one is stale: cleared, the level kept.
+    store.setInt(LevelData::kWonPaidKey, 12);
+    EXPECT_FALSE(LevelData::settleWonLevel());
+    EXPECT_EQ(LevelData::level(), 31);
+    EXPECT_EQ(store.getInt(LevelData::kWonPaidKey, -1), 0);
+}
+
+// The app ends on the won screen (before its continue): the next launch moves on to the next
+// level, and the won level's coins, star and level-chest count were counted once.
+TEST_F(LevelResultTest, KilledOnTheWonScreenTheNextLaunchAdvancesWithTheWinCountedOnce)
+{
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    storage_test::TempDir dir;
+    const std::string file = dir.file("save.db");
+    ASSERT_TRUE(store.open(file));
+    LevelData::setLevel(30);
+    const int coins = CoinBalance::count();
+    const int chest = NodeLevelChestIcon::getLevels();
+    const int stars = VillaLayer::getTopStarNum();
+    store.close();
+
+    EXPECT_TRUE(
+        testing_support::runUntilKilled(file,
+                                        [this](const auto& kill)
+                                        {
+                                            openWinScreen(runLevel(30))->updateView(); // as the won table opens it
+                                            stepSeconds(1.0);
+                                            kill();
+                                        }));
+
+    ASSERT_TRUE(store.open(file));
+    StarList::unloadAll(); // as a new process reads the store
+    EXPECT_EQ(LevelData::level(), 30);
+    EXPECT_EQ(store.getInt(LevelData::kWonPaidKey, 0), 30);
+    EXPECT_EQ(CoinBalance::count(), coins + 100) << "paid as the won screen opened";
+    {
+        GameApp app;
+        app.initGLContextAttrs();
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+    }
+    stepSeconds(2.0);
+    EXPECT_EQ(LevelData::level(), 31);
+    EXPECT_EQ(store.getInt(LevelData::kWonPaidKey, -1), 0);
+    EXPECT_EQ(CoinBalance::count(), coins + 100);
+    EXPECT_EQ(NodeLevelChestIcon::getLevels(), chest + 1);
+    EXPECT_EQ(VillaLayer::getTopStarNum(), stars + 1);
+    store.openInMemory();
 }
 
 TEST_F(LevelResultTest, ContinueAdvancesTheLevelOnceAndLeavesByTheLevelsRule)
