@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/picture/Picture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Scene.h"
@@ -228,6 +229,8 @@ CommandRunner::Outcome CommandRunner::execute(std::string_view line)
         return video(args);
     if (command == "videostatus")
         return videoStatus(args);
+    if (command == "snapshot")
+        return snapshot(args);
     if (command == "background")
         return background(true);
     if (command == "foreground")
@@ -616,6 +619,43 @@ CommandRunner::Outcome CommandRunner::contextLost(std::string_view args)
     platform::sendRendererRecreated();
     step(1);
     out_ << "context-lost: renderer recreated, reported" << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::snapshot(std::string_view args)
+{
+    const std::string usage = "expects 'snapshot <file.png> [<width> <height>]'";
+    std::string_view rest;
+    const std::string_view file = firstWord(args, rest);
+    if (file.size() <= 4 || !file.ends_with(".png"))
+        return fail("snapshot", usage + ": the file name must end in .png, got '" + std::string(file) + "'");
+    eng::Stage& stage = eng::Stage::instance();
+    int width = int(std::lround(stage.designSize().width));
+    int height = int(std::lround(stage.designSize().height));
+    if (!rest.empty())
+    {
+        std::string_view extra;
+        const auto w = parseNumber<int>(firstWord(rest, rest));
+        const auto h = parseNumber<int>(firstWord(rest, extra));
+        if (!w || !h || !extra.empty())
+            return fail("snapshot", usage + ": a size is two whole numbers, got '" + std::string(args) + "'");
+        if (*w < 1 || *h < 1 || *w > eng::picture::kMaxSide || *h > eng::picture::kMaxSide)
+            return fail("snapshot", eng::formatString("a picture is 1 to %d pixels a side, not %dx%d",
+                                                      eng::picture::kMaxSide, *w, *h));
+        width = *w;
+        height = *h;
+    }
+    // During a fade the scene coming in is what the screen is turning into.
+    eng::Scene* scene = stage.incomingScene() ? stage.incomingScene() : stage.runningScene();
+    if (!scene)
+        return fail("snapshot", "no running scene");
+    const eng::picture::Image image = eng::picture::draw(scene, {float(width), float(height)});
+    if (image.empty())
+        return fail("snapshot", image.error());
+    std::string error;
+    if (!eng::picture::writePng(image, std::string(file), &error))
+        return fail("snapshot", error);
+    out_ << "snapshot " << file << ' ' << width << 'x' << height << std::endl;
     return Outcome::Done;
 }
 

@@ -74,6 +74,7 @@ private:
     Outcome touch(std::string_view args);
     Outcome press(std::string_view args);
     Outcome contextLost(std::string_view args);
+    Outcome snapshot(std::string_view args);
 
     Outcome fail(std::string_view command, const std::string& message);
     void step(int64_t n);

@@ -46,7 +46,8 @@ const char* hostUsage()
            "          key set [--double|--bool|--string] <name> <value> | clock +<seconds>[s|m|h|d] |\n"
            "          remote <index> <value> | buy <product index> | video [watched|closed] |\n"
            "          videostatus <n> | background | foreground | autoplay <levels> [--from <level>] |\n"
-           "          touch down|move|up <id> <x> <y> | press <key code> | context-lost | help | quit\n";
+           "          touch down|move|up <id> <x> <y> | press <key code> | context-lost |\n"
+           "          snapshot <file.png> [<width> <height>] | help | quit\n";
 }
 
 std::optional<int64_t> parseLocalTime(const std::string& text)

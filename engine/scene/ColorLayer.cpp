@@ -1,6 +1,7 @@
 #include "engine/scene/ColorLayer.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/PictureSurface.h"
 #include "engine/scene/Stage.h"
 
 namespace eng
@@ -28,6 +29,12 @@ std::string ColorLayer::describe() const
     const Color4B c = fillColor();
     return formatString("color=(%d,%d,%d,%d) size=%gx%g", c.r, c.g, c.b, c.a, double(contentSize().width),
                         double(contentSize().height));
+}
+
+void ColorLayer::paint(PictureSurface& surface) const
+{
+    // White: the surface's look is the layer's displayed colour and opacity.
+    surface.fillRect({{}, contentSize()}, {255, 255, 255, 255});
 }
 
 Color4B ColorLayer::fillColor() const

@@ -17,6 +17,7 @@ public:
 
     const char* typeName() const override { return "ColorLayer"; }
     std::string describe() const override;
+    void paint(PictureSurface& surface) const override;
 
     /// The colour with the node's opacity as alpha.
     Color4B fillColor() const;

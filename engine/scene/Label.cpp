@@ -1,6 +1,7 @@
 #include "engine/scene/Label.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/PictureSurface.h"
 #include "engine/storage/Resources.h"
 
 #include <algorithm>
@@ -345,6 +346,14 @@ std::string Label::describe() const
 {
     return formatString("text=\"%s\" %s=\"%s\" size=%g", escaped(text_).c_str(), bitmap_ ? "bitmapFont" : "font",
                         fontFile_.c_str(), double(fontSize_));
+}
+
+void Label::paint(PictureSurface& surface) const
+{
+    const float lh = lineHeight();
+    for (const Line& line : lines_)
+        if (!line.text.empty() && line.width > 0)
+            surface.drawText(line.text, {line.origin, {line.width, lh}}, fontSize_, textColor_);
 }
 
 void Label::setString(std::string_view text)

@@ -67,6 +67,8 @@ public:
     const char* typeName() const override { return "Label"; }
     /// text="…" (line breaks as \n) and the font.
     std::string describe() const override;
+    /// Each laid-out line in its box, in the text colour.
+    void paint(PictureSurface& surface) const override;
 
     // --- text --------------------------------------------------------------------------------
     /// Sets the text; the content size is up to date when this returns.

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@ namespace eng
 class Action;
 class Body;
 class NodeAttachment;
+class PictureSurface;
 class Scene;
 
 class Node : public RefCounted
@@ -33,6 +35,14 @@ public:
     virtual const char* typeName() const { return "Node"; }
     /// Extra facts for tree dumps (a label's text, a frame name); empty by default.
     virtual std::string describe() const { return {}; }
+    /// Draws into a picture what the node itself shows, in node space, as describe() tells what it
+    /// has; its children are reached by the walk and draw themselves. Nothing by default.
+    virtual void paint(PictureSurface& surface) const {}
+    /// A rectangle in node space that clips the node's children in pictures; none by default.
+    virtual std::optional<Rect> childClip() const { return std::nullopt; }
+    /// Whether paintOver draws after the node's children (a scroll bar over its list).
+    virtual bool paintsOverChildren() const { return false; }
+    virtual void paintOver(PictureSurface& surface) const {}
 
     // --- tree -----------------------------------------------------------------------------
     void addChild(Node* child);

@@ -1,6 +1,7 @@
 #include "engine/scene/Particles.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/PictureSurface.h"
 #include "engine/storage/Resources.h"
 
 namespace eng
@@ -23,6 +24,11 @@ bool Particles::init(std::string_view file)
         logMissingArt(ArtKind::Particles, "Particles " + file_,
                       "Particles: particle file '" + file_ + "' is missing; the system runs unseen");
     return true;
+}
+
+void Particles::paint(PictureSurface& surface) const
+{
+    paintMarker(surface, describe());
 }
 
 std::string Particles::describe() const

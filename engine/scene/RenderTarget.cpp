@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/DrawWalk.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Sprite.h"
 
@@ -126,27 +127,12 @@ void RenderTarget::visit(Node* node, const Transform& parentTransform)
     }
     if (!node)
         return;
-    std::vector<Queued> queue;
-    draw(node, parentTransform, queue);
-    // Global z first, then tree order, as touches are ordered.
-    std::stable_sort(queue.begin(), queue.end(),
-                     [](const Queued& a, const Queued& b) { return a.node->globalZ() < b.node->globalZ(); });
-    for (const Queued& q : queue)
-        texture_->record(q.node, q.world);
-}
-
-void RenderTarget::draw(Node* node, const Transform& parentTransform, std::vector<Queued>& queue)
-{
-    if (!node->isVisible())
-        return;
-    const Transform world = parentTransform * node->localTransform();
-    const auto& kids = node->children();
-    size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZ() < 0; ++i)
-        draw(kids[i].get(), world, queue);
-    queue.push_back({node, world});
-    for (; i < kids.size(); ++i)
-        draw(kids[i].get(), world, queue);
+    // The walk pictures follow too: global z first, then tree order, as touches are ordered.
+    DrawList list;
+    collectDrawList(node, parentTransform, list);
+    for (const DrawItem& item : list.items)
+        if (!item.over)
+            texture_->record(item.node, item.world);
 }
 
 void RenderTarget::end()

@@ -99,13 +99,6 @@ public:
     std::vector<std::string> drawnPaths() const;
 
 private:
-    struct Queued
-    {
-        const Node* node;
-        Transform world;
-    };
-    void draw(Node* node, const Transform& parentTransform, std::vector<Queued>& queue);
-
     Ptr<RenderTexture> texture_;
     bool drawing_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/Skeleton.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/PictureSurface.h"
 #include "engine/storage/Resources.h"
 
 #include <algorithm>
@@ -41,6 +42,11 @@ bool Skeleton::init(std::string_view skeletonFile, std::string_view atlasFile, f
     checkFile(skeletonFile_, "skeleton");
     checkFile(atlasFile_, "atlas");
     return true;
+}
+
+void Skeleton::paint(PictureSurface& surface) const
+{
+    paintMarker(surface, describe());
 }
 
 std::string Skeleton::describe() const

@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/scene/PictureSurface.h"
 #include "engine/scene/RenderTarget.h"
 
 namespace eng
@@ -73,6 +74,24 @@ std::string Sprite::describe() const
     if (shader_)
         out += " shader=\"" + shader_->name() + "\"" + (shader_->isGrey() ? " grey" : "");
     return out;
+}
+
+void Sprite::paint(PictureSurface& surface) const
+{
+    const Size size = contentSize();
+    if (size.width <= 0 || size.height <= 0 || (frame_.name.empty() && !texture_))
+        return;
+    surface.setGrey(isGrey());
+    if (texture_)
+    {
+        // Pictures hold no pixels of a render target's record: it shows as a box of its name.
+        SpriteFrame box;
+        box.name = texture_->name();
+        box.size = size;
+        surface.drawFrame(box, {{}, size}, flipX_, flipY_);
+        return;
+    }
+    surface.drawFrame(frame_, {{}, size}, flipX_, flipY_);
 }
 
 void Sprite::setFrame(std::string_view frameName)

@@ -36,6 +36,8 @@ public:
     const char* typeName() const override { return "Sprite"; }
     /// frame="<name>", plus "missing", "flipX", "flipY" and the shader's name when they apply.
     std::string describe() const override;
+    /// The frame over the content box, flips applied; a render target's picture as a named box.
+    void paint(PictureSurface& surface) const override;
 
     // --- frame -------------------------------------------------------------------------------
     /// Shows the FrameAtlas frame of that name; the content size becomes the frame's size.

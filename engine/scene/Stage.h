@@ -36,6 +36,8 @@ public:
     void popScene();
     Scene* runningScene() const;
     bool isInTransition() const { return static_cast<bool>(incoming_); }
+    /// The scene a fade is bringing in, or null.
+    Scene* incomingScene() const { return incoming_.get(); }
     size_t sceneStackDepth() const { return stack_.size(); }
 
     // --- frame -----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "engine/ui/Panel.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/PictureSurface.h"
 #include "engine/scene/Stage.h"
 
 namespace eng::ui
@@ -28,6 +29,13 @@ bool Panel::init()
     setTouchEnabled(true);
     setSwallowTouches(true);
     return true;
+}
+
+void Panel::paint(PictureSurface& surface) const
+{
+    if (hasBackground_)
+        surface.fillRect({{}, contentSize()},
+                         {backgroundColor_.r, backgroundColor_.g, backgroundColor_.b, backgroundOpacity_});
 }
 
 std::string Panel::describe() const

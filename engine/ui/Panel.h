@@ -17,6 +17,8 @@ public:
     bool init() override;
     const char* typeName() const override { return "Panel"; }
     std::string describe() const override;
+    /// The background fill when one is set.
+    void paint(PictureSurface& surface) const override;
 
     /// An optional background fill; drawn only when set.
     void setBackgroundColor(Color3B color, uint8_t opacity);

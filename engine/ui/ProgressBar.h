@@ -31,6 +31,8 @@ public:
     Direction direction() const { return direction_; }
     /// The filled part in node space.
     Rect filledRect() const;
+    /// The filled part: pictures cut the renderer to it.
+    std::optional<Rect> childClip() const override { return filledRect(); }
     Sprite* renderer() const { return renderer_.get(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/scene/PictureSurface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,30 @@ bool ScrollPanel::init()
     inner_->setAnchor({0, 0});
     addChild(inner_.get());
     return true;
+}
+
+void ScrollPanel::paintOver(PictureSurface& surface) const
+{
+    const Size view = contentSize();
+    const Size inner = innerSize();
+    const Vec2 at = innerPosition();
+    const Color4B bar{128, 128, 128, 160};
+    const float w = scrollBarWidth_;
+    if (direction_ != ScrollDirection::Horizontal && inner.height > view.height && view.height > 0)
+    {
+        // Along the right edge; the thumb's share of the track is the view's share of the items.
+        const float length = view.height * view.height / inner.height;
+        const float shown =
+            std::clamp((at.y - (view.height - inner.height)) / (inner.height - view.height), 0.0f, 1.0f);
+        surface.fillRect({view.width - w, view.height - length - shown * (view.height - length), w, length}, bar);
+    }
+    if (direction_ != ScrollDirection::Vertical && inner.width > view.width && view.width > 0)
+    {
+        // Along the bottom edge.
+        const float length = view.width * view.width / inner.width;
+        const float shown = std::clamp(-at.x / (inner.width - view.width), 0.0f, 1.0f);
+        surface.fillRect({shown * (view.width - length), 0, length, w}, bar);
+    }
 }
 
 std::string ScrollPanel::describe() const

@@ -47,6 +47,9 @@ public:
     bool init() override;
     const char* typeName() const override { return "ScrollPanel"; }
     std::string describe() const override;
+    /// The scroll bar, over the items, when it is visible and the items overflow the view.
+    bool paintsOverChildren() const override { return isScrollBarVisible(); }
+    void paintOver(PictureSurface& surface) const override;
 
     Node* inner() const { return inner_.get(); }
     void addItem(Node* item) { inner_->addChild(item); }

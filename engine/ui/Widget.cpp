@@ -123,6 +123,13 @@ bool worldToNode(const Node* node, Vec2 world, Vec2& out)
 }
 } // namespace
 
+std::optional<Rect> Widget::childClip() const
+{
+    if (!clipsChildren_)
+        return std::nullopt;
+    return Rect{{}, contentSize()};
+}
+
 bool Widget::hitTest(Vec2 world) const
 {
     Vec2 local;

@@ -1,0 +1,192 @@
+#include "engine/picture/Picture.h"
+
+#include "engine/base/Log.h"
+#include "engine/picture/CairoSurface.h"
+#include "engine/picture/PictureCache.h"
+#include "engine/scene/DrawWalk.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace eng::picture
+{
+namespace
+{
+
+std::string sizeError(Size pixels)
+{
+    return formatString("a picture is 1 to %d pixels a side, not %gx%g", kMaxSide, double(pixels.width),
+                        double(pixels.height));
+}
+
+bool validSide(float side)
+{
+    return std::isfinite(side) && std::lround(side) >= 1 && std::lround(side) <= kMaxSide;
+}
+
+cairo_surface_t* wrap(const Image& image)
+{
+    // cairo only reads the pixels when it writes a PNG.
+    return cairo_image_surface_create_for_data(const_cast<uint8_t*>(image.data()), CAIRO_FORMAT_ARGB32, image.width(),
+                                               image.height(), image.stride());
+}
+
+uint32_t hashName(std::string_view name)
+{
+    uint32_t h = 2166136261u; // FNV-1a: the same name gives the same colour on every run
+    for (char c : name)
+        h = (h ^ uint8_t(c)) * 16777619u;
+    return h;
+}
+
+} // namespace
+
+Color4B standInColour(std::string_view name)
+{
+    const uint32_t h = hashName(name);
+    const double hue = double(h % 360) / 60.0;
+    const double s = 0.45 + double((h >> 9) % 30) / 100.0;
+    const double v = 0.70 + double((h >> 17) % 25) / 100.0;
+    const double c = v * s;
+    const double x = c * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
+    double r = 0, g = 0, b = 0;
+    switch (int(hue))
+    {
+    case 0:
+        r = c, g = x;
+        break;
+    case 1:
+        r = x, g = c;
+        break;
+    case 2:
+        g = c, b = x;
+        break;
+    case 3:
+        g = x, b = c;
+        break;
+    case 4:
+        r = x, b = c;
+        break;
+    default:
+        r = c, b = x;
+        break;
+    }
+    const double m = v - c;
+    const auto byte = [m](double u) { return uint8_t(std::lround((u + m) * 255)); };
+    return {byte(r), byte(g), byte(b), 255};
+}
+
+Image::Image(int width, int height) : width_(width), height_(height), pixels_(size_t(width) * size_t(height) * 4) {}
+
+Color4B Image::pixel(int column, int row) const
+{
+    if (column < 0 || row < 0 || column >= width_ || row >= height_)
+        return {0, 0, 0, 0};
+    // ARGB32: one native-endian 32-bit word a pixel, the colour premultiplied by alpha.
+    uint32_t word = 0;
+    const uint8_t* p = &pixels_[(size_t(row) * size_t(width_) + size_t(column)) * 4];
+    std::memcpy(&word, p, 4);
+    const uint8_t a = uint8_t(word >> 24);
+    if (a == 0)
+        return {0, 0, 0, 0};
+    const auto straight = [a](uint32_t c) { return uint8_t(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
+    return {straight((word >> 16) & 0xFF), straight((word >> 8) & 0xFF), straight(word & 0xFF), a};
+}
+
+Image draw(const Node* root, Size pixels, Rect view)
+{
+    Image failed;
+    if (!root)
+    {
+        failed.setError("nothing to draw: there is no scene");
+        return failed;
+    }
+    if (!validSide(pixels.width) || !validSide(pixels.height))
+    {
+        failed.setError(sizeError(pixels));
+        return failed;
+    }
+    if (!(view.size.width > 0) || !(view.size.height > 0) || !std::isfinite(view.size.width) ||
+        !std::isfinite(view.size.height) || !std::isfinite(view.origin.x) || !std::isfinite(view.origin.y))
+    {
+        failed.setError(
+            formatString("the view %gx%g shows nothing", double(view.size.width), double(view.size.height)));
+        return failed;
+    }
+    DrawList list;
+    collectDrawList(root, root->parent() ? root->parent()->worldTransform() : Transform::identity(), list);
+    const bool emptyScene = dynamic_cast<const Scene*>(root) && list.items.size() <= 1;
+    if (list.items.empty() || emptyScene)
+    {
+        failed.setError(formatString("nothing to draw: %s '%s' %s", root->typeName(), root->name().c_str(),
+                                     list.items.empty() ? "is hidden" : "is empty"));
+        return failed;
+    }
+
+    Image image(int(std::lround(pixels.width)), int(std::lround(pixels.height)));
+    cairo_surface_t* target = cairo_image_surface_create_for_data(image.data(), CAIRO_FORMAT_ARGB32, image.width(),
+                                                                  image.height(), image.stride());
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    {
+        CairoSurface surface(cr, {float(image.width()), float(image.height())}, view);
+        paintDrawList(list, surface);
+    }
+    const cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    cairo_surface_destroy(target);
+    if (status != CAIRO_STATUS_SUCCESS)
+    {
+        failed.setError(std::string("drawing failed: ") + cairo_status_to_string(status));
+        return failed;
+    }
+    return image;
+}
+
+Image draw(const Node* root, Size pixels)
+{
+    return draw(root, pixels, Stage::instance().visibleRect());
+}
+
+bool writePng(const Image& image, const std::string& path, std::string* error)
+{
+    const auto fail = [&](std::string message)
+    {
+        if (error)
+            *error = std::move(message);
+        return false;
+    };
+    if (image.empty())
+        return fail("the picture is empty" + (image.error().empty() ? std::string() : ": " + image.error()));
+    cairo_surface_t* surface = wrap(image);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS)
+        return fail("cannot write '" + path + "': " + cairo_status_to_string(status));
+    return true;
+}
+
+void setFontFile(const std::string& path)
+{
+    PictureCache::instance().setFontFile(path);
+}
+
+const std::string& fontFile()
+{
+    return PictureCache::instance().fontFile();
+}
+
+void clearCaches()
+{
+    PictureCache::instance().clear();
+}
+
+} // namespace eng::picture

@@ -1,0 +1,51 @@
+#include "engine/scene/PictureSurface.h"
+
+#include <cstdint>
+
+namespace eng
+{
+namespace
+{
+
+constexpr float kMarkerHalf = 6;
+constexpr float kCaptionSize = 12;
+constexpr int kCaptionWords = 2;
+constexpr size_t kCaptionChars = 40;
+
+/// The first words of a description, at most kCaptionChars bytes (cut at a UTF-8 boundary).
+std::string_view caption(std::string_view text)
+{
+    size_t end = text.size();
+    int words = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == ' ' && ++words == kCaptionWords)
+        {
+            end = i;
+            break;
+        }
+    if (end > kCaptionChars)
+    {
+        end = kCaptionChars;
+        while (end > 0 && (uint8_t(text[end]) & 0xC0) == 0x80)
+            --end;
+    }
+    return text.substr(0, end);
+}
+
+} // namespace
+
+void paintMarker(PictureSurface& surface, std::string_view description)
+{
+    const Color4B ink{255, 0, 255, 255};
+    surface.strokeRect({-kMarkerHalf, -kMarkerHalf, 2 * kMarkerHalf, 2 * kMarkerHalf}, ink);
+    surface.fillRect({-1, -kMarkerHalf, 2, 2 * kMarkerHalf}, ink);
+    surface.fillRect({-kMarkerHalf, -1, 2 * kMarkerHalf, 2}, ink);
+    const std::string_view text = caption(description);
+    if (text.empty())
+        return;
+    // The engine's fixed ASCII advance gives the caption's width, as a label would measure it.
+    const float width = float(text.size()) * kCaptionSize * 0.5f;
+    surface.drawText(text, {kMarkerHalf + 2, -kCaptionSize * 0.6f, width, kCaptionSize * 1.2f}, kCaptionSize, ink);
+}
+
+} // namespace eng

@@ -1,0 +1,52 @@
+#pragma once
+// What a node can draw into a picture: a small abstract surface the nodes paint on (Node::paint)
+// without knowing how it is drawn. Coordinates are the node's own space, y up; the walk sets each
+// node's world transform, look and clips before its paint (see DrawWalk.h). The cairo surface of
+// engine/picture is the one implementation; tests may record the calls.
+
+#include "engine/base/Math.h"
+#include "engine/scene/Transform.h"
+
+#include <string_view>
+
+namespace eng
+{
+
+struct SpriteFrame;
+
+class PictureSurface
+{
+public:
+    virtual ~PictureSurface() = default;
+
+    /// World space from the node space of the draws that follow.
+    virtual void setTransform(const Transform& nodeToWorld) = 0;
+    /// The painted node's displayed opacity and colour: every colour drawn after it is multiplied
+    /// by them (a white fill shows the node's own colour).
+    virtual void setLook(uint8_t opacity, Color3B color) = 0;
+    /// Draws that follow are desaturated (a sprite's grey shader).
+    virtual void setGrey(bool grey) = 0;
+
+    virtual void fillRect(const Rect& rect, Color4B color) = 0;
+    /// A one-pixel outline just inside the rectangle.
+    virtual void strokeRect(const Rect& rect, Color4B color) = 0;
+    /// The frame's picture stretched over the rectangle, mirrored inside it by the flips; a frame
+    /// whose texture cannot be drawn (none, missing, not a PNG) draws a named stand-in box.
+    virtual void drawFrame(const SpriteFrame& frame, const Rect& rect, bool flipX, bool flipY) = 0;
+    /// One line of text at a font size, vertically centred in the box and scaled on x to the box's
+    /// width (the engine's fixed metrics decided that width).
+    virtual void drawText(std::string_view text, const Rect& box, float fontSize, Color4B color) = 0;
+    /// A filled circle sector; degrees clockwise from twelve o'clock.
+    virtual void fillSector(Vec2 centre, float radius, float fromDegrees, float sweepDegrees, Color4B color) = 0;
+
+    /// Limits the draws that follow to the rectangle (in the current node space) until the
+    /// matching popClip; nested clips intersect.
+    virtual void pushClip(const Rect& rect) = 0;
+    virtual void popClip() = 0;
+};
+
+/// The stand-in of a node whose contents are not drawn (particles, skeletons, 3D models): a small
+/// cross-hair box at the node's origin and the first words of its describe() beside it.
+void paintMarker(PictureSurface& surface, std::string_view description);
+
+} // namespace eng

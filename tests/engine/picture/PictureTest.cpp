@@ -1,0 +1,453 @@
+// Pictures of node trees through the real nodes, the draw walk and the cairo surface.
+
+#include "engine/picture/Picture.h"
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/DrawWalk.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/NodePath.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/PictureSurface.h"
+#include "engine/scene/RenderTarget.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/ShaderProgram.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/scene/RenderTestSupport.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace eng;
+namespace picture = eng::picture;
+
+namespace
+{
+
+constexpr Rect kView{0, 0, 64, 48};
+constexpr Size kPixels{64, 48};
+constexpr Color4B kBlack{0, 0, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+constexpr Color4B kGreen{0, 255, 0, 255};
+
+class PictureTest : public render_test::RenderTest
+{
+protected:
+    void TearDown() override
+    {
+        picture::setFontFile(defaultFont_);
+        picture::clearCaches();
+        RenderTest::TearDown();
+    }
+
+    /// The pixel at world point (x, y) of the 64 × 48 picture, one pixel per point.
+    static Color4B at(const picture::Image& image, float x, float y)
+    {
+        return image.pixel(int(std::floor(x)), int(std::floor(kView.size.height - y)));
+    }
+
+    std::string defaultFont_ = picture::fontFile();
+};
+
+std::shared_ptr<AlphaMask> mask(int columns, int rows, std::vector<uint8_t> alpha)
+{
+    auto m = std::make_shared<AlphaMask>();
+    m->width = columns;
+    m->height = rows;
+    m->alpha = std::move(alpha);
+    return m;
+}
+
+ColorLayer* addLayer(Node* parent, Color4B color, Rect box, int z, const char* name)
+{
+    ColorLayer* layer = ColorLayer::create(color, box.size.width, box.size.height);
+    layer->setPosition(box.origin);
+    parent->addChild(layer, z, name);
+    return layer;
+}
+
+/// Each colour channel within tolerance.
+::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance = 2)
+{
+    const auto off = [&](uint8_t a, uint8_t e) { return std::abs(int(a) - int(e)) > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
+        off(actual.a, expected.a))
+        return ::testing::AssertionFailure()
+               << "(" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b) << "," << int(actual.a)
+               << ") is not (" << int(expected.r) << "," << int(expected.g) << "," << int(expected.b) << ","
+               << int(expected.a) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+/// The known small tree of the pixel test; the world boxes are in the comments.
+void buildKnownTree(Node* root)
+{
+    // A sprite of higher z, added first, over the blue layer: its mask has a hole top right.
+    FrameAtlas::instance().addFrame("m", {16, 16}, mask(2, 2, {255, 0, 255, 255}));
+    Sprite* masked = Sprite::createWithFrameName("m");
+    masked->setPosition(32, 36); // 24..40 × 28..44
+    root->addChild(masked, 1, "masked");
+
+    ColorLayer* layer = addLayer(root, kBlue, {0, 24, 40, 24}, 0, "layer"); // 0..40 × 24..48
+    // A white layer in a half-opaque group: the group's opacity cascades to it.
+    Node* group = Node::create();
+    group->setOpacity(128);
+    layer->addChild(group, 0, "group");
+    addLayer(group, {255, 255, 255, 255}, {0, 0, 10, 10}, 0, "half"); // 0..10 × 24..34
+    layer->setCascadesColor(false); // the white is not tinted by the blue layer it lies in
+    ColorLayer* hidden = addLayer(root, kGreen, {0, 36, 20, 12}, 2, "hidden"); // 0..20 × 36..48
+    hidden->setVisible(false);
+
+    // Opaque in the left half of its frame; mirrored on x, then turned a quarter clockwise, the
+    // opaque half lands at the bottom: 8..20 × 2..14, the clear half 8..20 × 14..26.
+    FrameAtlas::instance().addFrame("x", {24, 12}, mask(2, 1, {255, 0}));
+    Sprite* turned = Sprite::createWithFrameName("x");
+    turned->setPosition(14, 14);
+    turned->setScaleX(-1);
+    turned->setRotation(90);
+    root->addChild(turned, 0, "turned");
+
+    FrameAtlas::instance().addFrame("bar", {20, 4});
+    ui::ProgressBar* bar = ui::ProgressBar::create("bar", 50);
+    bar->setAnchor({0, 0});
+    bar->setPosition(40, 4); // 40..60 × 4..8, filled 40..50
+    root->addChild(bar, 0, "bar");
+
+    ui::ScrollPanel* panel = ui::ScrollPanel::create();
+    panel->setAnchor({0, 0});
+    panel->setContentSize({16, 12});
+    panel->setPosition(36, 10); // view 36..52 × 10..22
+    panel->setScrollBarVisible(false);
+    root->addChild(panel, 0, "panel");
+    ColorLayer* item = ColorLayer::create(kGreen, 12, 6);
+    item->setPosition(10, 3); // 46..58 × 13..19, its right half outside the view
+    panel->addItem(item, 0, "item");
+
+    Label* label = Label::createWithTtf("Hi", "", 10); // 10 × 12
+    label->setAnchor({0, 0});
+    label->setPosition(22, 8); // 22..32 × 8..20
+    root->addChild(label, 0, "label");
+}
+
+TEST_F(PictureTest, KnownTreeGivesItsPixels)
+{
+    buildKnownTree(scene());
+    const picture::Image image = picture::draw(scene(), kPixels, kView);
+    ASSERT_EQ(image.error(), "");
+    ASSERT_EQ(image.width(), 64);
+    ASSERT_EQ(image.height(), 48);
+    const Color4B m = picture::standInColour("m");
+    const Color4B x = picture::standInColour("x");
+    const Color4B bar = picture::standInColour("bar");
+
+    struct Case
+    {
+        const char* what;
+        float x, y; // world point, away from antialiased edges
+        Color4B expected;
+    };
+    const Case cases[] = {
+        {"the higher-z sprite over the layer", 37.5f, 29.5f, m},
+        {"the mask's hole shows the layer", 37.5f, 40.5f, kBlue},
+        {"the layer beside the sprite", 15.5f, 30.5f, kBlue},
+        {"the half-opaque child blends", 5.5f, 29.5f, {128, 128, 255, 255}},
+        {"nothing of the hidden node", 15.5f, 42.5f, kBlue},
+        {"the mirrored sprite's opaque half", 14.5f, 11.5f, x},
+        {"its clear half", 14.5f, 19.5f, kBlack},
+        {"outside its turned box", 5.5f, 10.5f, kBlack},
+        {"the bar's filled part", 48.5f, 5.5f, bar},
+        {"past the bar's cut", 55.5f, 5.5f, kBlack},
+        {"the item inside the view box", 49.5f, 16.5f, kGreen},
+        {"the item clipped outside it", 55.5f, 16.5f, kBlack},
+        {"the background", 60.5f, 40.5f, kBlack},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(near(at(image, c.x, c.y), c.expected));
+    }
+
+    // The label's ink lies inside its line box (22..32 × 8..20) and nowhere around it.
+    int inside = 0;
+    for (int px = 22; px < 32; ++px)
+        for (int py = 8; py < 20; ++py)
+            inside += at(image, float(px) + 0.5f, float(py) + 0.5f) != kBlack;
+    EXPECT_GT(inside, 10);
+    for (int px = 20; px < 35; ++px)
+        for (int py = 6; py < 23; ++py)
+        {
+            if (px >= 22 && px < 32 && py >= 8 && py < 20)
+                continue;
+            SCOPED_TRACE(testing::Message() << "around the label at " << px << "," << py);
+            EXPECT_TRUE(near(at(image, float(px) + 0.5f, float(py) + 0.5f), kBlack, 0));
+        }
+}
+
+TEST_F(PictureTest, SameTreeGivesTheSamePixelsAndTheWalkOfRenderTargets)
+{
+    buildKnownTree(scene());
+    // Global z reorders across the tree; a negative local z draws before its parent.
+    Node* layer = findByPath(scene(), "layer");
+    addLayer(layer, kGreen, {30, 0, 4, 4}, -1, "under");
+    layer->setGlobalZ(5);
+
+    const picture::Image first = picture::draw(scene(), kPixels, kView);
+    const picture::Image second = picture::draw(scene(), kPixels, kView);
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(second.width() * second.height(), first.width() * first.height());
+    EXPECT_TRUE(std::equal(first.data(), first.data() + first.stride() * first.height(), second.data()));
+
+    // The picture's walk and a render target's record visit the same nodes in the same order.
+    DrawList list;
+    collectDrawList(scene(), Transform::identity(), list);
+    std::vector<std::string> walked;
+    for (const DrawItem& item : list.items)
+        if (!item.over && item.node != scene())
+            walked.push_back(pathOf(scene(), item.node));
+    RenderTarget* target = RenderTarget::create(64, 48);
+    target->begin();
+    target->visit(scene(), Transform::identity());
+    target->end();
+    std::vector<std::string> recorded;
+    for (const std::string& path : target->drawnPaths())
+        if (!path.empty())
+            recorded.push_back(path);
+    EXPECT_EQ(recorded, walked);
+
+    // Global z is each node's own: the layer draws over everything, its children among the rest.
+    ASSERT_FALSE(walked.empty());
+    EXPECT_EQ(walked.back(), "layer");
+    const auto under = std::find(walked.begin(), walked.end(), "layer/under");
+    const auto half = std::find(walked.begin(), walked.end(), "layer/group/half");
+    EXPECT_LT(under, half);
+    EXPECT_NE(half, walked.end());
+}
+
+/// Records what nodes paint, by call.
+class RecordingSurface : public PictureSurface
+{
+public:
+    void setTransform(const Transform&) override {}
+    void setLook(uint8_t, Color3B) override {}
+    void setGrey(bool) override {}
+    void fillRect(const Rect&, Color4B) override { calls.push_back("fill"); }
+    void strokeRect(const Rect&, Color4B) override { calls.push_back("stroke"); }
+    void drawFrame(const SpriteFrame& frame, const Rect&, bool, bool) override
+    {
+        calls.push_back("frame " + frame.name);
+    }
+    void drawText(std::string_view text, const Rect&, float, Color4B) override
+    {
+        calls.push_back("text " + std::string(text));
+    }
+    void fillSector(Vec2, float, float, float, Color4B) override { calls.push_back("sector"); }
+    void pushClip(const Rect&) override { calls.push_back("push"); }
+    void popClip() override { calls.push_back("pop"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(PictureTest, WidgetsDrawTheirLookOnceThroughTheirChildren)
+{
+    FrameAtlas::instance().addFrame("btn_n.png", {40, 20});
+    FrameAtlas::instance().addFrame("btn_p.png", {40, 20});
+    FrameAtlas::instance().addFrame("icon.png", {10, 10});
+    ui::Button* button = ui::Button::create("btn_n.png", "btn_p.png");
+    button->setTitleText("OK");
+    scene()->addChild(button, 0, "button");
+    scene()->addChild(ui::Image::create("icon.png"), 0, "image");
+    ui::Text* text = ui::Text::create("score", "", 12);
+    scene()->addChild(text, 0, "text");
+
+    DrawList list;
+    collectDrawList(scene(), Transform::identity(), list);
+    RecordingSurface surface;
+    paintDrawList(list, surface);
+    EXPECT_EQ(surface.calls, (std::vector<std::string>{"frame btn_n.png", "text OK", "frame icon.png", "text score"}));
+
+    ui::ScrollPanel* panel = ui::ScrollPanel::create();
+    panel->setContentSize({20, 20});
+    panel->setInnerSize({20, 80});
+    panel->setDirection(ui::ScrollDirection::Vertical);
+    panel->addItem(ColorLayer::create(kGreen, 5, 5));
+    scene()->removeAllChildren();
+    scene()->addChild(panel);
+    collectDrawList(scene(), Transform::identity(), list);
+    surface.calls.clear();
+    paintDrawList(list, surface);
+    // The item inside the view's clip, the scroll bar over it, outside the clip.
+    EXPECT_EQ(surface.calls, (std::vector<std::string>{"push", "fill", "pop", "fill"}));
+}
+
+TEST_F(PictureTest, BrokenTransformsAreSkippedWithTheirSubtree)
+{
+    addLayer(scene(), kBlue, {0, 0, 64, 48}, 0, "back");
+    ColorLayer* nan = addLayer(scene(), kGreen, {0, 0, 20, 20}, 1, "nan");
+    nan->setScale(std::numeric_limits<float>::quiet_NaN());
+    addLayer(nan, kGreen, {0, 0, 20, 20}, 0, "nanChild");
+    ColorLayer* flat = addLayer(scene(), kGreen, {30, 0, 20, 20}, 1, "flat");
+    flat->setScale(0);
+    addLayer(flat, kGreen, {0, 0, 20, 20}, 0, "flatChild");
+
+    for (int i = 0; i < 2; ++i)
+    {
+        const picture::Image image = picture::draw(scene(), kPixels, kView);
+        ASSERT_EQ(image.error(), "");
+        EXPECT_TRUE(near(at(image, 5.5f, 5.5f), kBlue));
+        EXPECT_TRUE(near(at(image, 35.5f, 5.5f), kBlue));
+    }
+    EXPECT_EQ(logCount("'nan' has a non-finite transform"), 1);
+    EXPECT_EQ(logCount("nanChild"), 0);
+    EXPECT_EQ(logCount("'flat' has a singular transform"), 1);
+}
+
+TEST_F(PictureTest, NothingToDrawIsAnErrorNotAnEmptyPicture)
+{
+    struct Case
+    {
+        const char* what;
+        Size pixels;
+        const char* error;
+    };
+    addLayer(scene(), kBlue, {0, 0, 64, 48}, 0, "back");
+    const Case cases[] = {
+        {"zero width", {0, 48}, "1 to 8192 pixels"},
+        {"too tall", {64, 9000}, "1 to 8192 pixels"},
+        {"not a number", {std::numeric_limits<float>::quiet_NaN(), 48}, "1 to 8192 pixels"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const picture::Image image = picture::draw(scene(), c.pixels, kView);
+        EXPECT_TRUE(image.empty());
+        EXPECT_NE(image.error().find(c.error), std::string::npos) << image.error();
+    }
+    EXPECT_NE(picture::draw(nullptr, kPixels, kView).error().find("no scene"), std::string::npos);
+    EXPECT_NE(picture::draw(scene(), kPixels, {0, 0, 0, 48}).error().find("shows nothing"), std::string::npos);
+    scene()->removeAllChildren();
+    const picture::Image empty = picture::draw(scene(), kPixels, kView);
+    EXPECT_NE(empty.error().find("is empty"), std::string::npos) << empty.error();
+
+    const std::string path = (std::filesystem::temp_directory_path() / "peaks-empty-picture.png").string();
+    std::filesystem::remove(path);
+    std::string error;
+    EXPECT_FALSE(picture::writePng(empty, path, &error));
+    EXPECT_NE(error.find("empty"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(PictureTest, PngWrittenReadsBackAndServesAsATexture)
+{
+    // A 2 × 1 picture, red then green, written as PNG and drawn back as a sprite's texture.
+    Scene* source = Scene::create();
+    addLayer(source, {255, 0, 0, 255}, {0, 0, 1, 1}, 0, "red");
+    addLayer(source, kGreen, {1, 0, 1, 1}, 0, "green");
+    const picture::Image tiny = picture::draw(source, {2, 1}, {0, 0, 2, 1});
+    ASSERT_EQ(tiny.error(), "");
+    std::string error;
+    const std::string dir = (std::filesystem::temp_directory_path() / "peaks-picture-test").string();
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(picture::writePng(tiny, dir + "/tiny.png", &error)) << error;
+    cairo_surface_t* back = cairo_image_surface_create_from_png((dir + "/tiny.png").c_str());
+    EXPECT_EQ(cairo_surface_status(back), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(back), 2);
+    EXPECT_EQ(cairo_image_surface_get_height(back), 1);
+    cairo_surface_destroy(back);
+
+    EXPECT_FALSE(picture::writePng(tiny, dir + "/no-such-folder/tiny.png", &error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+
+    std::ifstream png(dir + "/tiny.png", std::ios::binary);
+    writeFile("tiny.png", std::string(std::istreambuf_iterator<char>(png), {}));
+    writeFile("broken.png", "not a picture");
+    SpriteFrame frame;
+    frame.name = "tiny";
+    frame.texture = "tiny.png";
+    frame.rect = {0, 0, 2, 1};
+    frame.size = {2, 1};
+    FrameAtlas::instance().addFrame(frame);
+    frame.name = "broken";
+    frame.texture = "broken.png";
+    FrameAtlas::instance().addFrame(frame);
+
+    Sprite* plain = Sprite::createWithFrameName("tiny");
+    plain->setContentSize({20, 10});
+    plain->setPosition(10, 40); // 0..20 × 35..45
+    scene()->addChild(plain);
+    Sprite* mirrored = Sprite::createWithFrameName("tiny");
+    mirrored->setContentSize({20, 10});
+    mirrored->setFlipX(true);
+    mirrored->setPosition(40, 40); // 30..50 × 35..45
+    scene()->addChild(mirrored);
+    Sprite* grey = Sprite::createWithFrameName("tiny");
+    grey->setContentSize({20, 10});
+    grey->setShader(ShaderProgram::create("grey", true));
+    grey->setPosition(10, 20); // 0..20 × 15..25
+    scene()->addChild(grey);
+    Sprite* broken = Sprite::createWithFrameName("broken");
+    broken->setContentSize({20, 20});
+    broken->setPosition(40, 14); // 30..50 × 4..24
+    scene()->addChild(broken);
+
+    for (int i = 0; i < 2; ++i)
+    {
+        const picture::Image image = picture::draw(scene(), kPixels, kView);
+        ASSERT_EQ(image.error(), "");
+        EXPECT_TRUE(near(at(image, 2.5f, 40.5f), {255, 0, 0, 255}));
+        EXPECT_TRUE(near(at(image, 17.5f, 40.5f), kGreen));
+        EXPECT_TRUE(near(at(image, 32.5f, 40.5f), kGreen));
+        EXPECT_TRUE(near(at(image, 47.5f, 40.5f), {255, 0, 0, 255}));
+        const Color4B desaturated = at(image, 2.5f, 20.5f);
+        EXPECT_TRUE(desaturated.r == desaturated.g && desaturated.g == desaturated.b && desaturated.r > 0);
+        EXPECT_TRUE(near(at(image, 47.5f, 7.5f), picture::standInColour("broken")));
+    }
+    EXPECT_EQ(logCount("'broken.png' is not a readable PNG"), 1);
+}
+
+TEST_F(PictureTest, MissingFontDrawsLinesAsOutlinedBoxes)
+{
+    picture::setFontFile("/no/such/font.ttf");
+    Label* label = Label::createWithTtf("Hello", "", 10); // 25 × 12
+    label->setAnchor({0, 0});
+    label->setPosition(10, 10);
+    scene()->addChild(label);
+    for (int i = 0; i < 2; ++i)
+    {
+        const picture::Image image = picture::draw(scene(), kPixels, kView);
+        ASSERT_EQ(image.error(), "");
+        EXPECT_TRUE(near(at(image, 10.5f, 15.5f), {255, 255, 255, 255})); // the box's left edge
+        EXPECT_TRUE(near(at(image, 20.5f, 15.5f), kBlack));               // inside it
+    }
+    EXPECT_EQ(logCount("font file '/no/such/font.ttf' cannot be read"), 1);
+}
+
+TEST_F(PictureTest, MarkersStandForUnparsedContents)
+{
+    Particles* sparks = Particles::create("fx/sparks.plist");
+    sparks->setPosition(20, 20);
+    scene()->addChild(sparks);
+    DrawList list;
+    collectDrawList(scene(), Transform::identity(), list);
+    RecordingSurface surface;
+    paintDrawList(list, surface);
+    ASSERT_FALSE(surface.calls.empty());
+    EXPECT_EQ(surface.calls.back().rfind("text file=\"fx/sparks.plist\"", 0), 0u) << surface.calls.back();
+    const picture::Image image = picture::draw(scene(), kPixels, kView);
+    EXPECT_TRUE(near(at(image, 20.5f, 22.5f), {255, 0, 255, 255})); // the cross-hair
+}
+
+} // namespace
