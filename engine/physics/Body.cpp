@@ -246,7 +246,10 @@ bool Body::addShape(BodyShape shape)
         return true;
     shapes_.push_back(std::move(shape));
     if (world_ && native_->body)
+    {
         world_->addFixtures(*this, shapes_.back());
+        world_->applyMass(*this); // a new fixture resets the mass to the shapes' own
+    }
     return true;
 }
 

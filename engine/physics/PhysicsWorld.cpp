@@ -581,6 +581,14 @@ void PhysicsWorld::destroyNative(Body& body)
             removeTether(*t);
     if (b2Body* b = body.native_->body)
     {
+        // The simulation frees a body's joints with it: a tether whose removal still waits in
+        // the queue lets go of its joint now.
+        for (auto& t : tethers_)
+            if (b2MouseJoint* j = t->native_->joint; j && (j->GetBodyA() == b || j->GetBodyB() == b))
+            {
+                t->native_->joint = nullptr;
+                native_->world->DestroyJoint(j);
+            }
         body.native_->body = nullptr;
         // Destroying ends the body's contacts; the callbacks skip it (its removal was asked).
         LockScope lock(*this);
@@ -596,7 +604,7 @@ Tether::~Tether() = default;
 
 bool Tether::isActive() const
 {
-    return native_->joint != nullptr;
+    return native_->joint != nullptr && !removed_;
 }
 
 void Tether::remove()
@@ -639,11 +647,15 @@ void PhysicsWorld::removeTether(Tether& tether)
     if (tether.removed_)
         return;
     tether.removed_ = true;
-    if (b2MouseJoint* j = tether.native_->joint)
-    {
-        tether.native_->joint = nullptr;
-        runUnlocked([this, j] { native_->world->DestroyJoint(j); });
-    }
+    runUnlocked(
+        [this, t = Ptr<Tether>(&tether)]
+        {
+            if (b2MouseJoint* j = t->native_->joint)
+            {
+                t->native_->joint = nullptr;
+                native_->world->DestroyJoint(j);
+            }
+        });
     tether.helper_ = tether.target_ = nullptr;
     dirtyLists_ = true;
 }

@@ -1,6 +1,7 @@
 // Bad numbers and outlines given to the world, and changes made inside contact callbacks: refused
 // or clamped with a log line, queued until the step ends, and never a removed body in a callback.
 
+#include "engine/physics/Tether.h"
 #include "engine/scene/Stage.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
@@ -353,6 +354,48 @@ TEST_F(InsideStep, BodiesAddedInsideACallbackJoinAfterTheStep)
     ASSERT_NE(added, nullptr);
     EXPECT_TRUE(added->body()->isInWorld());
     EXPECT_LT(added->position().y, 500);
+}
+
+TEST_F(InsideStep, TetherAndItsTargetRemovedInOneCallbackInEitherOrder)
+{
+    for (bool tetherFirst : {true, false})
+    {
+        SCOPED_TRACE(tetherFirst ? "tether first" : "target first");
+        TearDown();
+        calls = 0;
+        SetUp();
+        Node* helper = addBody(Body::createHelper(), {500, 250});
+        Ptr<Tether> tether = world->addTether(helper->body(), ballBody, {500, 250}, 1e6f);
+        ASSERT_TRUE(tether);
+        stepFrames(2);
+        ASSERT_TRUE(tether->isActive());
+        Node* dropped = ball;
+        onBegan = [&](const ContactInfo&)
+        {
+            if (tetherFirst)
+                tether->remove();
+            dropped->removeFromParent();
+            if (!tetherFirst)
+                tether->remove();
+            return true;
+        };
+        helper->setPosition({500, 220}); // lowers the hanging ball onto the ground
+        stepFrames(30);
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(tether->isRemoved());
+        EXPECT_FALSE(tether->isActive());
+        EXPECT_TRUE(world->tethers().empty());
+        EXPECT_FALSE(ballBody->isInWorld());
+    }
+}
+
+TEST_F(InsideStep, MassSetBeforeAShapeIsAddedHolds)
+{
+    ballBody->setMass(0.1f);
+    ballBody->addBox({30, 30}, {5, 0, 0});
+    EXPECT_FLOAT_EQ(ballBody->mass(), 0.1f);
+    stepFrames(30);
+    EXPECT_FLOAT_EQ(ballBody->mass(), 0.1f);
 }
 
 TEST_F(InsideStep, SixHundredStepsOfMischiefStayFinite)
