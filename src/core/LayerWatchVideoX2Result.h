@@ -1,6 +1,6 @@
 #pragma once
-// The result of the watch-video offer: either button closes it and flies 6,000 coins into the
-// balance (credited as they land), once.
+// The result of the watch-video offer: either button closes it and pays 6,000 coins, once; they
+// fly to the coin counter, which counts them in as they land.
 
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
