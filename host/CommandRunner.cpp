@@ -15,7 +15,9 @@
 #include "src/cardgame/CardTableAutoplay.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LevelData.h"
+#include "src/cardgame/SceneMain.h"
 #include "src/core/CoinBalance.h"
+#include "src/core/EventScheduler.h"
 #include "src/core/FreeCoinsWatches.h"
 #include "src/core/LivesManager.h"
 
@@ -231,6 +233,8 @@ CommandRunner::Outcome CommandRunner::execute(std::string_view line)
         return videoStatus(args);
     if (command == "snapshot")
         return snapshot(args);
+    if (command == "event")
+        return event(args);
     if (command == "background")
         return background(true);
     if (command == "foreground")
@@ -657,6 +661,84 @@ CommandRunner::Outcome CommandRunner::snapshot(std::string_view args)
         return fail("snapshot", error);
     out_ << "snapshot " << file << ' ' << width << 'x' << height << std::endl;
     return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::event(std::string_view args)
+{
+    std::string_view typeText;
+    const std::string_view verb = firstWord(args, typeText);
+    const auto label = [](EActivitiesType t)
+    { return std::to_string(int(t)) + " " + std::string(EventScheduler::typeName(t)); };
+    if (verb == "list" && typeText.empty())
+    {
+        int running = 0;
+        for (int t = 0; t < EventScheduler::kTypeCount; ++t)
+        {
+            const int left = EventScheduler::runningSecondsLeft(EActivitiesType(t));
+            if (left < 1)
+                continue;
+            out_ << "event " << label(EActivitiesType(t)) << ": " << left << " s left" << std::endl;
+            ++running;
+        }
+        if (running == 0)
+            out_ << "event list: no event runs" << std::endl;
+        return Outcome::Done;
+    }
+    if ((verb != "start" && verb != "end") || typeText.empty() ||
+        typeText.find_first_of(" \t") != std::string_view::npos)
+        return fail("event", "expects 'event list', 'event start <type>' or 'event end <type>'");
+    const std::string command = "event " + std::string(verb);
+    const auto type = EventScheduler::typeNamed(typeText);
+    if (!type)
+    {
+        std::string names;
+        for (int t = 0; t < EventScheduler::kTypeCount; ++t)
+            names += (t == 0 ? "" : ", ") + label(EActivitiesType(t));
+        return fail(command, "unknown event type '" + std::string(typeText) + "'; the types are " + names);
+    }
+    if (verb == "end")
+    {
+        if (EventScheduler::runningSecondsLeft(*type) < 1)
+            return fail(command, label(*type) + " does not run");
+        EventScheduler::endNow(*type);
+        out_ << command << ' ' << label(*type) << ": ended" << std::endl;
+        rebuildMap();
+        return Outcome::Done;
+    }
+    switch (EventScheduler::startNow(*type))
+    {
+    case EventScheduler::StartNow::Started:
+        break;
+    case EventScheduler::StartNow::Unknown:
+        return fail(command, "unknown event type '" + std::string(typeText) + "'");
+    case EventScheduler::StartNow::Running:
+        return fail(command, label(*type) + " runs already, " +
+                                 std::to_string(EventScheduler::runningSecondsLeft(*type)) + " s left");
+    case EventScheduler::StartNow::TooManyRun:
+    {
+        std::string running;
+        for (int t = 1; t < EventScheduler::kTypeCount; ++t)
+            if (EventScheduler::runningSecondsLeft(EActivitiesType(t)) >= 1)
+                running += (running.empty() ? "" : ", ") + label(EActivitiesType(t));
+        return fail(command, std::to_string(EventScheduler::kMaxActive) + " of the types 1 to " +
+                                 std::to_string(EventScheduler::kTypeCount - 1) + " run already (" + running +
+                                 "); end one first");
+    }
+    }
+    out_ << command << ' ' << label(*type) << ": " << EventScheduler::runningSecondsLeft(*type) << " s left"
+         << std::endl;
+    rebuildMap();
+    return Outcome::Done;
+}
+
+void CommandRunner::rebuildMap()
+{
+    if (dynamic_cast<SceneMain*>(eng::Stage::instance().runningScene()) == nullptr)
+        return;
+    // As after a mini-game: the map is built again, with the icons of the events that run now.
+    SceneMain::returnToMap(EnterLevelFromType::MiniGame);
+    for (int frames = 0; frames < 120 && (frames < 2 || eng::Stage::instance().isInTransition()); ++frames)
+        step(1);
 }
 
 } // namespace host

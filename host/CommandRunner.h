@@ -75,6 +75,10 @@ private:
     Outcome press(std::string_view args);
     Outcome contextLost(std::string_view args);
     Outcome snapshot(std::string_view args);
+    Outcome event(std::string_view args);
+    /// Builds the running map again, as a return to it does, so that it shows the events now
+    /// running; nothing on another scene.
+    void rebuildMap();
 
     Outcome fail(std::string_view command, const std::string& message);
     void step(int64_t n);

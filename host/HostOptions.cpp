@@ -47,7 +47,8 @@ const char* hostUsage()
            "          remote <index> <value> | buy <product index> | video [watched|closed] |\n"
            "          videostatus <n> | background | foreground | autoplay <levels> [--from <level>] |\n"
            "          touch down|move|up <id> <x> <y> | press <key code> | context-lost |\n"
-           "          snapshot <file.png> [<width> <height>] | help | quit\n";
+           "          snapshot <file.png> [<width> <height>] | event list | event start <type> |\n"
+           "          event end <type> | help | quit\n";
 }
 
 std::optional<int64_t> parseLocalTime(const std::string& text)

@@ -278,6 +278,77 @@ bool EventScheduler::tryStartEvent(EActivitiesType t, int minLevel, int duration
     return true;
 }
 
+std::string_view EventScheduler::typeName(EActivitiesType t)
+{
+    static constexpr std::string_view kNames[kTypeCount] = {
+        "StarTournament", "MonkeyRun",    "MagicPair",       "Shell",        "Monopoly",      "Jackpot",  "DreamDash",
+        "TreasureWheel",  "WishWheel",    "TreasureExpress", "MagicalSale",  "FlowerSale",    "Jigsaw",   "AsiaJourney",
+        "WonderDeals",    "CarRace",      "SuperRoulette",   "SnowmanRider", "PandaHome",     "EggSmash", "PandaMaze",
+        "JollySanta",     "DecorateHome", "PandaBingo",      "OpenBox",      "AdventurePass",
+    };
+    return validType(t) ? kNames[int(t)] : std::string_view{};
+}
+
+std::optional<EActivitiesType> EventScheduler::typeNamed(std::string_view text)
+{
+    for (int t = 0; t < kTypeCount; ++t)
+        if (typeName(EActivitiesType(t)) == text || std::to_string(t) == text)
+            return EActivitiesType(t);
+    return std::nullopt;
+}
+
+int EventScheduler::runningSecondsLeft(EActivitiesType t)
+{
+    return validType(t) ? secondsLeftOf(t) : -1;
+}
+
+EventScheduler::StartNow EventScheduler::startNow(EActivitiesType t)
+{
+    if (!validType(t))
+        return StartNow::Unknown;
+    if (runningSecondsLeft(t) >= 1)
+        return StartNow::Running;
+    if (t == T::StarTournament)
+    {
+        // As tick() starts it: the count, then the tournament's reset, which sets its end time.
+        eng::KeyValueStore::Batch batch;
+        list().change(0, 1);
+        LayerStarTournamentEvent::reset();
+        batch.commit();
+        markEventActive(t);
+        return StartNow::Started;
+    }
+    int running = 0;
+    for (int other = 1; other < kTypeCount; ++other)
+        running += runningSecondsLeft(EActivitiesType(other)) >= 1 ? 1 : 0;
+    if (running >= kMaxActive)
+        return StartNow::TooManyRun;
+    const StartRule* rule = ruleOf(t);
+    const int newEnd = int(getGameTime() + rule->duration);
+    eng::KeyValueStore::Batch batch;
+    if (rule->endTime)
+        *rule->endTime = newEnd;
+    list().change(int(t), 1);
+    list().set(int(t) + kEndTimeOffset, newEnd);
+    if (rule->start)
+        rule->start();
+    batch.commit();
+    markEventActive(t);
+    return StartNow::Started;
+}
+
+bool EventScheduler::endNow(EActivitiesType t)
+{
+    if (!validType(t))
+        return false;
+    const int now = int(getGameTime());
+    if (const StartRule* rule = ruleOf(t); rule && rule->endTime)
+        *rule->endTime = now;
+    setEventEndTime(t, now);
+    actives_.erase(std::remove(actives_.begin(), actives_.end(), t), actives_.end());
+    return true;
+}
+
 void EventScheduler::tick()
 {
     // The clock's second is read once, so the scan goes round the 26 slots exactly once even when

@@ -3,6 +3,8 @@
 // often each was started, in one star-joined list under "activities_config". No screen, no timer:
 // the main map scene calls init() each time it is built.
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 enum class EActivitiesType : int
@@ -88,6 +90,27 @@ public:
     static void saveEventConfigs();
     /// Forgets the loaded list; the next access reads the store again (after it was replaced).
     static void unloadEventConfigs();
+
+    /// The type's name as the enum spells it ("Jackpot"); "" outside 0..25.
+    static std::string_view typeName(EActivitiesType t);
+    /// The type of that name, or of that number 0..25; none for anything else.
+    static std::optional<EActivitiesType> typeNamed(std::string_view text);
+    /// Seconds left of a running type by its event's own probe; below 1 while it does not run.
+    static int runningSecondsLeft(EActivitiesType t);
+
+    enum class StartNow
+    {
+        Started,
+        Unknown,    // not a type 0..25
+        Running,    // it runs already
+        TooManyRun, // kMaxActive of the types 1..25 run already
+    };
+    /// Starts t at once as tick() starts it, leaving out its level, cooldown and count rules (for
+    /// trying an event without waiting for its turn): its start operation, its end time and its
+    /// start count are written in one batch. A refusal changes nothing.
+    static StartNow startNow(EActivitiesType t);
+    /// Ends a type at the game time now: its end time becomes now. False outside 0..25.
+    static bool endNow(EActivitiesType t);
 
     /// The types counted as running during this visit, in the order they were marked.
     static const std::vector<EActivitiesType>& actives() { return actives_; }

@@ -4,6 +4,7 @@
 #include "src/core/GameUtils.h"
 #include "src/events/LayerEggSmash.h"
 #include "src/events/SceneJackpot.h"
+#include "src/minigames/LayerShellEvent.h"
 #include "src/minigames/LayerStarTournamentEvent.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
 #include "tests/core/StoreTestSupport.h"
@@ -132,6 +133,57 @@ TEST_F(EventSchedulerTest, FourRunningBlockEveryTypeButTheTournament)
     for (int t = 1; t < 26; ++t)
         EXPECT_EQ(countOf(T(t)), 0) << t;
     EXPECT_EQ(countOf(T::StarTournament), 1);
+}
+
+// The host's start and end of a type, for trying an event without waiting for its turn.
+TEST_F(EventSchedulerTest, StartNowStartsAtOnceAndEveryRefusalChangesNothing)
+{
+    LevelData::setLevel(1); // below every type's level: only a start from outside runs one
+    const int now = getGameTime();
+    ASSERT_EQ(EventScheduler::startNow(T::Shell), EventScheduler::StartNow::Started);
+    EXPECT_EQ(endOf(T::Shell), now + 259200);
+    EXPECT_EQ(LayerShellEvent::endTime, now + 259200);
+    EXPECT_EQ(countOf(T::Shell), 1);
+    EXPECT_EQ(store().getInt("shell_floor"), -1); // its start operation ran
+    EXPECT_EQ(EventScheduler::runningSecondsLeft(T::Shell), 259200);
+
+    store().setInt("shell_floor", 3);
+    for (T t : {T::MagicPair, T::Monopoly, T::Jackpot})
+        ASSERT_EQ(EventScheduler::startNow(t), EventScheduler::StartNow::Started) << int(t);
+    const std::string before = store().getString("activities_config");
+    const struct
+    {
+        T type;
+        EventScheduler::StartNow refusal;
+    } refused[] = {
+        {T::Shell, EventScheduler::StartNow::Running},      // runs already: its progress is kept
+        {T::CarRace, EventScheduler::StartNow::TooManyRun}, // a fifth among 1..25
+        {T(26), EventScheduler::StartNow::Unknown},
+        {T(-1), EventScheduler::StartNow::Unknown},
+    };
+    for (const auto& c : refused)
+    {
+        EXPECT_EQ(EventScheduler::startNow(c.type), c.refusal) << int(c.type);
+        EXPECT_EQ(store().getString("activities_config"), before) << int(c.type);
+    }
+    EXPECT_EQ(store().getInt("shell_floor"), 3);
+    EXPECT_EQ(countOf(T::CarRace), 0);
+    EXPECT_EQ(EventScheduler::runningSecondsLeft(T::CarRace), -1);
+
+    // The tournament is not one of the four; an ended type makes room for another.
+    EXPECT_EQ(EventScheduler::startNow(T::StarTournament), EventScheduler::StartNow::Started);
+    EXPECT_TRUE(EventScheduler::endNow(T::Shell));
+    EXPECT_EQ(endOf(T::Shell), now);
+    EXPECT_LT(EventScheduler::runningSecondsLeft(T::Shell), 1);
+    EXPECT_EQ(EventScheduler::startNow(T::CarRace), EventScheduler::StartNow::Started);
+    EXPECT_FALSE(EventScheduler::endNow(T(26)));
+
+    // Types by name or number.
+    EXPECT_EQ(EventScheduler::typeNamed("Jackpot"), T::Jackpot);
+    EXPECT_EQ(EventScheduler::typeNamed("25"), T::AdventurePass);
+    EXPECT_EQ(EventScheduler::typeNamed("0"), T::StarTournament);
+    for (const char* bad : {"26", "-1", "jackpot", "", "5x"})
+        EXPECT_EQ(EventScheduler::typeNamed(bad), std::nullopt) << bad;
 }
 
 TEST_F(EventSchedulerTest, InitLiftsTheLaggardsAndTheBalanceRuleHolds)

@@ -148,6 +148,15 @@ TEST_F(CommandRunnerTest, BadInputIsReportedAndTheRunnerGoesOn)
         {"press 65536", "got '65536'"},
         {"press 12x", "press: expects"},
         {"context-lost now", "context-lost: takes no argument"},
+        {"event", "event: expects"},
+        {"event list now", "event: expects"},
+        {"event begin 5", "event: expects"},
+        {"event start", "event: expects"},
+        {"event start 5 6", "event: expects"},
+        {"event start 26", "event start: unknown event type '26'; the types are 0 StarTournament"},
+        {"event start jackpot", "event start: unknown event type 'jackpot'"},
+        {"event end -1", "event end: unknown event type '-1'"},
+        {"event end Jackpot", "event end: 5 Jackpot does not run"},
     };
     for (const Case& c : bad)
     {
