@@ -165,21 +165,21 @@ void LayerPandaMazeNotice::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent
 void LayerPandaMazeNotice::cashOut()
 {
     eng::Node* host = parent() ? parent() : this;
-    // The slots are paid and the run ends in one store write, at the tap: the flights below only
-    // show the rewards arriving, so an app ended during them neither loses nor repeats them.
-    struct Paid
-    {
-        GameItem item;
-        int count;
-        eng::Vec2 from;
-    };
-    std::vector<Paid> paid;
+    // The slots are paid and the run ends in one store write, at the tap: the flights only show
+    // the rewards arriving, so an app ended during them neither loses nor repeats them.
     {
         eng::KeyValueStore::Batch batch;
         for (int k = 0; k < filled_; ++k)
         {
             const GameItem item = toGameItem(PandaMazeLayer::getSlotItem(k));
             const int count = PandaMazeLayer::getSlotCount(k);
+            eng::Node* holder = holders_[size_t(k)];
+            const eng::Vec2 from = holder ? holder->toWorld({}) : eng::Vec2{};
+            if (item == GameItem::Coins)
+            {
+                NodeCoins::showAddEffect(host, from, kFlyTarget, count);
+                continue;
+            }
             if (!isValidItem(item))
             {
                 ENG_LOGW("panda maze: slot %d holds no item (%d); nothing paid for it", k, toInt(item));
@@ -191,21 +191,19 @@ void LayerPandaMazeNotice::cashOut()
                 PandaMazeLayer::s_pumpkinStashCount = count;
             }
             GameItemStore::addCount(item, count);
-            eng::Node* holder = holders_[size_t(k)];
-            paid.push_back({item, count, holder ? holder->toWorld({}) : eng::Vec2{}});
+            eng::Node* runner = holder ? holder : this;
+            runner->runAction(eng::seq(eng::delay(0.2f * float(k)), eng::callFunc(
+                                                                        [host, item, count, from]
+                                                                        {
+                                                                            GameItemStore::flyPaidItemEffect(
+                                                                                item, host, from, kFlyTarget, count,
+                                                                                0.5f, false);
+                                                                            playSound("twostoryOnto_com_persistence");
+                                                                        })));
         }
         PandaMazeLayer::resetRun();
         if (!batch.commit())
             ENG_LOGE("panda maze: the cash-out could not be written");
-    }
-    for (size_t k = 0; k < paid.size(); ++k)
-    {
-        const Paid& p = paid[k];
-        const bool coins = p.item == GameItem::Coins;
-        if (!coins)
-            playSound("twostoryOnto_com_persistence");
-        PandaMazeLayer::showItemFlight(p.item, host, p.from, kFlyTarget, p.count, 0.5f, false,
-                                       coins ? 0.0f : 0.2f * float(k));
     }
     runAction(eng::seq(eng::delay(1.4f),
                        eng::callFunc(

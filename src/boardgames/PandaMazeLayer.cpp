@@ -869,8 +869,7 @@ void PandaMazeLayer::addRunReward(GameItem item, int count, eng::Vec2 from, floa
     {
         // Six other kinds fill the slots: this one goes straight to its counter.
         ENG_LOGI("panda maze: no reward slot left for item %d; it is granted at once", value);
-        GameItemStore::addCount(item, count);
-        showItemFlight(item, parent() ? parent() : this, from, kCounterTarget, count, scale, false, 0.0f);
+        GameItemStore::flyItemEffect(item, parent() ? parent() : this, from, kCounterTarget, count, scale, false);
         floorPrizeInFlight_ = false;
         return;
     }
