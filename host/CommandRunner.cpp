@@ -20,6 +20,7 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/FreeCoinsWatches.h"
 #include "src/core/LivesManager.h"
+#include "src/core/StarList.h"
 
 #include <array>
 #include <charconv>
@@ -456,6 +457,9 @@ CommandRunner::Outcome CommandRunner::keySet(std::string_view args)
             written = kv.setString(name, value);
         break;
     }
+    // The features' star-joined lists read the store again on their next use, so a set list is
+    // what the game plays with from here on (each list writes through, so nothing is lost).
+    StarList::unloadAll();
     const auto type = kv.typeOf(name);
     out_ << "set " << name << '=' << storedValue(kv, name, *type) << " (" << typeName(*type) << ")" << std::endl;
     if (!written)

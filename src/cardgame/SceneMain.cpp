@@ -285,6 +285,7 @@ bool SceneMain::init()
     instance = this;
 
     root_ = eng::ui::LayoutLoader::load(layoutFile(GameConfig::ui_theme));
+    root_->setName("MapRoot"); // so that host scripts and tests reach the map's buttons by path
     level_ = LevelData::level();
     addChild(root_);
     const float offset = float(UiTheme::layoutOffsetX());

@@ -55,6 +55,7 @@ bool NodeBingoIcon::init()
     badgeText_ = eng::ui::Text::create();
     badgeText_->setName("Text");
     badge_->addChild(badgeText_);
+    // Replaces the base icon's one-second tick: this icon shows formatTime and the draws badge.
     schedule([this](float) { refresh(); }, 1.0f, "icon_tick");
     refresh();
     return true;
