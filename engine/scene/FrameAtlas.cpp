@@ -488,6 +488,22 @@ void FrameAtlas::clear()
     sequences_.clear();
     sheets_.clear();
     sequenceOwner_.clear();
+    nearest_.clear();
+}
+
+void FrameAtlas::setNearestFilter(std::string_view texture, bool nearest)
+{
+    if (texture.empty())
+        return;
+    if (nearest)
+        nearest_.emplace(texture);
+    else if (auto it = nearest_.find(texture); it != nearest_.end())
+        nearest_.erase(it);
+}
+
+bool FrameAtlas::isNearestFilter(std::string_view texture) const
+{
+    return nearest_.find(texture) != nearest_.end();
 }
 
 SpriteFrame FrameAtlas::standIn(std::string_view name)

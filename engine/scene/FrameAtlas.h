@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,6 +143,12 @@ public:
     bool hasSequence(std::string_view name) const;
     void removeSequence(std::string_view name);
 
+    /// Marks a texture (a picture file, or a frame's texture) to be drawn with nearest-neighbour
+    /// filtering, texel by texel without smoothing (pixel art that must stay crisp when scaled);
+    /// every texture is smoothed (linear) until marked.
+    void setNearestFilter(std::string_view texture, bool nearest);
+    bool isNearestFilter(std::string_view texture) const;
+
     size_t frameCount() const { return frames_.size(); }
     size_t sequenceCount() const { return sequences_.size(); }
     /// Drops every sheet, frame, picture and sequence (tests).
@@ -165,6 +172,7 @@ private:
     std::map<std::string, SheetEntry, std::less<>> sheets_;
     // Which sheet owns each sequence now ("" for sequences added in code).
     std::map<std::string, std::string, std::less<>> sequenceOwner_;
+    std::set<std::string, std::less<>> nearest_;
 };
 
 } // namespace eng

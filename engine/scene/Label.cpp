@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 
 namespace eng
@@ -344,8 +345,38 @@ bool Label::init()
 
 std::string Label::describe() const
 {
-    return formatString("text=\"%s\" %s=\"%s\" size=%g", escaped(text_).c_str(), bitmap_ ? "bitmapFont" : "font",
-                        fontFile_.c_str(), double(fontSize_));
+    std::string out = formatString("text=\"%s\" %s=\"%s\" size=%g", escaped(text_).c_str(),
+                                   bitmap_ ? "bitmapFont" : "font", fontFile_.c_str(), double(fontSize_));
+    if (effect_.kind != Effect::Kind::None)
+        out += formatString(" effect=%s(%d,%d,%d,%d) %g", effectName(effect_.kind), effect_.color.r, effect_.color.g,
+                            effect_.color.b, effect_.color.a, double(effect_.size));
+    return out;
+}
+
+const char* Label::effectName(Effect::Kind kind)
+{
+    switch (kind)
+    {
+    case Effect::Kind::None:
+        return "none";
+    case Effect::Kind::Outline:
+        return "outline";
+    case Effect::Kind::Shadow:
+        return "shadow";
+    case Effect::Kind::Glow:
+        return "glow";
+    }
+    return "none";
+}
+
+void Label::setEffect(Effect effect)
+{
+    if (!std::isfinite(effect.size) || effect.size < 0)
+    {
+        ENG_LOGW("label: effect size %g is not a size; 0 used", double(effect.size));
+        effect.size = 0;
+    }
+    effect_ = effect;
 }
 
 void Label::paint(PictureSurface& surface) const

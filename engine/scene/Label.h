@@ -46,6 +46,25 @@ public:
         Bottom,
     };
 
+    /// A look drawn around the glyphs: an outline, a drop shadow or a glow, with its colour and
+    /// its size in points (the outline's width, the shadow's offset down and to the right, the
+    /// glow's reach). It changes no metrics.
+    struct Effect
+    {
+        enum class Kind
+        {
+            None,
+            Outline,
+            Shadow,
+            Glow,
+        };
+        Kind kind = Kind::None;
+        Color4B color;
+        float size = 0;
+        constexpr bool operator==(const Effect&) const = default;
+    };
+    static const char* effectName(Effect::Kind kind);
+
     /// One laid-out line: its text (without the '\n'), its width and its box in node space.
     struct Line
     {
@@ -103,6 +122,11 @@ public:
     // --- look --------------------------------------------------------------------------------
     Color4B textColor() const { return textColor_; }
     void setTextColor(Color4B color) { textColor_ = color; }
+    /// Replaces the label's effect; a size that is negative or not finite reads 0 (logged).
+    void setEffect(Effect effect);
+    /// Removes the effect: the plain glyphs remain.
+    void clearEffect() { effect_ = {}; }
+    const Effect& effect() const { return effect_; }
 
     /// The advance of one code point at a font size.
     static float advance(char32_t codePoint, float fontSize);
@@ -122,6 +146,7 @@ private:
     HAlign hAlign_ = HAlign::Left;
     VAlign vAlign_ = VAlign::Top;
     Color4B textColor_;
+    Effect effect_;
     bool bitmap_ = false;
 };
 

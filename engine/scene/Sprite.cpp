@@ -73,6 +73,8 @@ std::string Sprite::describe() const
         out += " flipY";
     if (shader_)
         out += " shader=\"" + shader_->name() + "\"" + (shader_->isGrey() ? " grey" : "");
+    if (isNearestFilter())
+        out += " nearest";
     return out;
 }
 
@@ -92,6 +94,17 @@ void Sprite::paint(PictureSurface& surface) const
         return;
     }
     surface.drawFrame(frame_, {{}, size}, flipX_, flipY_);
+}
+
+void Sprite::setNearestFilter(bool nearest)
+{
+    FrameAtlas::instance().setNearestFilter(textureName(), nearest);
+}
+
+bool Sprite::isNearestFilter() const
+{
+    const std::string& texture = textureName();
+    return !texture.empty() && FrameAtlas::instance().isNearestFilter(texture);
 }
 
 void Sprite::setFrame(std::string_view frameName)

@@ -50,6 +50,12 @@ public:
     const std::string& frameName() const { return frame_.name; }
     /// Whether the shown frame is a stand-in for a missing one.
     bool isFrameMissing() const { return frame_.missing; }
+    /// The texture the shown frame is cut from (its picture file; the frame's name for a frame
+    /// made in code or missing).
+    const std::string& textureName() const { return frame_.texture.empty() ? frame_.name : frame_.texture; }
+    /// Marks the shown frame's texture for nearest-neighbour filtering (FrameAtlas::setNearestFilter).
+    void setNearestFilter(bool nearest);
+    bool isNearestFilter() const;
     /// The render target result shown, or null.
     RenderTexture* texture() const;
 

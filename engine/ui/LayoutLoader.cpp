@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/RingProgress.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
 
@@ -152,6 +153,7 @@ public:
         return false;
     }
     const std::string& name() const { return name_; }
+    const std::string& file() const { return file_; }
 
 private:
     const cJSON* obj_;
@@ -264,6 +266,43 @@ std::shared_ptr<const Parsed> parseText(std::string_view name, std::string_view 
 
 LayoutRoot* buildRoot(std::string_view name, const Parsed& parsed);
 
+/// A text's "effect": {"kind": "outline" | "shadow" | "glow", "color": [r, g, b(, a)], "size": n}.
+void applyEffect(Text* text, const cJSON* obj, const Fields& owner)
+{
+    if (!cJSON_IsObject(obj))
+    {
+        owner.bad("effect");
+        return;
+    }
+    const std::string file = owner.file();
+    Fields f(obj, file);
+    std::string kind;
+    Label::Effect effect;
+    f.string("kind", kind);
+    if (kind == "outline")
+        effect.kind = Label::Effect::Kind::Outline;
+    else if (kind == "shadow")
+        effect.kind = Label::Effect::Kind::Shadow;
+    else if (kind == "glow")
+        effect.kind = Label::Effect::Kind::Glow;
+    else
+    {
+        owner.bad("effect");
+        return;
+    }
+    double rgba[4] = {255, 255, 255, 255};
+    const cJSON* color = f.item("color");
+    const int channels = cJSON_IsArray(color) ? cJSON_GetArraySize(color) : 0;
+    if (color && (channels < 3 || channels > 4 || !f.numbers("color", channels, rgba)))
+        owner.bad("effect");
+    auto channel = [](double c) { return uint8_t(std::clamp(std::lround(c), 0L, 255L)); };
+    effect.color = {channel(rgba[0]), channel(rgba[1]), channel(rgba[2]), channel(rgba[3])};
+    double size = 0;
+    if (f.number("size", size))
+        effect.size = float(std::max(0.0, size));
+    text->setEffect(effect);
+}
+
 void applyCommon(Node* node, const Fields& f)
 {
     node->setName(f.name());
@@ -357,6 +396,8 @@ Node* buildNode(const cJSON* obj, const std::string& file, int depth)
             text->setTextColor(c);
         if (f.string("text", s))
             text->setText(s);
+        if (const cJSON* e = f.item("effect"))
+            applyEffect(text, e, f);
         node = text;
     }
     else if (type == "bitmaptext")
@@ -385,6 +426,18 @@ Node* buildNode(const cJSON* obj, const std::string& file, int depth)
         if (f.number("percent", d))
             bar->setPercent(float(d));
         node = bar;
+    }
+    else if (type == "ring")
+    {
+        RingProgress* ring = RingProgress::create();
+        if (f.string("frame", s))
+            ring->setFrame(s);
+        Vec2 mid;
+        if (f.vec2("midpoint", mid))
+            ring->setMidpoint(mid);
+        if (f.number("percent", d))
+            ring->setPercent(float(d));
+        node = ring;
     }
     else if (type == "scrollpanel")
     {

@@ -27,6 +27,10 @@ public:
     float fontSize() const { return label_->fontSize(); }
     void setTextColor(Color3B color);
     Color3B textColor() const;
+    /// The label's outline, shadow or glow (engine/scene/Label.h).
+    void setEffect(const Label::Effect& effect) { label_->setEffect(effect); }
+    void clearEffect() { label_->clearEffect(); }
+    const Label::Effect& effect() const { return label_->effect(); }
     /// A box for the text: a width wraps it; 0×0 lets the size follow the text.
     void setTextAreaSize(Size size);
     void setAlignment(Label::HAlign h, Label::VAlign v);

@@ -132,3 +132,23 @@ TEST_F(SpriteTest, ColorLayerFillsTheVisibleSizeUnlessSized)
     scene()->addChild(dim, 0, "dim");
     EXPECT_NE(dumpTree(scene()).find("ColorLayer \"dim\" (0.0,0.0) color=(0,0,0,0) size=300x200"), std::string::npos);
 }
+
+TEST_F(SpriteTest, NearestFilterIsAFlagOfTheTextureThatItsSpritesShare)
+{
+    FrameAtlas& atlas = FrameAtlas::instance();
+    atlas.addSheetText("run/back.plist", "texture run/back.png\nframe tile1 0 0 64 64\nframe tile2 64 0 64 64\n");
+    Sprite* first = Sprite::createWithFrameName("tile1");
+    Sprite* second = Sprite::createWithFrameName("tile2");
+    Sprite* loose = Sprite::createWithFrameName("elsewhere.png");
+    EXPECT_FALSE(first->isNearestFilter());
+    first->setNearestFilter(true);
+    EXPECT_TRUE(atlas.isNearestFilter("run/back.png"));
+    EXPECT_TRUE(second->isNearestFilter()) << "one texture, one filter";
+    EXPECT_FALSE(loose->isNearestFilter());
+    EXPECT_NE(second->describe().find(" nearest"), std::string::npos);
+    second->setNearestFilter(false);
+    EXPECT_FALSE(first->isNearestFilter());
+    atlas.setNearestFilter("run/back.png", true);
+    atlas.clear();
+    EXPECT_FALSE(atlas.isNearestFilter("run/back.png"));
+}

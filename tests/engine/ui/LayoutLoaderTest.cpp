@@ -196,6 +196,47 @@ TEST_F(LayoutLoaderTest, BadValuesAreSkippedNotTrusted)
     EXPECT_EQ(root->timelineData()->tracks[0].keys.size(), 1u);
 }
 
+TEST_F(LayoutLoaderTest, TextEffectComesFromTheLayoutAndCanBeRemoved)
+{
+    LayoutRoot* root = LayoutLoader::loadFromText("effects.csb", R"({ "children": [
+        { "type": "text", "name": "title", "text": "Orders", "effect": {"kind": "outline", "color": [90, 40, 10], "size": 3} },
+        { "type": "text", "name": "glow", "text": "x", "effect": {"kind": "glow", "color": [255, 255, 0, 128], "size": 6} },
+        { "type": "text", "name": "shadow", "text": "x", "effect": {"kind": "shadow", "size": -2} },
+        { "type": "text", "name": "odd", "text": "x", "effect": {"kind": "sparkle"} },
+        { "type": "text", "name": "plain", "text": "x" } ] })");
+    struct Case
+    {
+        const char* name;
+        Label::Effect effect;
+    };
+    // text node, effect read
+    const Case cases[] = {
+        {"title", {Label::Effect::Kind::Outline, {90, 40, 10, 255}, 3}},
+        {"glow", {Label::Effect::Kind::Glow, {255, 255, 0, 128}, 6}},
+        {"shadow", {Label::Effect::Kind::Shadow, {255, 255, 255, 255}, 0}},
+        {"odd", {}},
+        {"plain", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Text* text = child<Text>(root, c.name);
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->effect() == c.effect);
+    }
+    EXPECT_TRUE(logContains("\"effect\""));
+
+    // The farm board colours a title with its effect removed; the text and its size stay.
+    Text* title = child<Text>(root, "title");
+    const Size size = title->contentSize();
+    EXPECT_NE(dumpTree(title).find("effect=outline(90,40,10,255) 3"), std::string::npos);
+    title->clearEffect();
+    title->setTextColor({200, 0, 0});
+    EXPECT_EQ(title->effect().kind, Label::Effect::Kind::None);
+    EXPECT_EQ(title->contentSize(), size);
+    EXPECT_EQ(dumpTree(title).find("effect="), std::string::npos);
+}
+
 TEST_F(LayoutLoaderTest, NestedLayoutsAndSelfInclusion)
 {
     writeFile("layouts/item.json", R"({ "children": [ { "type": "text", "name": "Text", "text": "x5" } ],

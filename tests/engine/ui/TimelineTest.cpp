@@ -1,5 +1,7 @@
 // Timelines as actions of their node, stepped frame by frame through the real stage.
 
+#include "engine/actions/Actions.h"
+#include "engine/input/KeyDispatch.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Timeline.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -164,3 +166,44 @@ TEST_F(TimelineTest, KeyframesMoveTheLayoutsNodes)
 }
 
 } // namespace
+
+// The map marker moves under the next square's parent at every step: its timeline keeps its
+// frame, its move keeps its progress, its schedule and listener go on; a move into its own
+// subtree is refused.
+TEST_F(TimelineTest, ChangeParentKeepsWhatTheNodeRuns)
+{
+    Node* squareA = Node::create();
+    Node* squareB = Node::create();
+    squareB->setPosition(500, 0);
+    scene()->addChild(squareA);
+    scene()->addChild(squareB);
+    Running marker = runOn(squareA);
+    marker.timeline->play(0, 60, true);
+    marker.node->runAction(moveBy(1.0f, {100, 0}));
+    int ticks = 0;
+    marker.node->schedule([&](float) { ++ticks; }, 0, "tick");
+    int heard = 0;
+    KeyWatcher* watcher = KeyWatcher::create();
+    watcher->up = [&](int) { ++heard; };
+    Stage::instance().keys().add(watcher, marker.node.get());
+
+    stepFrames(20);
+    marker.node->changeParent(squareB, 4);
+    EXPECT_EQ(marker.node->parent(), squareB);
+    EXPECT_EQ(marker.node->localZ(), 4);
+    EXPECT_TRUE(marker.node->isRunning());
+    EXPECT_EQ(marker.timeline->currentFrame(), 20);
+    stepFrames(10);
+    EXPECT_EQ(marker.timeline->currentFrame(), 30);
+    EXPECT_NEAR(marker.node->position().x, 50, 1e-3) << "half the move, across both parents";
+    EXPECT_EQ(ticks, 30);
+    Stage::instance().keys().injectPress(124);
+    stepFrames(1);
+    EXPECT_EQ(heard, 1);
+
+    Node* inner = Node::create();
+    marker.node->addChild(inner);
+    squareB->changeParent(inner);
+    EXPECT_EQ(squareB->parent(), scene());
+    EXPECT_TRUE(logContains("its own subtree"));
+}
