@@ -13,8 +13,10 @@
 //     poll creates the popup right after the grant), and shows `claim_.pack()`:
 //         claim_ = OwedPurchases::take(72);   // an OwedPurchases::Claim member
 //  3. The collect button pays and clears it, then flies it without paying again
-//     (NodeCoins::showPaidEffect, GameItemStore::flyPaidItemEffect):
-//         claim_.collect();
+//     (NodeCoins::showPaidEffect, GameItemStore::flyPaidItemEffect); a HeldCoins member lets the
+//     coin counters count the coins in as they land:
+//         heldCoins_.add(coins); claim_.collect();
+//         NodeCoins::showPaidEffect(parent(), from, to, coins, &heldCoins_);
 //     A feature that changes its own state at the collect wraps both in one store batch:
 //         eng::KeyValueStore::Batch batch; claim_.collect(); advancePurchaseBar(); batch.commit();
 //  4. A popup that leaves without its collect (a scene change) pays at once: the Claim's
@@ -55,7 +57,8 @@ public:
     };
 
     /// Ties one pack to the popup that shows it; collects it when the popup goes without having
-    /// collected. Movable, not copyable; an empty claim holds nothing.
+    /// collected. Movable (to hand the pack on to a following popup), not copyable; assigning
+    /// over a claim that still holds a pack collects that pack first. An empty claim holds nothing.
     class Claim
     {
     public:
