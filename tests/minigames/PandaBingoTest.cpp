@@ -476,6 +476,46 @@ TEST_F(PandaBingoTest, AShortTapDrawsOneBallAndATapWithAutoDrawOnTurnsItOff)
     EXPECT_EQ(Bingo::calledBallCount(), 2);
 }
 
+TEST_F(PandaBingoTest, AutoDrawPlaysATwoCardStageToItsEndAndPaysItOnce)
+{
+    SceneBase* scene = runBaseScene();
+    startAt(9, 100000);
+    eng::random::seed(17);
+    const int coins = CoinBalance::count();
+    const int booster1 = items(GameItem::StartBooster1);
+    Bingo* event = openEvent(scene);
+    Board* board = openBoard(scene);
+    stepFrames(2);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->cardCount(), 2);
+    board->onDrawTouch(board->drawButton(), TouchEvent::Began);
+    stepSeconds(1.5);
+    board->onDrawTouch(board->drawButton(), TouchEvent::Ended);
+
+    // Play on until the board closes by itself; it stays open while only one card holds a line.
+    bool oneLinedWhileOpen = false;
+    int balls = 0;
+    for (int i = 0; i < 2400 && boardOf(scene) != nullptr; ++i)
+    {
+        const bool a = Board::hasLine(0), b = Board::hasLine(1);
+        oneLinedWhileOpen |= a != b;
+        balls = std::max(balls, Bingo::calledBallCount());
+        stepSeconds(0.25);
+    }
+    ASSERT_EQ(boardOf(scene), nullptr) << "the stage did not end in 600 s";
+    EXPECT_TRUE(oneLinedWhileOpen);
+    EXPECT_EQ(Bingo::getStage(), 10);
+    EXPECT_EQ(Bingo::getTickets(), 100000 - 10 * balls);
+    EXPECT_EQ(CoinBalance::count(), coins + 4000);
+    EXPECT_EQ(items(GameItem::StartBooster1), booster1 + 2);
+    EXPECT_EQ(Bingo::calledBallCount(), 0);
+    EXPECT_TRUE(Board::s_isComplete);
+    stepSeconds(3);
+    EXPECT_FALSE(event->isBusy());
+    EXPECT_EQ(event->stageLook(9), 0);
+    EXPECT_EQ(event->stageLook(10), 1);
+}
+
 // --- shops and ladder -------------------------------------------------------------------------
 
 TEST_F(PandaBingoTest, TheDailyPackWaitsExactly86400SecondsOfGameTime)
