@@ -486,6 +486,13 @@ void PandaMazeLayer::buildBoard(bool opening)
                                                               : "shape/reach/lifetime/loos_missing.png");
                 cell.cover->setPosition(at);
                 boardNode_->addChild(cell.cover, 1);
+                // A named spot over the cell, so host scripts and tests can tap it by path.
+                eng::Node* spot = eng::Node::create();
+                spot->setName("cell_" + std::to_string(row) + "_" + std::to_string(column));
+                spot->setContentSize({63.2f, 65.0f});
+                spot->setAnchor({0.5f, 0.5f});
+                spot->setPosition(at);
+                boardNode_->addChild(spot, 0);
             }
             else
             {

@@ -1,0 +1,17 @@
+# Runs the host on two scripts one after the other on the same store, as two launches of the
+# app, and fails unless both quit normally without failing commands and the second run's output
+# matches EXPECT.
+# Arguments: -DPEAKS=<host> -DFIRST=<script> -DSECOND=<script> -DWORK=<scratch folder> -DEXPECT=<regex>
+file(REMOVE_RECURSE ${WORK}/data)
+foreach(script ${FIRST} ${SECOND})
+  execute_process(
+    COMMAND ${PEAKS} --fast --data ${WORK}/data --clock 2026-06-15T12:00:00 --seed 7 --script ${script}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR err MATCHES "(^|\n)error: ")
+    message(FATAL_ERROR "${script} exited with ${rc}\n${out}\n${err}")
+  endif()
+endforeach()
+if(NOT out MATCHES "${EXPECT}")
+  message(FATAL_ERROR "the second run's output does not match '${EXPECT}':\n${out}")
+endif()
+message(STATUS "${out}")
