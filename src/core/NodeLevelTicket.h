@@ -29,8 +29,8 @@ public:
     void updateView();
     /// Adds n to this level's tickets at once and flies a ticket from `from` (world coordinates)
     /// to the widget with the sound "ticket_move"; the label follows when it lands. n < 1 does
-    /// nothing.
-    void flyTicket(eng::Vec2 from, int n);
+    /// nothing. An event's counter may fly its own way.
+    virtual void flyTicket(eng::Vec2 from, int n);
 
     int levelCount() const { return *count_; }
     void setLevelCount(int n) { *count_ = n; }

@@ -270,6 +270,7 @@ bool FarmMapLayer::init()
     m_index = getCurrentChapter();
 
     root_ = eng::ui::LayoutLoader::load(getTableString(kLayout));
+    root_->setName("FarmMapRoot");
     addChild(root_);
     root_->setPositionX(float(UiTheme::layoutOffsetX()));
     timeline_ = root_->runTimeline();
@@ -326,17 +327,12 @@ bool FarmMapLayer::init()
     onSecondTick(0);
     schedule([this](float dt) { onSecondTick(dt); }, 1.0f, "farm_second_tick");
 
-    // Every touch of the map, began to end, with its id: drags and pinches.
-    touchListener_ = eng::TouchListener::create();
-    touchListener_->onBegan = [this](const eng::Touch& t)
-    {
-        onTouchesBegan({t});
-        return true;
-    };
-    touchListener_->onMoved = [this](const eng::Touch& t) { onTouchesMoved({t}); };
-    touchListener_->onEnded = [this](const eng::Touch& t) { onTouchesEnded({t}); };
-    touchListener_->onCancelled = [this](const eng::Touch& t) { onTouchesCancelled({t}); };
-    eng::Stage::instance().touches().add(touchListener_, this);
+    // Every touch of the map, all of a phase at once: drags and pinches.
+    touchListener_ = eng::Ptr<eng::TouchGroupListener>(eng::TouchGroupListener::create());
+    touchListener_->began = [this](const std::vector<eng::Touch>& t) { onTouchesBegan(t); };
+    touchListener_->moved = [this](const std::vector<eng::Touch>& t) { onTouchesMoved(t); };
+    touchListener_->ended = [this](const std::vector<eng::Touch>& t) { onTouchesEnded(t); };
+    eng::Stage::instance().touches().add(touchListener_.get(), this);
 
     isForbid = true;
     runAction(eng::seq(eng::delay(1.0f / 3.0f),
@@ -355,8 +351,8 @@ FarmMapLayer::~FarmMapLayer()
 {
     unschedule("farm_second_tick");
     eng::Notifications::instance().removeAllObservers(this);
-    if (touchListener_ != nullptr)
-        eng::Stage::instance().touches().remove(touchListener_);
+    if (touchListener_)
+        eng::Stage::instance().touches().remove(touchListener_.get());
     // A sequence cut by the scene change: the stars it took build, its reward and its coins pay.
     settleLeftChain();
     payHarvest();
@@ -439,6 +435,7 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
         return;
     const int c = m_index;
     chapterLayout_ = eng::ui::LayoutLoader::load(getTableString(kChapterLayout + c));
+    chapterLayout_->setName("ChapterRoot");
     chapterNode_->addChild(chapterLayout_);
     const int step = getStep(c);
     const bool complete = isChapterCompleted();

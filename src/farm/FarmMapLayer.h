@@ -519,7 +519,7 @@ private:
     eng::ui::Button* next_ = nullptr;
     eng::Node* guide_ = nullptr;
     eng::Node* chest_ = nullptr;
-    eng::TouchListener* touchListener_ = nullptr;
+    eng::Ptr<eng::TouchGroupListener> touchListener_;
 
     eng::Node* anchors_[kChapterSlots] = {};
     std::vector<std::vector<eng::Node*>> itemNodes_;
