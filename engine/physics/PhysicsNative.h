@@ -10,6 +10,8 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <compare>
+#include <map>
 #include <unordered_map>
 
 namespace eng
@@ -60,6 +62,8 @@ struct Body::Native
     Transform synced; // the node's world transform at the last sync or write-back
     bool hasSynced = false;
     float scaleX = 1, scaleY = 1; // world scale when the body joined
+    bool probe = true;            // moved, made or re-filtered: its static pairs are looked at
+    bool probing = false;         // inside the static-pair look of this step
 };
 
 struct Tether::Native
@@ -73,11 +77,31 @@ struct ContactState
     bool collide = true;
 };
 
+/// A touching pair of two static bodies, which the simulation itself never pairs: by the bodies'
+/// join order and their fixtures' numbers, so that pairs are visited in a repeatable order.
+struct StaticPairKey
+{
+    uint64_t firstBody = 0;
+    uintptr_t firstFixture = 0;
+    uint64_t secondBody = 0;
+    uintptr_t secondFixture = 0;
+    auto operator<=>(const StaticPairKey&) const = default;
+};
+
+struct StaticPair
+{
+    Ptr<Body> first, second; // alive while the pair is kept
+    b2Fixture* firstFixture = nullptr;
+    b2Fixture* secondFixture = nullptr;
+    ContactState state;
+};
+
 struct PhysicsWorld::Native
 {
     std::unique_ptr<b2World> world;
     std::unique_ptr<b2ContactListener> callbacks; // also the contact filter
     std::unordered_map<const b2Contact*, ContactState> contacts;
+    std::map<StaticPairKey, StaticPair> staticPairs;
 };
 
 inline Body* bodyOf(b2Fixture* fixture)

@@ -16,6 +16,8 @@ namespace
 {
 
 constexpr float kSlopMetres = b2_linearSlop;
+/// A fixture's user data: its shape's index shifted by this, plus its part.
+constexpr int kFixturePartBits = 16;
 /// Changes queued by changes: past this many in one drain something loops; the rest is dropped.
 constexpr size_t kMaxQueuedChanges = 100000;
 
@@ -335,6 +337,7 @@ PhysicsWorld::~PhysicsWorld()
         if (!w->dead && w->link)
             w->link->world = nullptr;
     native_->contacts.clear();
+    native_->staticPairs.clear();
     native_->world.reset();
 }
 
@@ -426,7 +429,9 @@ void PhysicsWorld::addFixtures(Body& body, const BodyShape& shape)
     def.density = shape.material.density;
     def.friction = shape.material.friction;
     def.restitution = shape.material.restitution;
-    def.userData.pointer = uintptr_t(&shape - body.shapes_.data());
+    // A fixture's number: its shape's index, then its part (the edges of an outline).
+    const uintptr_t shapeNumber = uintptr_t(&shape - body.shapes_.data()) << kFixturePartBits;
+    def.userData.pointer = shapeNumber;
     const auto addEdge = [&](b2Vec2 v1, b2Vec2 v2)
     {
         if (b2Distance(v1, v2) < kSlopMetres)
@@ -435,7 +440,9 @@ void PhysicsWorld::addFixtures(Body& body, const BodyShape& shape)
         edge.SetTwoSided(v1, v2);
         def.shape = &edge;
         b->CreateFixture(&def);
+        ++def.userData.pointer;
     };
+    body.native_->probe = true;
     LockScope lock(*this);
     switch (shape.kind)
     {
@@ -487,7 +494,7 @@ void PhysicsWorld::applyMaterials(Body& body)
         return;
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
     {
-        const size_t i = f->GetUserData().pointer;
+        const size_t i = f->GetUserData().pointer >> kFixturePartBits;
         if (i >= body.shapes_.size())
             continue;
         const BodyMaterial& m = body.shapes_[i].material;
@@ -514,6 +521,7 @@ void PhysicsWorld::applyKind(Body& body)
         LockScope lock(*this);
         b->SetType(body.kind_ == BodyKind::Dynamic ? b2_dynamicBody : b2_staticBody);
     }
+    body.native_->probe = true;
     if (body.kind_ == BodyKind::Dynamic)
     {
         b->SetLinearVelocity(toMetres(body.keptVelocity_));
@@ -549,6 +557,7 @@ void PhysicsWorld::refilter(Body& body)
     runUnlocked(
         [this, b = Ptr<Body>(&body)]
         {
+            b->native_->probe = true;
             if (b2Body* nb = b->native_->body)
                 for (b2Fixture* f = nb->GetFixtureList(); f; f = f->GetNext())
                     f->Refilter();
@@ -770,6 +779,7 @@ void PhysicsWorld::syncBodyToNode(Body& body)
         body.warnOnce(kWarnPosition, "a position beyond the limit was clamped");
     }
     b->SetTransform(toMetres(p.origin), p.angle);
+    body.native_->probe = true;
 }
 
 void PhysicsWorld::writeBack(Body& body)
@@ -852,6 +862,7 @@ void PhysicsWorld::fixedStep()
     {
         LockScope lock(*this);
         native_->world->Step(float(kStep), kVelocityIterations, kPositionIterations);
+        updateStaticPairs();
     }
     ++steps_;
     for (size_t i = 0; i < bodies_.size(); ++i)
@@ -859,6 +870,190 @@ void PhysicsWorld::fixedStep()
     drainQueue();
     stepping_ = false;
     compact();
+}
+
+// --- pairs of static bodies -------------------------------------------------------------------------
+
+namespace
+{
+
+/// The manifold of two fixtures placed in the simulation's order: its point count, 0 when they do
+/// not touch.
+int touching(b2Fixture* fa, b2Fixture* fb, b2WorldManifold& wm)
+{
+    const b2Transform& xa = fa->GetBody()->GetTransform();
+    const b2Transform& xb = fb->GetBody()->GetTransform();
+    b2Shape* sa = fa->GetShape();
+    b2Shape* sb = fb->GetShape();
+    b2Manifold m;
+    m.pointCount = 0;
+    const auto ta = sa->GetType(), tb = sb->GetType();
+    if (ta == b2Shape::e_circle && tb == b2Shape::e_circle)
+        b2CollideCircles(&m, static_cast<b2CircleShape*>(sa), xa, static_cast<b2CircleShape*>(sb), xb);
+    else if (ta == b2Shape::e_polygon && tb == b2Shape::e_circle)
+        b2CollidePolygonAndCircle(&m, static_cast<b2PolygonShape*>(sa), xa, static_cast<b2CircleShape*>(sb), xb);
+    else if (ta == b2Shape::e_polygon && tb == b2Shape::e_polygon)
+        b2CollidePolygons(&m, static_cast<b2PolygonShape*>(sa), xa, static_cast<b2PolygonShape*>(sb), xb);
+    else if (ta == b2Shape::e_edge && tb == b2Shape::e_circle)
+        b2CollideEdgeAndCircle(&m, static_cast<b2EdgeShape*>(sa), xa, static_cast<b2CircleShape*>(sb), xb);
+    else if (ta == b2Shape::e_edge && tb == b2Shape::e_polygon)
+        b2CollideEdgeAndPolygon(&m, static_cast<b2EdgeShape*>(sa), xa, static_cast<b2PolygonShape*>(sb), xb);
+    if (m.pointCount > 0)
+        wm.Initialize(&m, xa, sa->m_radius, xb, sb->m_radius);
+    return m.pointCount;
+}
+
+/// The simulation's order of a pair's shapes (edge, then polygon, then circle); false for a pair
+/// it never pairs (two edges).
+bool simulationOrder(b2Fixture*& fa, b2Fixture*& fb)
+{
+    const auto rank = [](b2Shape::Type t) { return t == b2Shape::e_edge ? 2 : t == b2Shape::e_polygon ? 1 : 0; };
+    const auto ta = fa->GetType(), tb = fb->GetType();
+    if ((ta == b2Shape::e_edge && tb == b2Shape::e_edge) || ta == b2Shape::e_chain || tb == b2Shape::e_chain)
+        return false;
+    if (rank(tb) > rank(ta))
+        std::swap(fa, fb);
+    return true;
+}
+
+} // namespace
+
+void PhysicsWorld::updateStaticPairs()
+{
+    const auto watched = [](const Body& b)
+    { return !b.removed_ && b.native_->body && b.kind_ == BodyKind::Static && b.report_ != 0; };
+    std::vector<Body*> probes;
+    for (auto& p : bodies_)
+    {
+        Body& b = *p;
+        if (!b.native_->probe)
+            continue;
+        b.native_->probe = false;
+        if (watched(b))
+        {
+            b.native_->probing = true;
+            probes.push_back(&b);
+        }
+    }
+    auto& pairs = native_->staticPairs;
+    if (probes.empty() && pairs.empty())
+        return;
+
+    // Kept pairs: ended when a body left, turned dynamic, stopped reporting, or moved apart.
+    for (auto it = pairs.begin(); it != pairs.end();)
+    {
+        StaticPair& pair = it->second;
+        Body& a = *pair.first;
+        Body& b = *pair.second;
+        bool holds = watched(a) && watched(b) && reportedPair(a, b);
+        if (holds && (a.native_->probing || b.native_->probing))
+        {
+            b2WorldManifold wm;
+            holds = touching(pair.firstFixture, pair.secondFixture, wm) > 0;
+        }
+        if (holds)
+        {
+            ++it;
+            continue;
+        }
+        const ContactInfo info = pair.state.info;
+        const Ptr<Body> keepFirst = pair.first, keepSecond = pair.second;
+        it = pairs.erase(it);
+        if (!info.first->isRemoved() && !info.second->isRemoved())
+            dispatchEnded(info);
+    }
+
+    // New pairs of the bodies that moved, in key order.
+    struct Found
+    {
+        StaticPairKey key;
+        b2Fixture* first;
+        b2Fixture* second;
+    };
+    std::vector<Found> found;
+    struct Query : b2QueryCallback
+    {
+        std::vector<b2Fixture*> hits;
+        bool ReportFixture(b2Fixture* f) override
+        {
+            hits.push_back(f);
+            return true;
+        }
+    } query;
+    // One query per moved body over its shapes' tight box; the broad phase's boxes are fattened.
+    std::vector<std::pair<b2Fixture*, b2AABB>> own;
+    for (Body* probe : probes)
+    {
+        b2Body* nb = probe->native_->body;
+        own.clear();
+        b2AABB all;
+        for (b2Fixture* f = nb->GetFixtureList(); f; f = f->GetNext())
+        {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, nb->GetTransform(), 0);
+            all = own.empty() ? box
+                              : b2AABB{b2Min(all.lowerBound, box.lowerBound), b2Max(all.upperBound, box.upperBound)};
+            own.emplace_back(f, box);
+        }
+        if (own.empty())
+            continue;
+        query.hits.clear();
+        native_->world->QueryAABB(&query, all);
+        for (b2Fixture* g : query.hits)
+        {
+            Body* other = bodyOf(g);
+            if (other == probe || !watched(*other) || !reportedPair(*probe, *other))
+                continue;
+            b2AABB gbox;
+            g->GetShape()->ComputeAABB(&gbox, g->GetBody()->GetTransform(), 0);
+            for (const auto& [f, fbox] : own)
+            {
+                if (!b2TestOverlap(fbox, gbox))
+                    continue;
+                b2Fixture* fa = f;
+                b2Fixture* fb = g;
+                if (!simulationOrder(fa, fb))
+                    continue;
+                if (fa->GetType() == fb->GetType() && bodyOf(fb)->id_ < bodyOf(fa)->id_)
+                    std::swap(fa, fb);
+                const StaticPairKey key{bodyOf(fa)->id_, fa->GetUserData().pointer, bodyOf(fb)->id_,
+                                        fb->GetUserData().pointer};
+                if (!pairs.count(key))
+                    found.push_back({key, fa, fb});
+            }
+        }
+    }
+    for (Body* probe : probes)
+        probe->native_->probing = false;
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
+    found.erase(std::unique(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key == y.key; }),
+                found.end());
+    for (const Found& f : found)
+    {
+        Body* a = bodyOf(f.first);
+        Body* b = bodyOf(f.second);
+        b2WorldManifold wm;
+        const int points = a->isRemoved() || b->isRemoved() ? 0 : touching(f.first, f.second, wm);
+        if (points == 0)
+            continue;
+        StaticPair pair;
+        pair.first = a;
+        pair.second = b;
+        pair.firstFixture = f.first;
+        pair.secondFixture = f.second;
+        pair.state.info.first = a;
+        pair.state.info.second = b;
+        pair.state.info.normal = {wm.normal.x, wm.normal.y};
+        b2Vec2 sum(0, 0);
+        for (int i = 0; i < points; ++i)
+            sum += wm.points[i];
+        pair.state.info.point = toPoints(b2Vec2(sum.x / float(points), sum.y / float(points)));
+        const ContactInfo info = pair.state.info;
+        pairs.emplace(f.key, std::move(pair));
+        const bool collide = dispatchBegan(info);
+        if (auto it = pairs.find(f.key); it != pairs.end())
+            it->second.state.collide = collide;
+    }
 }
 
 // --- the scene's side ----------------------------------------------------------------------------

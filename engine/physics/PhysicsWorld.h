@@ -12,9 +12,12 @@
 // Masks: a contact is reported (began and ended) only when each body's report bits hold a bit of
 // the other's category; the bodies push each other only when each body's collide bits hold a bit
 // of the other's category and, for a reported contact, every began answered collide. The answer
-// holds for the whole contact. Watchers see every reported contact of the world, in the order
-// added, while their node runs; a watcher is dropped when its node is cleaned up or destroyed.
-// No callback names a body once its removal was asked.
+// holds for the whole contact. The simulation pairs only bodies of which one is dynamic; reported
+// pairs of two static bodies (a field carried over static pick-ups, a trigger reaching a static
+// enemy) are found by the world after each step, for the bodies that moved, and reported the
+// same way (their answer moves nothing: neither body is pushed). Watchers see every reported contact of the world, in
+// the order added, while their node runs; a watcher is dropped when its node is cleaned up or destroyed. No callback
+// names a body once its removal was asked.
 //
 // Sleeping is off. Gravity is in points/s²; non-finite gravity is refused (logged), gravity above
 // kMaxGravity clamped.
@@ -110,6 +113,7 @@ private:
     bool dispatchBegan(ContactInfo info);
     void dispatchEnded(ContactInfo info);
     void compact();
+    void updateStaticPairs();
 
     struct LockScope;
 

@@ -343,6 +343,102 @@ TEST_F(Physics, DynamicBodyMovedByAnActionFollowsIt)
     EXPECT_NEAR(ball->body()->position().y, -595, 1e-3);
 }
 
+// --- pairs of two static bodies --------------------------------------------------------------------
+
+TEST_F(Physics, StaticPairsAreReportedWhenOneIsCarriedOverTheOther)
+{
+    // A trigger (8/16/16) on scrolling content reaches a static stone (16/11/11) standing on the
+    // screen; a static banana (4/129/129) next to the stone is not reported with the trigger.
+    Node* content = Node::create();
+    scene()->addChild(content);
+    Node* trigger = addStaticBox({900, 300}, {40, 200}, content);
+    trigger->setTag(14);
+    Node* stone = addBody(Body::createCircle(30), {500, 300});
+    stone->setTag(12);
+    stone->body()->setKind(BodyKind::Static);
+    Node* banana = addStaticBox({500, 400}, {50, 50});
+    banana->setTag(2);
+    const auto masks = [](Node* n, uint32_t c, uint32_t r, uint32_t k)
+    {
+        n->body()->setCategoryBits(c);
+        n->body()->setReportBits(r);
+        n->body()->setCollideBits(k);
+    };
+    masks(trigger, 8, 16, 16);
+    masks(stone, 16, 11, 11);
+    masks(banana, 4, 129, 129);
+    std::vector<ContactInfo> began, ended;
+    Vec2 firstToSecond;
+    world->addContactWatcher(scene(), {[&](const ContactInfo& info)
+                                       {
+                                           began.push_back(info);
+                                           firstToSecond = info.second->position() - info.first->position();
+                                           return true;
+                                       },
+                                       [&](const ContactInfo& info) { ended.push_back(info); }});
+    content->runAction(moveBy(2.0f, {-800, 0}));
+    int beganAt = -1;
+    for (int frame = 0; frame < 125; ++frame)
+    {
+        stepFrames(1);
+        if (beganAt < 0 && !began.empty())
+            beganAt = frame;
+    }
+    ASSERT_EQ(began.size(), 1u);
+    ASSERT_EQ(ended.size(), 1u);
+    // The trigger's left side (x − 20) meets the stone's right side (530) after 350 points.
+    EXPECT_NEAR(beganAt, 350.0 / 400.0 * 60.0, 1.5);
+    const ContactInfo& c = began[0];
+    EXPECT_TRUE((c.firstTag == 14 && c.secondTag == 12) || (c.firstTag == 12 && c.secondTag == 14));
+    EXPECT_NEAR(c.normal.length(), 1.0, 1e-4);
+    EXPECT_GT(c.normal.dot(firstToSecond), 0);
+    EXPECT_NEAR(c.point.y, 300, 2.0);
+    EXPECT_EQ(stone->position(), Vec2(500, 300)) << "neither static body is pushed";
+}
+
+TEST_F(Physics, StaticPairsTouchingFromTheStartAndRemovedInTheirCallback)
+{
+    // A magnet field (static circle 0x80/4/4) over three static bananas (4/129/129): each is
+    // reported once, at the first step, and removed in its own call.
+    Node* field = addBody(Body::createCircle(200), {500, 300});
+    field->body()->setKind(BodyKind::Static);
+    field->body()->setCategoryBits(0x80);
+    field->body()->setReportBits(4);
+    field->body()->setCollideBits(4);
+    for (float x : {400.0f, 500.0f, 600.0f})
+    {
+        Node* banana = addStaticBox({x, 300}, {50, 50});
+        banana->setTag(2);
+        banana->body()->setCategoryBits(4);
+        banana->body()->setReportBits(129);
+        banana->body()->setCollideBits(129);
+    }
+    Node* far = addStaticBox({1000, 300}, {50, 50});
+    far->body()->setCategoryBits(4);
+    far->body()->setReportBits(129);
+    int began = 0, ended = 0;
+    world->addContactWatcher(scene(), {[&](const ContactInfo& info)
+                                       {
+                                           ++began;
+                                           Body* banana = info.firstTag == 2 ? info.first : info.second;
+                                           EXPECT_FALSE(banana->isRemoved());
+                                           banana->node()->removeFromParent();
+                                           return false;
+                                       },
+                                       [&](const ContactInfo&) { ++ended; }});
+    stepFrames(1);
+    EXPECT_EQ(began, 3);
+    stepFrames(30);
+    EXPECT_EQ(began, 3);
+    EXPECT_EQ(ended, 0) << "a removed body is named by no callback";
+    EXPECT_EQ(world->bodies().size(), 2u);
+
+    // The field carried over the far one reports it.
+    field->setPosition({900, 300});
+    stepFrames(1);
+    EXPECT_EQ(began, 4);
+}
+
 // --- motion ------------------------------------------------------------------------------------
 
 TEST_F(Physics, GravityPerBodyAndPerWorld)
