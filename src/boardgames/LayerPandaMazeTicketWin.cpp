@@ -6,6 +6,7 @@
 #include "src/core/StringTable.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/ui/FillTo.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -70,11 +71,11 @@ bool LayerPandaMazeTicketWin::init()
 
     const float y = marker_->positionY();
     const float endX = after_ / 100.0f * kMarkerTravel;
+    const auto refresh = eng::callFunc([this] { refreshLabels(); });
     if (before_ < after_)
     {
         marker_->runAction(eng::seq(eng::delay(0.5f), eng::moveTo(1.0f, {endX, y})));
-        runAction(eng::seq(eng::delay(0.5f),
-                           eng::callFunc([this] { fill(before_, after_, 1.0f, [this] { refreshLabels(); }); })));
+        bar_->runAction(eng::seq(eng::delay(0.5f), eng::ui::fillTo(1.0f, after_), refresh));
     }
     else if (before_ > after_)
     {
@@ -83,12 +84,10 @@ bool LayerPandaMazeTicketWin::init()
         const float again = after_ / 100.0f;
         marker_->runAction(eng::seq(eng::delay(0.5f), eng::moveTo(up, {kMarkerTravel, y}), eng::place({0, y}),
                                     eng::moveTo(again, {endX, y})));
-        runAction(eng::seq(eng::delay(0.5f), eng::callFunc(
-                                                 [this, up, again] {
-                                                     fill(before_, 100.0f, up,
-                                                          [this, again]
-                                                          { fill(0.0f, after_, again, [this] { refreshLabels(); }); });
-                                                 })));
+        bar_->runAction(
+            eng::seq(eng::delay(0.5f), eng::ui::fillTo(up, 100.0f),
+                     eng::callOnNode([](eng::Node* n) { static_cast<eng::ui::ProgressBar*>(n)->setPercent(0); }),
+                     eng::ui::fillTo(again, after_), refresh));
     }
     else
         refreshLabels();
@@ -101,29 +100,4 @@ void LayerPandaMazeTicketWin::refreshLabels()
     badge_->setVisible(PandaMazeLayer::hasEnoughTickets());
     progress_->setText(std::to_string(p.left) + "/" + std::to_string(std::max(p.cost, 1)));
     plays_->setText(std::to_string(p.plays));
-}
-
-void LayerPandaMazeTicketWin::fill(float from, float to, float seconds, std::function<void()> then)
-{
-    bar_->setPercent(from);
-    if (seconds <= 0)
-    {
-        bar_->setPercent(to);
-        then();
-        return;
-    }
-    auto elapsed = std::make_shared<float>(0.0f);
-    schedule(
-        [this, from, to, seconds, elapsed, then](float dt)
-        {
-            *elapsed += dt;
-            const float t = std::min(*elapsed / seconds, 1.0f);
-            bar_->setPercent(from + (to - from) * t);
-            if (t >= 1.0f)
-            {
-                unschedule("ticket_fill");
-                then();
-            }
-        },
-        0.0f, "ticket_fill");
 }

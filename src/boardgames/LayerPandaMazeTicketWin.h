@@ -35,8 +35,6 @@ public:
 
 private:
     void refreshLabels();
-    /// Runs the bar's percent from `from` to `to` over `seconds`, then calls `then`.
-    void fill(float from, float to, float seconds, std::function<void()> then);
 
     eng::ui::LayoutRoot* root_ = nullptr;
     eng::Ptr<eng::ui::Timeline> timeline_;
