@@ -56,6 +56,7 @@
 #include "src/minigames/LayerShellEvent.h"
 #include "src/minigames/LayerSuperRoulette.h"
 #include "src/minigames/LayerWishWheelEvent.h"
+#include "src/passes/LayerMonthlyQuest.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
 
@@ -252,6 +253,7 @@ bool LayerLevelWin::init()
 void LayerLevelWin::recordWin()
 {
     NodeLevelChestIcon::addLevels(1);
+    LayerMonthlyQuest::countMonthlyLevel();
     lastWinTime = GameConfig::get(EGameConfig::LastWinTime);
     GameConfig::set(EGameConfig::LastWinTime, getGameTime());
     GameConfig::set(EGameConfig::DifficultyPercent, -100);

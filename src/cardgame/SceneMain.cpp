@@ -104,7 +104,10 @@
 #include "src/minigames/NodeSuperRouletteIcon.h"
 #include "src/minigames/NodeWishWheelIcon.h"
 #include "src/passes/LayerFlowerPass.h"
+#include "src/passes/LayerFlowerPassCycleEnd.h"
 #include "src/passes/LayerMonthlyQuest.h"
+#include "src/passes/NodeFlowerPassIcon.h"
+#include "src/passes/NodeMonthlyQuestIcon.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
 #include "src/passes/NodeSnowmanRiderIcon.h"
 
@@ -186,6 +189,7 @@ template <class T> bool isIcon(eng::Node* node)
 }
 
 const IconGuide kIconGuides[] = {
+    {&isIcon<NodeMonthlyQuestIcon>, &TutorialGuideLayer::tryShowMonthlyQuestGuide0},
     {&isIcon<NodeBingoIcon>, &TutorialGuideLayer::tryShowPandaBingoIconGuide},
 };
 
@@ -494,9 +498,11 @@ void SceneMain::buildEventIcons()
 
 void SceneMain::buildTopIcons()
 {
-    // The top-right column; the flower pass and piggy bank icons join it with their events.
-    FlashSaleManager::checkStart();
+    // The top-right column; the piggy bank icon joins it with its event.
     std::vector<eng::Node*> column;
+    if (LayerFlowerPass::isUnlocked())
+        column.push_back(flowerPassIcon_ = NodeFlowerPassIcon::create());
+    FlashSaleManager::checkStart();
     if (FlashSaleManager::getSecondsLeft() >= 0)
         column.push_back(NodeFlashSaleIcon::create());
     if (LayerFreeCoins::shouldShow())
@@ -591,11 +597,19 @@ void SceneMain::layoutBottomIcons()
     else if (farmMapButton_ != nullptr)
         farmMapButton_->setPosition(89, 70);
 
+    if (monthlyQuestIcon_ == nullptr && leftPanel_ != nullptr && LayerMonthlyQuest::isUnlocked())
+        if ((monthlyQuestIcon_ = NodeMonthlyQuestIcon::create()) != nullptr)
+            leftPanel_->addChild(monthlyQuestIcon_);
     int n = 0;
     if (levelQuest_ != nullptr && levelQuest_->parent() != nullptr)
     {
         levelQuest_->parent()->setPosition(a + 220, 75);
         n = levelQuest_->parent()->isVisible() ? 1 : 0;
+    }
+    if (monthlyQuestIcon_ != nullptr)
+    {
+        monthlyQuestIcon_->setPosition(n == 1 ? a + 355 : a + 220, 75);
+        n += monthlyQuestIcon_->isVisible() ? 1 : 0;
     }
     const float extra = designWidth() - 1280.0f;
     const float c = GameItemStore::getUnlimitedBoosterTimeLeft(GameItem::LevelCoinBonusTime) > 0 ? 200.0f : 76.0f;
@@ -805,7 +819,16 @@ void SceneMain::buildStartChecks()
          [this]
          { return guide_ != nullptr && levelQuest_ != nullptr && guide_->tryShowLevelQuestGuide(levelQuest_) != 0; },
          {}},
-        {"icon_guides", StartGate::Any, [this] { return tryIconGuides(guide_, eventIcons_); }, {}},
+        {"icon_guides",
+         StartGate::Any,
+         [this]
+         {
+             std::vector<eng::Node*> icons = eventIcons_;
+             if (monthlyQuestIcon_ != nullptr)
+                 icons.push_back(monthlyQuestIcon_);
+             return tryIconGuides(guide_, icons);
+         },
+         {}},
         {"asia_journey", StartGate::AfterLevel, {}, show(16)},
         {"wonder_deals", StartGate::AfterLevel, {}, show(17)},
         {"daily_flower", StartGate::Any, {}, {}},
@@ -821,7 +844,14 @@ void SceneMain::buildStartChecks()
                  villaGuide->show(1);
              }
          }},
-        {"flower_pass_claim", StartGate::AfterLevel, {}, {}},
+        {"flower_pass_claim", StartGate::AfterLevel, [] { return LayerFlowerPass::checkShowClaimForm(); },
+         [this]
+         {
+             if (childByName(LayerFlowerPassCycleEnd::kNodeName) != nullptr)
+                 return;
+             if (LayerFlowerPassCycleEnd* end = LayerFlowerPassCycleEnd::create())
+                 addChild(end, 1, LayerFlowerPassCycleEnd::kNodeName);
+         }},
         {"piggy_bank", StartGate::AfterLevel, {}, {}},
         {"rate_us", StartGate::AfterLevel, [] { return LayerRateUs::shouldShowPopup(); },
          [this]
@@ -933,4 +963,8 @@ bool SceneMain::tryFarmGuide(int step)
 void SceneMain::onUpdateLanguage()
 {
     updateLevelLabel();
+    if (flowerPassIcon_ != nullptr)
+        flowerPassIcon_->updateView();
+    if (monthlyQuestIcon_ != nullptr)
+        monthlyQuestIcon_->updateView();
 }

@@ -23,7 +23,9 @@ enum class TouchEvent;
 
 class FarmMapLayer;
 class NodeCoins;
+class NodeFlowerPassIcon;
 class NodeLevelQuest;
+class NodeMonthlyQuestIcon;
 class NodeStarChestIcon;
 class TutorialGuideLayer;
 
@@ -124,6 +126,8 @@ public:
     const std::vector<eng::Node*>& eventIcons() const { return eventIcons_; }
     /// Lays the visible event icons out in columns of three.
     void placeIconInGrid();
+    NodeFlowerPassIcon* flowerPassIcon() const { return flowerPassIcon_; }
+    NodeMonthlyQuestIcon* monthlyQuestIcon() const { return monthlyQuestIcon_; }
 
 private:
     void buildEventIcons();
@@ -161,6 +165,8 @@ private:
     eng::Node* farmMapButton_ = nullptr;
     eng::Node* farmEventIcon_ = nullptr;
     eng::Node* farmFactoriesButton_ = nullptr;
+    NodeFlowerPassIcon* flowerPassIcon_ = nullptr;
+    NodeMonthlyQuestIcon* monthlyQuestIcon_ = nullptr;
     std::vector<eng::Node*> eventIcons_;
     /// The event icons in their placement order (a subset of eventIcons_ order).
     std::vector<eng::Node*> gridOrder_;

@@ -4,6 +4,7 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
+#include "src/passes/LayerFlowerPass.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -181,6 +182,9 @@ void LayerRewardItems::onArrival(size_t index)
     timeline_->play(80, 100, false);
     runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
     playSound("twostoryOnto_thi_tall");
-    // The pass and event layers that may lie below refresh themselves from the stores they read
-    // ("gold_count_change" and their own notifications); none of them is built as a layer yet.
+    // The level pass screen that may lie below shows the new state.
+    if (eng::Node* host = parent())
+        if (auto* pass =
+                dynamic_cast<LayerFlowerPass*>(host->childByName(getTableString(LayerFlowerPass::kNodeNameEntry))))
+            pass->updateView();
 }

@@ -362,7 +362,7 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
     for (int n : {29, 87, 88})
         if (pending(n))
         {
-            grant(n, [] { LayerFlowerPass::setVip(); });
+            grant(n, [] { LayerFlowerPass::grantVip(); });
             onChild<LayerFlowerPass>(scene, 545, [](LayerFlowerPass* pass) { pass->updateView(); });
             closeEntry(scene, 546);
             addPopup<LayerFlowerPassBuyComplete>(scene, 3);

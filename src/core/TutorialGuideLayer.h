@@ -137,6 +137,10 @@ public:
     int tryShowMergeOrderGuide0(eng::Node* target);
     int tryShowMergeOrderGuide1(eng::Node* target);
     int tryShowMergeBuyItemGuide(eng::Node* target1, eng::Node* target2);
+    /// The monthly quest's map icon ("monthly_guide" 0, the quest unlocked).
+    int tryShowMonthlyQuestGuide0(eng::Node* icon);
+    /// The quest screen's progress group ("monthly_guide" 1).
+    int tryShowMonthlyQuestGuide1(eng::Node* progressGroup);
     int tryShowLevelQuestGuide(eng::Node* questWidget);
     int tryShowMedusaGuide0(eng::Node* target1, eng::Node* target2);
     /// The undo guide on the card table's undo button (a live copy of the button lies above).

@@ -18,6 +18,7 @@
 #include "src/farm/FarmMapLayer.h"
 #include "src/merge/MergeConfig.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
+#include "src/passes/LayerMonthlyQuest.h"
 #include "src/boardgames/PandaMazeLayer.h"
 
 #include "engine/actions/Actions.h"
@@ -37,6 +38,15 @@ namespace
 eng::Vec2 originOf(const eng::Node* node)
 {
     return node ? node->toWorld({0, 0}) : eng::Vec2{-100, -100};
+}
+
+/// The anchor point in world space; (-100, -100) without a node.
+eng::Vec2 anchorOf(const eng::Node* node)
+{
+    if (!node)
+        return {-100, -100};
+    const eng::Size size = node->contentSize();
+    return node->toWorld({node->anchor().x * size.width, node->anchor().y * size.height});
 }
 
 /// The position in the parent's space.
@@ -298,6 +308,27 @@ int TutorialGuideLayer::tryShowMergeBuyItemGuide(eng::Node* target1, eng::Node* 
         return 0;
     const int bubbleY = originOf(target1).y <= 360 ? 520 : 200;
     showExplicit(LangText::getStringById(405), 3, bubbleY, {{640, 360}, 100, 9, false, {}, 0, true}, target1, target2);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowMonthlyQuestGuide0(eng::Node* icon)
+{
+    if (!LayerMonthlyQuest::isUnlocked() || !hasTarget(icon) || !advance("monthly_guide", 0))
+        return 0;
+    const eng::Vec2 a = anchorOf(icon);
+    const float s = float(shift());
+    showExplicit(LangText::getStringById(94), 2, 360, {{a.x - s, a.y}, 1, 8, true, {a.x, a.y + 90}, 0, true}, icon);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowMonthlyQuestGuide1(eng::Node* progressGroup)
+{
+    if (!hasTarget(progressGroup) || !advance("monthly_guide", 1))
+        return 0;
+    const eng::Vec2 o = originOf(progressGroup);
+    const float s = float(shift());
+    showExplicit(LangText::getStringById(95), 2, 150, {{o.x - s, o.y}, 100, 6, true, {o.x - 400, o.y}, -90, true},
+                 progressGroup);
     return 1;
 }
 

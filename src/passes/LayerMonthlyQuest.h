@@ -1,23 +1,118 @@
 #pragma once
-// The monthly quest: its paid track under "monthly_vip".
+// The monthly quest: from level 67 every won level counts, every ten counted levels reach one of
+// 30 tiers with a free and a paid (VIP) reward, each claimed by its own button; a new calendar
+// month starts it again. The statics are the model over the "monthly_" keys, the two claimed
+// lists and the reward tables; an instance is the full-screen quest layer.
 
+#include "src/core/GameItem.h"
+
+#include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace eng::ui
+{
+class Button;
+class LayoutRoot;
+class ProgressBar;
+class ScrollPanel;
+class Text;
+class Timeline;
+class Widget;
+enum class TouchEvent;
+} // namespace eng::ui
 
 class LayerMonthlyQuest : public eng::Node
 {
 public:
-    static LayerMonthlyQuest* create();
-    const char* typeName() const override { return "LayerMonthlyQuest"; }
+    static constexpr int kTiers = 30;
+    static constexpr int kLevelsPerTier = 10;
+    /// String-table entries of the quest screen's and the VIP overview's node names.
+    static constexpr int kNodeNameEntry = 547;
+    static constexpr int kRewardsNodeNameEntry = 548;
+    static constexpr const char* kRootName = "MonthlyQuestRoot";
+    static constexpr const char* kIconNotification = "update_monthly_icon";
+    static constexpr int kProductCode = 69;
+    static constexpr const char* kPriceText = "$3.99";
+
+    using Table = std::array<int, kTiers>;
+    static const Table noramlRewards, normalCounts, vipRewards, vipCounts;
+
+    /// The claimed lists as last loaded (30 entries once loaded).
+    static std::vector<bool> collected;
+    static std::vector<bool> collectedVip;
+
+    // --- model -----------------------------------------------------------------------------------
 
     /// From level 67.
     static bool isUnlocked();
+    /// The quest's month; the current month is stored when none is.
+    static int getMonthIndex();
+    /// A new quest month: every key cleared and the month-bound items 26..29 at 0 (one write).
+    static void reset();
+    /// The won level counts from level 67 on (the won screen calls it before the level rises).
+    static void countMonthlyLevel();
     static bool isVip();
     /// "monthly_vip" := 1.
     static void setVip();
-    /// Refreshes the 30 tiers from the stored state (counted).
-    void updateView() { ++updateViewCount_; }
-    int updateViewCount() const { return updateViewCount_; }
+    /// Counted levels, 0 for a damaged negative value.
+    static int getFinishedLevels();
+    /// Reached tiers, 0..30.
+    static int getReachedTiers();
+    static void loadCollected();
+    static void saveCollected();
+    /// Reached unclaimed tiers, the paid ones too with VIP.
+    static int monthlyQuestClaimableCount();
+    /// What pays a claim's item inside its store batch (the reward popup's show).
+    using Payer = std::function<void(const Item&)>;
+    /// Claims a reached, unclaimed tier: marks it claimed and pays its item through `pay` (straight
+    /// to its counter without one) in one store batch. The item claimed, or nothing
+    /// (GameItem::None) for a tier that cannot be claimed now.
+    static Item claimTier(int tier, bool vip, const Payer& pay = {});
+
+    // --- screen ----------------------------------------------------------------------------------
+
+    static LayerMonthlyQuest* create();
+    bool init() override;
+    const char* typeName() const override { return "LayerMonthlyQuest"; }
+
+    void updateView();
+    void onButtonTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+    void onCloseTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+
+    struct TierRow
+    {
+        eng::Node* row = nullptr;
+        eng::Node* freeCell = nullptr;
+        eng::Node* vipCell = nullptr;
+        eng::ui::Button* freeClaim = nullptr;
+        eng::ui::Button* vipClaim = nullptr;
+        eng::Node* freeClaimed = nullptr;
+        eng::Node* vipClaimed = nullptr;
+        eng::Node* reached = nullptr;
+    };
+
+    eng::ui::LayoutRoot* root() const { return root_; }
+    eng::Node* progressGroup() const { return progressGroup_; }
+    eng::ui::Text* doneText() const { return doneText_; }
+    eng::ui::Button* buyButton() const { return buy_; }
+    eng::ui::ScrollPanel* list() const { return list_; }
+    const TierRow& tier(int i) const { return tiers_[size_t(i)]; }
 
 private:
-    int updateViewCount_ = 0;
+    void close();
+    void openRewards();
+    void claim(int tier, bool vip);
+
+    eng::ui::LayoutRoot* root_ = nullptr;
+    eng::Ptr<eng::ui::Timeline> timeline_;
+    eng::Node* progressGroup_ = nullptr;
+    eng::ui::Text* doneText_ = nullptr;
+    eng::ui::Button* buy_ = nullptr;
+    eng::ui::ScrollPanel* list_ = nullptr;
+    std::array<TierRow, kTiers> tiers_{};
+    bool closing_ = false;
 };

@@ -18,6 +18,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Text.h"
 #include "platform/NativeHandlers.h"
@@ -161,7 +162,9 @@ TEST_F(SceneBaseTest, ABoughtOfferIsClosedItsLayerRefreshedAndTheBuyFlagSet)
     setPending(19, 1);
     nextPoll();
     EXPECT_TRUE(LayerMonthlyQuest::isVip());
-    EXPECT_EQ(quest->updateViewCount(), 1);
+    // The open quest screen shows VIP at once: its buy button is gone.
+    ASSERT_NE(quest->buyButton(), nullptr);
+    EXPECT_FALSE(quest->buyButton()->isVisible());
     EXPECT_EQ(base_->childByName(getTableString(548)), nullptr);
 
     // The super roulette's spin runs on the open offer, or on a new one.
