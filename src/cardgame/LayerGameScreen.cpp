@@ -37,6 +37,7 @@ bool LayerGameScreen::init()
     const std::string layoutName = getTableString(3499);
     eng::ui::LayoutRoot* layout = eng::ui::LayoutLoader::load(layoutName);
     layout->setPositionX(static_cast<float>((UiTheme::screenSize - 1280) / 2));
+    layout->setName(kRootName); // so that host scripts and tests reach the buttons by path
     addChild(layout, 0);
     if (eng::ui::Timeline* timeline = eng::ui::LayoutLoader::loadTimeline(layoutName))
     {

@@ -11,6 +11,8 @@ class LayerLevelHud;
 class LayerGameScreen : public eng::Node
 {
 public:
+    /// The name of the screen's layout root.
+    static constexpr const char* kRootName = "GameScreenRoot";
     static LayerGameScreen* create();
     bool init() override;
     const char* typeName() const override { return "LayerGameScreen"; }

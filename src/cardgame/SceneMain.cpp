@@ -289,7 +289,7 @@ bool SceneMain::init()
     instance = this;
 
     root_ = eng::ui::LayoutLoader::load(layoutFile(GameConfig::ui_theme));
-    root_->setName("MapRoot"); // so that host scripts and tests reach the map's buttons by path
+    root_->setName(kRootName); // so that host scripts and tests reach the buttons by path
     level_ = LevelData::level();
     addChild(root_);
     const float offset = float(UiTheme::layoutOffsetX());
@@ -301,7 +301,7 @@ bool SceneMain::init()
 
     guide_ = TutorialGuideLayer::create();
     if (guide_ != nullptr)
-        addChild(guide_, 1);
+        addChild(guide_, 1, "TutorialGuideLayer");
 
     // The map background is hidden: the farm map or the villa lies behind it.
     if (eng::Node* background = child<eng::Node>(root_, getTableString(kMapBackground)))

@@ -61,6 +61,8 @@ struct StartCheck
 class SceneMain : public SceneBase
 {
 public:
+    /// The name of the map's layout root.
+    static constexpr const char* kRootName = "MapRoot";
     static constexpr const char* kShowLayerNotification = "show_layer";
     static constexpr const char* kCheckShowLayerNotification = "check_show_layer";
     static constexpr const char* kItemBoughtNotification = "msg_item_bought";

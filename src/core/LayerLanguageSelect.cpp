@@ -16,6 +16,7 @@
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/core/LayoutNames.h"
 
 #include <array>
 #include <string>
@@ -61,6 +62,7 @@ bool LayerLanguageSelect::init()
     playSound("twostoryOnto_pla_unknown", false);
 
     root_ = eng::ui::LayoutLoader::load(layout);
+    nameLayoutRoot(this, root_);
     addChild(root_);
     root_->setPositionX(root_->positionX() + float(UiTheme::layoutOffsetX()));
     timeline_ = root_->runTimeline();

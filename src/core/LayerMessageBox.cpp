@@ -13,6 +13,7 @@
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/core/LayoutNames.h"
 
 namespace
 {
@@ -54,6 +55,7 @@ bool LayerMessageBox::init(std::string_view layout, int titleId, int messageId, 
 {
     using eng::ui::child;
     root_ = eng::ui::LayoutLoader::load(layout);
+    nameLayoutRoot(this, root_);
     addChild(root_);
     root_->setPositionX(root_->positionX() + float(UiTheme::layoutOffsetX()));
     timeline_ = root_->runTimeline();

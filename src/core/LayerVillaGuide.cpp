@@ -7,6 +7,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/home/VillaLayer.h"
+#include "src/core/LayoutNames.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -52,6 +53,7 @@ bool LayerVillaGuide::init()
         return false;
     playSound("twostoryOnto_pla_unknown");
     root_ = eng::ui::LayoutLoader::load(getTableString(kLayout));
+    nameLayoutRoot(this, root_);
     addChild(root_);
     timeline_ = root_->runTimeline();
 

@@ -59,7 +59,7 @@ void NodeBoosterButton::setNodes(eng::Node* placeholder, eng::Node* popup)
     popup_ = popup;
     if (placeholder == nullptr)
         return;
-    placeholder->addChild(this);
+    placeholder->addChild(this, 0, typeName());
     // The slot's parts are its own, centred on the place the popup gives it.
     button_ = eng::ui::Button::create();
     button_->setName("Button");

@@ -6,6 +6,7 @@
 #include "src/core/LayerChestReward.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
+#include "src/core/LayoutNames.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -58,6 +59,7 @@ void NodeChestIcon::setNodes(eng::Node* parent, eng::Node* popupHost)
     shownIcons[kind_.popupType == 0 ? 0 : 1] = this;
     popupHost_ = popupHost ? popupHost : parent;
     root_ = eng::ui::LayoutLoader::load(getTableString(kLayout));
+    nameLayoutRoot(this, root_);
     addChild(root_);
     timeline_ = root_->runTimeline();
     timeline_->play(0, 0, false);

@@ -6,6 +6,7 @@
 #include "src/core/GameUtils.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/LayoutNames.h"
 
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -51,6 +52,7 @@ bool NodeFlashSaleIcon::init()
     if (!Node::init())
         return false;
     root_ = eng::ui::LayoutLoader::load(getTableString(4808));
+    nameLayoutRoot(this, root_);
     addChild(root_);
     timeline_ = root_->runTimeline();
     timeline_->play(0, 0, false);

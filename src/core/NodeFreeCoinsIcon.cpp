@@ -10,6 +10,7 @@
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
+#include "src/core/LayoutNames.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -59,6 +60,7 @@ bool NodeFreeCoinsIcon::init()
     if (!Node::init())
         return false;
     root_ = eng::ui::LayoutLoader::load(getTableString(kLayout));
+    nameLayoutRoot(this, root_);
     root_->setScale(1.15f);
     addChild(root_);
     timeline_ = root_->runTimeline();

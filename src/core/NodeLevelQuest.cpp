@@ -8,6 +8,7 @@
 #include "src/core/LayerGiftReward.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
+#include "src/core/LayoutNames.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -100,6 +101,7 @@ void NodeLevelQuest::buildPanel(eng::Node* parent)
     using eng::ui::child;
     parent->addChild(this);
     root_ = eng::ui::LayoutLoader::load(getTableString(kLayout));
+    nameLayoutRoot(this, root_);
     addChild(root_);
     timeline_ = root_->runTimeline();
     timeline_->play(0, 0, false);

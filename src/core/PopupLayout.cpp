@@ -4,6 +4,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/core/LayoutNames.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
@@ -33,6 +34,7 @@ PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, 
     PopupParts parts;
     playSound("twostoryOnto_pla_unknown");
     parts.root = eng::ui::LayoutLoader::load(layout);
+    nameLayoutRoot(owner, parts.root);
     owner->addChild(parts.root);
     parts.root->setPositionX(parts.root->positionX() + float(UiTheme::layoutOffsetX()));
     if (eng::Node* background = child<eng::Node>(parts.root, getTableString(kBackground)))

@@ -3,6 +3,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/core/LayoutNames.h"
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Stage.h"
@@ -15,6 +16,7 @@
 eng::ui::LayoutRoot* loadCentredLayout(eng::Node* popup, std::string_view layout)
 {
     eng::ui::LayoutRoot* root = eng::ui::LayoutLoader::load(layout);
+    nameLayoutRoot(popup, root);
     popup->addChild(root);
     root->setPositionX(root->positionX() + float(UiTheme::layoutOffsetX()));
     return root;

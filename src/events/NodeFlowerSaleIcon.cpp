@@ -8,6 +8,7 @@
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 #include "src/events/LayerFlowerSale.h"
+#include "src/core/LayoutNames.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -43,6 +44,7 @@ bool NodeFlowerSaleIcon::init()
     using eng::ui::child;
     setName(typeName());
     root_ = eng::ui::LayoutLoader::load(getTableString(kLayout));
+    nameLayoutRoot(this, root_);
     addChild(root_);
     const long long left =
         static_cast<long long>(EventScheduler::getEventEndTime(EActivitiesType::FlowerSale)) - getGameTime();

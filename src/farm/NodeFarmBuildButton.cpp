@@ -7,6 +7,7 @@
 #include "src/farm/FarmBarFill.h"
 #include "src/farm/FarmLayerBuild.h"
 #include "src/farm/FarmMapLayer.h"
+#include "src/core/LayoutNames.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -44,6 +45,7 @@ bool NodeFarmBuildButton::init()
         return false;
     setName("NodeFarmBuildButton");
     eng::ui::LayoutRoot* root = eng::ui::LayoutLoader::load(getTableString(kLayout));
+    nameLayoutRoot(this, root);
     addChild(root);
     timeline_ = root->runTimeline();
     timeline_->play(0, 1100, true);

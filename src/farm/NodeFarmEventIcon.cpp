@@ -8,6 +8,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmMapLayer.h"
+#include "src/core/LayoutNames.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
@@ -45,6 +46,7 @@ bool NodeFarmEventIcon::init()
         return false;
     setName("NodeFarmEventIcon");
     eng::ui::LayoutRoot* root = eng::ui::LayoutLoader::load(getTableString(kLayout));
+    nameLayoutRoot(this, root);
     addChild(root);
     timeline_ = root->runTimeline();
     root->setScale(1.2f);

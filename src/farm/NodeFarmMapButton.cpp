@@ -6,6 +6,7 @@
 #include "src/core/StringTable.h"
 #include "src/farm/FarmLayerView.h"
 #include "src/farm/FarmMapLayer.h"
+#include "src/core/LayoutNames.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,7 @@ bool NodeFarmMapButton::init()
         return false;
     setName("NodeFarmMapButton");
     eng::ui::LayoutRoot* root = eng::ui::LayoutLoader::load(getTableString(kLayout));
+    nameLayoutRoot(this, root);
     addChild(root);
     timeline_ = root->runTimeline();
     timeline_->play(0, 220, true);

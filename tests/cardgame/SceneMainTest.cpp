@@ -4,6 +4,7 @@
 
 #include "src/cardgame/SceneMain.h"
 
+#include "engine/scene/NodePath.h"
 #include "engine/scene/Notifications.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,7 @@
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,23 @@ protected:
             check.due = {};
         stepSeconds(0.6);
         return map;
+    }
+
+    /// The buttons below root that their path of names does not reach (an unnamed node on the
+    /// way, or a sibling of the same name before it), by path.
+    static std::string unreachableButtons(eng::Node* root)
+    {
+        std::string missed;
+        const std::function<void(eng::Node*)> walk = [&](eng::Node* node)
+        {
+            if (dynamic_cast<eng::ui::Button*>(node) != nullptr)
+                if (const std::string path = eng::pathOf(root, node); eng::findByPath(root, path) != node)
+                    missed += path + "\n";
+            for (const auto& child : node->children())
+                walk(child.get());
+        };
+        walk(root);
+        return missed;
     }
 
     std::vector<std::string> shown_;
@@ -421,6 +440,60 @@ TEST_F(SceneMainTest, TheWatchVideoOfferAsksOnEveryTapAndAReportPaysOnce)
     stepSeconds(1.1);
     EXPECT_EQ(map->childByName(LayerWatchVideoX2Result::kName), nullptr);
     EXPECT_EQ(CoinBalance::count(), coins + 6000);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(SceneMainTest, EveryButtonOfTheMapItsIconsAndItsPopupsHasAPathOfNames)
+{
+    const int now = getGameTime();
+    for (int t = 0; t < EventScheduler::kTypeCount; ++t)
+        EventScheduler::setEventEndTime(EActivitiesType(t), now + 3600);
+    SceneMain* map = quietMap(40);
+    ASSERT_EQ(map->eventIcons().size(), 24u);
+    EXPECT_EQ(unreachableButtons(map), "");
+    // Each event icon's button: "tap MapRoot/<panel>/<icon type>/..." reaches it.
+    for (eng::Node* icon : map->eventIcons())
+    {
+        eng::Node* button = icon->seekByName("Button");
+        ASSERT_NE(button, nullptr) << icon->typeName();
+        const std::string path = eng::pathOf(map, button);
+        EXPECT_EQ(path.rfind(std::string("MapRoot/") + map->leftPanel()->name() + "/" + icon->typeName() + "/", 0), 0u)
+            << path;
+        EXPECT_EQ(eng::findByPath(map, path), button) << path;
+    }
+
+    // The popups the map opens by number, and the settings.
+    std::vector<eng::Node*> before;
+    for (const auto& child : map->children())
+        before.push_back(child.get());
+    const auto removeNew = [&]
+    {
+        std::vector<eng::Node*> added;
+        for (const auto& child : map->children())
+            if (std::find(before.begin(), before.end(), child.get()) == before.end())
+                added.push_back(child.get());
+        for (eng::Node* node : added)
+            node->removeFromParent();
+        stepFrames(1);
+    };
+    for (int n = 0; n <= 26; ++n)
+    {
+        SCOPED_TRACE(n);
+        SceneMain::showStartPopup(n);
+        stepSeconds(0.5);
+        EXPECT_EQ(unreachableButtons(map), "");
+        removeNew();
+    }
+    auto* settings = widgetOn<NodeSettingsButton>(map->rightPanel());
+    ASSERT_NE(settings, nullptr);
+    tapNode(settings->button());
+    stepSeconds(0.5);
+    ASSERT_NE(map->childByName(LayerSettings::kName), nullptr);
+    EXPECT_EQ(unreachableButtons(map), "");
 }
 
 } // namespace
