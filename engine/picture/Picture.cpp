@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/picture/CairoSurface.h"
 #include "engine/picture/PictureCache.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/DrawWalk.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace eng::picture
@@ -151,9 +154,45 @@ Image draw(const Node* root, Size pixels, Rect view)
     return image;
 }
 
+Rect cameraView(const Node* root)
+{
+    const Rect design = Stage::instance().visibleRect();
+    const Scene* scene = dynamic_cast<const Scene*>(root);
+    if (!scene && root)
+        scene = root->scene();
+    const Camera* camera = scene ? scene->camera() : nullptr;
+    if (!camera)
+        return design;
+    // The camera looks straight down with a fixed field of view: at its default height it sees the
+    // design rectangle, at any other the z = 0 plane scaled by its height, centred below it.
+    const Vec3 at = camera->position3D();
+    const float k = at.z / Camera::kDefaultHeight;
+    const Size seen = design.size * k;
+    return {at.x - seen.width / 2, at.y - seen.height / 2, seen.width, seen.height};
+}
+
 Image draw(const Node* root, Size pixels)
 {
-    return draw(root, pixels, Stage::instance().visibleRect());
+    return draw(root, pixels, cameraView(root));
+}
+
+std::vector<uint8_t> encodePng(const Image& image)
+{
+    std::vector<uint8_t> bytes;
+    if (image.empty())
+        return bytes;
+    cairo_surface_t* surface = wrap(image);
+    const auto append = [](void* out, const unsigned char* data, unsigned int length)
+    {
+        auto* v = static_cast<std::vector<uint8_t>*>(out);
+        v->insert(v->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &bytes);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS)
+        bytes.clear();
+    return bytes;
 }
 
 bool writePng(const Image& image, const std::string& path, std::string* error)
@@ -166,12 +205,54 @@ bool writePng(const Image& image, const std::string& path, std::string* error)
     };
     if (image.empty())
         return fail("the picture is empty" + (image.error().empty() ? std::string() : ": " + image.error()));
-    cairo_surface_t* surface = wrap(image);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS)
-        return fail("cannot write '" + path + "': " + cairo_status_to_string(status));
+    const std::vector<uint8_t> bytes = encodePng(image);
+    if (bytes.empty())
+        return fail("cannot encode the picture as PNG");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return fail("cannot write '" + path + "': " + std::strerror(errno));
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const int writeError = errno;
+    if (std::fclose(file) != 0 || !written)
+    {
+        std::remove(path.c_str()); // no truncated picture is left behind
+        return fail("cannot write '" + path + "': " + std::strerror(written ? errno : writeError));
+    }
     return true;
+}
+
+Image readPng(const std::string& path)
+{
+    Image image;
+    cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
+    const cairo_status_t status = cairo_surface_status(read);
+    if (status != CAIRO_STATUS_SUCCESS)
+    {
+        cairo_surface_destroy(read);
+        image.setError("cannot read '" + path + "': " + cairo_status_to_string(status));
+        return image;
+    }
+    const int w = cairo_image_surface_get_width(read);
+    const int h = cairo_image_surface_get_height(read);
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
+    {
+        cairo_surface_destroy(read);
+        image.setError(formatString("'%s' is %dx%d, beyond %d pixels a side", path.c_str(), w, h, kMaxSide));
+        return image;
+    }
+    // Drawn over transparency into our own buffer: any PNG format comes out as ARGB32.
+    image = Image(w, h);
+    cairo_surface_t* target =
+        cairo_image_surface_create_for_data(image.data(), CAIRO_FORMAT_ARGB32, w, h, image.stride());
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_surface(cr, read, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    cairo_surface_destroy(target);
+    cairo_surface_destroy(read);
+    return image;
 }
 
 void setFontFile(const std::string& path)

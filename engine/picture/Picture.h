@@ -60,15 +60,24 @@ private:
 /// screen clears it. An empty picture with its error() set for a null or empty root, a size of
 /// 0 or beyond kMaxSide, or an empty view.
 Image draw(const Node* root, Size pixels, Rect view);
-/// The view is the stage's design rectangle.
+/// The view is what the camera of root's scene sees of the z = 0 plane: the design rectangle
+/// from its default place, more of the scene when it moves away, less when it comes closer.
+/// Nodes are drawn flat on that plane (their own z is not shown).
 Image draw(const Node* root, Size pixels);
+/// That view.
+Rect cameraView(const Node* root);
 
 /// The fill of a frame's stand-in box: a mid-bright colour picked by the frame's name, the same
 /// for the same name.
 Color4B standInColour(std::string_view frameName);
 
+/// The picture as the bytes of a PNG file; empty for an empty picture.
+std::vector<uint8_t> encodePng(const Image& image);
 /// Writes the picture as a PNG file; false with a message in error when it cannot.
 bool writePng(const Image& image, const std::string& path, std::string* error = nullptr);
+
+/// Reads a PNG file back; an empty picture with its error() set when it cannot.
+Image readPng(const std::string& path);
 
 /// The TrueType font texts are drawn with (by default DejaVu Sans, found when the build was
 /// configured); a file that cannot be read draws text lines as outlined boxes (logged once).

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/DataFile.h"
+#include "engine/scene/PictureSurface.h"
 #include "engine/scene/Transform.h"
 
 #include <cJSON.h>
@@ -77,6 +78,15 @@ std::string Model3D::describe() const
     if (loaded_)
         out += " frame=\"" + faces_[size_t(front)] + "\"";
     return out;
+}
+
+void Model3D::paint(PictureSurface& surface) const
+{
+    const Size size = contentSize();
+    const int front = frontFace();
+    const std::string caption =
+        loaded_ ? formatString("front=%d %s", front, faces_[size_t(front)].c_str()) : "model=\"" + modelFile_ + "\"";
+    paintMarker(surface, {anchor().x * size.width, anchor().y * size.height}, caption);
 }
 
 const std::string& Model3D::faceFrame(int face) const

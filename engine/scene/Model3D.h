@@ -34,6 +34,8 @@ public:
     const char* typeName() const override { return "Model3D"; }
     /// model="…" texture="…" front=<n> (its frame name when the model has faces).
     std::string describe() const override;
+    /// A marker at its centre naming the front face and its frame.
+    void paint(PictureSurface& surface) const override;
 
     const std::string& modelFile() const { return modelFile_; }
     /// False for an empty model (no usable file).

@@ -28,7 +28,8 @@ bool Particles::init(std::string_view file)
 
 void Particles::paint(PictureSurface& surface) const
 {
-    paintMarker(surface, describe());
+    const Size size = contentSize();
+    paintMarker(surface, {anchor().x * size.width, anchor().y * size.height}, describe());
 }
 
 std::string Particles::describe() const

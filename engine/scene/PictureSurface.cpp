@@ -34,18 +34,19 @@ std::string_view caption(std::string_view text)
 
 } // namespace
 
-void paintMarker(PictureSurface& surface, std::string_view description)
+void paintMarker(PictureSurface& surface, Vec2 at, std::string_view description)
 {
     const Color4B ink{255, 0, 255, 255};
-    surface.strokeRect({-kMarkerHalf, -kMarkerHalf, 2 * kMarkerHalf, 2 * kMarkerHalf}, ink);
-    surface.fillRect({-1, -kMarkerHalf, 2, 2 * kMarkerHalf}, ink);
-    surface.fillRect({-kMarkerHalf, -1, 2 * kMarkerHalf, 2}, ink);
+    surface.strokeRect({at.x - kMarkerHalf, at.y - kMarkerHalf, 2 * kMarkerHalf, 2 * kMarkerHalf}, ink);
+    surface.fillRect({at.x - 1, at.y - kMarkerHalf, 2, 2 * kMarkerHalf}, ink);
+    surface.fillRect({at.x - kMarkerHalf, at.y - 1, 2 * kMarkerHalf, 2}, ink);
     const std::string_view text = caption(description);
     if (text.empty())
         return;
     // The engine's fixed ASCII advance gives the caption's width, as a label would measure it.
     const float width = float(text.size()) * kCaptionSize * 0.5f;
-    surface.drawText(text, {kMarkerHalf + 2, -kCaptionSize * 0.6f, width, kCaptionSize * 1.2f}, kCaptionSize, ink);
+    surface.drawText(text, {at.x + kMarkerHalf + 2, at.y - kCaptionSize * 0.6f, width, kCaptionSize * 1.2f},
+                     kCaptionSize, ink);
 }
 
 } // namespace eng

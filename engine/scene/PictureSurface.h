@@ -46,7 +46,8 @@ public:
 };
 
 /// The stand-in of a node whose contents are not drawn (particles, skeletons, 3D models): a small
-/// cross-hair box at the node's origin and the first words of its describe() beside it.
-void paintMarker(PictureSurface& surface, std::string_view description);
+/// cross-hair box at a point of the node (its anchor point) and the first words of a description
+/// (its describe()) beside it.
+void paintMarker(PictureSurface& surface, Vec2 at, std::string_view description);
 
 } // namespace eng

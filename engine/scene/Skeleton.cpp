@@ -46,7 +46,8 @@ bool Skeleton::init(std::string_view skeletonFile, std::string_view atlasFile, f
 
 void Skeleton::paint(PictureSurface& surface) const
 {
-    paintMarker(surface, describe());
+    const Size size = contentSize();
+    paintMarker(surface, {anchor().x * size.width, anchor().y * size.height}, describe());
 }
 
 std::string Skeleton::describe() const

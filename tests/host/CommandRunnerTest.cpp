@@ -6,6 +6,8 @@
 #include "engine/input/KeyDispatch.h"
 #include "engine/input/TouchDispatch.h"
 #include "engine/scene/Notifications.h"
+#include "engine/picture/Picture.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -524,6 +527,60 @@ TEST_F(CommandRunnerTest, SameSeedAndClockGiveTheSameRun)
     EXPECT_NE(runSeeded(8, noon), first);
     EXPECT_NE(runSeeded(7, noon + 1), first);
     EXPECT_NE(first.find("Node \"mover\""), std::string::npos) << first;
+}
+
+// A snapshot writes the running scene as a PNG at the design size or the given one; a bad name or
+// size, or a file that cannot be written, is refused with a message and the next command runs.
+TEST_F(CommandRunnerTest, SnapshotWritesThePngOrSaysWhyNot)
+{
+    eng::ColorLayer* layer = eng::ColorLayer::create({0, 0, 255, 255}, 100, 100);
+    scene()->addChild(layer);
+    const std::string dir = (std::filesystem::temp_directory_path() / "peaks-snapshot-test").string();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+
+    struct Case
+    {
+        const char* args;
+        const char* error; // empty: written
+    };
+    const Case cases[] = {
+        {"", "must end in .png"},
+        {"/shot.jpg", "must end in .png"},
+        {".png", "must end in .png"},
+        {"/shot.png 0 10", "1 to 8192 pixels a side, not 0x10"},
+        {"/shot.png 10 8193", "not 10x8193"},
+        {"/shot.png 10", "two whole numbers"},
+        {"/shot.png 10 10 10", "two whole numbers"},
+        {"/shot.png ten 10", "two whole numbers"},
+        {"/no-such-folder/shot.png", "cannot write"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args);
+        const std::string args = c.args[0] == '/' ? dir + c.args : c.args;
+        EXPECT_EQ(run("snapshot " + args), Outcome::Failed);
+        EXPECT_NE(takeErr().find(c.error), std::string::npos);
+        EXPECT_EQ(takeOut(), "");
+        EXPECT_FALSE(std::filesystem::exists(dir + "/shot.png"));
+        EXPECT_EQ(run("key get after"), Outcome::Done);
+        EXPECT_EQ(takeOut(), "after is not set\n");
+    }
+
+    const eng::Size design = eng::Stage::instance().designSize();
+    ASSERT_EQ(run("snapshot " + dir + "/design.png"), Outcome::Done) << takeErr();
+    EXPECT_EQ(takeOut(),
+              eng::formatString("snapshot %s/design.png %dx%d\n", dir.c_str(), int(design.width), int(design.height)));
+    ASSERT_EQ(run("snapshot " + dir + "/small.png 50 25"), Outcome::Done) << takeErr();
+    takeOut();
+    const eng::picture::Image small = eng::picture::readPng(dir + "/small.png");
+    EXPECT_EQ(small.width(), 50);
+    EXPECT_EQ(small.height(), 25);
+    // The layer's 100 points of the design width, scaled onto 50 pixels, at the bottom-left.
+    const int layerPixels = int(100 * 50 / design.width);
+    EXPECT_EQ(small.pixel(0, 24), (eng::Color4B{0, 0, 255, 255}));
+    EXPECT_EQ(small.pixel(layerPixels + 1, 24), (eng::Color4B{0, 0, 0, 255}));
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawWalk.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Model3D.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/PictureSurface.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/ShaderProgram.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
@@ -448,6 +451,41 @@ TEST_F(PictureTest, MarkersStandForUnparsedContents)
     EXPECT_EQ(surface.calls.back().rfind("text file=\"fx/sparks.plist\"", 0), 0u) << surface.calls.back();
     const picture::Image image = picture::draw(scene(), kPixels, kView);
     EXPECT_TRUE(near(at(image, 20.5f, 22.5f), {255, 0, 255, 255})); // the cross-hair
+}
+
+TEST_F(PictureTest, TheSceneCameraChoosesTheView)
+{
+    const Size design = Stage::instance().designSize();
+    addLayer(scene(), kBlue, {{}, design}, 0, "screen");
+    const Size pixels{108, 72};
+    EXPECT_EQ(picture::cameraView(scene()), (Rect{{}, design}));
+    picture::Image image = picture::draw(scene(), pixels);
+    EXPECT_TRUE(near(image.pixel(2, 2), kBlue));
+
+    // Twice as high, the camera sees twice the width and height around the same centre.
+    scene()->camera()->place({design.width / 2, design.height / 2, 2 * Camera::kDefaultHeight});
+    EXPECT_EQ(picture::cameraView(scene()),
+              (Rect{-design.width / 2, -design.height / 2, 2 * design.width, 2 * design.height}));
+    image = picture::draw(scene(), pixels);
+    EXPECT_TRUE(near(image.pixel(2, 2), kBlack));
+    EXPECT_TRUE(near(image.pixel(54, 36), kBlue));
+    EXPECT_EQ(picture::cameraView(findByPath(scene(), "screen")), picture::cameraView(scene()));
+}
+
+TEST_F(PictureTest, ModelsShowTheirFrontFaceAsAMarker)
+{
+    writeFile("models/dice.json", R"({"size": [40, 40, 40], "faces": ["one", "two", "six", "five", "three", "four"]})");
+    Model3D* die = Model3D::create("dice.c3b");
+    ASSERT_TRUE(die->isLoaded());
+    die->setRotation3D({0, 180, 0}); // its back looks at the viewer
+    scene()->addChild(die);
+    DrawList list;
+    collectDrawList(scene(), Transform::identity(), list);
+    RecordingSurface surface;
+    paintDrawList(list, surface);
+    ASSERT_FALSE(surface.calls.empty());
+    EXPECT_EQ(surface.calls.back(),
+              "text front=" + std::to_string(die->frontFace()) + " " + die->faceFrame(die->frontFace()));
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+# The host's snapshot through the real process: a PNG of the map at the design size, which reads
+# back at that size; a bad name and a bad size each give their message and the next command runs.
+# Arguments: -DPEAKS=<host> -DWORK=<scratch folder>
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/script.txt "autoplay 1 --from 40
+wait 2
+key set top_star_num 0
+key set level_quest 1
+tap LayerGameScreen/image_3247/LevelWinRoot/LevelWinPanel/Root/InnerPanel/BtnClose
+wait 4
+tree MapRoot/panel_44/node_317
+snapshot map.png
+snapshot map.jpg
+key get card_level
+snapshot small.png 0 10
+key get card_level
+quit
+")
+execute_process(COMMAND ${PEAKS} --fast --data ${WORK}/data --clock 2026-06-15T12:00:00 --seed 7
+                        --script ${WORK}/script.txt
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# Two commands fail on purpose.
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "peaks: exit ${rc}, expected 1\n${out}\n${err}")
+endif()
+if(NOT out MATCHES "snapshot map.png ([0-9]+)x([0-9]+)\n")
+  message(FATAL_ERROR "no snapshot line:\n${out}")
+endif()
+if(NOT out MATCHES "Node \"node_317\"")
+  message(FATAL_ERROR "the map is not the running scene:\n${out}")
+endif()
+string(REGEX MATCH "snapshot map.png ([0-9]+)x([0-9]+)\n" line "${out}")
+set(width ${CMAKE_MATCH_1})
+set(height ${CMAKE_MATCH_2})
+if(NOT height EQUAL 720)
+  message(FATAL_ERROR "the map is not drawn at the design height 720: ${line}")
+endif()
+if(NOT out MATCHES "snapshot map.png [0-9x]+\ncard_level=41\ncard_level=41\nquit\n")
+  message(FATAL_ERROR "a command after a refused snapshot did not run:\n${out}")
+endif()
+if(NOT err MATCHES "error: snapshot: [^\n]*must end in .png, got 'map.jpg'")
+  message(FATAL_ERROR "no clear message for a name without .png:\n${err}")
+endif()
+if(NOT err MATCHES "error: snapshot: a picture is 1 to 8192 pixels a side, not 0x10")
+  message(FATAL_ERROR "no clear message for a size of 0:\n${err}")
+endif()
+if(EXISTS ${WORK}/map.jpg OR EXISTS ${WORK}/small.png)
+  message(FATAL_ERROR "a refused snapshot wrote a file")
+endif()
+
+# The PNG's header: the signature, then the IHDR chunk with the width and height (big-endian).
+file(READ ${WORK}/map.png header LIMIT 24 HEX)
+string(SUBSTRING "${header}" 0 16 signature)
+string(SUBSTRING "${header}" 32 8 widthHex)
+string(SUBSTRING "${header}" 40 8 heightHex)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "map.png is not a PNG file: ${header}")
+endif()
+math(EXPR pngWidth "0x${widthHex}")
+math(EXPR pngHeight "0x${heightHex}")
+if(NOT pngWidth EQUAL width OR NOT pngHeight EQUAL height)
+  message(FATAL_ERROR "map.png reads back as ${pngWidth}x${pngHeight}, not ${width}x${height}")
+endif()
