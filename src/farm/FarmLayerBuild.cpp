@@ -88,9 +88,11 @@ bool FarmLayerBuild::init()
     panel_ = parts.panel;
 
     const int current = std::clamp(FarmMapLayer::getCurrentChapter(), 0, FarmMapLayer::kChapterCount - 1);
-    const int viewedStep = FarmMapLayer::getStep(-1);
-    const int built = FarmMapLayer::getBuiltCount();
-    const int half = FarmMapLayer::chapterItemSpineCount[current] / 2;
+    // A finished chapter has already made the next one current: completed mode counts the chapter
+    // just built (the viewed one), so its last area reads full and not as the new chapter's.
+    const int counted = isCompleted ? std::clamp(FarmMapLayer::m_index, 0, FarmMapLayer::kChapterCount - 1) : current;
+    const int built = isCompleted ? FarmMapLayer::getStep(counted) : FarmMapLayer::getBuiltCount();
+    const int half = FarmMapLayer::chapterItemSpineCount[counted] / 2;
     auto wire = [this](eng::ui::Button* button, int tag)
     {
         if (button == nullptr)
@@ -133,16 +135,18 @@ bool FarmLayerBuild::init()
     if (build_ != nullptr)
         build_->setVisible(FarmMapLayer::m_index == FarmMapLayer::getCurrentChapter() &&
                            !FarmMapLayer::isChapterCompleted());
-    (void)viewedStep;
-    const int shown = built < half ? built : built - half;
-    if (progress_ != nullptr)
-        progress_->setText(std::to_string(shown) + "/" + std::to_string(half));
     if (!isCompleted)
     {
+        const int shown = built < half ? built : built - half;
+        if (progress_ != nullptr)
+            progress_->setText(std::to_string(shown) + "/" + std::to_string(half));
         if (bar_ != nullptr && half > 0)
             bar_->setPercent(float(shown) * 100.0f / float(half));
         return true;
     }
+    // The finished area reads full: h/h at the first area's end, (b - h)/h at the chapter's.
+    if (progress_ != nullptr)
+        progress_->setText(std::to_string(built == half ? built : built - half) + "/" + std::to_string(half));
 
     // Completed mode: the area is announced, then the chest box opens.
     if (build_ != nullptr)
@@ -151,8 +155,8 @@ bool FarmLayerBuild::init()
         close_->setVisible(false);
     if (built == half && picture != nullptr)
         picture->loadTexture(FarmMapLayer::getItemPictureName(built));
-    if (bar_ != nullptr)
-        bar_->setPercent(100.0f);
+    if (bar_ != nullptr && half > 0)
+        bar_->setPercent(float(built) * 100.0f / float(half));
     eng::Ptr<eng::Node> label(completedLabel);
     eng::ui::Text* progress = progress_;
     eng::Node* tipGroup = child<eng::Node>(panel_, getTableString(kTipGroup));

@@ -5,7 +5,6 @@
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmBarFill.h"
 #include "src/farm/FarmLayerView.h"
 #include "src/farm/FarmMapLayer.h"
 
@@ -13,6 +12,7 @@
 #include "engine/scene/Particles.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FillTo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/ProgressBar.h"
@@ -101,10 +101,10 @@ void NodeFarmBar::updateView()
     {
         const float from = float(spentShown_) * 100.0f / float(chapterStars_);
         const float to = float(spent) * 100.0f / float(chapterStars_);
-        if (spent == 0)
-            fillFarmBar(this, bar_, 0.0f, 0.0f, 0.0f);
-        else
-            fillFarmBar(this, bar_, from, to, spent != spentShown_ ? 0.3f : 0.0f);
+        bar_->stopAllActions();
+        bar_->setPercent(spent == 0 ? 0.0f : from);
+        if (spent != 0 && spent != spentShown_)
+            bar_->runAction(eng::ui::fillTo(0.3f, to));
     }
     // A finished chapter shows once more; the new chapter from the next refresh on.
     chapter_ = chapterOf(FarmMapLayer::getCurrentChapter());

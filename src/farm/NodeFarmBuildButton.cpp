@@ -4,13 +4,13 @@
 #include "src/core/LangText.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
-#include "src/farm/FarmBarFill.h"
 #include "src/farm/FarmLayerBuild.h"
 #include "src/farm/FarmMapLayer.h"
 #include "src/core/LayoutNames.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FillTo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
@@ -75,7 +75,12 @@ void NodeFarmBuildButton::updateView()
     const int base = b < h ? 0 : h;
     if (label_ != nullptr)
         label_->setText(std::to_string(b - base) + "/" + std::to_string(h));
-    fillFarmBar(this, bar_, float(builtShown_ - base) * 100.0f / float(h), float(b - base) * 100.0f / float(h), 0.3f);
+    if (bar_ != nullptr)
+    {
+        bar_->stopAllActions();
+        bar_->setPercent(float(builtShown_ - base) * 100.0f / float(h));
+        bar_->runAction(eng::ui::fillTo(0.3f, float(b - base) * 100.0f / float(h)));
+    }
     builtShown_ = b;
     LangText::setLangString(title_, LangText::getString(kTextFile, current + 82));
 }

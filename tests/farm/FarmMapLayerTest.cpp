@@ -379,4 +379,175 @@ TEST_F(FarmMapLayerTest, TheBuildButtonCountsTheAreaInWork)
     EXPECT_EQ(bar->progressLabel()->text(), std::to_string(M::getStarCostSum(0, 12)) + "/84");
 }
 
+TEST_F(FarmMapLayerTest, AChapterEndRunsTheChainToTheChapterSelect)
+{
+    storeFarm(0, 23);
+    VillaLayer::setTopStarNum(100);
+    SceneMain* map = openMap();
+    pressBuild(map->farmMap());
+    stepSeconds(1.0);
+    auto* popup = named<FarmLayerBuild>(map, buildPopupName());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->progressLabel()->text(), "12/12");
+    stepSeconds(5.0);
+    auto* list = named<FarmLayerRewardPreview>(map, "LayerAwesome");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->pairs(), (std::vector<std::pair<int, int>>{{11, 2000}, {1, 2}, {8, 10}}));
+    const int coins = NodeCoins::count();
+    tapNode(list->collectButton());
+    stepSeconds(4.0);
+    EXPECT_EQ(NodeCoins::count(), coins + 2000);
+    auto* done = named<FarmLayerAreaCompleted>(map, "FarmLayerAreaCompleted");
+    ASSERT_NE(done, nullptr);
+    tapNode(done->button());
+    // The second area replays, the banner shows, then the select opens on the new chapter.
+    FarmLayerView* view = nullptr;
+    for (int i = 0; i < 60 * 40 && view == nullptr; ++i)
+    {
+        stepFrames(1);
+        view = named<FarmLayerView>(map, "FarmLayerView");
+    }
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(FarmLayerView::bOpenNewMap);
+    EXPECT_EQ(view->marker()->position(), view->chapterButton(1)->position());
+    stepSeconds(2.0);
+    EXPECT_FALSE(FarmLayerView::bOpenNewMap);
+    EXPECT_EQ(view->marker()->position(), view->chapterButton(2)->position());
+    EXPECT_FALSE(view->isLocked(2));
+    EXPECT_FALSE(M::isInputLocked());
+}
+
+TEST_F(FarmMapLayerTest, ThePreviousAndNextChapterButtonsStayInTheOpenChapters)
+{
+    struct Case
+    {
+        int current; // stored current chapter
+        int viewed;
+        int tag;
+        int expected; // viewed chapter after the turn
+    };
+    const Case cases[] = {
+        // current, viewed, tag, viewed after
+        {2, 2, 2, 1}, {2, 1, 3, 2}, {2, 0, 2, 0}, {4, 4, 3, 4}, {5, 4, 3, 4}, {5, 9, 2, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "current " << c.current << " viewed " << c.viewed << " tag " << c.tag);
+        storeFarm(std::min(c.current, 4), 3);
+        if (c.current == 5)
+        {
+            std::vector<int> values = layerConfig();
+            values[1] = 5;
+            store().setString("farm_layer_config", StarList::format(values));
+            M::unload();
+        }
+        SceneMain* map = openMap();
+        M* farm = map->farmMap();
+        M::m_index = c.viewed;
+        eng::ui::Button* button = farm->chapterButton(c.tag == 3);
+        farm->onButton(button, eng::ui::TouchEvent::Began);
+        farm->onButton(button, eng::ui::TouchEvent::Ended);
+        stepSeconds(1.0);
+        EXPECT_EQ(M::m_index, c.expected);
+        EXPECT_EQ(layerConfig()[8], c.current > 0 ? 1 : 0); // no build wrote chapter 0's flag
+        EXPECT_EQ(farm->chapterButton(false)->isVisible(), c.expected != 0);
+        EXPECT_EQ(farm->chapterButton(true)->isVisible(), c.expected != 4 && c.expected != M::getCurrentChapter());
+    }
+}
+
+TEST_F(FarmMapLayerTest, HarvestMarkersAndTheHarvestIconFollowTheBuiltFields)
+{
+    struct Case
+    {
+        int chapter;
+        int step;
+        bool iconShown;
+        bool firstMarker, secondMarker; // with the crops ripe
+    };
+    const Case cases[] = {
+        // chapter, step, icon shown, markers of the two fields
+        {0, 0, false, false, false},
+        {0, 5, true, true, false},
+        {0, 16, true, true, true},
+        {1, 0, true, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "chapter " << c.chapter << " step " << c.step);
+        storeFarm(c.chapter, c.step);
+        SceneMain* map = openMap();
+        stepSeconds(2.0);
+        M* farm = map->farmMap();
+        EXPECT_EQ(farm->harvestButton(0)->parent()->isVisible(), c.firstMarker);
+        EXPECT_EQ(farm->harvestButton(1)->parent()->isVisible(), c.secondMarker);
+        auto* icon = dynamic_cast<NodeFarmEventIcon*>(map->seekByName("NodeFarmEventIcon"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->isVisible(), c.iconShown);
+    }
+
+    // An end time more than two hours ahead (a clock set back) reads ripe, and a tap harvests.
+    storeFarm(0, 5);
+    store().setInt("farm_run_endtime", getGameTime() + 9000);
+    SceneMain* map = openMap();
+    auto* icon = dynamic_cast<NodeFarmEventIcon*>(map->seekByName("NodeFarmEventIcon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->label()->text(), LangText::getString("hit_farm.csv", 65));
+    const int coins = NodeCoins::count();
+    icon->button()->setTouchEnabled(true);
+    tapNode(icon->button());
+    stepSeconds(5.0);
+    EXPECT_EQ(NodeCoins::count(), coins + 2000);
+    EXPECT_EQ(store().getInt("farm_run_endtime", 0), getGameTime() - 5 + 7200);
+}
+
+TEST_F(FarmMapLayerTest, ABuildPaidInThePopupIsMadeWhenTheSceneChangesFirst)
+{
+    VillaLayer::setTopStarNum(5);
+    SceneMain* map = openMap();
+    auto* widget = dynamic_cast<NodeFarmBuildButton*>(map->seekByName("NodeFarmBuildButton"));
+    ASSERT_NE(widget, nullptr);
+    tapNode(widget->button());
+    stepFrames(2);
+    auto* popup = named<FarmLayerBuild>(map, buildPopupName());
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->buildButton());
+    stepFrames(2);
+    EXPECT_EQ(store().getInt("top_star_num", -1), 4);
+    runMap(30, EnterLevelFromType::LevelLeft); // before the popup hands the build to the map
+    EXPECT_EQ(layerConfig()[3], 1);
+    EXPECT_EQ(layerConfig()[13], 1);
+    stepSeconds(2.0);
+    EXPECT_EQ(layerConfig()[3], 1); // made once
+}
+
+TEST_F(FarmMapLayerTest, TheBuildPopupsTipShowsTheNextRewardAndASecondTapHidesIt)
+{
+    storeFarm(0, 3);
+    SceneMain* map = openMap();
+    auto* popup = FarmLayerBuild::create();
+    map->addChild(popup, 0, buildPopupName());
+    stepFrames(1);
+    EXPECT_TRUE(popup->buildButton()->isVisible());
+    EXPECT_EQ(popup->progressLabel()->text(), "3/12");
+    eng::ui::Button* tip = dynamic_cast<eng::ui::Button*>(popup->seekByName(getTableString(4161)));
+    ASSERT_NE(tip, nullptr);
+    tapNode(tip);
+    stepFrames(2);
+    EXPECT_TRUE(popup->isTipShown());
+    tapNode(tip);
+    stepFrames(2);
+    EXPECT_FALSE(popup->isTipShown());
+    tapNode(tip);
+    stepSeconds(2.5);
+    EXPECT_FALSE(popup->isTipShown()); // hides by itself after 2 s
+
+    // Another chapter than the current one shows no build button.
+    M::m_index = 0;
+    storeFarm(1, 2);
+    M::m_index = 0;
+    auto* other = FarmLayerBuild::create();
+    map->addChild(other, 0, "other");
+    EXPECT_FALSE(other->buildButton()->isVisible());
+}
+
 } // namespace
