@@ -1,6 +1,7 @@
 // One frame of a physics scene of 300 bodies (200 pegs, 20 turning bars on repeating actions, 80
 // falling balls put back at the top once below the field), node sync and contact calls included,
-// against the same bodies stepped in a bare simulation world without nodes.
+// against the same bodies stepped in a bare simulation world without nodes; and one frame of a
+// scrolling level of static bodies.
 
 #include "engine/actions/Actions.h"
 #include "engine/physics/Body.h"
@@ -104,6 +105,77 @@ void BM_PhysicsFrame(benchmark::State& state)
     stage.reset();
 }
 BENCHMARK(BM_PhysicsFrame)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+/// A scrolling level of static bodies (grounds, pick-ups, triggers and static enemies, all
+/// reporting) under one dynamic body with a static field: every static body moves every step, so
+/// each one is looked at for pairs with the others.
+void BM_PhysicsScrollingStatics(benchmark::State& state)
+{
+    const int statics = int(state.range(0)) - 2;
+    eng::Stage& stage = eng::Stage::instance();
+    stage.reset();
+    stage.runScene(eng::Scene::create());
+    eng::Scene* scene = stage.runningScene();
+    eng::PhysicsWorld* world = scene->addPhysics();
+    world->setGravity({0, -2940});
+    eng::Node* content = eng::Node::create();
+    scene->addChild(content);
+    struct Kind
+    {
+        uint32_t category, report, collide;
+        eng::Size size;
+        float y;
+    };
+    const Kind kinds[] = {{2, 81, 81, {400, 115}, 40},
+                          {4, 129, 129, {50, 50}, 260},
+                          {8, 16, 16, {60, 300}, 300},
+                          {16, 11, 11, {80, 80}, 140}};
+    for (int i = 0; i < statics; ++i)
+    {
+        const Kind& k = kinds[i % 4];
+        eng::Node* n = eng::Node::create();
+        n->setPosition({float(i / 4) * 400 + float(i % 4) * 60, k.y});
+        content->addChild(n);
+        eng::Body* b = eng::Body::createBox(k.size);
+        b->setKind(eng::BodyKind::Static);
+        b->setCategoryBits(k.category);
+        b->setReportBits(k.report);
+        b->setCollideBits(k.collide);
+        n->setBody(b);
+    }
+    eng::Node* monkey = eng::Node::create();
+    monkey->setPosition({300, 160});
+    scene->addChild(monkey);
+    eng::Body* mb = eng::Body::createCircle(50, {1, 0, 1}, {0, 56});
+    mb->setMass(0.1f);
+    mb->setRotationEnabled(false);
+    mb->setCategoryBits(1);
+    mb->setReportBits(0x76);
+    monkey->setBody(mb);
+    eng::Node* field = eng::Node::create();
+    monkey->addChild(field);
+    eng::Body* fb = eng::Body::createCircle(439);
+    fb->setKind(eng::BodyKind::Static);
+    fb->setCategoryBits(0x80);
+    fb->setReportBits(4);
+    fb->setCollideBits(4);
+    field->setBody(fb);
+    int calls = 0;
+    world->addContactWatcher(scene, {[&calls](const eng::ContactInfo&)
+                                     {
+                                         ++calls;
+                                         return false;
+                                     },
+                                     nullptr});
+    content->runAction(eng::repeatForever(eng::seq(eng::moveBy(4.0f, {-2008, 0}), eng::place({0, 0}))));
+    for (int f = 0; f < kWarmFrames; ++f)
+        stage.step(1.0f / 60.0f);
+    for (auto _ : state)
+        stage.step(1.0f / 60.0f);
+    state.counters["contact_calls"] = double(calls);
+    stage.reset();
+}
+BENCHMARK(BM_PhysicsScrollingStatics)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 /// The same bodies in a bare world: the bars turned by a transform each step, as their nodes'
 /// actions do, and the balls put back the same way.

@@ -822,7 +822,8 @@ void PhysicsWorld::writeBack(Body& body)
         // The body's angle reads the node's x axis (its reverse for a mirrored node): undo the
         // parent's linear part and the node's own mirror to get the node's rotation.
         const float nodeDet = node->scaleX() * node->scaleY();
-        Vec2 d{std::cos(angle), std::sin(angle)};
+        const b2Rot& q = b->GetTransform().q; // cos and sin of the angle, already worked out
+        Vec2 d{q.c, q.s};
         if ((parentDet < 0) != (nodeDet < 0))
             d = -d;
         Vec2 ld{inv.a * d.x + inv.c * d.y, inv.b * d.x + inv.d * d.y};

@@ -611,6 +611,34 @@ TEST_F(Physics, BodyJoinsWithItsNodeAndLeavesWithCleanup)
     EXPECT_EQ(world->bodies().size(), 1u);
 }
 
+TEST_F(Physics, BodyAndWatcherGoOnWhenTheirNodeChangesParent)
+{
+    Node* ground = addStaticBox({500, 200}, {400, 40});
+    ground->body()->setReportBits(1);
+    Node* square = Node::create();
+    square->setPosition({100, 0});
+    scene()->addChild(square);
+    Node* ball = addBall({500, 300});
+    ball->body()->setReportBits(1);
+    int began = 0;
+    world->addContactWatcher(ball, {[&](const ContactInfo&)
+                                    {
+                                        ++began;
+                                        return true;
+                                    },
+                                    nullptr});
+    stepFrames(3);
+    Ptr<Body> body = ball->body();
+    ball->changeParent(square); // keeps its local position: 100 points to the right in the world
+    EXPECT_EQ(ball->body(), body.get());
+    EXPECT_TRUE(body->isInWorld());
+    stepFrames(1);
+    EXPECT_NEAR(body->position().x, 600, 1e-3);
+    stepFrames(60);
+    EXPECT_GE(began, 1) << "the watcher on the moved node is still called";
+    EXPECT_NEAR(square->toWorld(ball->position()).y, 240, 3.0);
+}
+
 TEST_F(Physics, QueryFindsSolidShapesUnderAPoint)
 {
     Node* box = addStaticBox({300, 300}, {100, 100});
