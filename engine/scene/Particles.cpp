@@ -1,15 +1,54 @@
 #include "engine/scene/Particles.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/DataFile.h"
 #include "engine/scene/PictureSurface.h"
 #include "engine/storage/Resources.h"
+
+#include <cJSON.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
 
 namespace eng
 {
 namespace
 {
+
 constexpr double kEpsilon = 1e-6; // summed frame deltas: 60 frames of 1/60 s make one second
+constexpr double kMaxDuration = 1e6;
+
+/// The durations of particle files' timing files, read once per particle file (none: no usable file).
+std::map<std::string, std::optional<float>, std::less<>>& durations()
+{
+    static auto* table = new std::map<std::string, std::optional<float>, std::less<>>();
+    return *table;
 }
+
+std::optional<float> timingOf(std::string_view file)
+{
+    auto& files = durations();
+    if (auto it = files.find(file); it != files.end())
+        return it->second;
+    std::optional<float> duration;
+    const std::string path = dataFilePath("particles", file);
+    readJsonResource(path,
+                     [&](const cJSON& root)
+                     {
+                         double seconds = 0;
+                         if (!jsonNumber(root, "duration", seconds))
+                         {
+                             ENG_LOGW("%s: no \"duration\" in seconds; the default is used", path.c_str());
+                             return;
+                         }
+                         duration = seconds < 0 ? Particles::kForever : float(std::min(seconds, kMaxDuration));
+                     });
+    files.emplace(std::string(file), duration);
+    return duration;
+}
+
+} // namespace
 
 Particles* Particles::create(std::string_view file)
 {
@@ -23,6 +62,8 @@ bool Particles::init(std::string_view file)
     if (!Resources::shared().exists(file))
         logMissingArt(ArtKind::Particles, "Particles " + file_,
                       "Particles: particle file '" + file_ + "' is missing; the system runs unseen");
+    if (const std::optional<float> duration = timingOf(file_))
+        setDuration(*duration);
     return true;
 }
 
@@ -73,6 +114,11 @@ void Particles::finish()
 {
     active_ = false;
     removePending_ = true;
+}
+
+void Particles::clearTimingCache()
+{
+    durations().clear();
 }
 
 } // namespace eng

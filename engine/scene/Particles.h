@@ -3,6 +3,11 @@
 // the emission's timing, which is what the game relies on: it emits for its duration, then
 // stops, and with auto-remove it leaves its parent in that frame. It runs on the frame clock
 // while it is on the running scene.
+//
+// Only timing is read (the game names durations, never emitter settings): a particle file
+// "a/b.plist" has its duration in our own JSON "particles/a/b.json" under the resource folder,
+// { "duration": 1.5 } in seconds (negative: forever), read once per file. A missing file keeps
+// kDefaultDuration; setDuration (and a layout's "duration") sets it over the file's.
 
 #include "engine/scene/Node.h"
 
@@ -47,6 +52,8 @@ public:
     bool isSystemActive() const { return active_; }
     /// Seconds since the last start.
     float elapsed() const { return elapsed_; }
+    /// Forgets the timing files read (tests).
+    static void clearTimingCache();
 
 private:
     void finish();

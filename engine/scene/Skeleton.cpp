@@ -1,10 +1,14 @@
 #include "engine/scene/Skeleton.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/DataFile.h"
 #include "engine/scene/PictureSurface.h"
 #include "engine/storage/Resources.h"
 
+#include <cJSON.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace eng
 {
@@ -17,6 +21,52 @@ std::map<std::pair<std::string, std::string>, float, std::less<>>& lengths()
 {
     static auto* table = new std::map<std::pair<std::string, std::string>, float, std::less<>>();
     return *table;
+}
+
+constexpr double kMaxLength = 1e6; // seconds: no animation is longer than days
+
+using Lengths = std::map<std::string, float, std::less<>>;
+
+/// The animation lengths of skeleton files' timing files, read once per skeleton file.
+std::map<std::string, Lengths, std::less<>>& fileLengths()
+{
+    static auto* table = new std::map<std::string, Lengths, std::less<>>();
+    return *table;
+}
+
+const Lengths& timingOf(std::string_view skeletonFile)
+{
+    auto& files = fileLengths();
+    if (auto it = files.find(skeletonFile); it != files.end())
+        return it->second;
+    Lengths read;
+    const std::string path = dataFilePath("skeletons", skeletonFile);
+    const bool found =
+        readJsonResource(path,
+                         [&](const cJSON& root)
+                         {
+                             const cJSON* animations = cJSON_GetObjectItemCaseSensitive(&root, "animations");
+                             if (!cJSON_IsObject(animations))
+                             {
+                                 ENG_LOGW("%s: no \"animations\" object; the default lengths are used", path.c_str());
+                                 return;
+                             }
+                             for (const cJSON* a = animations->child; a; a = a->next)
+                             {
+                                 if (!cJSON_IsNumber(a) || !std::isfinite(a->valuedouble) || a->valuedouble < 0)
+                                 {
+                                     ENG_LOGW("%s: animation '%s' has no length in seconds; the default is used",
+                                              path.c_str(), a->string ? a->string : "");
+                                     continue;
+                                 }
+                                 read[a->string] = float(std::min(a->valuedouble, kMaxLength));
+                             }
+                         });
+    if (!found)
+        logOnce("skeleton timing " + path, LogLevel::Debug,
+                "Skeleton: no timing file " + path + "; its animations last " +
+                    formatString("%g", double(Skeleton::kDefaultLength)) + " s");
+    return files.emplace(std::string(skeletonFile), std::move(read)).first->second;
 }
 
 void checkFile(const std::string& file, const char* what)
@@ -172,12 +222,17 @@ void Skeleton::setAnimationLength(std::string_view skeletonFile, std::string_vie
 float Skeleton::animationLength(std::string_view skeletonFile, std::string_view animation)
 {
     const auto it = lengths().find(std::pair{std::string(skeletonFile), std::string(animation)});
-    return it == lengths().end() ? kDefaultLength : it->second;
+    if (it != lengths().end())
+        return it->second;
+    const Lengths& timing = timingOf(skeletonFile);
+    const auto fromFile = timing.find(animation);
+    return fromFile == timing.end() ? kDefaultLength : fromFile->second;
 }
 
 void Skeleton::clearAnimationLengths()
 {
     lengths().clear();
+    fileLengths().clear();
 }
 
 } // namespace eng

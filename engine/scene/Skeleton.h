@@ -1,8 +1,16 @@
 #pragma once
 // A skeletal animation node. Headless, the ".skel" and ".atlas" files are not read: the node keeps
 // per track the animation playing, its time and the queue of animations to follow, stepped by the
-// frame clock at the node's time scale. An animation lasts kDefaultLength seconds unless a length
-// was set for its skeleton file and name (tests).
+// frame clock at the node's time scale.
+//
+// Only timing is read (the game names animations, tracks, time scales and lengths, never bones or
+// slots): a skeleton file "a/b.skel" has its lengths in our own JSON "skeletons/a/b.json" under
+// the resource folder,
+//
+//   { "animations": { "build": 2.4, "idle": 1.0 } }      seconds per animation name
+//
+// read once per skeleton file. An animation lasts the length set for it in code (tests), else
+// the file's, else kDefaultLength; a missing file keeps the defaults.
 
 #include "engine/scene/Node.h"
 
@@ -61,9 +69,10 @@ public:
     void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     float timeScale() const { return timeScale_; }
 
-    /// The length of an animation of a skeleton file (the file's content is not read).
+    /// Sets the length of an animation of a skeleton file, over its timing file's.
     static void setAnimationLength(std::string_view skeletonFile, std::string_view animation, float seconds);
     static float animationLength(std::string_view skeletonFile, std::string_view animation);
+    /// Forgets the lengths set and the timing files read (tests).
     static void clearAnimationLengths();
 
 private:

@@ -254,3 +254,64 @@ TEST_F(SkeletonTest, TimeScaleZeroFreezesAndEmptyTracksStartAfterTheirDelay)
     EXPECT_EQ(chest->currentAnimation(0), "");
     EXPECT_EQ(chest->currentAnimation(1), "box");
 }
+
+// Timing files: the lengths and durations the game waits for, from our own JSON beside the
+// skeleton and particle files; bad entries and missing files keep the defaults.
+TEST_F(SkeletonTest, AnimationLengthsComeFromTheTimingFile)
+{
+    writeFile("skeletons/farm/build_item.json",
+              R"({"animations": {"build": 2.5, "idle": 0.75, "broken": "long", "back": -1}})");
+    writeFile("skeletons/farm/damaged.json", R"({"animations": {"build": )");
+    struct Case
+    {
+        const char* file;
+        const char* animation;
+        float length;
+    };
+    // skeleton file, animation, length read
+    const Case cases[] = {
+        {"farm/build_item.skel", "build", 2.5f},  {"farm/build_item.skel", "idle", 0.75f},
+        {"farm/build_item.skel", "broken", 1.0f}, {"farm/build_item.skel", "back", 1.0f},
+        {"farm/build_item.skel", "other", 1.0f},  {"farm/damaged.skel", "build", 1.0f},
+        {"farm/none.skel", "build", 1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.file) + " " + c.animation);
+        EXPECT_FLOAT_EQ(Skeleton::animationLength(c.file, c.animation), c.length);
+    }
+    EXPECT_TRUE(logContains("'broken' has no length"));
+    EXPECT_TRUE(logContains("damaged JSON"));
+
+    // A length set in code wins; a one-shot completes after the file's length.
+    Skeleton::setAnimationLength("farm/build_item.skel", "idle", 0.5f);
+    EXPECT_FLOAT_EQ(Skeleton::animationLength("farm/build_item.skel", "idle"), 0.5f);
+    Skeleton* item = Skeleton::create("farm/build_item.skel", "farm/build_item.atlas");
+    scene()->addChild(item);
+    item->setAnimation(0, "build", false);
+    stepFrames(149);
+    EXPECT_FALSE(item->isComplete());
+    stepFrames(1);
+    EXPECT_TRUE(item->isComplete());
+}
+
+TEST_F(ParticlesTest, DurationComesFromTheTimingFileUnlessSet)
+{
+    writeFile("particles/effect/stars.json", R"({"duration": 0.5})");
+    writeFile("particles/effect/rain.json", R"({"duration": -1})");
+    writeFile("particles/effect/odd.json", R"({"length": 3})");
+    EXPECT_FLOAT_EQ(Particles::create("effect/stars.plist")->duration(), 0.5f);
+    EXPECT_EQ(Particles::create("effect/rain.plist")->duration(), Particles::kForever);
+    EXPECT_FLOAT_EQ(Particles::create("effect/odd.plist")->duration(), Particles::kDefaultDuration);
+    EXPECT_FLOAT_EQ(Particles::create("effect/none.plist")->duration(), Particles::kDefaultDuration);
+    EXPECT_TRUE(logContains("no \"duration\""));
+
+    Ptr<Particles> stars(Particles::create("effect/stars.plist"));
+    stars->setAutoRemoveOnFinish(true);
+    scene()->addChild(stars.get());
+    stepFrames(29);
+    EXPECT_TRUE(stars->isSystemActive());
+    stepFrames(1);
+    EXPECT_FALSE(stars->isSystemActive());
+    EXPECT_EQ(stars->parent(), nullptr) << "auto-removed when the file's duration ends";
+}

@@ -4,6 +4,8 @@
 
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/Skeleton.h"
 #include "engine/storage/Resources.h"
 #include "tests/common/StageTest.h"
 #include "tests/common/TempResourceRoot.h"
@@ -24,6 +26,8 @@ protected:
         StageTest::SetUp();
         eng::FrameAtlas::instance().clear();
         eng::Label::clearFontCache();
+        eng::Skeleton::clearAnimationLengths();
+        eng::Particles::clearTimingCache();
         resources_.emplace("peaks-render");
     }
     void TearDown() override
@@ -31,6 +35,8 @@ protected:
         resources_.reset();
         eng::FrameAtlas::instance().clear();
         eng::Label::clearFontCache();
+        eng::Skeleton::clearAnimationLengths();
+        eng::Particles::clearTimingCache();
         StageTest::TearDown();
     }
 

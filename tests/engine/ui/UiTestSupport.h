@@ -5,6 +5,8 @@
 
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/Skeleton.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/LayoutLoader.h"
@@ -29,12 +31,16 @@ protected:
         eng::FrameAtlas::instance().clear();
         eng::Label::clearFontCache();
         eng::ui::LayoutLoader::clearCache();
+        eng::Skeleton::clearAnimationLengths();
+        eng::Particles::clearTimingCache();
         resources_.emplace("peaks-ui");
     }
     void TearDown() override
     {
         resources_.reset();
         eng::ui::LayoutLoader::clearCache();
+        eng::Skeleton::clearAnimationLengths();
+        eng::Particles::clearTimingCache();
         eng::FrameAtlas::instance().clear();
         StageTest::TearDown();
     }
