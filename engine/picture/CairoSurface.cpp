@@ -310,7 +310,8 @@ void CairoSurface::drawStandIn(const SpriteFrame& frame, const Rect& rect, bool 
     popClip();
 }
 
-void CairoSurface::showText(std::string_view text, double x, double baseline, double fontSize, double stretch)
+void CairoSurface::showText(std::string_view text, double x, double baseline, double fontSize, double stretch,
+                            double strokeWidth)
 {
     cairo_font_face_t* face = PictureCache::instance().fontFace();
     if (!face || !begin())
@@ -322,23 +323,27 @@ void CairoSurface::showText(std::string_view text, double x, double baseline, do
     cairo_translate(cr_, x, baseline);
     cairo_scale(cr_, stretch, -1); // glyphs are drawn with y down
     cairo_move_to(cr_, 0, 0);
-    cairo_show_text(cr_, clean.c_str());
+    if (strokeWidth > 0)
+    {
+        cairo_text_path(cr_, clean.c_str());
+        cairo_set_matrix(cr_, &matrix_); // the width in node points, not stretched
+        cairo_set_line_width(cr_, strokeWidth);
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr_);
+    }
+    else
+    {
+        cairo_show_text(cr_, clean.c_str());
+    }
     end();
 }
 
-void CairoSurface::drawText(std::string_view text, const Rect& box, float fontSize, Color4B color)
+bool CairoSurface::placeLine(const std::string& clean, const Rect& box, float fontSize, double& baseline,
+                             double& stretch)
 {
-    if (text.empty() || box.size.width <= 0 || box.size.height <= 0 || !(fontSize > 0) || !drawable_)
-        return;
     cairo_font_face_t* face = PictureCache::instance().fontFace();
-    if (!face)
-    {
-        strokeRect(box, color);
-        return;
-    }
-    const std::string clean = cleanUtf8(text);
-    if (!begin())
-        return;
+    if (!face || !begin())
+        return false;
     cairo_set_font_face(cr_, face);
     cairo_set_font_options(cr_, PictureCache::instance().fontOptions());
     cairo_set_font_size(cr_, fontSize);
@@ -348,11 +353,55 @@ void CairoSurface::drawText(std::string_view text, const Rect& box, float fontSi
     cairo_text_extents(cr_, clean.c_str(), &extents);
     end();
     if (!(extents.x_advance > 0))
-        return;
+        return false;
     // The font's line (ascent + descent) centred in the box; the width is the label's.
-    const double baseline = box.origin.y + (box.size.height - (font.ascent + font.descent)) / 2 + font.descent;
+    baseline = box.origin.y + (box.size.height - (font.ascent + font.descent)) / 2 + font.descent;
+    stretch = box.size.width / extents.x_advance;
+    return true;
+}
+
+void CairoSurface::drawText(std::string_view text, const Rect& box, float fontSize, Color4B color)
+{
+    if (text.empty() || box.size.width <= 0 || box.size.height <= 0 || !(fontSize > 0) || !drawable_)
+        return;
+    if (!PictureCache::instance().fontFace())
+    {
+        strokeRect(box, color);
+        return;
+    }
+    const std::string clean = cleanUtf8(text);
+    double baseline = 0, stretch = 1;
+    if (!placeLine(clean, box, fontSize, baseline, stretch))
+        return;
     setSource(color);
-    showText(clean, box.origin.x, baseline, fontSize, box.size.width / extents.x_advance);
+    showText(clean, box.origin.x, baseline, fontSize, stretch);
+}
+
+void CairoSurface::strokeText(std::string_view text, const Rect& box, float fontSize, Color4B color, float width)
+{
+    if (text.empty() || box.size.width <= 0 || box.size.height <= 0 || !(fontSize > 0) || !(width > 0) || !drawable_ ||
+        !PictureCache::instance().fontFace())
+        return;
+    const std::string clean = cleanUtf8(text);
+    double baseline = 0, stretch = 1;
+    if (!placeLine(clean, box, fontSize, baseline, stretch))
+        return;
+    setSource(color);
+    showText(clean, box.origin.x, baseline, fontSize, stretch, width);
+}
+
+void CairoSurface::sectorPath(Vec2 centre, float radius, float fromDegrees, float sweepDegrees)
+{
+    if (sweepDegrees >= 360)
+    {
+        cairo_arc(cr_, centre.x, centre.y, radius, 0, 2 * double(kPi));
+        return;
+    }
+    // Clockwise from twelve o'clock in y-up space is a decreasing angle from +x.
+    const double start = degToRad(90 - fromDegrees);
+    cairo_move_to(cr_, centre.x, centre.y);
+    cairo_arc_negative(cr_, centre.x, centre.y, radius, start, start - degToRad(sweepDegrees));
+    cairo_close_path(cr_);
 }
 
 void CairoSurface::fillSector(Vec2 centre, float radius, float fromDegrees, float sweepDegrees, Color4B color)
@@ -360,20 +409,22 @@ void CairoSurface::fillSector(Vec2 centre, float radius, float fromDegrees, floa
     if (!(radius > 0) || !(sweepDegrees > 0) || !begin())
         return;
     setSource(color);
-    if (sweepDegrees >= 360)
-    {
-        cairo_arc(cr_, centre.x, centre.y, radius, 0, 2 * double(kPi));
-    }
-    else
-    {
-        // Clockwise from twelve o'clock in y-up space is a decreasing angle from +x.
-        const double start = degToRad(90 - fromDegrees);
-        cairo_move_to(cr_, centre.x, centre.y);
-        cairo_arc_negative(cr_, centre.x, centre.y, radius, start, start - degToRad(sweepDegrees));
-        cairo_close_path(cr_);
-    }
+    sectorPath(centre, radius, fromDegrees, sweepDegrees);
     cairo_fill(cr_);
     end();
+}
+
+void CairoSurface::pushSectorClip(Vec2 centre, float radius, float fromDegrees, float sweepDegrees)
+{
+    cairo_save(cr_);
+    ++clips_;
+    cairo_new_path(cr_);
+    if (drawable_ && radius > 0 && sweepDegrees > 0)
+    {
+        cairo_set_matrix(cr_, &matrix_);
+        sectorPath(centre, radius, fromDegrees, sweepDegrees);
+    }
+    cairo_clip(cr_); // an empty path: nothing shows
 }
 
 void CairoSurface::pushClip(const Rect& rect)

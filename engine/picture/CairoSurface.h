@@ -26,8 +26,10 @@ public:
     void strokeRect(const Rect& rect, Color4B color) override;
     void drawFrame(const SpriteFrame& frame, const Rect& rect, bool flipX, bool flipY) override;
     void drawText(std::string_view text, const Rect& box, float fontSize, Color4B color) override;
+    void strokeText(std::string_view text, const Rect& box, float fontSize, Color4B color, float width) override;
     void fillSector(Vec2 centre, float radius, float fromDegrees, float sweepDegrees, Color4B color) override;
     void pushClip(const Rect& rect) override;
+    void pushSectorClip(Vec2 centre, float radius, float fromDegrees, float sweepDegrees) override;
     void popClip() override;
 
     /// The colour as drawn: multiplied by the look, desaturated when grey; components 0..1.
@@ -44,8 +46,13 @@ private:
     void setSource(Color4B color);
     void drawTexture(cairo_surface_t* texture, const SpriteFrame& frame, const Rect& rect, bool flipX, bool flipY);
     void drawStandIn(const SpriteFrame& frame, const Rect& rect, bool flipX, bool flipY);
-    /// A line of text with its baseline at (x, baseline) in node space, scaled on x by stretch.
-    void showText(std::string_view text, double x, double baseline, double fontSize, double stretch);
+    /// A line of text with its baseline at (x, baseline) in node space, scaled on x by stretch;
+    /// filled, or with strokeWidth > 0 its outline stroked that wide (node points).
+    void showText(std::string_view text, double x, double baseline, double fontSize, double stretch,
+                  double strokeWidth = 0);
+    /// Where drawText puts a line: its baseline and its stretch; false when nothing shows.
+    bool placeLine(const std::string& text, const Rect& box, float fontSize, double& baseline, double& stretch);
+    void sectorPath(Vec2 centre, float radius, float fromDegrees, float sweepDegrees);
 
     cairo_t* cr_;
     cairo_matrix_t view_{};   // pixels from world

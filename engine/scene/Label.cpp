@@ -382,9 +382,36 @@ void Label::setEffect(Effect effect)
 void Label::paint(PictureSurface& surface) const
 {
     const float lh = lineHeight();
+    const float size = effect_.size;
     for (const Line& line : lines_)
-        if (!line.text.empty() && line.width > 0)
-            surface.drawText(line.text, {line.origin, {line.width, lh}}, fontSize_, textColor_);
+    {
+        if (line.text.empty() || line.width <= 0)
+            continue;
+        const Rect box{line.origin, {line.width, lh}};
+        switch (effect_.kind)
+        {
+        case Effect::Kind::None:
+            break;
+        case Effect::Kind::Outline:
+            surface.strokeText(line.text, box, fontSize_, effect_.color, 2 * size);
+            break;
+        case Effect::Kind::Shadow:
+            surface.drawText(line.text, {{box.origin.x + size, box.origin.y - size}, box.size}, fontSize_,
+                             effect_.color);
+            break;
+        case Effect::Kind::Glow:
+        {
+            // Fainter as it reaches out: a wide faint stroke under a narrower stronger one.
+            Color4B faint = effect_.color;
+            faint.a = uint8_t(effect_.color.a / 3);
+            surface.strokeText(line.text, box, fontSize_, faint, 2 * size);
+            faint.a = uint8_t(effect_.color.a * 2 / 3);
+            surface.strokeText(line.text, box, fontSize_, faint, size);
+            break;
+        }
+        }
+        surface.drawText(line.text, box, fontSize_, textColor_);
+    }
 }
 
 void Label::setString(std::string_view text)

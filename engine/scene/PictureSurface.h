@@ -36,12 +36,17 @@ public:
     /// One line of text at a font size, vertically centred in the box and scaled on x to the box's
     /// width (the engine's fixed metrics decided that width).
     virtual void drawText(std::string_view text, const Rect& box, float fontSize, Color4B color) = 0;
+    /// The outline of drawText's glyphs, a line of the width (points) centred on their edges;
+    /// drawn before the text, it shows as an outline or, faint and wide, as a glow.
+    virtual void strokeText(std::string_view text, const Rect& box, float fontSize, Color4B color, float width) = 0;
     /// A filled circle sector; degrees clockwise from twelve o'clock.
     virtual void fillSector(Vec2 centre, float radius, float fromDegrees, float sweepDegrees, Color4B color) = 0;
 
     /// Limits the draws that follow to the rectangle (in the current node space) until the
     /// matching popClip; nested clips intersect.
     virtual void pushClip(const Rect& rect) = 0;
+    /// The same with a circle sector (degrees clockwise from twelve o'clock) as the clip.
+    virtual void pushSectorClip(Vec2 centre, float radius, float fromDegrees, float sweepDegrees) = 0;
     virtual void popClip() = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/FrameAtlas.h"
+#include "engine/scene/PictureSurface.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
@@ -87,6 +88,27 @@ void RingProgress::setMidpoint(Vec2 midpoint)
         return;
     }
     midpoint_ = {std::clamp(midpoint.x, 0.0f, 1.0f), std::clamp(midpoint.y, 0.0f, 1.0f)};
+}
+
+void RingProgress::paint(PictureSurface& surface) const
+{
+    const Size size = contentSize();
+    if (percent_ <= 0 || size.width <= 0 || size.height <= 0)
+        return;
+    // The sector reaches the frame's farthest corner from the midpoint.
+    const Vec2 centre{midpoint_.x * size.width, midpoint_.y * size.height};
+    const float radius =
+        std::hypot(std::max(centre.x, size.width - centre.x), std::max(centre.y, size.height - centre.y));
+    const float sweep = percent_ * 3.6f;
+    if (frameName_.empty())
+    {
+        surface.fillSector(centre, radius, 0, sweep, {255, 255, 255, 255});
+        return;
+    }
+    const SpriteFrame* frame = FrameAtlas::instance().findFrame(frameName_);
+    surface.pushSectorClip(centre, radius, 0, sweep);
+    surface.drawFrame(frame ? *frame : FrameAtlas::standIn(frameName_), {{}, size}, false, false);
+    surface.popClip();
 }
 
 bool RingProgress::isShownAt(Vec2 p) const

@@ -30,6 +30,8 @@ public:
     const char* typeName() const override { return "RingProgress"; }
     /// frame="…" and the percent.
     std::string describe() const override;
+    /// The frame cut to the filled sector.
+    void paint(PictureSurface& surface) const override;
 
     /// Takes the frame's picture and size (a missing frame is logged once, default size).
     void setFrame(std::string_view frameName);

@@ -98,7 +98,6 @@ bool LayerSettings::init()
         return false;
     playSound("twostoryOnto_pla_unknown");
     root_ = loadCentredLayout(this, layoutForTheme(GameConfig::ui_theme));
-    root_->setName("SettingsRoot");
     addPopupDim(root_);
     timeline_ = root_->runTimeline();
     timeline_->play(0, 20, false);

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/RingProgress.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/scene/RenderTestSupport.h"
@@ -258,8 +259,16 @@ public:
     {
         calls.push_back("text " + std::string(text));
     }
+    void strokeText(std::string_view text, const Rect&, float, Color4B, float) override
+    {
+        calls.push_back("stroke " + std::string(text));
+    }
     void fillSector(Vec2, float, float, float, Color4B) override { calls.push_back("sector"); }
     void pushClip(const Rect&) override { calls.push_back("push"); }
+    void pushSectorClip(Vec2, float, float, float sweep) override
+    {
+        calls.push_back("push sector " + std::to_string(int(sweep)));
+    }
     void popClip() override { calls.push_back("pop"); }
     std::vector<std::string> calls;
 };
@@ -486,6 +495,61 @@ TEST_F(PictureTest, ModelsShowTheirFrontFaceAsAMarker)
     ASSERT_FALSE(surface.calls.empty());
     EXPECT_EQ(surface.calls.back(),
               "text front=" + std::to_string(die->frontFace()) + " " + die->faceFrame(die->frontFace()));
+}
+
+TEST_F(PictureTest, RingsShowTheirFilledSector)
+{
+    FrameAtlas::instance().addFrame("ring", {40, 40});
+    ui::RingProgress* ring = ui::RingProgress::create("ring", 25);
+    ring->setPosition(20, 20); // 0..40 × 0..40, the quarter from twelve to three o'clock filled
+    scene()->addChild(ring);
+    const picture::Image image = picture::draw(scene(), kPixels, kView);
+    ASSERT_EQ(image.error(), "");
+    EXPECT_TRUE(near(at(image, 34.5f, 24.5f), picture::standInColour("ring")));
+    EXPECT_TRUE(near(at(image, 6.5f, 24.5f), kBlack));  // before twelve o'clock
+    EXPECT_TRUE(near(at(image, 34.5f, 14.5f), kBlack)); // past three o'clock
+}
+
+TEST_F(PictureTest, LabelEffectsDrawUnderTheText)
+{
+    struct Case
+    {
+        Label::Effect::Kind kind;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {Label::Effect::Kind::None, {"text Hi"}},
+        {Label::Effect::Kind::Outline, {"stroke Hi", "text Hi"}},
+        {Label::Effect::Kind::Shadow, {"text Hi", "text Hi"}},
+        {Label::Effect::Kind::Glow, {"stroke Hi", "stroke Hi", "text Hi"}},
+    };
+    Label* label = Label::createWithTtf("Hi", "", 20);
+    label->setAnchor({0, 0});
+    label->setPosition(10, 10);
+    scene()->addChild(label);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(Label::effectName(c.kind));
+        label->setEffect({c.kind, {255, 0, 0, 255}, 2});
+        DrawList list;
+        collectDrawList(scene(), Transform::identity(), list);
+        RecordingSurface surface;
+        paintDrawList(list, surface);
+        EXPECT_EQ(surface.calls, c.calls);
+    }
+    // The outline shows in its colour around the white glyphs.
+    label->setEffect({Label::Effect::Kind::Outline, {255, 0, 0, 255}, 2});
+    const picture::Image image = picture::draw(scene(), kPixels, kView);
+    int red = 0, white = 0;
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 48; ++y)
+        {
+            const Color4B p = image.pixel(x, y);
+            red += p.r > 200 && p.g < 60;
+            white += p.r > 200 && p.g > 200 && p.b > 200;
+        }
+    EXPECT_GT(red, 10);
+    EXPECT_GT(white, 5);
 }
 
 } // namespace
