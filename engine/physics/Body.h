@@ -1,7 +1,8 @@
 #pragma once
 // A physics body, owned by its node (Node::setBody). It joins the world of the node's scene when
 // the node is in a scene with a world (at once, or when the node enters it) and leaves it when
-// the node is cleaned up or destroyed, or on removeFromWorld().
+// the node is cleaned up or destroyed, or on removeFromWorld(). A node moved to another parent
+// without cleanup keeps its body in the world.
 //
 // Shapes are given in node points relative to the node's anchor point and built at the node's
 // world scale when the body joins the world; a later scale change does not reshape the body.

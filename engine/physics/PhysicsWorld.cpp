@@ -182,6 +182,31 @@ size_t PhysicsWorld::contactWatcherCount() const
     return size_t(std::count_if(watchers_.begin(), watchers_.end(), [](const auto& w) { return !w->dead; }));
 }
 
+std::vector<ContactInfo> PhysicsWorld::contacts() const
+{
+    std::vector<ContactInfo> out;
+    const auto add = [&out](ContactInfo info)
+    {
+        if (info.first->isRemoved() || info.second->isRemoved())
+            return;
+        info.firstTag = tagOf(info.first);
+        info.secondTag = tagOf(info.second);
+        out.push_back(info);
+    };
+    for (const auto& [contact, state] : native_->contacts)
+        add(state.info);
+    for (const auto& [key, pair] : native_->staticPairs)
+        add(pair.state.info);
+    std::sort(out.begin(), out.end(),
+              [](const ContactInfo& a, const ContactInfo& b)
+              {
+                  if (a.first->id_ != b.first->id_)
+                      return a.first->id_ < b.first->id_;
+                  return a.second->id_ < b.second->id_;
+              });
+    return out;
+}
+
 void PhysicsWorld::dropWatchersOf(const Node* owner)
 {
     for (auto& w : watchers_)

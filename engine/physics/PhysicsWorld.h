@@ -15,9 +15,11 @@
 // holds for the whole contact. The simulation pairs only bodies of which one is dynamic; reported
 // pairs of two static bodies (a field carried over static pick-ups, a trigger reaching a static
 // enemy) are found by the world after each step, for the bodies that moved, and reported the
-// same way (their answer moves nothing: neither body is pushed). Watchers see every reported contact of the world, in
-// the order added, while their node runs; a watcher is dropped when its node is cleaned up or destroyed. No callback
-// names a body once its removal was asked.
+// same way (their answer moves nothing: neither body is pushed).
+//
+// Watchers see every reported contact of the world, in the order added, while their node runs; a
+// watcher is dropped when its node is cleaned up or destroyed. No callback names a body once its
+// removal was asked.
 //
 // Sleeping is off. Gravity is in points/s²; non-finite gravity is refused (logged), gravity above
 // kMaxGravity clamped.
@@ -74,6 +76,8 @@ public:
     /// Calls the watcher for the world's reported contacts while owner runs; dropped with owner.
     void addContactWatcher(Node* owner, ContactWatcher watcher);
     size_t contactWatcherCount() const;
+    /// The reported contacts touching now (begun, not yet ended), by their bodies' joining order.
+    std::vector<ContactInfo> contacts() const;
 
     /// Bodies whose solid shapes (circles and boxes) hold the world point, in joining order.
     std::vector<Body*> bodiesAt(Vec2 worldPoint) const;

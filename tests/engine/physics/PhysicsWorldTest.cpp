@@ -90,11 +90,13 @@ TEST_F(Physics, ContactTableOfCategoriesReportAndCollideBits)
         else
             EXPECT_LT(ball->position().y, 150);
         EXPECT_EQ(began, c.reported ? 1 : 0);
+        EXPECT_EQ(world->contacts().size(), c.reported && c.pushes ? 1u : 0u);
 
         // Taking the ground away ends a contact that still holds.
         ground->setPosition({5000, 200});
         stepFrames(2);
         EXPECT_EQ(ended, began);
+        EXPECT_TRUE(world->contacts().empty());
     }
 }
 
