@@ -35,7 +35,7 @@ bool FarmLayerAreaCompleted::init()
     if (!Node::init())
         return false;
     playSound("twostoryOnto_but_dirty");
-    PopupParts parts = openPopupLayout(this, getTableString(kLayout), 0, 60);
+    PopupParts parts = openPopupLayout(this, getTableString(kLayout), 0, 60, 220);
     parts.root->setName("FarmLayerAreaCompletedRoot");
     timeline_ = parts.timeline;
     button_ = child<eng::ui::Button>(parts.panel, "Button");

@@ -82,7 +82,7 @@ bool FarmLayerBuild::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    PopupParts parts = openPopupLayout(this, layoutOfTheme(GameConfig::ui_theme), 0, 20);
+    PopupParts parts = openPopupLayout(this, layoutOfTheme(GameConfig::ui_theme), 0, 20, 220);
     parts.root->setName("FarmLayerBuildRoot");
     timeline_ = parts.timeline;
     panel_ = parts.panel;

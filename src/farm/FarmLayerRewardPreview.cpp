@@ -82,7 +82,7 @@ bool FarmLayerRewardPreview::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    PopupParts parts = openPopupLayout(this, getTableString(kLayout), 0, 0);
+    PopupParts parts = openPopupLayout(this, getTableString(kLayout), 0, 0, 220);
     parts.root->setName("FarmLayerRewardPreviewRoot");
     timeline_ = parts.timeline;
     eng::Ptr<eng::ui::Timeline> tl = timeline_;

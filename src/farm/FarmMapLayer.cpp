@@ -405,6 +405,18 @@ eng::ui::Button* FarmMapLayer::factoryButton(int slot) const
     return slot >= 0 && slot < kFactoryMarks ? marks_[slot].button : nullptr;
 }
 
+const eng::ui::Timeline* FarmMapLayer::cropTimeline(int field) const
+{
+    if (field < 0 || field >= kCropFields || fields_[field].timelines.empty())
+        return nullptr;
+    return fields_[field].timelines.front().get();
+}
+
+eng::Node* FarmMapLayer::factoryMark(int slot) const
+{
+    return slot >= 0 && slot < kFactoryMarks ? marks_[slot].node : nullptr;
+}
+
 eng::Node* FarmMapLayer::itemAnchor(int item) const
 {
     return item >= 0 && item < kChapterSlots ? anchors_[item] : nullptr;

@@ -455,6 +455,10 @@ public:
     eng::ui::Button* harvestButton(int field) const;
     eng::ui::Button* factoryButton(int slot) const;
     eng::Node* itemAnchor(int item) const;
+    /// The timeline of a crop field's first crop node (its growth frames), or null.
+    const eng::ui::Timeline* cropTimeline(int field) const;
+    /// A factory mark's node, null when the chapter has none in that slot.
+    eng::Node* factoryMark(int slot) const;
     float currentScale() const { return scale_; }
     float minScale() const { return minScale_; }
     eng::Vec2 velocity() const { return velocity_; }

@@ -25,6 +25,7 @@
 #include "src/home/VillaLayer.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
+#include "engine/base/Clock.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
@@ -548,6 +549,42 @@ TEST_F(FarmMapLayerTest, TheBuildPopupsTipShowsTheNextRewardAndASecondTapHidesIt
     auto* other = FarmLayerBuild::create();
     map->addChild(other, 0, "other");
     EXPECT_FALSE(other->buildButton()->isVisible());
+}
+
+TEST_F(FarmMapLayerTest, TheSecondTickShowsGrowingCropsInTheLastHourAndTheFactoryMarksState)
+{
+    storeFarm(0, 10); // the wheat and factory 0's mark (step 9) are built
+    store().setInt("farm_run_endtime", getGameTime() + 4000);
+    SceneMain* map = openMap();
+    M* farm = map->farmMap();
+    ASSERT_NE(farm->cropTimeline(0), nullptr);
+    EXPECT_EQ(farm->cropTimeline(0)->endFrame(), 0); // still cut
+    eng::Clock::advance(401);
+    stepSeconds(1.1);
+    EXPECT_EQ(farm->cropTimeline(0)->endFrame(), 90); // growing, 3599 s left
+
+    eng::Node* mark = farm->factoryMark(0);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    eng::Node* holder = mark->childByName("Node");
+    ASSERT_NE(holder, nullptr);
+    auto shown = [holder](const std::string& name)
+    {
+        eng::Node* sign = holder->childByName(name);
+        return sign != nullptr && sign->isVisible();
+    };
+    const std::string countdown = getTableString(4120);
+    EXPECT_TRUE(shown("add")); // nothing queued: idle
+    FarmData::setupInitialData();
+    FarmData::setQueueProduct(FarmFactoryType(0), 0, FarmProductType(0));
+    FarmData::setProductionStartTime(FarmFactoryType(0), getGameTime());
+    stepSeconds(1.1);
+    EXPECT_TRUE(shown(countdown));
+    EXPECT_FALSE(shown("add"));
+    eng::Clock::advance(600);
+    stepSeconds(1.1);
+    EXPECT_TRUE(shown("ok"));
+    EXPECT_FALSE(shown(countdown));
 }
 
 } // namespace
