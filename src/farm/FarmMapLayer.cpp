@@ -879,8 +879,9 @@ void FarmMapLayer::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event)
     case 6:
     {
         FarmLayerFactory::factoryType = getFactoryType(tag - 5);
-        if (FarmLayerFactory* factory = FarmLayerFactory::create())
-            mainScene()->addChild(factory, 0, getTableString(kFactoryLayerName));
+        if (mainScene()->childByName(getTableString(kFactoryLayerName)) == nullptr)
+            if (FarmLayerFactory* factory = FarmLayerFactory::create())
+                mainScene()->addChild(factory, 0, getTableString(kFactoryLayerName));
         return;
     }
     default:

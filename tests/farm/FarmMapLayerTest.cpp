@@ -16,6 +16,7 @@
 #include "src/farm/FarmData.h"
 #include "src/farm/FarmLayerAreaCompleted.h"
 #include "src/farm/FarmLayerBuild.h"
+#include "src/farm/FarmLayerFactory.h"
 #include "src/farm/FarmLayerRewardPreview.h"
 #include "src/farm/FarmLayerView.h"
 #include "src/farm/NodeFarmBar.h"
@@ -132,6 +133,13 @@ TEST_F(FarmMapLayerTest, ABuildPaysItsStarsAndAdvancesAfterItsAnimation)
     EXPECT_NE(map->childByName("FarmLayerNotEnoughStars"), nullptr);
     EXPECT_EQ(store().getString("farm_layer_config"), before);
     EXPECT_EQ(store().getInt("top_star_num", -1), 0);
+    // Its action button leads to a level, where stars are won.
+    eng::Node* action = map->childByName("FarmLayerNotEnoughStars")->seekByName("ActionButton");
+    ASSERT_NE(action, nullptr);
+    tapNode(action);
+    stepSeconds(1.0);
+    EXPECT_NE(map->childByName(getTableString(LayerPlayLevel::kChildNameEntry)), nullptr);
+    EXPECT_EQ(map->childByName("FarmLayerNotEnoughStars"), nullptr);
 }
 
 TEST_F(FarmMapLayerTest, ABuildCutByASceneChangeIsStillMadeAndTheNextMapIsFree)
@@ -585,6 +593,28 @@ TEST_F(FarmMapLayerTest, TheSecondTickShowsGrowingCropsInTheLastHourAndTheFactor
     stepSeconds(1.1);
     EXPECT_TRUE(shown("ok"));
     EXPECT_FALSE(shown(countdown));
+}
+
+TEST_F(FarmMapLayerTest, TheFactoryMarksOpenTheFactoryOfTheirSlot)
+{
+    struct Case
+    {
+        int chapter;
+        int slot;
+        int factory;
+    };
+    const Case cases[] = {{0, 0, 0}, {0, 1, 1}, {2, 1, 5}, {4, 0, 7}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "chapter " << c.chapter << " slot " << c.slot);
+        storeFarm(c.chapter, 25);
+        SceneMain* map = openMap();
+        eng::ui::Button* mark = map->farmMap()->factoryButton(c.slot);
+        ASSERT_NE(mark, nullptr);
+        map->farmMap()->onButton(mark, eng::ui::TouchEvent::Ended);
+        EXPECT_EQ(FarmLayerFactory::factoryType, FarmFactoryType(c.factory));
+        EXPECT_NE(map->childByName(getTableString(4129)), nullptr);
+    }
 }
 
 } // namespace
