@@ -3,8 +3,10 @@
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Resources.h"
+#include "platform/NativeHandlers.h"
 #include "src/core/Effect.h"
 #include "src/core/EffectGrey.h"
+#include "src/core/JavaCalls.h"
 #include "tests/common/GameTest.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 
@@ -123,6 +125,21 @@ TEST_F(EffectSpriteTest, RendererRecreatedRebuildsTheSameProgramUntilTheEffectDi
     stepFrames(1);
     eng::Notifications::instance().post(Effect::kRendererRecreated);
     EXPECT_EQ(keep->buildCount(), 2);
+}
+
+// The platform reports the recreated drawing context through the game's handler on the main
+// thread: the effect's program is built again in that frame.
+TEST_F(EffectSpriteTest, RecreatedContextFromThePlatformRebuildsTheEffect)
+{
+    installJavaReportHandlers();
+    eng::Ptr<EffectGrey> grey = EffectGrey::create();
+    eng::ShaderProgram* program = grey->getGLProgramState();
+    ASSERT_NE(program, nullptr);
+    platform::sendRendererRecreated();
+    EXPECT_EQ(program->buildCount(), 1) << "not before the main thread runs the report";
+    stepFrames(1);
+    EXPECT_EQ(program->buildCount(), 2);
+    EXPECT_EQ(grey->getGLProgramState(), program);
 }
 
 } // namespace
