@@ -19,6 +19,7 @@
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/LayerMonopolyEvent.h"
+#include "src/boardgames/LayerMonopolyTicketWin.h"
 #include "src/boardgames/LayerPandaMazeTicketWin.h"
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/cardgame/LayerCardTable.h"
@@ -138,7 +139,7 @@ const GainRow kGainRows[] = {
     // event, running probe, row widget, child name
     {"shell floors", &LayerShellEvent::getSecondsLeft, nullptr, 1966},
     {"jackpot", &SceneJackpot::getSecondsLeft, nullptr, 1967},
-    {"monopoly", &LayerMonopolyEvent::getSecondsLeft, nullptr, 1968},
+    {"monopoly", &LayerMonopolyEvent::getSecondsLeft, &makeRow<LayerMonopolyTicketWin>, 1968},
     {"magic pair", &LayerMagicPairEvent::getSecondsLeft, nullptr, 1970},
     {"monkey run", &LayerMonkeyRunEvent::getSecondsLeft, nullptr, 1971},
     {"dream dash", &DreamDashLayer::getSecondsLeft, nullptr, 1972},

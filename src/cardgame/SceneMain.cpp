@@ -190,6 +190,7 @@ template <class T> bool isIcon(eng::Node* node)
 
 const IconGuide kIconGuides[] = {
     {&isIcon<NodeMonthlyQuestIcon>, &TutorialGuideLayer::tryShowMonthlyQuestGuide0},
+    {&isIcon<NodePandaMazeIcon>, &TutorialGuideLayer::tryShowPandaMazeIconGuide},
     {&isIcon<NodeBingoIcon>, &TutorialGuideLayer::tryShowPandaBingoIconGuide},
 };
 
@@ -862,7 +863,15 @@ void SceneMain::buildStartChecks()
         {"star_tournament", StartGate::AfterLevel, {}, {}},
         {"merge_entry", StartGate::AfterLevel, {}, {}},
         {"shell", StartGate::AfterLevel, {}, {}},
-        {"monopoly", StartGate::AfterLevel, {}, {}},
+        {"monopoly", StartGate::AfterLevel, [] { return LayerMonopolyEvent::shouldShowPopup(); },
+         [this]
+         {
+             LayerMonopolyEvent::markPopupShown();
+             const std::string name = getTableString(LayerMonopolyEvent::kNameEntry);
+             if (childByName(name) == nullptr)
+                 if (LayerMonopolyEvent* board = LayerMonopolyEvent::create())
+                     addChild(board, 0, name);
+         }},
         {"jackpot", StartGate::AfterLevel, {}, {}},
         {"magic_pair", StartGate::AfterLevel, {}, {}},
         {"monkey_run", StartGate::AfterLevel, {}, {}},

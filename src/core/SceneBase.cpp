@@ -739,7 +739,7 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
         grant(n, [] {});
         LayerMonopolyShopComplete::buyIndex = n - 89;
         addPopup<LayerMonopolyShopComplete>(scene, 0, "LayerMonopolyWonderlandGardenComplete");
-        onChild<LayerMonopolyEvent>(scene, 581, [](LayerMonopolyEvent* board) { board->onLapFinished(); });
+        onChild<LayerMonopolyEvent>(scene, 581, [](LayerMonopolyEvent* board) { board->refreshAfterPopup(); });
     }
 
     // 40. The merge boss pass.

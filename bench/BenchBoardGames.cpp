@@ -1,0 +1,126 @@
+// One frame of each open board event during play, against the 16.67 ms frame budget: the panda
+// maze's board in a run (70 cells, the panda, reward flights into the slots) and the monopoly
+// board during a walk (24 squares, the marker, the cash notes).
+
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/Button.h"
+#include "platform/DesktopBridge.h"
+#include "src/boardgames/LayerMonopolyEvent.h"
+#include "src/boardgames/PandaMazeLayer.h"
+#include "src/core/EventScheduler.h"
+#include "src/core/GameApp.h"
+#include "src/core/GameUtils.h"
+#include "src/core/StarList.h"
+#include "src/core/StringTable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A launched game on its first frame, quiet, with the build's resources; undone when it goes.
+class LaunchedGame
+{
+public:
+    LaunchedGame()
+    {
+        eng::setLogSink([](eng::LogLevel, std::string_view) {});
+        platform::setJavaBridge(std::make_shared<platform::DesktopBridge>([](std::string_view) {}));
+        eng::Resources& resources = eng::Resources::shared();
+        resources.clear();
+        if (const char* root = std::getenv("PEAKS_RESOURCES"))
+            resources.setRoots({root});
+        eng::Stage& stage = eng::Stage::instance();
+        stage.reset();
+        eng::KeyValueStore::shared().openInMemory();
+        StarList::unloadAll();
+        {
+            GameApp app;
+            app.initGLContextAttrs();
+            app.applicationDidFinishLaunching();
+        }
+        stage.step(kFrame);
+    }
+    ~LaunchedGame()
+    {
+        platform::setJavaBridge(nullptr);
+        eng::Stage::instance().reset();
+        eng::KeyValueStore::shared().openInMemory();
+        StarList::unloadAll();
+        eng::setLogSink(nullptr);
+    }
+};
+
+void BM_PandaMazeBoardFrame(benchmark::State& state)
+{
+    LaunchedGame game;
+    eng::Stage& stage = eng::Stage::instance();
+    EventScheduler::setEventEndTime(EActivitiesType::PandaMaze, getGameTime() + 500000);
+    PandaMazeLayer::reset();
+    PandaMazeLayer::setGuideStep(10);
+    PandaMazeLayer::setRunStarted(1);
+    PandaMazeLayer::setPandaCell(6, 1);
+    PandaMazeLayer::setExitCell(0, 8);
+    PandaMazeLayer* maze = PandaMazeLayer::create();
+    stage.runningScene()->addChild(maze, 0, getTableString(PandaMazeLayer::kNameEntry));
+    for (int i = 0; i < 60; ++i)
+        stage.step(kFrame);
+    if (!maze->isOnBoard())
+    {
+        state.SkipWithError("the maze did not open on its board");
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state)
+    {
+        if (frame++ % 120 == 0)
+        {
+            // Keep reward flights in the air: three items into the slots every two seconds.
+            state.PauseTiming();
+            for (int i = 0; i < 3; ++i)
+                maze->addRunReward(GameItem::Coins, 100, maze->cellWorld(3, 3 + i), 0.45f);
+            state.ResumeTiming();
+        }
+        stage.step(kFrame);
+    }
+}
+BENCHMARK(BM_PandaMazeBoardFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MonopolyWalkFrame(benchmark::State& state)
+{
+    LaunchedGame game;
+    eng::Stage& stage = eng::Stage::instance();
+    EventScheduler::setEventEndTime(EActivitiesType::Monopoly, getGameTime() + 300000);
+    LayerMonopolyEvent::reset();
+    LayerMonopolyEvent::addDice(1000000);
+    LayerMonopolyEvent* board = LayerMonopolyEvent::create();
+    stage.runningScene()->addChild(board, 0, getTableString(LayerMonopolyEvent::kNameEntry));
+    for (int i = 0; i < 30; ++i)
+        stage.step(kFrame);
+    int throws = 0;
+    for (auto _ : state)
+    {
+        if (!board->isWalking())
+        {
+            // Keep the marker walking: a new throw whenever the last walk has ended.
+            state.PauseTiming();
+            board->onButtonsTouch(board->button(LayerMonopolyEvent::kTagThrow), eng::ui::TouchEvent::Ended);
+            ++throws;
+            state.ResumeTiming();
+        }
+        stage.step(kFrame);
+    }
+    state.counters["throws"] = double(throws);
+}
+BENCHMARK(BM_MonopolyWalkFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace

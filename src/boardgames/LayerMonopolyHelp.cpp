@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerMonopolyHelp.h"
+
+LayerMonopolyHelp* LayerMonopolyHelp::create()
+{
+    return eng::makeObject<LayerMonopolyHelp>();
+}

@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerMonopolyWonderlandGarden.h"
+
+LayerMonopolyWonderlandGarden* LayerMonopolyWonderlandGarden::create()
+{
+    return eng::makeObject<LayerMonopolyWonderlandGarden>();
+}
