@@ -552,4 +552,36 @@ TEST_F(PictureTest, LabelEffectsDrawUnderTheText)
     EXPECT_GT(white, 5);
 }
 
+TEST_F(PictureTest, GlyphsTheFontLacksAndBrokenTextStillDraw)
+{
+    // DejaVu Sans has no CJK: the ideographs draw as the font's missing-glyph box. Bytes that are
+    // not UTF-8 (cairo refuses them and would fail the whole picture) draw as replacement marks.
+    struct Case
+    {
+        const char* what;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"CJK", "\xE4\xB8\x80\xE4\xB8\x80"}, {"broken UTF-8", "a\xFF\xFE\xC3"}, {"control", "a\r\x01b"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        scene()->removeAllChildren();
+        Label* label = Label::createWithTtf(c.text, "", 20);
+        label->setAnchor({0, 0});
+        label->setPosition(4, 10);
+        scene()->addChild(label);
+        addLayer(scene(), kBlue, {50, 0, 14, 14}, 1, "after");
+        const picture::Image image = picture::draw(scene(), kPixels, kView);
+        ASSERT_EQ(image.error(), "");
+        int ink = 0;
+        const Size box = label->contentSize();
+        for (int x = 4; x < 4 + int(box.width); ++x)
+            for (int y = 10; y < 10 + int(box.height); ++y)
+                ink += at(image, float(x) + 0.5f, float(y) + 0.5f) != kBlack;
+        EXPECT_GT(ink, 10);
+        EXPECT_TRUE(near(at(image, 57.5f, 7.5f), kBlue)); // what comes after still draws
+    }
+}
+
 } // namespace
