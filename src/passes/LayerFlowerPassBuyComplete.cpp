@@ -28,6 +28,7 @@ bool LayerFlowerPassBuyComplete::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
+    setName(typeName()); // the purchase poll adds it unnamed; host paths reach it by this name
     PopupParts parts = openPopupLayout(this, getTableString(kLayout), 0, 20);
     root_ = parts.root;
     root_->setName(kRootName);
