@@ -3,6 +3,7 @@
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
+#include "src/core/LayoutNames.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 
@@ -20,6 +21,7 @@ MazePopupParts openMazePopup(eng::Node* owner, int layoutEntry, std::string_view
     if (!sound.empty())
         playSound(sound);
     parts.root = eng::ui::LayoutLoader::load(getTableString(layoutEntry));
+    nameLayoutRoot(owner, parts.root);
     owner->addChild(parts.root);
     parts.root->setPositionX(parts.root->positionX() + float(UiTheme::layoutOffsetX()));
     if (eng::Node* background = child<eng::Node>(parts.root, getTableString(6)))

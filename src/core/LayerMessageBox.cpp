@@ -11,9 +11,9 @@
 #include "engine/ui/Timeline.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
+#include "src/core/LayoutNames.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
-#include "src/core/LayoutNames.h"
 
 namespace
 {

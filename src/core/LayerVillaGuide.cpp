@@ -4,10 +4,10 @@
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
+#include "src/core/LayoutNames.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/home/VillaLayer.h"
-#include "src/core/LayoutNames.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,5 @@
 #include "src/core/LayoutNames.h"
+#include "src/core/LayoutNames.h"
 
 #include "engine/scene/Node.h"
 

@@ -4,9 +4,9 @@
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
 #include "src/core/LayerChestReward.h"
+#include "src/core/LayoutNames.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
-#include "src/core/LayoutNames.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

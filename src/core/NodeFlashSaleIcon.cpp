@@ -4,9 +4,9 @@
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
+#include "src/core/LayoutNames.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/core/LayoutNames.h"
 
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"

@@ -7,10 +7,10 @@
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
 #include "src/core/LayerFreeCoins.h"
+#include "src/core/LayoutNames.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
-#include "src/core/LayoutNames.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

@@ -1,9 +1,9 @@
 #include "src/core/RewardPopupSupport.h"
 
+#include "src/core/LayoutNames.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
-#include "src/core/LayoutNames.h"
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Stage.h"

@@ -5,10 +5,10 @@
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
+#include "src/core/LayoutNames.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 #include "src/events/LayerFlowerSale.h"
-#include "src/core/LayoutNames.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -4,11 +4,11 @@
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
+#include "src/core/LayoutNames.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmMapLayer.h"
-#include "src/core/LayoutNames.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"

@@ -2,11 +2,11 @@
 
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
+#include "src/core/LayoutNames.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 #include "src/farm/FarmLayerView.h"
 #include "src/farm/FarmMapLayer.h"
-#include "src/core/LayoutNames.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,7 @@
 #include "src/home/VillaLayer.h"
 
 #include "src/core/GameUtils.h"
+#include "src/core/LayoutNames.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -29,6 +30,7 @@ bool VillaLayer::init()
         return false;
     setName("VillaLayer");
     eng::ui::LayoutRoot* root = eng::ui::LayoutLoader::load(kLayout);
+    nameLayoutRoot(this, root);
     root_ = root;
     addChild(root);
     timeline_ = root->runTimeline();
