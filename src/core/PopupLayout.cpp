@@ -30,9 +30,16 @@ PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, 
 
 PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, int to, int dimAlpha)
 {
+    return openPopupLayout(owner, layout, from, to, dimAlpha, "twostoryOnto_pla_unknown");
+}
+
+PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, int to, int dimAlpha,
+                           std::string_view sound)
+{
     using eng::ui::child;
     PopupParts parts;
-    playSound("twostoryOnto_pla_unknown");
+    if (!sound.empty())
+        playSound(sound);
     parts.root = eng::ui::LayoutLoader::load(layout);
     nameLayoutRoot(owner, parts.root);
     owner->addChild(parts.root);

@@ -32,6 +32,9 @@ struct PopupParts
 PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, int to);
 /// The same with a dimmer of alpha `dimAlpha` (the help pages dim darker).
 PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, int to, int dimAlpha);
+/// The same with an opening sound of its own (empty: none).
+PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, int to, int dimAlpha,
+                           std::string_view sound);
 /// Frames 80..100, then owner leaves after 1/3 s; with the closing sound when `sound`.
 void closePopupLayout(eng::Node* owner, eng::ui::Timeline* timeline, bool sound);
 /// The press look of every popup button (0.95 and grey while held); true on the acting release.

@@ -34,8 +34,7 @@ bool FarmLayerAreaCompleted::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    playSound("twostoryOnto_but_dirty");
-    PopupParts parts = openPopupLayout(this, getTableString(kLayout), 0, 60, 220);
+    PopupParts parts = openPopupLayout(this, getTableString(kLayout), 0, 60, 220, "twostoryOnto_but_dirty");
     parts.root->setName("FarmLayerAreaCompletedRoot");
     timeline_ = parts.timeline;
     button_ = child<eng::ui::Button>(parts.panel, "Button");

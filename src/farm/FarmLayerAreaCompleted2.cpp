@@ -21,8 +21,7 @@ bool FarmLayerAreaCompleted2::init()
 {
     if (!Node::init())
         return false;
-    playSound("twostoryOnto_end_subroutine");
-    PopupParts parts = openPopupLayout(this, getTableString(kLayout), 0, 60, 220);
+    PopupParts parts = openPopupLayout(this, getTableString(kLayout), 0, 60, 220, "twostoryOnto_end_subroutine");
     parts.root->setName("FarmLayerAreaCompleted2Root");
     runAction(eng::seq(eng::delay(1.0f), eng::removeSelf()));
     return true;

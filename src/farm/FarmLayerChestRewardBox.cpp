@@ -32,7 +32,7 @@ bool FarmLayerChestRewardBox::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    PopupParts parts = openPopupLayout(this, getTableString(kLayout), 0, 30);
+    PopupParts parts = openPopupLayout(this, getTableString(kLayout), 0, 30, 170, "");
     parts.root->setName("FarmLayerChestRewardBoxRoot");
     timeline_ = parts.timeline;
     eng::Node* chest = child<eng::Node>(parts.panel, getTableString(kChest));

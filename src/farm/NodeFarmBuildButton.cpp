@@ -45,6 +45,7 @@ bool NodeFarmBuildButton::init()
         return false;
     setName("NodeFarmBuildButton");
     eng::ui::LayoutRoot* root = eng::ui::LayoutLoader::load(getTableString(kLayout));
+    root->setName("FarmBuildButtonRoot");
     nameLayoutRoot(this, root);
     addChild(root);
     timeline_ = root->runTimeline();

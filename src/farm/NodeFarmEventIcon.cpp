@@ -46,6 +46,7 @@ bool NodeFarmEventIcon::init()
         return false;
     setName("NodeFarmEventIcon");
     eng::ui::LayoutRoot* root = eng::ui::LayoutLoader::load(getTableString(kLayout));
+    root->setName("FarmEventIconRoot");
     nameLayoutRoot(this, root);
     addChild(root);
     timeline_ = root->runTimeline();

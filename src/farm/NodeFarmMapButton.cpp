@@ -33,6 +33,7 @@ bool NodeFarmMapButton::init()
         return false;
     setName("NodeFarmMapButton");
     eng::ui::LayoutRoot* root = eng::ui::LayoutLoader::load(getTableString(kLayout));
+    root->setName("FarmMapButtonRoot");
     nameLayoutRoot(this, root);
     addChild(root);
     timeline_ = root->runTimeline();
