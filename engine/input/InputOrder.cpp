@@ -34,12 +34,15 @@ std::vector<size_t> topmostFirst(const Node* root, const std::vector<const Node*
         for (; i < kids.size() && kids[i]->localZ() < 0; ++i)
             self(self, kids[i].get());
         auto range = byNode.equal_range(n);
-        std::vector<size_t> here;
-        for (auto it = range.first; it != range.second; ++it)
-            here.push_back(it->second);
-        std::sort(here.begin(), here.end()); // the multimap keeps no order of its own
-        for (size_t index : here)
-            visits.push_back(Visit{n->globalZ(), order, index});
+        if (range.first != range.second)
+        {
+            const size_t first = visits.size();
+            for (auto it = range.first; it != range.second; ++it)
+                visits.push_back(Visit{n->globalZ(), order, it->second});
+            // The multimap keeps no order of its own: a node's listeners go in the order added.
+            std::sort(visits.begin() + std::ptrdiff_t(first), visits.end(),
+                      [](const Visit& a, const Visit& b) { return a.index < b.index; });
+        }
         ++order;
         for (; i < kids.size(); ++i)
             self(self, kids[i].get());
