@@ -515,6 +515,19 @@ TEST_F(FarmMapLayerTest, ABuildPaidInThePopupIsMadeWhenTheSceneChangesFirst)
     SceneMain* map = openMap();
     auto* widget = dynamic_cast<NodeFarmBuildButton*>(map->seekByName("NodeFarmBuildButton"));
     ASSERT_NE(widget, nullptr);
+    // The popup's build hands over to the map's after its closing frames.
+    tapNode(widget->button());
+    stepFrames(2);
+    ASSERT_NE(named<FarmLayerBuild>(map, buildPopupName()), nullptr);
+    tapNode(named<FarmLayerBuild>(map, buildPopupName())->buildButton());
+    stepSeconds(2.0);
+    EXPECT_EQ(map->childByName(buildPopupName()), nullptr);
+    EXPECT_EQ(layerConfig()[3], 1);
+    EXPECT_EQ(store().getInt("top_star_num", -1), 4);
+    storeFarm(0, 0);
+    VillaLayer::setTopStarNum(5);
+    map = openMap();
+    widget = dynamic_cast<NodeFarmBuildButton*>(map->seekByName("NodeFarmBuildButton"));
     tapNode(widget->button());
     stepFrames(2);
     auto* popup = named<FarmLayerBuild>(map, buildPopupName());
@@ -614,6 +627,40 @@ TEST_F(FarmMapLayerTest, TheFactoryMarksOpenTheFactoryOfTheirSlot)
         map->farmMap()->onButton(mark, eng::ui::TouchEvent::Ended);
         EXPECT_EQ(FarmLayerFactory::factoryType, FarmFactoryType(c.factory));
         EXPECT_NE(map->childByName(getTableString(4129)), nullptr);
+    }
+}
+
+TEST_F(FarmMapLayerTest, ChoosingAnOpenChapterShowsItOnTheMap)
+{
+    struct Case
+    {
+        int current;
+        int viewed;
+        int button; // 1..6
+        int shown;  // viewed chapter after the choice
+        float scroll;
+    };
+    const Case cases[] = {
+        // current, viewed, button tapped, viewed after, scroll content x
+        {2, 2, 1, 0, 0.0f},
+        {2, 0, 3, 2, 0.0f},
+        {3, 3, 3, 2, -240.0f},
+        {4, 4, 5, 4, -340.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "current " << c.current << " button " << c.button);
+        storeFarm(c.current, 1);
+        SceneMain* map = openMap();
+        M::m_index = c.viewed;
+        FarmLayerView* view = FarmLayerView::create();
+        map->addChild(view, 0, "FarmLayerView");
+        EXPECT_FLOAT_EQ(view->scrollContent()->positionX(), c.scroll);
+        view->onButton(view->chapterButton(c.button), eng::ui::TouchEvent::Ended);
+        EXPECT_EQ(M::m_index, c.shown);
+        EXPECT_NE(map->farmMap()->describe().find("chapter " + std::to_string(c.shown) + " "), std::string::npos);
+        stepSeconds(1.2);
+        EXPECT_EQ(map->childByName("FarmLayerView"), nullptr);
     }
 }
 
