@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/LevelFile.h"
+#include "src/events/LayerJollySantaEvent.h"
 
 #include <algorithm>
 #include <cassert>
@@ -219,8 +220,64 @@ CardRef CardTableModel::addOneStockCard()
     return insertIntoStock(randomIndex(static_cast<int>(stock_.size())), 0);
 }
 
+namespace
+{
+
+bool holdsToken(const CardTokens& t)
+{
+    return t.farm || t.merge || t.magicPair || t.monkeyRun || t.wishWheel || t.treasureExpress || t.roulette ||
+           t.snowman || t.pandaHome || t.eggSmash || t.pandaMaze || t.jollySanta || t.decorateHome || t.bingo ||
+           t.openBox;
+}
+
+bool jollySantaRunning()
+{
+    return LayerJollySantaEvent::getSecondsLeft() > 0;
+}
+
+int generatorMod2()
+{
+    return randomIndex(2);
+}
+
+// The running events' tokens, in the order they are placed: each picks up to its quota of
+// eligible cards (30 % each, at most 30 passes); a count of 0 uses a pick and leaves the card free.
+struct TokenRow
+{
+    bool (*running)();
+    int quota;
+    int (*count)();
+    int CardTokens::*slot;
+};
+const TokenRow kTokenRows[] = {
+    // running, quota, count, slot
+    {&jollySantaRunning, 1, &generatorMod2, &CardTokens::jollySanta},
+};
+
+} // namespace
+
 void CardTableModel::placeEventTokens(bool farmTaskActive)
 {
+    for (const TokenRow& row : kTokenRows)
+    {
+        if (!row.running())
+            continue;
+        int picked = 0;
+        for (int pass = 0; pass < 30 && picked < row.quota; ++pass)
+            for (CardRef ref : table_)
+            {
+                if (picked >= row.quota)
+                    break;
+                TableCard& c = card(ref);
+                if (!c.data.isPlain() || holdsToken(c.tokens))
+                    continue;
+                if (eng::random::next() % 100 < 30)
+                {
+                    c.tokens.*row.slot = row.count();
+                    ++picked;
+                }
+            }
+    }
     if (!farmTaskActive)
         return;
     // Three farm tokens adding up to 20: 18 - a - b, b + 1 and a + 1.

@@ -39,6 +39,7 @@
 #include "src/core/UiTheme.h"
 #include "src/events/LayerEggSmash.h"
 #include "src/events/LayerJollySantaEvent.h"
+#include "src/events/LayerJollySantaReward.h"
 #include "src/events/LayerMagicalSale.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerTreasureExpressSale.h"
@@ -152,7 +153,7 @@ const GainRow kGainRows[] = {
     {"panda home", &LayerPandaHome::getSecondsLeft, nullptr, 1979},
     {"egg smash", &LayerEggSmash::getSecondsLeft, nullptr, 1980},
     {"panda maze", &PandaMazeLayer::getSecondsLeft, &makeRow<LayerPandaMazeTicketWin>, 1981},
-    {"jolly santa", &LayerJollySantaEvent::getSecondsLeft, nullptr, 1982},
+    {"jolly santa", &LayerJollySantaEvent::getSecondsLeft, &makeRow<LayerJollySantaReward>, 1982},
     {"decorate home", &LayerDecorateHomeEvent::getSecondsLeft, nullptr, 1983},
     {"bingo", &LayerPandaBingoEvent::getSecondsLeft, &makeRow<LayerBingoWinRow>, 1984},
     {"open box", &LayerOpenBoxEvent::getSecondsLeft, nullptr, 1985},

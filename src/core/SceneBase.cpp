@@ -649,10 +649,19 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
         onChild<PandaMazeLayer>(scene, 24, [](PandaMazeLayer* maze) { maze->updateView(); });
     }
 
-    // 30. The Jolly Santa shop.
+    // 30. The Jolly Santa shop: the pack of the tier reached is owed until its popup's claim,
+    // which counts it in the purchase series; a pack no popup holds is paid and counted here.
+    LayerJollySantaEvent::payUnclaimedPacks(scene);
     if (pending(72))
     {
-        grant(72, [] { LayerJollySantaEvent::addBoughtCount(1); });
+        const int tier = LayerJollySantaEvent::getGiftCount();
+        grant(72,
+              [tier]
+              {
+                  LayerJollySantaEvent::addBoughtCount(1);
+                  OwedPurchases::record(72, LayerJollySantaEvent::shopPack(tier), tier,
+                                        OwedPurchases::Unclaimed::ShownAgain);
+              });
         addPopup<LayerJollySantaShopComplete>(scene, 0, "LayerJollySantaShopComplete");
     }
 

@@ -187,6 +187,11 @@ public:
     int tryShowPandaMazeGuide7(eng::Node* target) { return tryShowPandaMazeGuide(7, target); }
     int tryShowPandaMazeGuide8(eng::Node* target) { return tryShowPandaMazeGuide(8, target); }
     int tryShowPandaMazeGuide9(eng::Node* target) { return tryShowPandaMazeGuide(9, target); }
+    /// The Jolly Santa steps on the event's guide step: 0 the map icon (the event running), 1 the
+    /// board's play button, 2 the tap target once a run is armed.
+    int tryShowJollySantaIconGuide(eng::Node* icon);
+    int tryShowJollySantaGuide1(eng::Node* target);
+    int tryShowJollySantaGuide2(eng::Node* target);
     int tryShowMergeIntroGuide0();
     int tryShowMergeIntroGuide1();
     int tryShowMergeWelcomeBackGuide();

@@ -20,6 +20,7 @@
 #include "src/minigames/LayerPandaBingoEvent.h"
 #include "src/passes/LayerMonthlyQuest.h"
 #include "src/boardgames/PandaMazeLayer.h"
+#include "src/events/LayerJollySantaEvent.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -577,4 +578,36 @@ int TutorialGuideLayer::tryShowPandaMazeGuide(int step, eng::Node* target)
     if (step < 1 || step > 9)
         return 0;
     return tryShowStep(pandaMazeStore(), step, kPandaMaze[size_t(step)], target);
+}
+
+// --- jolly santa ---------------------------------------------------------------------------------
+
+namespace
+{
+GuideStepStore jollySantaStore()
+{
+    return {[] { return LayerJollySantaEvent::getGuideStep(); }, [](int v) { LayerJollySantaEvent::setGuideStep(v); }};
+}
+
+// step 0..2: text id, lines, bubble Y, finger rotation and offset, catcher scale and tag, dim
+const GuideStepRow kJollySanta[3] = {
+    {"hit_jolly_santa.csv", 1, 2, 360, 90, {110, 0}},
+    {"hit_jolly_santa.csv", 2, 2, 360, 90, {210, 0}, 3, 1},
+    {"hit_jolly_santa.csv", 3, 3, 130, 90, {180, 0}, 6, 4, 17, 0},
+};
+} // namespace
+
+int TutorialGuideLayer::tryShowJollySantaIconGuide(eng::Node* icon)
+{
+    return tryShowIconStep(jollySantaStore(), LayerJollySantaEvent::getSecondsLeft() >= 1, kJollySanta[0], icon);
+}
+
+int TutorialGuideLayer::tryShowJollySantaGuide1(eng::Node* target)
+{
+    return tryShowStep(jollySantaStore(), 1, kJollySanta[1], target);
+}
+
+int TutorialGuideLayer::tryShowJollySantaGuide2(eng::Node* target)
+{
+    return tryShowStep(jollySantaStore(), 2, kJollySanta[2], target);
 }

@@ -1,8 +1,16 @@
 #pragma once
 // The Jolly Santa event's ticket counter in the level HUD: shown while the event ends within
-// 259,200 s, counting the tickets won in the running level.
+// 259,200 s, counting the tickets won in the running level. Its label sits under the widget's
+// child 146, and the widget's timeline (entry 145) bounces as each ticket lands.
 
 #include "src/core/NodeLevelTicket.h"
+
+#include "engine/base/RefCounted.h"
+
+namespace eng::ui
+{
+class Timeline;
+}
 
 class NodeJollySantaTicket : public NodeLevelTicket
 {
@@ -17,4 +25,12 @@ public:
     {
     }
     const char* typeName() const override { return "NodeJollySantaTicket"; }
+    eng::ui::Timeline* timeline() const { return timeline_.get(); }
+
+protected:
+    void bound(eng::Node* placeholder) override;
+    void landed() override;
+
+private:
+    eng::Ptr<eng::ui::Timeline> timeline_;
 };

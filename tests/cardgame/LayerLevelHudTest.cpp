@@ -288,7 +288,10 @@ TEST_F(LayerLevelHudTest, AFlyingTicketCountsAtOnceAndItsLabelFollowsOnLanding)
     LayerLevelHud* hud = hudAtLevel(30);
     NodeLevelTicket* counter = hud->ticketCounter(TicketKind::JollySanta);
     ASSERT_TRUE(counter->isShown());
-    auto* label = dynamic_cast<eng::ui::Text*>(counter->placeholder()->childByName("Text"));
+    // The Jolly Santa widget's count text sits under its child 146.
+    eng::Node* holder = counter->placeholder()->childByName(getTableString(146));
+    ASSERT_NE(holder, nullptr);
+    auto* label = dynamic_cast<eng::ui::Text*>(holder->childByName("Text"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "x0");
     counter->flyTicket({0.0f, 0.0f}, 3);

@@ -1,0 +1,85 @@
+#include "src/events/LayerJollySantaCongratsMore.h"
+
+#include "src/core/GameEffects.h"
+#include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+#include "src/events/LayerJollySantaEvent.h"
+#include "src/minigames/MiniGamePopup.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace
+{
+using J = LayerJollySantaEvent;
+} // namespace
+
+LayerJollySantaCongratsMore* LayerJollySantaCongratsMore::create()
+{
+    return eng::makeObject<LayerJollySantaCongratsMore>();
+}
+
+bool LayerJollySantaCongratsMore::init()
+{
+    using eng::ui::child;
+    if (!Node::init())
+        return false;
+    const PopupParts parts = openEventPopup(this, getTableString(kLayoutEntry), kRootName, 0, 35);
+    timeline_ = parts.timeline;
+    const float m = float(UiTheme::layoutOffsetX());
+    if (eng::Node* left = child<eng::Node>(parts.root, "left"))
+        left->setPositionX(left->positionX() - m);
+    if (eng::Node* right = child<eng::Node>(parts.root, "right"))
+        right->setPositionX(right->positionX() + m);
+    const bool picture = LangText::getLanguageIndex() == 0;
+    child<eng::Node>(parts.root, "title_picture")->setVisible(picture);
+    eng::ui::Text* title = child<eng::ui::Text>(parts.root, "title");
+    title->setVisible(!picture);
+    if (!picture)
+        LangText::setLangString(title, LangText::getString("hit_decorate_home.csv", 12));
+    const int gifts = J::getGiftCount();
+    for (int n = 1; n <= J::kGifts; ++n)
+    {
+        eng::Node* marker = child<eng::Node>(parts.root, "more_" + std::to_string(n));
+        marker->setVisible(n == gifts);
+        if (n != gifts)
+            continue;
+        shownGift_ = n;
+        child<eng::Node>(marker, "light")->runAction(eng::repeatForever(eng::rotateBy(10.0f, 360.0f)));
+    }
+    LangText::setLangStringById(child<eng::ui::Text>(parts.root, "label"), 416);
+    LangText::setLangString(child<eng::ui::Text>(parts.root, "message"), LangText::getString(J::kTextFile, 12));
+    ok_ = child<eng::ui::Button>(parts.root, "ok");
+    ok_->setTag(0);
+    UiTheme::updateButton85Theme(ok_);
+    LangText::setLangStringById(ok_->title(), 3);
+    ok_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    return true;
+}
+
+void LayerJollySantaCongratsMore::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(widget, event) || !ok_->isEnabled())
+        return;
+    ok_->setEnabled(false);
+    playSound("twostoryOnto_thi_tall");
+    if (timeline_)
+        timeline_->play(80, 110, false);
+    runAction(eng::seq(eng::delay(0.5f),
+                       eng::callFunc(
+                           [this]
+                           {
+                               if (J* board = J::findBoard(parent()))
+                                   board->onGiftShown();
+                               else
+                                   J::markGiftsShown();
+                           }),
+                       eng::removeSelf()));
+}
