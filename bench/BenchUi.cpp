@@ -1,6 +1,9 @@
 // The UI's per-screen and per-frame costs: building a 30-button popup from its layout text, and
-// a frame with a tap dispatched through a screen of 200 widgets while a list scrolls.
+// a frame with a tap dispatched through a screen of 200 widgets while a list scrolls, and a frame
+// of a two-finger pan with a key.
 
+#include "engine/input/KeyDispatch.h"
+#include "engine/input/TouchDispatch.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
@@ -12,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -85,5 +89,56 @@ void BM_UiFrameWithTap(benchmark::State& state)
     stage.reset();
 }
 BENCHMARK(BM_UiFrameWithTap)->Unit(benchmark::kMicrosecond);
+
+// A frame of a two-finger pan over a map of 2,000 nodes: both moves reach the map's group
+// listener in one call, past 200 buttons that do not claim them, and a key watcher hears a key.
+void BM_UiFramePinchAndKey(benchmark::State& state)
+{
+    eng::Stage& stage = eng::Stage::instance();
+    stage.reset();
+    stage.runScene(eng::Scene::create());
+    eng::Scene* scene = stage.runningScene();
+    eng::Node* map = eng::Node::create();
+    map->setContentSize({4000, 4000});
+    scene->addChild(map);
+    for (int i = 0; i < 1800; ++i)
+    {
+        eng::Node* tile = eng::Node::create();
+        tile->setPosition(float(i % 60) * 64, float(i / 60) * 64);
+        map->addChild(tile);
+    }
+    for (int i = 0; i < 200; ++i)
+    {
+        eng::ui::Button* b = eng::ui::Button::create();
+        b->setContentSize({40, 40});
+        b->setPosition(float(i % 20) * 50 + 2000, float(i / 20) * 50 + 2000);
+        map->addChild(b, 1);
+    }
+    size_t moved = 0;
+    eng::TouchGroupListener* pan = eng::TouchGroupListener::create();
+    pan->moved = [&](const std::vector<eng::Touch>& touches) { moved += touches.size(); };
+    stage.touches().add(pan, map);
+    int keys = 0;
+    eng::KeyWatcher* watcher = eng::KeyWatcher::create();
+    watcher->up = [&](int) { ++keys; };
+    stage.keys().add(watcher, map);
+    stage.touches().inject(eng::TouchDispatch::Phase::Began, 0, {300, 300});
+    stage.touches().inject(eng::TouchDispatch::Phase::Began, 1, {600, 300});
+    stage.step(1.0f / 60.0f);
+    int frame = 0;
+    for (auto _ : state)
+    {
+        const float d = float(frame % 100);
+        stage.touches().inject(eng::TouchDispatch::Phase::Moved, 0, {300 - d, 300});
+        stage.touches().inject(eng::TouchDispatch::Phase::Moved, 1, {600 + d, 300});
+        stage.keys().inject(eng::KeyDispatch::Phase::Up, 124);
+        stage.step(1.0f / 60.0f);
+        ++frame;
+    }
+    benchmark::DoNotOptimize(moved);
+    benchmark::DoNotOptimize(keys);
+    stage.reset();
+}
+BENCHMARK(BM_UiFramePinchAndKey)->Unit(benchmark::kMicrosecond);
 
 } // namespace
