@@ -187,6 +187,41 @@ TEST_F(FlowerPassTest, ABoughtVipOpensTheReachedVipTiersOnceInThePurchaseWrite)
     EXPECT_FALSE(LayerStoreCoins::isItemBought(29));
 }
 
+// Level 95 of cycle 0: nine tiers reached, the free track claimed below 2, VIP claimed below 5.
+TEST_F(FlowerPassTest, TheScreenMarksEachTierByItsReachedAndClaimedState)
+{
+    store().setInt("flower_collect_index", 2);
+    store().setInt("flower_vcollect_index", 5);
+    store().setInt("flower_vip0", 1);
+    SceneMain* map = runMap(95, EnterLevelFromType::Launch);
+    Pass* pass = openPass(map);
+    ASSERT_NE(pass, nullptr);
+    EXPECT_TRUE(pass->cyclePanel()->isVisible());
+    EXPECT_EQ(pass->progressText()->text(), "4/10");
+    EXPECT_FLOAT_EQ(pass->marker()->positionX(), 105.0f * 9 + 3);
+    EXPECT_TRUE(pass->marker()->isVisible());
+    EXPECT_FLOAT_EQ(pass->list()->innerPosition().x, float(297 - 105 * 9));
+    EXPECT_FALSE(pass->buyButton()->isVisible());
+    EXPECT_FALSE(pass->buyOpenButton()->isVisible());
+    EXPECT_FLOAT_EQ(pass->claimButton()->positionX(), 631.0f);
+    for (int i = 0; i < Pass::kTiers; ++i)
+    {
+        SCOPED_TRACE(i);
+        const Pass::TierRow& row = pass->tier(i);
+        const bool freeItem = Pass::noramlRewards[size_t(i)] != -1;
+        EXPECT_EQ(row.freeCell->isVisible(), freeItem);
+        EXPECT_EQ(row.connector->isVisible(), i < 8);
+        EXPECT_EQ(row.freeClaimed->isVisible(), i < 2);
+        EXPECT_EQ(row.freeClaimable->isVisible(), freeItem && i >= 2 && i < 9);
+        EXPECT_EQ(row.freeCell->childByName("light") != nullptr, freeItem && i >= 2 && i < 9);
+        EXPECT_EQ(row.vipCell->childByName("light") != nullptr, i >= 5 && i < 9);
+        EXPECT_EQ(row.vipClaimed->isVisible(), i < 5);
+        EXPECT_FALSE(row.vipLock->isVisible());
+        EXPECT_EQ(row.reached->isVisible(), i < 9);
+        EXPECT_EQ(row.label->text(), std::to_string(10 * (i + 1)));
+    }
+}
+
 TEST_F(FlowerPassTest, TheOfferListsTheReachedVipRewardsCentredOrScrolling)
 {
     struct Case
