@@ -283,8 +283,7 @@ void TouchDispatch::clear()
     active_.clear();
     pending_.clear();
     batches_.clear();
-    batchPhase_ = -1;
-    batching_ = 0;
+    batchPhase_ = -1; // batching_ stays: a clear inside flush (a reset from a handler) ends with it
     blocked_ = false;
 }
 
