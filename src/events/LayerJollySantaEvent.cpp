@@ -450,6 +450,19 @@ eng::Rect LayerJollySantaEvent::platformRect(int i) const
 
 void LayerJollySantaEvent::update(float dt)
 {
+    // The climb runs on its own 0.009 s tick, several times a frame, as its timings expect.
+    tickClock_ += dt;
+    for (int n = 0; tickClock_ >= kTick && n < kMaxTicksPerFrame; ++n)
+    {
+        tickClock_ -= kTick;
+        tick(kTick);
+    }
+    if (tickClock_ >= kTick)
+        tickClock_ = 0;
+}
+
+void LayerJollySantaEvent::tick(float dt)
+{
     // 1. The tutorial's pause: counted in calls, as the guide expects.
     if (runArmed_ && config(kGuideSlot) == 2 && !tutorialTried_)
     {

@@ -76,6 +76,9 @@ public:
     static constexpr float kColumnBaseY = 170;
     /// The figure lands only when its world y is at least this (below it a contact is a miss).
     static constexpr float kLandingY = 295;
+    /// The climb's update interval, and the most ticks one frame runs.
+    static constexpr float kTick = 0.009f;
+    static constexpr int kMaxTicksPerFrame = 8;
 
     /// Tickets a run costs by purchase counter 0..8; above 8 a run costs 1.
     static constexpr std::array<int, 9> JollySantaRunCost = {1, 1, 1, 1, 1, 1, 1, 1, 1};
@@ -263,6 +266,8 @@ public:
 
 private:
     void buildTower();
+    /// One 0.009 s step of the climb: the tutorial pause, the flight, the contact test.
+    void tick(float dt);
     void showPlatform(int i);
     void land(int index);
     void miss(int index);
@@ -317,5 +322,6 @@ private:
     bool previewOpen_ = false;
     bool infoOpen_ = false;
     float tutorialTimer_ = 0;
+    float tickClock_ = 0;
     bool tutorialTried_ = false;
 };

@@ -2,6 +2,8 @@
 // LevelData, then played move by move without a scene.
 
 #include "src/cardgame/CardTableModel.h"
+#include "src/core/EventScheduler.h"
+#include "src/core/GameUtils.h"
 
 #include "engine/base/Random.h"
 #include "src/cardgame/LevelCipher.h"
@@ -736,6 +738,40 @@ TEST_F(CardTableModelTest, FarmTokensAddUpToTwenty)
     }
     EXPECT_EQ(total, 20);
     EXPECT_EQ(carriers, 3);
+}
+
+TEST_F(CardTableModelTest, JollySantaTokensMarkOneCardWhileTheEventRuns)
+{
+    std::vector<CardData> cards;
+    for (int id = 1; id <= 10; ++id)
+        cards.push_back(card(id, {}, 3, 0));
+    const auto carriers = [this]
+    {
+        int n = 0;
+        for (CardRef ref : model_->tableCards())
+        {
+            const int t = model_->card(ref).tokens.jollySanta;
+            EXPECT_TRUE(t == 0 || t == 1) << t;
+            n += t > 0 ? 1 : 0;
+        }
+        return n;
+    };
+    start(level(cards));
+    model_->placeEventTokens(false);
+    EXPECT_EQ(carriers(), 0); // not running
+    EventScheduler::setEventEndTime(EActivitiesType::JollySanta, getGameTime() + 1000);
+    int marked = 0;
+    for (uint32_t seed = 1; seed <= 20; ++seed)
+    {
+        eng::random::seed(seed);
+        start(level(cards));
+        model_->placeEventTokens(false);
+        const int n = carriers();
+        EXPECT_LE(n, 1); // a quota of one; a drawn 0 leaves the card unmarked
+        marked += n;
+    }
+    EXPECT_GT(marked, 0);
+    EventScheduler::unloadEventConfigs();
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "src/core/OwedPurchases.h"
 #include "src/core/SceneBase.h"
 #include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
+#include "src/core/UiTheme.h"
 #include "src/events/LayerJollySantaCongrats.h"
 #include "src/events/LayerJollySantaCongratsMore.h"
 #include "src/events/LayerJollySantaEvent.h"
@@ -409,6 +411,30 @@ TEST_F(JollySantaTest, TheRewardRowBanksTheLevelsTickets)
     stepSeconds(2.0);
     EXPECT_EQ(row->progressText()->text(), "1/1");
     EXPECT_EQ(row->runsText()->text(), "4");
+}
+
+TEST_F(JollySantaTest, TheGuidePausesTheFirstRunAndItsTapJumps)
+{
+    // On a 1280-wide screen the first platform reaches the figure after the guide's 160 ticks.
+    const int screen = UiTheme::screenSize;
+    UiTheme::screenSize = UiTheme::kLayoutWidth;
+    store("1*1*1*0*0*0*0*0");
+    TutorialGuideLayer* overlay = TutorialGuideLayer::create();
+    scene()->addChild(overlay, 5, "overlay");
+    J* board = open();
+    EXPECT_EQ(J::getGuideStep(), 2); // the play button's step
+    overlay->removeGuide();
+    arm(board);
+    stepSeconds(1.4); // 160 ticks of 0.009 s at guide step 2
+    EXPECT_EQ(J::getGuideStep(), 3);
+    EXPECT_TRUE(board->platform(1)->isPaused());
+    EXPECT_FALSE(board->isBusy());
+    eng::Ptr<eng::ui::Button> catcher(eng::ui::Button::create());
+    catcher->setTag(17);
+    overlay->onGuideTap(catcher.get(), eng::ui::TouchEvent::Ended);
+    EXPECT_TRUE(board->isRising());
+    EXPECT_FALSE(board->platform(1)->isPaused());
+    UiTheme::screenSize = screen;
 }
 
 } // namespace

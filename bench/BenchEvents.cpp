@@ -1,0 +1,99 @@
+// One frame of the Jolly Santa board during a run, against the 16.67 ms frame budget: the 31
+// platforms sliding in, the figure's flight and the contact test, with the run started again
+// whenever it ends.
+
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Resources.h"
+#include "platform/DesktopBridge.h"
+#include "src/core/EventScheduler.h"
+#include "src/core/GameApp.h"
+#include "src/core/GameUtils.h"
+#include "src/core/StarList.h"
+#include "src/core/StringTable.h"
+#include "src/events/LayerJollySantaEvent.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A launched game on its first frame, quiet, with the build's resources; undone when it goes.
+class LaunchedGame
+{
+public:
+    LaunchedGame()
+    {
+        eng::setLogSink([](eng::LogLevel, std::string_view) {});
+        platform::setJavaBridge(std::make_shared<platform::DesktopBridge>([](std::string_view) {}));
+        eng::Resources& resources = eng::Resources::shared();
+        resources.clear();
+        if (const char* root = std::getenv("PEAKS_RESOURCES"))
+            resources.setRoots({root});
+        eng::Stage& stage = eng::Stage::instance();
+        stage.reset();
+        eng::KeyValueStore::shared().openInMemory();
+        StarList::unloadAll();
+        {
+            GameApp app;
+            app.initGLContextAttrs();
+            app.applicationDidFinishLaunching();
+        }
+        stage.step(kFrame);
+    }
+    ~LaunchedGame()
+    {
+        platform::setJavaBridge(nullptr);
+        eng::Stage::instance().reset();
+        eng::KeyValueStore::shared().openInMemory();
+        StarList::unloadAll();
+        eng::setLogSink(nullptr);
+    }
+};
+
+void BM_JollySantaRunFrame(benchmark::State& state)
+{
+    using J = LayerJollySantaEvent;
+    LaunchedGame game;
+    eng::Stage& stage = eng::Stage::instance();
+    EventScheduler::setEventEndTime(EActivitiesType::JollySanta, getGameTime() + 200000);
+    J::reset();
+    J::setGuideStep(3);
+    J::addTickets(1000000);
+    eng::Ptr<J> board(J::create());
+    stage.runningScene()->addChild(board.get(), 0, getTableString(J::kNameEntry));
+    for (int i = 0; i < 60; ++i)
+        stage.step(kFrame);
+    if (!board->parent())
+    {
+        state.SkipWithError("the board left the stage (no resources at PEAKS_RESOURCES?)");
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state)
+    {
+        if (!board->isRunArmed() && !board->isBusy())
+        {
+            // The run ended (or has not started): another one, as the play button starts it.
+            state.PauseTiming();
+            if (board->gifts() >= J::kGifts)
+                board->restartClimb();
+            J::addTickets(-J::getRunCost());
+            board->startRun();
+            state.ResumeTiming();
+        }
+        if (++frame % 25 == 0)
+            board->jump();
+        stage.step(kFrame);
+    }
+}
+BENCHMARK(BM_JollySantaRunFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
