@@ -1,6 +1,7 @@
 // One frame of each open board event during play, against the 16.67 ms frame budget: the panda
 // maze's board in a run (70 cells, the panda, reward flights into the slots) and the monopoly
-// board during a walk (24 squares, the marker, the cash notes).
+// board during a walk (24 squares, the marker, the cash notes) and the dream dash board during a
+// throw (30 squares, the money labels, the prize flights).
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +10,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/Button.h"
 #include "platform/DesktopBridge.h"
+#include "src/boardgames/DreamDashLayer.h"
 #include "src/boardgames/LayerMonopolyEvent.h"
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/core/EventScheduler.h"
@@ -122,5 +124,41 @@ void BM_MonopolyWalkFrame(benchmark::State& state)
     state.counters["throws"] = double(throws);
 }
 BENCHMARK(BM_MonopolyWalkFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DreamDashThrowFrame(benchmark::State& state)
+{
+    LaunchedGame game;
+    eng::Stage& stage = eng::Stage::instance();
+    EventScheduler::setEventEndTime(EActivitiesType::DreamDash, getGameTime() + 300000);
+    DreamDashLayer::resetData();
+    DreamDashLayer::setDiceCount(1000000);
+    DreamDashLayer* dash = DreamDashLayer::create();
+    stage.runningScene()->addChild(dash, 0, getTableString(DreamDashLayer::kNameEntry));
+    for (int i = 0; i < 30; ++i)
+        stage.step(kFrame);
+    int throws = 0;
+    for (auto _ : state)
+    {
+        if (!dash->isBusy())
+        {
+            // Keep the board throwing: a new throw whenever the last one has ended, a stage
+            // reward claimed when one is up.
+            state.PauseTiming();
+            if (dash->popup())
+                dash->onButtonTouch(dash->button(DreamDashLayer::kTagStageReward), eng::ui::TouchEvent::Ended);
+            else if (!dash->hasOpenPopup())
+            {
+                // The bar never fills: a board prize would end the board.
+                eng::KeyValueStore::shared().setInt("collect_money", 0);
+                dash->onButtonTouch(dash->button(DreamDashLayer::kTagRoll), eng::ui::TouchEvent::Ended);
+                ++throws;
+            }
+            state.ResumeTiming();
+        }
+        stage.step(kFrame);
+    }
+    state.counters["throws"] = double(throws);
+}
+BENCHMARK(BM_DreamDashThrowFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

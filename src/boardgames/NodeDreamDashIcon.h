@@ -1,5 +1,6 @@
 #pragma once
-// The map icon of the DreamDashLayer event: its time left, hidden once the event has nothing to show.
+// The dream dash's map icon: its time left, a badge with the dice in hand and to come, and a tap
+// that opens the level map until its guide has run, the board afterwards.
 
 #include "src/core/NodeEventIcon.h"
 
@@ -8,5 +9,17 @@ class NodeDreamDashIcon : public NodeEventIcon
 public:
     NodeDreamDashIcon();
     static NodeDreamDashIcon* create();
+    bool init() override;
     const char* typeName() const override { return "NodeDreamDashIcon"; }
+
+    void updateView() override;
+    eng::Node* badge() const { return badge_; }
+    eng::ui::Text* badgeText() const { return badgeText_; }
+
+protected:
+    void openEvent() override;
+
+private:
+    eng::Node* badge_ = nullptr;
+    eng::ui::Text* badgeText_ = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "engine/ui/Timeline.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/boardgames/DreamDashLayer.h"
+#include "src/boardgames/LayerDreamDashTicketWin.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/LayerMonopolyEvent.h"
 #include "src/boardgames/LayerMonopolyTicketWin.h"
@@ -143,7 +144,7 @@ const GainRow kGainRows[] = {
     {"monopoly", &LayerMonopolyEvent::getSecondsLeft, &makeRow<LayerMonopolyTicketWin>, 1968},
     {"magic pair", &LayerMagicPairEvent::getSecondsLeft, nullptr, 1970},
     {"monkey run", &LayerMonkeyRunEvent::getSecondsLeft, nullptr, 1971},
-    {"dream dash", &DreamDashLayer::getSecondsLeft, nullptr, 1972},
+    {"dream dash", &DreamDashLayer::getSecondsLeft, &makeRow<LayerDreamDashTicketWin>, 1972},
     {"wish wheel", &LayerWishWheelEvent::getSecondsLeft, nullptr, 1973},
     {"treasure express", &LayerTreasureExpressSale::getSecondsLeft, nullptr, 1974},
     {"jigsaw", &LayerJigsawEvent::getSecondsLeft, nullptr, 1975},
@@ -377,7 +378,8 @@ void LayerLevelWin::updateView()
 
 void LayerLevelWin::showEventGains(int stars)
 {
-    (void)stars;
+    // The dream dash strip adds three tickets a star.
+    LayerDreamDashTicketWin::startCount = stars * 3;
     rows_ = 0;
     for (const GainRow& check : kGainRows)
     {

@@ -15,6 +15,7 @@
 #include "engine/ui/Timeline.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/boardgames/DreamDashLayer.h"
+#include "src/boardgames/LayerDreamDashLevels.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/LayerMonopolyEvent.h"
 #include "src/boardgames/NodeAsiaJourneyIcon.h"
@@ -208,8 +209,8 @@ bool tryIconGuides(TutorialGuideLayer* guide, const std::vector<eng::Node*>& ico
 
 constexpr std::array<LayerEntry, SceneMain::kLayerCount> kLayers = {{
     {545, &makeLayer<LayerFlowerPass>},        // 0 level pass
-    {1424, nullptr},                           // 1 dream dash board
-    {1425, nullptr},                           // 2 dream dash levels
+    {1424, &makeLayer<DreamDashLayer>},        // 1 dream dash board
+    {1425, &makeLayer<LayerDreamDashLevels>},  // 2 dream dash levels
     {547, &makeLayer<LayerMonthlyQuest>},      // 3 monthly quest
     {1427, nullptr},                           // 4 star tournament
     {1452, nullptr},                           // 5 level-start popup (showPlayHelpLayer)
@@ -876,7 +877,8 @@ void SceneMain::buildStartChecks()
         {"jackpot", StartGate::AfterLevel, {}, {}},
         {"magic_pair", StartGate::AfterLevel, {}, {}},
         {"monkey_run", StartGate::AfterLevel, {}, {}},
-        {"dream_dash", StartGate::AfterLevel, {}, {}},
+        {"dream_dash", StartGate::AfterLevel, [] { return DreamDashLayer::shouldShowPopup(); },
+         [] { DreamDashLayer::openGame(); }},
         // Its check counts every call, so it is asked only when nothing above is due.
         {"watch_video_x2", StartGate::AfterLevel, [] { return LayerWatchVideoX2::shouldShowPopup(); },
          [this]

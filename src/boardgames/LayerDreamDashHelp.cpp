@@ -1,0 +1,69 @@
+#include "src/boardgames/LayerDreamDashHelp.h"
+
+#include "src/core/GameEffects.h"
+#include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+
+template <class T> static T* at(eng::Node* parent, int entry)
+{
+    return eng::ui::child<T>(parent, getTableString(entry));
+}
+
+LayerDreamDashHelp* LayerDreamDashHelp::create()
+{
+    return eng::makeObject<LayerDreamDashHelp>();
+}
+
+bool LayerDreamDashHelp::init()
+{
+    if (!Node::init())
+        return false;
+    playSound("twostoryOnto_one_crosstab");
+    eng::ui::LayoutRoot* root = eng::ui::LayoutLoader::load(getTableString(2508));
+    root->setName("DreamDashHelpRoot");
+    addChild(root, 5);
+    root->setPositionX(float(UiTheme::layoutOffsetX()));
+    timeline_ = root->runTimeline();
+    timeline_->gotoFrameAndPause(0);
+    if (eng::Node* background = at<eng::Node>(root, 6))
+    {
+        const eng::Size size = background->contentSize();
+        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 220}, size.width, size.height);
+        dim->setScale(1.2f);
+        background->addChild(dim, -1);
+    }
+    eng::Node* panel = at<eng::Node>(root, 41);
+    close_ = at<eng::ui::Button>(panel, 50);
+    close_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    UiTheme::updateButtonCloseTheme(close_);
+    const bool english = LangText::getLanguageIndex() == 0;
+    at<eng::Node>(panel, 279)->setVisible(english);
+    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
+    title->setVisible(!english);
+    LangText::setLangStringById(title, 328);
+    for (int i = 0; i < 3; ++i)
+        LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 152 + i), 558 + i, 3);
+    timeline_->play(0, 108, false);
+    return true;
+}
+
+void LayerDreamDashHelp::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(sender, event) || !close_->isEnabled())
+        return;
+    playSound("twostoryOnto_htt_zoo");
+    playSound("twostoryOnto_one_crosstab");
+    timeline_->play(120, 140, false);
+    close_->setEnabled(false);
+    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+}

@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerDreamDashSale.h"
+
+LayerDreamDashSale* LayerDreamDashSale::create()
+{
+    return eng::makeObject<LayerDreamDashSale>();
+}
