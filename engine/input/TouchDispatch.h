@@ -4,9 +4,10 @@
 //
 // A one-by-one listener that claims a touch on "began" gets its moves and its end; a swallowing
 // claimer hides the touch from every listener below it. A group listener takes every touch that
-// reaches it (it never claims or swallows) and gets the touches of one phase together: the
-// events of one phase queued for the same frame arrive in one call (two fingers down together:
-// one `began` with two touches), a cancelled touch arrives in `ended` with its cancelled flag.
+// reaches it (it never claims or swallows) and gets the touches of one phase together: events of
+// one phase queued one after another for the same frame arrive in one call (two fingers down
+// together: one `began` with two touches; a down, an up and a down again make three calls), and
+// a cancelled touch arrives in `ended` with its cancelled flag.
 // Real and injected touches take the same path.
 //
 // Touches are taken on the z = 0 plane of the design rectangle: the scene's camera does not
