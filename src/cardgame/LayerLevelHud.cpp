@@ -160,6 +160,7 @@ void LayerLevelHud::clearTicketCounts()
 {
     for (TicketKind kind : kColumnOrder)
         ticketCount(kind) = 0;
+    NodeMergeTicket::credited = false;
 }
 
 LayerLevelHud* LayerLevelHud::create()

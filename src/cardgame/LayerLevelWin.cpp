@@ -51,6 +51,8 @@
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/home/LayerPandaHome.h"
 #include "src/home/VillaLayer.h"
+#include "src/merge/LayerMergeEntry.h"
+#include "src/merge/NodeMergeDrawing.h"
 #include "src/minigames/LayerCarRaceEvent.h"
 #include "src/minigames/LayerJigsawEvent.h"
 #include "src/minigames/LayerMagicPairEvent.h"
@@ -142,6 +144,7 @@ const GainRow kGainRows[] = {
     {"shell floors", &LayerShellEvent::getSecondsLeft, nullptr, 1966},
     {"jackpot", &SceneJackpot::getSecondsLeft, nullptr, 1967},
     {"monopoly", &LayerMonopolyEvent::getSecondsLeft, &makeRow<LayerMonopolyTicketWin>, 1968},
+    {"merge", &LayerMergeEntry::getSecondsLeft, &makeRow<NodeMergeDrawing>, 1969},
     {"magic pair", &LayerMagicPairEvent::getSecondsLeft, nullptr, 1970},
     {"monkey run", &LayerMonkeyRunEvent::getSecondsLeft, nullptr, 1971},
     {"dream dash", &DreamDashLayer::getSecondsLeft, &makeRow<LayerDreamDashTicketWin>, 1972},

@@ -87,6 +87,8 @@
 #include "src/home/NodeDecorateHomeIcon.h"
 #include "src/home/NodePandaHomeIcon.h"
 #include "src/home/VillaLayer.h"
+#include "src/merge/ItemMergeMapIcon.h"
+#include "src/merge/LayerMergeEntry.h"
 #include "src/merge/MergeConfig.h"
 #include "src/minigames/LayerCarRaceEvent.h"
 #include "src/minigames/LayerJigsawEvent.h"
@@ -356,6 +358,12 @@ bool SceneMain::init()
     }
 
     buildFarm();
+    if (LayerMergeEntry::getSecondsLeft() > 0 && leftPanel_ != nullptr)
+    {
+        mergeIcon_ = ItemMergeMapIcon::create();
+        if (mergeIcon_ != nullptr)
+            leftPanel_->addChild(mergeIcon_);
+    }
 
     if (eng::Node* node = child<eng::Node>(bottomPanel_, getTableString(kVillaCollect)))
     {
@@ -614,6 +622,11 @@ void SceneMain::layoutBottomIcons()
         monthlyQuestIcon_->setPosition(n == 1 ? a + 355 : a + 220, 75);
         n += monthlyQuestIcon_->isVisible() ? 1 : 0;
     }
+    if (mergeIcon_ != nullptr)
+    {
+        mergeIcon_->setPosition(a + 220.0f + 135.0f * float(n), 75.0f);
+        n += mergeIcon_->isVisible() ? 1 : 0;
+    }
     const float extra = designWidth() - 1280.0f;
     const float c = GameItemStore::getUnlimitedBoosterTimeLeft(GameItem::LevelCoinBonusTime) > 0 ? 200.0f : 76.0f;
     if (farmEventIcon_ != nullptr)
@@ -826,6 +839,9 @@ void SceneMain::buildStartChecks()
          StartGate::Any,
          [this]
          {
+             if (guide_ != nullptr && mergeIcon_ != nullptr && mergeIcon_->isVisible() &&
+                 guide_->tryShowMergeGuide0(mergeIcon_, LayerMergeEntry::getSecondsLeft() >= 1) != 0)
+                 return true;
              std::vector<eng::Node*> icons = eventIcons_;
              if (monthlyQuestIcon_ != nullptr)
                  icons.push_back(monthlyQuestIcon_);
@@ -863,7 +879,8 @@ void SceneMain::buildStartChecks()
                  addChild(rate);
          }},
         {"star_tournament", StartGate::AfterLevel, {}, {}},
-        {"merge_entry", StartGate::AfterLevel, {}, {}},
+        {"merge_entry", StartGate::AfterLevel, [] { return LayerMergeEntry::shouldShowEntry(); },
+         [] { ItemMergeMapIcon::openEntry(); }},
         {"shell", StartGate::AfterLevel, {}, {}},
         {"monopoly", StartGate::AfterLevel, [] { return LayerMonopolyEvent::shouldShowPopup(); },
          [this]
@@ -979,4 +996,6 @@ void SceneMain::onUpdateLanguage()
         flowerPassIcon_->updateView();
     if (monthlyQuestIcon_ != nullptr)
         monthlyQuestIcon_->updateView();
+    if (mergeIcon_ != nullptr)
+        mergeIcon_->updateView();
 }

@@ -22,6 +22,7 @@ enum class TouchEvent;
 } // namespace eng::ui
 
 class FarmMapLayer;
+class ItemMergeMapIcon;
 class NodeCoins;
 class NodeFlowerPassIcon;
 class NodeLevelQuest;
@@ -124,6 +125,7 @@ public:
     eng::Node* bottomPanel() const { return bottomPanel_; }
     FarmMapLayer* farmMap() const { return farmMap_; }
     TutorialGuideLayer* guideLayer() const { return guide_; }
+    ItemMergeMapIcon* mergeIcon() const { return mergeIcon_; }
     /// The event icons in creation order.
     const std::vector<eng::Node*>& eventIcons() const { return eventIcons_; }
     /// Lays the visible event icons out in columns of three.
@@ -169,6 +171,7 @@ private:
     eng::Node* farmFactoriesButton_ = nullptr;
     NodeFlowerPassIcon* flowerPassIcon_ = nullptr;
     NodeMonthlyQuestIcon* monthlyQuestIcon_ = nullptr;
+    ItemMergeMapIcon* mergeIcon_ = nullptr;
     std::vector<eng::Node*> eventIcons_;
     /// The event icons in their placement order (a subset of eventIcons_ order).
     std::vector<eng::Node*> gridOrder_;

@@ -1,18 +1,249 @@
 #include "src/merge/LayerMergeEntry.h"
 
-#include "engine/storage/KeyValueStore.h"
 #include "src/cardgame/LevelData.h"
+#include "src/cardgame/SceneMain.h"
+#include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
+#include "src/core/NodeCoins.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+#include "src/merge/ItemMergeChest.h"
+#include "src/merge/ItemMergeStorageButton.h"
+#include "src/merge/LayerMergeBoard.h"
+#include "src/merge/LayerMergeBuild.h"
+#include "src/merge/LayerMergeBuildV2.h"
+#include "src/merge/LayerMergeCollection.h"
+#include "src/merge/LayerMergeOrders.h"
+#include "src/merge/LayerMergeStorage.h"
+#include "src/merge/MergeConfig.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Notifications.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
 
 #include <cmath>
+
+namespace
+{
+constexpr int kShowAgainSeconds = 541;
+constexpr int kChestsToShow = 5;
+
+template <class T> T* at(eng::Node* parent, int entry)
+{
+    return eng::ui::child<T>(parent, getTableString(entry));
+}
+
+/// The stored end as whole game seconds; 0 for none or a value no run could have written.
+int storedEnd()
+{
+    const double stored = eng::KeyValueStore::shared().getDouble(LayerMergeEntry::kEndKey, 0.0);
+    if (!std::isfinite(stored) || stored <= 0.0 || stored > 2147483647.0)
+    {
+        if (stored != 0.0)
+            ENG_LOGW("\"%s\" holds %f, read as no run", LayerMergeEntry::kEndKey, stored);
+        return 0;
+    }
+    return static_cast<int>(stored);
+}
+} // namespace
 
 int LayerMergeEntry::getSecondsLeft()
 {
     if (LevelData::level() < kFirstLevel)
         return -1;
-    const double stored = eng::KeyValueStore::shared().getDouble("merge_endtime", 0.0);
-    if (!std::isfinite(stored) || stored <= 0.0 || stored > 2147483647.0)
-        return -1;
-    const long long left = static_cast<long long>(stored) - getGameTime();
-    return left > 0 && left <= kRunSeconds ? static_cast<int>(left) : -1;
+    const int end = storedEnd();
+    const int now = getGameTime();
+    if (end != 0 && static_cast<long long>(now) - end <= kRestWindow - 1)
+    {
+        if (now >= end)
+            return -1;
+        if (end - now <= kRunSeconds)
+            return end - now;
+    }
+    // A new run: its end and every store's reset reach the store together.
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    eng::KeyValueStore::Batch batch(store);
+    store.setDouble(kEndKey, double(now) + kRunSeconds);
+    reset();
+    batch.commit();
+    return kRunSeconds;
+}
+
+bool LayerMergeEntry::shouldShowEntry()
+{
+    if (getSecondsLeft() < 1)
+        return false;
+    if (ItemMergeChest::count(0) + ItemMergeChest::getTickets() / ItemMergeChest::kTicketsPerChest < kChestsToShow)
+        return false;
+    const int shown = getUserInt("merge_showtime", 0);
+    return shown == 0 || getGameTime() - shown >= kShowAgainSeconds;
+}
+
+void LayerMergeEntry::reset()
+{
+    LayerMergeBoard::reset();
+    LayerMergeBuild::reset();
+    LayerMergeOrders::reset();
+    LayerMergeCollection::reset();
+    LayerMergeStorage::reset();
+    ItemMergeChest::reset();
+    LayerMergeBuildV2::reset();
+    MergeConfig::reset();
+}
+
+LayerMergeEntry* LayerMergeEntry::create()
+{
+    return eng::makeObject<LayerMergeEntry>();
+}
+
+bool LayerMergeEntry::init()
+{
+    if (!Node::init())
+        return false;
+    playSound("twostoryOnto_cra_equality");
+    setIntDefault("merge_showtime", getGameTime());
+
+    root_ = eng::ui::LayoutLoader::load(getTableString(6807));
+    root_->setName(kRootName); // so that host scripts and tests reach the buttons by path
+    addChild(root_);
+    if (eng::Node* background = at<eng::Node>(root_, 6))
+    {
+        const eng::Size size = background->contentSize();
+        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
+        dim->setScale(1.2f);
+        background->addChild(dim, -1);
+    }
+    timeline_ = root_->runTimeline();
+    if (timeline_)
+        timeline_->play(0, 60, false);
+
+    panel_ = at<eng::Node>(root_, 41);
+    holder_ = at<eng::Node>(panel_, 6813);
+    eng::Node* topBar = at<eng::Node>(panel_, 47);
+    eng::Node* rightColumn = at<eng::Node>(panel_, 6816);
+    eng::Node* sidePanel = at<eng::Node>(panel_, 44);
+    const int width = UiTheme::screenSize;
+    const float shift = float(UiTheme::layoutOffsetX());
+    if (width < UiTheme::kLayoutWidth && holder_ != nullptr)
+        holder_->runAction(eng::ease(eng::scaleTo(0.6f, 0.8f), eng::Easing::BackOut));
+    root_->setPositionX(root_->positionX() + shift);
+    for (eng::Node* node : {topBar, rightColumn})
+        if (node != nullptr)
+            node->setPositionX(node->positionX() + shift);
+    if (sidePanel != nullptr)
+        sidePanel->setPositionX(sidePanel->positionX() - shift);
+
+    board_ = LayerMergeBoard::create();
+    if (board_ != nullptr && holder_ != nullptr)
+    {
+        board_->setPosition(0, 0);
+        holder_->addChild(board_);
+    }
+    if (board_ != nullptr)
+    {
+        if (!board_->checkShowWelcomeBack())
+            board_->showAddItems();
+    }
+
+    storage_ = ItemMergeStorageButton::create();
+    if (storage_ != nullptr)
+    {
+        storage_->setNodes(at<eng::Node>(at<eng::Node>(rightColumn, 6828), 6830), this);
+        if (board_ != nullptr)
+            board_->setStorageButton(storage_);
+    }
+
+    coinImage_ = at<eng::Node>(topBar, 317);
+    coins_ = NodeCoins::create();
+    if (coins_ != nullptr && coinImage_ != nullptr)
+        coins_->setNodes(coinImage_, topBar, true);
+    if (board_ != nullptr)
+        board_->setCoinTarget(
+            [keep = eng::Ptr<eng::Node>(coinImage_)]
+            {
+                const eng::Vec2 p = keep && keep->parent() ? keep->parent()->toWorld(keep->position()) : eng::Vec2{};
+                return eng::Vec2{p.x - 84.0f, p.y};
+            });
+
+    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
+    const auto bind = [&](eng::ui::Button* button, int tag)
+    {
+        if (button == nullptr)
+            return;
+        button->setTag(tag);
+        button->setTouchCallback(handler);
+    };
+    eng::ui::Button* closeButton = at<eng::ui::Button>(topBar, 50);
+    bind(closeButton, 0);
+    UiTheme::updateButtonCloseTheme(closeButton);
+    eng::ui::Button* store = at<eng::ui::Button>(topBar, 327);
+    bind(store, 2);
+    const bool english = LangText::getLanguageIndex() == 0;
+    if (eng::ui::Text* label = at<eng::ui::Text>(store, 329))
+    {
+        label->setVisible(!english);
+        if (!english)
+            LangText::setLangString(label, LangText::getString("hit_merge.csv", 96));
+    }
+    if (eng::Node* picture = at<eng::Node>(store, 6280))
+        picture->setVisible(english);
+    bind(at<eng::ui::Button>(topBar, 51), 1);
+
+    if (getUserInt("merge_guide", 0) == 1)
+    {
+        ENG_LOGI("merge screen: the help popup is not in the game yet");
+        setIntDefault("merge_guide", 2);
+    }
+    return true;
+}
+
+void LayerMergeEntry::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (widget == nullptr || !popupButtonFeedback(widget, event))
+        return;
+    playSound("twostoryOnto_htt_zoo");
+    switch (widget->tag())
+    {
+    case 0:
+        close();
+        return;
+    case 1:
+        ENG_LOGI("merge screen: the help popup is not in the game yet");
+        return;
+    case 2:
+        ENG_LOGI("merge screen: the seaside store is not in the game yet");
+        return;
+    default:
+        return;
+    }
+}
+
+void LayerMergeEntry::close()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    if (timeline_)
+        timeline_->play(100, 140, false);
+    playSound("twostoryOnto_cra_equality");
+    if (UiTheme::screenSize < UiTheme::kLayoutWidth && holder_ != nullptr)
+        holder_->runAction(eng::ease(eng::scaleTo(0.7f, 0.0f), eng::Easing::BackIn));
+    eng::Ptr<LayerMergeEntry> self(this);
+    runAction(eng::seq(eng::delay(0.6667f), eng::callFunc(
+                                                [self]
+                                                {
+                                                    self->removeFromParent();
+                                                    eng::Notifications::instance().post(
+                                                        SceneMain::kCheckShowLayerNotification);
+                                                })));
 }

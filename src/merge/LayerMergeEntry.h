@@ -1,14 +1,65 @@
 #pragma once
-// The merge board event's clock as far as the level HUD reads it. The entry screen and the start
-// of a new run grow here.
+// The merge event: its 60-day clock (a new run starts a day after the last one ended and resets
+// every merge store) and the layer that holds the whole merge screen: the board and the widgets
+// around it. The main scene adds it under the name "SceneMerge".
 
-class LayerMergeEntry
+#include "engine/base/RefCounted.h"
+#include "engine/scene/Node.h"
+
+namespace eng::ui
+{
+class Button;
+class LayoutRoot;
+class Timeline;
+class Widget;
+enum class TouchEvent;
+} // namespace eng::ui
+
+class ItemMergeStorageButton;
+class LayerMergeBoard;
+class NodeCoins;
+
+class LayerMergeEntry : public eng::Node
 {
 public:
     static constexpr int kRunSeconds = 5184000;
     static constexpr int kFirstLevel = 23;
-    /// Seconds left of the running merge event from "merge_endtime"; -1 below level 23, when no
-    /// run is on or when the stored end lies further ahead than one run (a clock turned back).
-    /// Reads only: starting a new run belongs to the entry screen.
+    /// A new run waits this long after the last one ended.
+    static constexpr int kRestWindow = 86400;
+    static constexpr const char* kName = "SceneMerge";
+    static constexpr const char* kRootName = "MergeRoot";
+    static constexpr const char* kEndKey = "merge_endtime";
+
+    /// Seconds left of the running event; -1 below level 23 and for a day after a run ended.
+    /// Any other query (never started, ended a day ago or more, an end further ahead than a run)
+    /// starts a new run, resetting every merge store in the same write.
     static int getSecondsLeft();
+    /// The popup queue opens the screen: the event runs, five chests are ready (tickets count
+    /// 15 to a chest) and the screen was not opened in the last 541 s.
+    static bool shouldShowEntry();
+    /// Resets every merge model; the clock is left alone.
+    static void reset();
+
+    static LayerMergeEntry* create();
+    bool init() override;
+    const char* typeName() const override { return "LayerMergeEntry"; }
+    void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+    /// Closes the screen: the closing frames, then "check_show_layer" and the layer leaves.
+    void close();
+
+    LayerMergeBoard* board() const { return board_; }
+    ItemMergeStorageButton* storageButton() const { return storage_; }
+    eng::ui::LayoutRoot* root() const { return root_; }
+    eng::Node* boardHolder() const { return holder_; }
+
+private:
+    eng::ui::LayoutRoot* root_ = nullptr;
+    eng::Node* panel_ = nullptr;
+    eng::Node* holder_ = nullptr;
+    eng::Ptr<eng::ui::Timeline> timeline_;
+    LayerMergeBoard* board_ = nullptr;
+    ItemMergeStorageButton* storage_ = nullptr;
+    NodeCoins* coins_ = nullptr;
+    eng::Node* coinImage_ = nullptr;
+    bool closing_ = false;
 };

@@ -180,6 +180,8 @@ TEST_F(LayerLevelHudTest, TheColumnShowsOneCounterPerEventCountingTicketsAtItsSl
         SCOPED_TRACE(c.name);
         eng::KeyValueStore::shared().openInMemory();
         StarList::unloadAll();
+        // The merge event's own clock rests for a day after a run, so its counter stays out.
+        eng::KeyValueStore::shared().setDouble("merge_endtime", getGameTime() - 1.0);
         for (const auto& [type, ahead] : c.ends)
             setEventEnd(type, ahead);
         LayerLevelHud* hud = hudAtLevel(30);
@@ -211,10 +213,11 @@ TEST_F(LayerLevelHudTest, TheMergeCounterFollowsTheMergeEventsOwnClock)
     };
     const Case cases[] = {
         {30, now + 3600.0, true},
-        {22, now + 3600.0, false}, // closed below level 23
-        {30, 0.0, false},
-        {30, now - 1.0, false},       // never started, over
-        {30, now + 5184001.0, false}, // further than one run: a clock turned back
+        {22, now + 3600.0, false},   // closed below level 23
+        {30, now - 1.0, false},      // over: the next run waits a day
+        {30, 0.0, true},             // never started: a run starts
+        {30, now - 86400.0, true},   // over for a day: the next run starts
+        {30, now + 5184001.0, true}, // further than one run (a clock turned back): a new run
     };
     for (const Case& c : cases)
     {

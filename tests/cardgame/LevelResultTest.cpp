@@ -91,7 +91,8 @@ TEST_F(LevelResultTest, WonLevelPaysItsCoinsAndOneStar)
         EXPECT_EQ(CoinBalance::count() - coins, c.coins);
         EXPECT_EQ(VillaLayer::getTopStarNum() - stars, 1);
         EXPECT_EQ(eng::KeyValueStore::shared().getInt(kTopStarNumKey, 0), stars + 1);
-        EXPECT_EQ(screen->gainRowCount(), 0); // no event running
+        // No scheduled event runs; the merge event runs on its own clock from level 23.
+        EXPECT_EQ(screen->gainRowCount(), c.level >= 23 ? 1 : 0);
     }
 }
 

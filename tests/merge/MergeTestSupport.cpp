@@ -1,0 +1,103 @@
+#include "tests/merge/MergeTestSupport.h"
+
+#include "src/core/GameUtils.h"
+#include "src/merge/ItemMergeBuildIcon.h"
+#include "src/merge/LayerMergeCollection.h"
+#include "src/merge/LayerMergeEntry.h"
+#include "src/merge/LayerMergeStorage.h"
+#include "src/merge/NodeMergeItem.h"
+#include "src/merge/NodeMergeTicket.h"
+
+#include "engine/input/TouchDispatch.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace testing_support
+{
+
+namespace
+{
+void forgetMergeState()
+{
+    NodeMergeItem::unloadBubbles();
+    LayerMergeCollection::unload();
+    LayerMergeStorage::types.clear();
+    LayerMergeStorage::levels.clear();
+    LayerMergeBoard::itemDatas.clear();
+    ItemMergeBuildIcon::clearReadyItems();
+    NodeMergeTicket::count = 0;
+    NodeMergeTicket::credited = false;
+}
+} // namespace
+
+void MergeTest::SetUp()
+{
+    GameTest::SetUp();
+    forgetMergeState();
+    setLevel(30);
+    ASSERT_EQ(LayerMergeEntry::getSecondsLeft(), LayerMergeEntry::kRunSeconds);
+}
+
+void MergeTest::TearDown()
+{
+    forgetMergeState();
+    GameTest::TearDown();
+}
+
+void MergeTest::setLevel(int level)
+{
+    eng::KeyValueStore::shared().setInt("card_level", level);
+}
+
+LayerMergeBoard* MergeTest::openBoard()
+{
+    LayerMergeBoard* board = LayerMergeBoard::create();
+    EXPECT_NE(board, nullptr);
+    scene()->addChild(board);
+    stepFrames(1);
+    return board;
+}
+
+LayerMergeBoard* MergeTest::openBoardWith(std::initializer_list<std::pair<MergeCell, MergeItemData>> items)
+{
+    std::vector<int> plate(2 * LayerMergeBoard::kCells, 0);
+    for (const auto& [cell, item] : items)
+    {
+        plate[size_t(2 * (cell.row * LayerMergeBoard::kCols + cell.col))] = item.type;
+        plate[size_t(2 * (cell.row * LayerMergeBoard::kCols + cell.col) + 1)] = item.level;
+    }
+    std::string text;
+    for (int v : plate)
+        text += std::to_string(v) + "*";
+    eng::KeyValueStore::shared().setString(LayerMergeBoard::kPlateKey, text);
+    return openBoard();
+}
+
+void MergeTest::drag(eng::Vec2 from, eng::Vec2 to)
+{
+    eng::TouchDispatch& touches = eng::Stage::instance().touches();
+    touches.inject(eng::TouchDispatch::Phase::Began, 0, from);
+    stepFrames(1);
+    touches.inject(eng::TouchDispatch::Phase::Moved, 0, {(from.x + to.x) / 2, (from.y + to.y) / 2});
+    stepFrames(1);
+    touches.inject(eng::TouchDispatch::Phase::Moved, 0, to);
+    stepFrames(1);
+    touches.inject(eng::TouchDispatch::Phase::Ended, 0, to);
+    stepFrames(1);
+}
+
+std::vector<int> MergeTest::savedPlate()
+{
+    std::vector<int> numbers;
+    for (const std::string& piece : splitString(stored(LayerMergeBoard::kPlateKey), "*", true))
+        numbers.push_back(parseIntLikeAtoi(piece));
+    return numbers;
+}
+
+std::string MergeTest::stored(const char* key)
+{
+    return eng::KeyValueStore::shared().getString(key);
+}
+
+} // namespace testing_support

@@ -1,0 +1,35 @@
+#pragma once
+// The merge tests' fixture: the game fixture with the merge stores as a fresh process has them,
+// the card level at 23 and a running merge event, plus a board on the stage and touch helpers.
+
+#include "src/merge/LayerMergeBoard.h"
+#include "tests/common/GameTest.h"
+
+#include "engine/base/Math.h"
+
+#include <string>
+
+namespace testing_support
+{
+
+class MergeTest : public GameTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Stores the card level.
+    static void setLevel(int level);
+    /// A board added to the running scene at the origin, so board and world points agree.
+    LayerMergeBoard* openBoard();
+    /// A board with the given cells filled, every other cell empty and no bubbles.
+    LayerMergeBoard* openBoardWith(std::initializer_list<std::pair<MergeCell, MergeItemData>> items);
+    static eng::Vec2 cellPoint(int col, int row) { return LayerMergeBoard::getCellPosition(col, row); }
+    /// A press at from, a move to to and a release there, a frame apart.
+    void drag(eng::Vec2 from, eng::Vec2 to);
+    /// The saved "merge_plate" as its 126 numbers.
+    static std::vector<int> savedPlate();
+    static std::string stored(const char* key);
+};
+
+} // namespace testing_support
