@@ -44,6 +44,7 @@ bool ItemMergeMapIcon::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
+    setName("ItemMergeMapIcon"); // so that host scripts and tests reach its button by path
     root_ = eng::ui::LayoutLoader::load(getTableString(6845));
     root_->setName("MergeIconRoot");
     root_->setScale(1.2f);

@@ -39,10 +39,11 @@ protected:
     void SetUp() override
     {
         LevelLoopTest::SetUp();
-        // The welcome pack bought and the level quest's guide seen: either would come first in
-        // the map's start chain.
+        // The welcome pack bought and the level quest's and merge icon's guides seen: any would
+        // come first in the map's start chain.
         store().setInt("WelcomePack", 2);
         store().setInt("level_quest", 1);
+        store().setInt("merge_guide", 3);
     }
     static eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }
     static int count(int item) { return GameItemStore::getCount(toGameItem(item)); }
