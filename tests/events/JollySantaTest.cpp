@@ -437,4 +437,56 @@ TEST_F(JollySantaTest, TheGuidePausesTheFirstRunAndItsTapJumps)
     UiTheme::screenSize = screen;
 }
 
+TEST_F(JollySantaTest, TheFourthGiftEndsTheTowerThenItsPopupsAndTheRestartGiveAFreshOne)
+{
+    store("4*1*3*3*3*29*0*0");
+    J* board = open();
+    arm(board);
+    eng::Sprite* top = board->platform(30);
+    top->stopAllActions();
+    top->setPositionX(-200);
+    board->jump();
+    for (int i = 0; i < 30 && board->figureRect().midY() < J::kLandingY; ++i)
+        stepFrames(1);
+    top->setPositionX(0);
+    stepFrames(1);
+    EXPECT_EQ(board->gifts(), 4);
+    EXPECT_EQ(J::config(J::kStepsSlot), 30);
+    EXPECT_FALSE(board->isRunArmed());
+    stepSeconds(2.2);
+    auto* congrats = dynamic_cast<LayerJollySantaCongrats*>(popup(LayerJollySantaCongrats::kNameEntry));
+    ASSERT_NE(congrats, nullptr);
+    ASSERT_EQ(congrats->rewards().size(), 1u); // no coins: one random item 0..5
+    EXPECT_LE(int(congrats->rewards()[0].item), 5);
+    stepSeconds(3.5);
+    auto* more = dynamic_cast<LayerJollySantaCongratsMore*>(popup(LayerJollySantaCongratsMore::kNameEntry));
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->shownGift(), 4);
+    tapNode(more->seekByName("ok"));
+    stepSeconds(4.0);
+    EXPECT_EQ(J::config(J::kShownSlot), 4);
+    tapNode(board->button(3));
+    stepFrames(2);
+    auto* restart = dynamic_cast<LayerJollySantaRestart*>(popup(LayerJollySantaRestart::kNameEntry));
+    ASSERT_NE(restart, nullptr);
+    EXPECT_EQ(J::getTickets(), 3); // the restart popup charges nothing
+    tapNode(restart->seekByName("yes"));
+    stepSeconds(1.0);
+    EXPECT_EQ(stored(), "3*1*3*0*0*0*0*0");
+    EXPECT_EQ(board->steps(), 0);
+    EXPECT_EQ(board->gifts(), 0);
+}
+
+TEST_F(JollySantaTest, ALockEndingWhileTheBoardIsOpenBringsTheBuyButtonBack)
+{
+    eng::KeyValueStore::shared().setInt(J::kDoorKey, getGameTime() + 3);
+    J* board = open();
+    EXPECT_TRUE(board->isLockShown());
+    EXPECT_FALSE(board->button(2)->isVisible());
+    stepSeconds(5.0);
+    EXPECT_FALSE(board->isLockShown());
+    EXPECT_TRUE(board->button(2)->isVisible());
+    EXPECT_EQ(eng::KeyValueStore::shared().getInt(J::kDoorKey, -1), 0);
+}
+
 } // namespace
