@@ -1,71 +1,901 @@
+// The dice journey's board layer: the scrolling path with its piece and cells, the bottom panels,
+// the buttons, and what a roll does on it (the move, the arrivals, the bolts into the final
+// building, the fire balloon, coin awards and the pot).
+
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 
-#include "src/core/EventScheduler.h"
-#include "src/core/GameUtils.h"
-#include "src/core/StarList.h"
+#include "src/boardgames/AsiaJourneyExtraCoins.h"
+#include "src/boardgames/AsiaJourneySuperDice.h"
+#include "src/boardgames/AsiaJourneyTaskIcon.h"
+#include "src/boardgames/LayerAsiaJourneyBigWin.h"
+#include "src/boardgames/LayerAsiaJourneyBuild.h"
+#include "src/boardgames/LayerAsiaJourneyChestOpen.h"
+#include "src/boardgames/LayerAsiaJourneyHelp.h"
+#include "src/boardgames/LayerAsiaJourneyShopExtraCoins.h"
+#include "src/boardgames/LayerAsiaJourneyShopSuperDice.h"
+#include "src/cardgame/SceneMain.h"
+#include "src/core/GameEffects.h"
+#include "src/core/GameItemStore.h"
+#include "src/core/LangText.h"
+#include "src/core/NodeCoins.h"
+#include "src/core/RewardPopupSupport.h"
+#include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
+#include "src/core/UiTheme.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
 
-#include <vector>
+#include <algorithm>
+#include <string>
 
 namespace
 {
-StarList& configs()
+
+constexpr eng::Vec2 kCoinTarget{50, 612};
+constexpr const char* kDiceFolder = "shape/work/slowly/";
+// Die frames by face: on the path normal, super; at the end normal, super.
+constexpr const char* kDieFrames[8][4] = {
+    {"cano_neighbour.png", "filt_compiler.png", "cano_surfer.png", "filt_lonely.png"},
+    {"cano_national.png", "filt_rooster.png", "cano_widely.png", "filt_digest.png"},
+    {"cano_africa.png", "filt_bb.png", "filt_cry.png", "filt_afraid.png"},
+    {"cano_her.png", "filt_interoperability.png", "filt_cleanup.png", "filt_odbc.png"},
+    {"cano_http.png", "filt_library.png", "filt_footfeet.png", "filt_carelessly.png"},
+    {"cano_zoo.png", "filt_textbook.png", "filt_error.png", "filt_disease.png"},
+    {"cano_today.png", "filt_should.png", "filt_leaflet.png", "filt_worry.png"},
+    {"cano_opinion.png", "filt_ok.png", "filt_thread.png", "filt_assignment.png"},
+};
+constexpr const char* kBuildingFrames[8] = {"cano_else.png",    "cano_radio.png",       "cano_subscript.png",
+                                            "cano_coach.png",   "cano_destination.png", "cano_scary.png",
+                                            "cano_tourist.png", "cano_sdk.png"};
+
+template <class T> T* at(eng::Node* parent, int entry)
 {
-    static StarList list("asiajourney_config", LayerAsiaJourneyEvent::kConfigCount);
-    return list;
+    return eng::ui::child<T>(parent, getTableString(entry));
 }
+
+eng::Vec2 worldOf(const eng::Node* node)
+{
+    return node && node->parent() ? node->parent()->toWorld(node->position()) : eng::Vec2{};
+}
+
+std::string potLabel()
+{
+    return "+" + std::to_string(LayerAsiaJourneyEvent::getExtraCoins() / 1000) + "K";
+}
+
+/// The map scene's touch blocker; the board turns it on while a roll plays out.
+void blockMapTouches(bool blocked)
+{
+    if (SceneMain::instance)
+        SceneMain::instance->setTouchBlocked(blocked);
+}
+
+TutorialGuideLayer* guide()
+{
+    return TutorialGuideLayer::instance;
+}
+
+/// Plays from..to once, from `to` when the timeline already stands there.
+void playTo(eng::ui::Timeline* timeline, int from, int to)
+{
+    if (!timeline)
+        return;
+    if (timeline->currentFrame() == to)
+        timeline->play(to, to, false);
+    else
+        timeline->play(from, to, false);
+}
+
+eng::Ptr<eng::Action> popBubble(float scale, float hold)
+{
+    return eng::seq(eng::scaleTo(0.2f, scale), eng::delay(hold), eng::scaleTo(0.2f, 0.0f));
+}
+
 } // namespace
-
-int LayerAsiaJourneyEvent::getDiceCount()
-{
-    return configs().get(1);
-}
-
-void LayerAsiaJourneyEvent::addDice(int n)
-{
-    configs().addFloored(1, n);
-    eng::Notifications::instance().post("aisa_dice_changed");
-}
-
-int LayerAsiaJourneyEvent::getSuperSecondsLeft()
-{
-    const long long left = static_cast<long long>(configs().get(6)) - getGameTime();
-    return left >= 1 && left <= 35999 ? int(left) : 0;
-}
-
-void LayerAsiaJourneyEvent::loadConfigs()
-{
-    configs().load();
-}
-
-void LayerAsiaJourneyEvent::saveConfigs()
-{
-    configs().save();
-}
-
-void LayerAsiaJourneyEvent::unloadConfigs()
-{
-    configs().unload();
-}
-
-int LayerAsiaJourneyEvent::endTime = 0;
 
 LayerAsiaJourneyEvent* LayerAsiaJourneyEvent::create()
 {
     return eng::makeObject<LayerAsiaJourneyEvent>();
 }
 
-int LayerAsiaJourneyEvent::getSecondsLeft()
+LayerAsiaJourneyEvent::~LayerAsiaJourneyEvent()
 {
-    return EventScheduler::secondsLeft(EActivitiesType::AsiaJourney, 432000);
+    eng::Notifications::instance().removeAllObservers(this);
 }
 
-void LayerAsiaJourneyEvent::reset()
+eng::Node* LayerAsiaJourneyEvent::host()
 {
-    // A new run starts from zeros; the kept entries outlive runs.
-    std::vector<int> fresh(kConfigCount, 0);
-    for (int index : {3, 29, 30})
-        fresh[size_t(index)] = configs().get(index);
-    configs().assign(std::move(fresh));
+    return parent() ? parent() : this;
+}
+
+template <class T> T* LayerAsiaJourneyEvent::openOnce(std::string_view name)
+{
+    eng::Node* to = host();
+    if (to->childByName(name))
+        return nullptr;
+    T* popup = T::create();
+    if (popup)
+        to->addChild(popup, 0, name);
+    return popup;
+}
+
+int LayerAsiaJourneyEvent::kindAt(int position) const
+{
+    return position >= 0 && position < int(kinds_.size()) ? kinds_[size_t(position)] : kPlainKind;
+}
+
+eng::Node* LayerAsiaJourneyEvent::cell(int position) const
+{
+    return position >= 0 && position < int(cells_.size()) ? cells_[size_t(position)] : nullptr;
+}
+
+eng::ui::Timeline* LayerAsiaJourneyEvent::cellTimeline(int position) const
+{
+    return position >= 0 && position < int(cellTimelines_.size()) ? cellTimelines_[size_t(position)].get() : nullptr;
+}
+
+bool LayerAsiaJourneyEvent::init()
+{
+    using eng::ui::child;
+    if (!Node::init())
+        return false;
+    random_ = [] { return eng::random::next(); };
+    loadConfigs();
+    convertTickets();
+
+    playSound("twostoryOnto_pla_unknown");
+    root_ = eng::ui::LayoutLoader::load(getTableString(2719));
+    root_->setName(kRootName); // so that host scripts and tests reach the buttons by path
+    addChild(root_);
+    rootTimeline_ = root_->runTimeline();
+    rootTimeline_->play(0, 35, false);
+    addPopupDim(root_);
+
+    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
+    const auto bind = [&](eng::ui::Button* b, int tag)
+    {
+        if (!b)
+            return;
+        b->setTag(tag);
+        b->setTouchCallback(handler);
+        if (buttons_[size_t(tag)] == nullptr)
+            buttons_[size_t(tag)] = b;
+    };
+
+    // The path: the start node and the 375 cells with their kinds and looks.
+    eng::Node* main = at<eng::Node>(root_, 41);
+    guideButton_ = at<eng::ui::Button>(main, 2723);
+    bind(guideButton_, kTagGuide);
+    scroll_ = at<eng::ui::ScrollPanel>(main, 426);
+    if (scroll_)
+    {
+        scroll_->setDirection(eng::ui::ScrollDirection::Horizontal);
+        scroll_->setScrollBarWidth(0);
+    }
+    path_ = at<eng::Node>(at<eng::Node>(scroll_, 170), 2727);
+    eng::Node* start = at<eng::Node>(path_, 2728);
+    LangText::setLangStringById(at<eng::ui::Text>(start, 2730), 616);
+    cells_.assign(kPositions, nullptr);
+    kinds_.assign(kPositions, kPlainKind);
+    cellTimelines_.assign(kPositions, nullptr);
+    cells_[0] = start;
+    kinds_[0] = kStartKind;
+    const std::string cellPrefix = getTableString(382);
+    for (int q = 1; q <= kLastCell; ++q)
+    {
+        eng::Node* c = child<eng::Node>(path_, cellPrefix + std::to_string(q - 1));
+        cells_[size_t(q)] = c;
+        kinds_[size_t(q)] = kindFromText(c->extensionData());
+    }
+    if (kinds_[kLastCell] != kFinalKind)
+    {
+        // The last cell is the final building whatever its layout says.
+        ENG_LOGW("asia journey: last cell of kind %d read as the final building", kinds_[kLastCell]);
+        kinds_[kLastCell] = kFinalKind;
+    }
+    for (int q = 1; q < kLastCell; ++q)
+    {
+        const int k = kinds_[size_t(q)];
+        int entry = 0;
+        if (k == kPlainKind)
+            entry = 2732;
+        else if (k >= kFirstBuildingKind && k < kFinalKind)
+            entry = 2730 + k;
+        if (entry == 0)
+            continue;
+        if (eng::ui::Timeline* t = eng::ui::LayoutLoader::loadTimeline(getTableString(entry)))
+        {
+            cells_[size_t(q)]->runAction(t);
+            cellTimelines_[size_t(q)] = t;
+        }
+    }
+    eng::Node* last = cells_[kLastCell];
+    if (eng::ui::Timeline* t = eng::ui::LayoutLoader::loadTimeline(getTableString(2740)))
+    {
+        last->runAction(t);
+        t->gotoFrameAndPause(0);
+        cellTimelines_[kLastCell] = t;
+    }
+    piece_ = at<eng::Node>(path_, 2741);
+    pieceTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2742));
+    if (pieceTimeline_)
+    {
+        piece_->runAction(pieceTimeline_.get());
+        pieceTimeline_->play(0, 80, true);
+    }
+
+    // The bonus panel and the top bar.
+    bonusPanel_ = at<eng::Node>(main, 1279);
+    LangText::setLangString(at<eng::ui::Text>(bonusPanel_, 2747), LangText::getString("hit_asia_journey.csv", 30));
+    potNode_ = at<eng::Node>(bonusPanel_, 2750);
+    potText_ = at<eng::ui::Text>(bonusPanel_, 2751);
+    eng::Node* top = at<eng::Node>(root_, 47);
+    top->setPositionX(float(UiTheme::screenSize - 1280));
+    eng::ui::Button* closeButton = at<eng::ui::Button>(top, 50);
+    bind(closeButton, kTagClose);
+    UiTheme::updateButtonCloseTheme(closeButton);
+    extraCoinsNode_ = at<eng::Node>(top, 2754);
+    if (AsiaJourneyExtraCoins* counter = AsiaJourneyExtraCoins::create())
+        counter->setNodes(extraCoinsNode_, this);
+    superDiceNode_ = at<eng::Node>(top, 2755);
+    if (AsiaJourneySuperDice* counter = AsiaJourneySuperDice::create())
+        counter->setNodes(superDiceNode_, this);
+
+    // The roll panel.
+    rollPanel_ = at<eng::Node>(top, 2756);
+    rollTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2757));
+    if (rollTimeline_)
+        rollPanel_->runAction(rollTimeline_.get());
+    eng::Node* rollGroup = at<eng::Node>(rollPanel_, 705);
+    glow_ = at<eng::Node>(rollGroup, 2760);
+    eng::ui::Button* rollButton = at<eng::ui::Button>(rollGroup, 2761);
+    bind(rollButton, kTagRoll);
+    dieNode_ = at<eng::Node>(rollButton, 2762);
+    dieTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2763));
+    if (dieTimeline_)
+        rollPanel_->runAction(dieTimeline_.get());
+    dieSprite_ = at<eng::Sprite>(at<eng::Node>(dieNode_, 170), 2765);
+    diceText_ = at<eng::ui::Text>(at<eng::Node>(rollGroup, 245), 2767);
+    hintBubble_ = at<eng::Node>(rollGroup, 301);
+    std::string hint = LangText::getString("hit_asia_journey.csv", 15);
+    LangText::setLangStringWrapped(at<eng::ui::Text>(hintBubble_, 225), hint, 1);
+    hintBubble_->setScale(0);
+    hintBubble_->stopAllActions();
+    hintBubble_->runAction(eng::seq(eng::delay(0.7f),
+                                    eng::callFunc(
+                                        [this]
+                                        {
+                                            if (guide())
+                                                guide()->tryShowAsiaJourneyGuide0(guideButton_);
+                                        }),
+                                    eng::scaleTo(0.2f, 1.0f), eng::delay(2.0f)));
+
+    // The ticket panel and the build panel.
+    ticketPanel_ = at<eng::Node>(top, 2770);
+    ticketTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2771));
+    if (ticketTimeline_)
+        ticketPanel_->runAction(ticketTimeline_.get());
+    eng::Node* ticketGroup = at<eng::Node>(ticketPanel_, 2772);
+    std::string ticketHint = LangText::getString("hit_asia_journey.csv", 27);
+    LangText::setLangStringWrapped(at<eng::ui::Text>(ticketGroup, 111), ticketHint, 3);
+    eng::ui::Button* play = at<eng::ui::Button>(ticketGroup, 2774);
+    bind(play, kTagPlay);
+    UiTheme::updateButton41Theme(play);
+    LangText::setLangString(child<eng::ui::Text>(play, "Text"), LangText::getString("hit_asia_journey.csv", 34));
+    ticketBar_ = at<eng::ui::ProgressBar>(ticketGroup, 2776);
+    ticketText_ = at<eng::ui::Text>(ticketGroup, 2777);
+    buildPanel_ = at<eng::Node>(top, 2778);
+    buildTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2779));
+    if (buildTimeline_)
+        buildPanel_->runAction(buildTimeline_.get());
+    eng::Node* buildGroup = at<eng::Node>(buildPanel_, 705);
+    eng::ui::Button* buildClose = at<eng::ui::Button>(buildGroup, 2761);
+    if (buildClose)
+    {
+        buildClose->setTag(kTagClose);
+        buildClose->setTouchCallback(handler);
+    }
+    buildImage_ = at<eng::Sprite>(buildClose, 641);
+    eng::ui::Button* build = at<eng::ui::Button>(buildGroup, 2774);
+    bind(build, kTagBuild);
+    UiTheme::updateButton69Theme(build);
+    LangText::setLangString(child<eng::ui::Text>(build, "Text"), LangText::getString("hit_asia_journey.csv", 34));
+
+    // The side buttons, the task icon and the last cell's widgets.
+    eng::Node* side = at<eng::Node>(root_, 44);
+    bind(at<eng::ui::Button>(side, 51), kTagHelp);
+    if (AsiaJourneyTaskIcon* icon = AsiaJourneyTaskIcon::create())
+        icon->setNodes(at<eng::Node>(side, 2787), this);
+    fullMark_ = at<eng::Node>(last, 686);
+    finalHint_ = at<eng::Node>(last, 2789);
+    std::string finalHintText = LangText::getString("hit_asia_journey.csv", 28);
+    LangText::setLangStringWrapped(at<eng::ui::Text>(finalHint_, 2790), finalHintText, 2);
+    finalPotText_ = at<eng::ui::Text>(at<eng::Node>(last, 2750), 2751);
+    eng::Node* finalGroup = at<eng::Node>(last, 2793);
+    finalBar_ = at<eng::ui::ProgressBar>(finalGroup, 56);
+    finalProgress_ = at<eng::Node>(finalGroup, 2795);
+    finalFlash_ = at<eng::Node>(finalProgress_, 2796);
+    finalFlash_->setVisible(false);
+    finalText_ = at<eng::ui::Text>(finalGroup, 2777);
+
+    eng::Notifications::instance().addObserver(this, "aisa_dice_changed", [this] { onDiceChanged(); });
+
+    if (buildTimeline_)
+        buildTimeline_->gotoFrameAndPause(21);
+    if (rollTimeline_)
+        rollTimeline_->gotoFrameAndPause(370);
+    if (ticketTimeline_)
+        ticketTimeline_->gotoFrameAndPause(70);
+    updateView();
+    return true;
+}
+
+// --- the view ----------------------------------------------------------------------------------------
+
+void LayerAsiaJourneyEvent::updateView()
+{
+    if (!piece_)
+        return; // not built
+    const int p = getPathIndex();
+    if (!moving_)
+    {
+        if (eng::Node* c = cell(p))
+            piece_->setPosition(c->position());
+    }
+    piece_->setVisible(p < kLastCell);
+    scrollToPiece(0);
+    updateBottomNodes();
+
+    const bool extraCoins = getExtraCoinsSecondsLeft() > 0;
+    const int finalProgress = getBuildingProgress(kBuildings);
+    for (int q = 0; q < kPositions; ++q)
+    {
+        const int k = kinds_[size_t(q)];
+        eng::ui::Timeline* t = cellTimelines_[size_t(q)].get();
+        if (k == kFinalKind)
+        {
+            fullMark_->setVisible(finalProgress >= kFinalCap);
+            finalHint_->stopAllActions();
+            finalHint_->setScale(0);
+            if (p == kLastCell && finalProgress == 0)
+                finalHint_->runAction(popBubble(1.2f, 3.0f));
+            finalBar_->setPercent(float(finalProgress));
+            finalText_->setText(std::to_string(finalProgress) + "/100");
+        }
+        else if (k == kPlainKind && t)
+            t->gotoFrameAndPause(extraCoins ? 20 : 0);
+        else if (k >= kFirstBuildingKind && k < kFinalKind && t)
+        {
+            const bool built = q < p || (q == p && getBuildingProgress(k - kFirstBuildingKind) >= kBuildingCap);
+            t->gotoFrameAndPause(built ? 49 : 0);
+        }
+    }
+    potText_->setText(potLabel());
+    finalPotText_->setText(potLabel());
+}
+
+void LayerAsiaJourneyEvent::updateBottomNodes()
+{
+    if (!diceText_)
+        return;
+    const int p = getPathIndex();
+    const int d = getDice();
+    diceText_->setText(std::to_string(d));
+    showDiceFace(dieSprite_, p == kLastCell);
+    const int tickets = std::max(getTickets(), 0);
+    ticketBar_->setPercent(float(int(float(tickets) / 12.0f * 100.0f)));
+    ticketText_->setText(std::to_string(tickets) + "/12");
+    const int k = kindAt(p);
+    if (p != kLastCell && k >= kFirstBuildingKind && k < kFinalKind)
+    {
+        showBuildingImage(buildImage_, k - kFirstBuildingKind);
+        if (getBuildingProgress(k - kFirstBuildingKind) != kBuildingCap)
+        {
+            if (ticketTimeline_)
+                ticketTimeline_->gotoFrameAndPause(1);
+            if (rollTimeline_)
+                rollTimeline_->gotoFrameAndPause(1);
+            if (buildTimeline_)
+                buildTimeline_->play(0, 21, false);
+            return;
+        }
+    }
+    if (d < 1)
+        showNoDice();
+    else
+        showRollReady();
+    if (buildTimeline_)
+        buildTimeline_->gotoFrameAndPause(1);
+}
+
+void LayerAsiaJourneyEvent::showRollReady()
+{
+    playTo(ticketTimeline_.get(), 50, 70);
+    if (!rollTimeline_)
+        return;
+    if (rollTimeline_->currentFrame() == 370)
+        rollTimeline_->play(0, 21, false);
+    else
+        rollTimeline_->gotoFrameAndPause(21);
+    eng::ui::Timeline* roll = rollTimeline_.get();
+    runAfterDelay(
+        rollPanel_,
+        [roll]
+        {
+            if (roll->currentFrame() == 21)
+                roll->play(30, 250, true);
+        },
+        0.35f);
+}
+
+void LayerAsiaJourneyEvent::showNoDice()
+{
+    playTo(rollTimeline_.get(), 350, 370);
+    playTo(ticketTimeline_.get(), 0, 21);
+}
+
+void LayerAsiaJourneyEvent::showDiceFace(eng::Sprite* sprite, bool atEnd)
+{
+    const int face = getLastFace();
+    if (!sprite || face < 0 || face > 7)
+        return;
+    const int column = (atEnd ? 2 : 0) + (getSuperSecondsLeft() > 0 ? 1 : 0);
+    sprite->setFrame(std::string(kDiceFolder) + kDieFrames[face][column]);
+}
+
+void LayerAsiaJourneyEvent::showBuildingImage(eng::Sprite* sprite, int building)
+{
+    if (!sprite || building < 0 || building > 7)
+        return;
+    sprite->setFrame(std::string("shape/work/catalog/") + kBuildingFrames[building]);
+}
+
+void LayerAsiaJourneyEvent::scrollToPiece(float duration)
+{
+    if (!scroll_ || !piece_)
+        return;
+    const float x = piece_->positionX() + 20;
+    const float half = scroll_->contentSize().width / 2;
+    const float range = scroll_->innerSize().width - scroll_->contentSize().width;
+    float percent = 0;
+    if (x > half && range > 0)
+        percent = std::clamp((x - half) / range * 100.0f, 0.0f, 100.0f);
+    scroll_->scrollToPercentHorizontal(percent, duration, false);
+}
+
+void LayerAsiaJourneyEvent::onDiceChanged()
+{
+    if (!host()->childByName(getTableString(kBuildEntry)))
+        updateBottomNodes();
+}
+
+// --- buttons -----------------------------------------------------------------------------------------
+
+void LayerAsiaJourneyEvent::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event)
+{
+    if (!sender)
+        return;
+    pressFeedback(sender, event);
+    if (event != eng::ui::TouchEvent::Ended || closing_)
+        return;
+    switch (sender->tag())
+    {
+    case kTagClose:
+        if (!moving_)
+            close();
+        break;
+    case kTagRoll:
+        roll();
+        break;
+    case kTagPlay:
+        playSound("twostoryOnto_htt_zoo");
+        SceneMain::showStartPopup(SceneMain::kPlayLevelLayer);
+        break;
+    case kTagBuild:
+    {
+        const int k = kindAt(getPathIndex());
+        if (moving_ || k < kFirstBuildingKind || k >= kFinalKind)
+            break;
+        playSound("twostoryOnto_htt_zoo");
+        LayerAsiaJourneyBuild::buildingIndex = k - kFirstBuildingKind;
+        openOnce<LayerAsiaJourneyBuild>(getTableString(kBuildEntry));
+        break;
+    }
+    case kTagHelp:
+        playSound("twostoryOnto_htt_zoo");
+        openOnce<LayerAsiaJourneyHelp>("LayerAsiaJourneyHelp");
+        break;
+    case kTagGuide:
+        if (!guide())
+            break;
+        if (getGuideStep() == 1)
+        {
+            guideButton_->setPosition(bonusPanel_->position());
+            guide()->tryShowAsiaJourneyGuide1(bonusPanel_);
+        }
+        else if (getGuideStep() == 2)
+            guide()->tryShowAsiaJourneyGuide2(dieNode_);
+        break;
+    default:
+        break;
+    }
+}
+
+void LayerAsiaJourneyEvent::close()
+{
+    closing_ = true;
+    rootTimeline_->play(102, 136, false);
+    playSound("twostoryOnto_thi_tall");
+    runAction(eng::seq(eng::delay(34.0f / 60.0f), eng::removeSelf()));
+}
+
+// --- the roll and the move ---------------------------------------------------------------------------
+
+void LayerAsiaJourneyEvent::roll()
+{
+    if (moving_)
+        return;
+    if (getDice() < 1)
+    {
+        openDiceShop();
+        return;
+    }
+    playSound("twostoryOnto_car_street");
+    blockMapTouches(true);
+    moving_ = true;
+    // The die, its face and the task counts are written together at the tap; the die's jump only
+    // shows the face.
+    const int face = draw() % 8;
+    const int value = getFaceValue(face);
+    {
+        eng::KeyValueStore::Batch batch;
+        addDice(-1);
+        addTaskProgress(EAsiaJourneyTaskType::TaskUseDice, 1);
+        setLastFace(face);
+        addTaskProgress(EAsiaJourneyTaskType::TaskRollPoints, value);
+        batch.commit();
+    }
+    if (hintBubble_->scale() > 0)
+    {
+        hintBubble_->stopAllActions();
+        hintBubble_->runAction(eng::scaleTo(0.2f, 0.0f));
+    }
+    eng::Node* particles = diceText_->parent();
+    addParticle(particles, "difference/twostoryOnto_man_job.plist", {0.5f, 0.5f}, {35, 36}, 1.0f);
+    addParticle(particles, "difference/twostoryOnto_con_lifeboat.plist", {0.5f, 0.5f}, {35, 36}, 1.0f);
+    if (dieTimeline_)
+    {
+        if (getSuperSecondsLeft() > 0)
+            dieTimeline_->play(40, 58, false);
+        else
+            dieTimeline_->play(0, 18, false);
+    }
+    dieNode_->runAction(eng::seq(
+        eng::spawn(eng::seq(eng::scaleTo(0.3f, 1.5f), eng::scaleTo(0.3f, 1.0f)), eng::jumpBy(0.6f, {0, 0}, 150, 1)),
+        eng::callFunc(
+            [this, value]
+            {
+                updateView();
+                if (getPathIndex() == kLastCell)
+                    playLightning(value);
+                else
+                    moveBy(value);
+            })));
+    glow_->runAction(eng::seq(eng::spawn(eng::scaleTo(0.3f, 0.3f), eng::fadeTo(0.3f, 20)),
+                              eng::spawn(eng::scaleTo(0.3f, 1.0f), eng::fadeTo(0.3f, 255))));
+}
+
+void LayerAsiaJourneyEvent::moveBy(int cells)
+{
+    moving_ = true;
+    plan_ = planMove(kinds_, getPathIndex(), cells);
+    stepPiece();
+}
+
+void LayerAsiaJourneyEvent::stepPiece()
+{
+    const int p = getPathIndex();
+    if (plan_.jumps >= 1)
+    {
+        --plan_.jumps;
+        playSound("twostoryOnto_bre_rough");
+        setPathIndex(p + 1);
+        if (plan_.jumps == 0 && plan_.slides > 0)
+            slideSound_ = playSound("twostoryOnto_met_il");
+        eng::Node* target = cell(p + 1);
+        piece_->runAction(eng::seq(eng::jumpTo(0.5f, target ? target->position() : piece_->position(), 60, 1),
+                                   eng::callFunc(
+                                       [this]
+                                       {
+                                           addTaskProgress(EAsiaJourneyTaskType::TaskMoveSteps, 1);
+                                           stepPiece();
+                                           scrollToPiece(0.5f);
+                                       })));
+        return;
+    }
+    if (plan_.slides >= 1)
+    {
+        --plan_.slides;
+        setPathIndex(p + 1);
+        eng::Node* target = cell(p + 1);
+        const float seconds = plan_.slideSeconds;
+        piece_->runAction(eng::seq(eng::moveTo(seconds, target ? target->position() : piece_->position()),
+                                   eng::callFunc(
+                                       [this, seconds]
+                                       {
+                                           addTaskProgress(EAsiaJourneyTaskType::TaskMoveSteps, 1);
+                                           stepPiece();
+                                           scrollToPiece(seconds);
+                                       })));
+        return;
+    }
+    arrive();
+}
+
+void LayerAsiaJourneyEvent::arrive()
+{
+    if (slideSound_ != eng::Audio::kNoSound)
+        eng::Audio::instance().stop(slideSound_);
+    slideSound_ = eng::Audio::kNoSound;
+    playSound("twostoryOnto_pai_ms");
+    eng::ui::LayoutRoot* burst = eng::ui::LayoutLoader::load(getTableString(2800));
+    burst->setPosition(piece_->position());
+    if (piece_->parent())
+        piece_->parent()->addChild(burst, 10);
+    burst->runTimeline()->play(0, 132, false);
+    burst->runAction(eng::seq(eng::delay(88.0f / 60.0f), eng::callFunc([this] { arrivalEffect(); }),
+                              eng::delay(1.0f / 3.0f), eng::removeSelf()));
+}
+
+void LayerAsiaJourneyEvent::arrivalEffect()
+{
+    moving_ = false;
+    blockMapTouches(false);
+    const int p = getPathIndex();
+    const int k = kindAt(p);
+    if (k == kPlainKind)
+    {
+        if (getExtraCoinsSecondsLeft() > 0)
+            awardCoins(piece_, cellCoins(random_));
+    }
+    else if (k == kCoinKind)
+        awardCoins(piece_, cellCoins(random_));
+    else if (k == kChestKind)
+        openOnce<LayerAsiaJourneyChestOpen>("LayerAsiaJourneyChestOpen");
+    else if (k == kFinalKind)
+    {
+        playSound("twostoryOnto_int_start");
+        updateView();
+        finalHint_->setScale(0);
+        finalHint_->stopAllActions();
+        finalHint_->runAction(popBubble(1.2f, 3.0f));
+    }
+    else if (k >= kFirstBuildingKind)
+    {
+        const int b = k - kFirstBuildingKind;
+        updateView();
+        startBuildingTimer(b);
+        LayerAsiaJourneyBuild::buildingIndex = b;
+        if (getGuideStep() != 3)
+            openOnce<LayerAsiaJourneyBuild>(getTableString(kBuildEntry));
+        else
+        {
+            eng::Node* build = buttons_[kTagBuild];
+            eng::Node* here = cell(p);
+            runAfterDelay(
+                this,
+                [build, here]
+                {
+                    if (guide())
+                        guide()->tryShowAsiaJourneyGuide3(build, here);
+                },
+                0.5f);
+            return;
+        }
+    }
+    if (getDice() == 0)
+        openDiceShop();
+}
+
+void LayerAsiaJourneyEvent::openDiceShop()
+{
+    if (extraCoinsNode_ && extraCoinsNode_->isVisible())
+        openOnce<LayerAsiaJourneyShopExtraCoins>(getTableString(kExtraShopEntry));
+    else
+        openOnce<LayerAsiaJourneyShopSuperDice>("LayerAsiaJourneyShopSuperDice");
+}
+
+// --- the final building ------------------------------------------------------------------------------
+
+void LayerAsiaJourneyEvent::playLightning(int bolts)
+{
+    if (bolts < 1)
+    {
+        moving_ = false;
+        blockMapTouches(false);
+        return;
+    }
+    moving_ = true;
+    const eng::Vec2 source = toNode(worldOf(dieNode_));
+    const eng::Vec2 target = toNode(worldOf(finalProgress_));
+    const float gap = std::min(1.2f / float(bolts), 0.2f);
+    for (int i = 0; i < bolts; ++i)
+    {
+        eng::Sprite* bolt = eng::Sprite::createWithFrameName("shape/work/destructor/filt_transactional.png");
+        bolt->setPosition(source);
+        bolt->setScale(0.3f);
+        bolt->setVisible(false);
+        addChild(bolt, 50);
+        bolt->runAction(eng::seq(
+            eng::delay(gap * float(i)), eng::callFunc([] { playSound("twostoryOnto_tb_disturb"); }), eng::show(),
+            eng::spawn(eng::jumpTo(46.0f / 60.0f, target, 80, 1),
+                       eng::seq(eng::scaleTo(23.0f / 60.0f, 0.5f), eng::scaleTo(23.0f / 60.0f, 0.2f))),
+            eng::callFunc([this, i, bolts] { landFinalBolt(i, bolts); }), eng::removeSelf()));
+    }
+}
+
+void LayerAsiaJourneyEvent::landFinalBolt(int i, int n)
+{
+    const int a = getBuildingProgress(kBuildings);
+    playSound("twostoryOnto_bin_cairo");
+    setBuildingProgress(kBuildings, a < 0 ? 0 : (a < 99 ? a + 1 : kFinalCap));
+    finalProgress_->stopAllActions();
+    finalProgress_->setScale(1);
+    finalProgress_->runAction(eng::seq(eng::scaleTo(0.05f, 1.05f), eng::scaleTo(0.05f, 1.0f)));
+    if (i + 1 == n)
+    {
+        finalFlash_->stopAllActions();
+        finalFlash_->setScale(0.5f);
+        finalFlash_->setOpacity(255);
+        finalFlash_->setVisible(true);
+        finalFlash_->runAction(eng::seq(eng::spawn(eng::scaleTo(0.5f, 2.0f), eng::fadeTo(0.5f, 0)), eng::hide()));
+        if (a < 99)
+        {
+            moving_ = false;
+            blockMapTouches(false);
+            if (getDice() == 0)
+                openDiceShop();
+        }
+        else
+        {
+            // The final building is full: the finale, then the big win. While it stays full every
+            // roll here plays the finale again, so a big win left unpaid still opens.
+            playSound("twostoryOnto_piz_describe");
+            if (eng::ui::Timeline* t = cellTimeline(kLastCell))
+                t->play(0, 101, false);
+            runAfterDelay(
+                this,
+                [this]
+                {
+                    moving_ = false;
+                    blockMapTouches(false);
+                    const std::string name = getTableString(kBigWinEntry);
+                    openOnce<LayerAsiaJourneyBigWin>(name);
+                },
+                101.0f / 60.0f);
+        }
+    }
+    updateView();
+}
+
+// --- effects other screens start ---------------------------------------------------------------------
+
+void LayerAsiaJourneyEvent::launchFireBalloon(eng::Vec2 from)
+{
+    playSound("twostoryOnto_com_live");
+    const int p = getPathIndex();
+    const int s = getBalloonSteps();
+    eng::Node* targetCell = cell(std::min(p + s, kLastCell));
+    const eng::Vec2 targetWorld = worldOf(targetCell);
+    eng::Node* balloon = GameItemStore::getNode(GameItem::AsiaJourneyBalloon, 0, 0, true);
+    if (!balloon)
+        balloon = eng::Node::create();
+    balloon->setScale(1.2f);
+    balloon->setPosition(toNode(from));
+    addChild(balloon, 100);
+    moving_ = true;
+    piece_->runAction(eng::scaleTo(0.33f, 0.0f));
+    balloon->runAction(eng::seq(eng::spawn(eng::moveTo(0.5f, toNode(worldOf(piece_))), eng::scaleTo(0.5f, 1.0f)),
+                                eng::delay(0.33f),
+                                eng::callFunc(
+                                    [this, p, s, targetCell]
+                                    {
+                                        setPathIndex(p + s);
+                                        if (targetCell)
+                                            piece_->setPosition(targetCell->position());
+                                        scrollToPiece(1.5f);
+                                    }),
+                                eng::moveTo(1.5f, toNode({from.x, targetWorld.y})),
+                                eng::callFunc(
+                                    [this]
+                                    {
+                                        piece_->runAction(eng::scaleTo(0.33f, 1.0f));
+                                        if (getExtraCoinsSecondsLeft() > 0)
+                                            awardCoins(piece_, cellCoins(random_));
+                                        moving_ = false;
+                                        updateView();
+                                    }),
+                                eng::delay(0.33f), eng::scaleTo(0.33f, 0.0f), eng::removeSelf()));
+}
+
+void LayerAsiaJourneyEvent::awardCoins(eng::Node* from, int coins, float showDelay)
+{
+    if (!from || coins <= 0)
+        return;
+    // Paid and counted now; the coins fly into the balance once the award's number has shown.
+    {
+        eng::KeyValueStore::Batch batch;
+        eng::Node* scene = SceneMain::instance ? static_cast<eng::Node*>(SceneMain::instance) : host();
+        NodeCoins::showAddEffect(scene, worldOf(from), kCoinTarget, coins, showDelay + 1.25f);
+        addTaskProgress(EAsiaJourneyTaskType::TaskCollectCoins, coins);
+        batch.commit();
+    }
+    eng::Ptr<eng::Node> at = from;
+    runAfterDelay(
+        this,
+        [at, coins]
+        {
+            playSound("twostoryOnto_mis_thin");
+            eng::Node* holder = at->parent();
+            if (!holder)
+                return;
+            eng::ui::LayoutRoot* award = eng::ui::LayoutLoader::load(getTableString(2802));
+            award->setPosition(at->position());
+            award->setScale(1.3f);
+            holder->addChild(award, 20);
+            eng::ui::child<eng::ui::Text>(award, "Text")->setText(LangText::formatThousands(coins));
+            award->runTimeline()->play(0, 75, false);
+            award->runAction(eng::seq(eng::delay(1.25f), eng::removeSelf()));
+        },
+        showDelay);
+}
+
+void LayerAsiaJourneyEvent::addExtraCoins(int coins)
+{
+    addParticle(potNode_, "unique/shor_arrow.plist", {0.5f, 0.5f}, {49, 35}, 1.0f);
+    // The pot is written at once; its labels change when the pot has swollen.
+    setExtraCoins(getExtraCoins() + coins);
+    potNode_->stopAllActions();
+    potNode_->runAction(eng::seq(eng::scaleTo(1.0f / 6.0f, 1.5f),
+                                 eng::callFunc(
+                                     [this]
+                                     {
+                                         potText_->setText(potLabel());
+                                         finalPotText_->setText(potLabel());
+                                     }),
+                                 eng::delay(1.0f / 6.0f), eng::scaleTo(1.0f / 6.0f, 1.0f)));
+}
+
+void LayerAsiaJourneyEvent::animateAllGatePoints()
+{
+    int k = 0;
+    const std::string marker = getTableString(833);
+    for (int q = 0; q < kPositions; ++q)
+    {
+        eng::ui::Timeline* t = cellTimelines_[size_t(q)].get();
+        if (kinds_[size_t(q)] != kPlainKind || !t)
+            continue;
+        eng::Node* mark = cells_[size_t(q)]->childByName(marker);
+        if (mark && mark->isVisible())
+            continue;
+        eng::Ptr<eng::ui::Timeline> keep = t;
+        runAfterDelay(
+            cells_[size_t(q)], [keep] { keep->play(1, 20, false); }, 2.0f * float(k) / 60.0f);
+        ++k;
+    }
 }

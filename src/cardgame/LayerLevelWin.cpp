@@ -19,6 +19,7 @@
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/boardgames/LayerDreamDashTicketWin.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
+#include "src/boardgames/LayerAsiaJourneyTicketWin.h"
 #include "src/boardgames/LayerMonopolyEvent.h"
 #include "src/boardgames/LayerMonopolyTicketWin.h"
 #include "src/boardgames/LayerPandaMazeTicketWin.h"
@@ -151,7 +152,7 @@ const GainRow kGainRows[] = {
     {"wish wheel", &LayerWishWheelEvent::getSecondsLeft, nullptr, 1973},
     {"treasure express", &LayerTreasureExpressSale::getSecondsLeft, nullptr, 1974},
     {"jigsaw", &LayerJigsawEvent::getSecondsLeft, nullptr, 1975},
-    {"asia journey", &LayerAsiaJourneyEvent::getSecondsLeft, nullptr, 1976},
+    {"asia journey", &LayerAsiaJourneyEvent::getSecondsLeft, &makeRow<LayerAsiaJourneyTicketWin>, 1976},
     {"super roulette", &LayerSuperRoulette::getSecondsLeft, nullptr, 1977},
     {"snowman rider", &LayerSnowmanRiderEvent::getSecondsLeft, nullptr, 1978},
     {"panda home", &LayerPandaHome::getSecondsLeft, nullptr, 1979},

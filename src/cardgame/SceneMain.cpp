@@ -848,7 +848,12 @@ void SceneMain::buildStartChecks()
              return tryIconGuides(guide_, icons);
          },
          {}},
-        {"asia_journey", StartGate::AfterLevel, {}, show(16)},
+        {"asia_journey", StartGate::AfterLevel, [] { return LayerAsiaJourneyEvent::shouldShowPopup(); },
+         []
+         {
+             LayerAsiaJourneyEvent::markPopupShown();
+             showStartPopup(16);
+         }},
         {"wonder_deals", StartGate::AfterLevel, {}, show(17)},
         {"daily_flower", StartGate::Any, {}, {}},
         {"flash_sale", StartGate::Any, [] { return FlashSaleManager::shouldShowPopup(); },

@@ -192,6 +192,17 @@ public:
     int tryShowJollySantaIconGuide(eng::Node* icon);
     int tryShowJollySantaGuide1(eng::Node* target);
     int tryShowJollySantaGuide2(eng::Node* target);
+    /// The dice journey's steps 0..5 on its guide step; the task and fire-balloon steps on their
+    /// own flags.
+    int tryShowAsiaJourneyGuide(int step, eng::Node* target1, eng::Node* target2 = nullptr);
+    int tryShowAsiaJourneyGuide0(eng::Node* target) { return tryShowAsiaJourneyGuide(0, target); }
+    int tryShowAsiaJourneyGuide1(eng::Node* target) { return tryShowAsiaJourneyGuide(1, target); }
+    int tryShowAsiaJourneyGuide2(eng::Node* target) { return tryShowAsiaJourneyGuide(2, target); }
+    int tryShowAsiaJourneyGuide3(eng::Node* t1, eng::Node* t2) { return tryShowAsiaJourneyGuide(3, t1, t2); }
+    int tryShowAsiaJourneyGuide4(eng::Node* t1, eng::Node* t2) { return tryShowAsiaJourneyGuide(4, t1, t2); }
+    int tryShowAsiaJourneyGuide5(eng::Node* t1, eng::Node* t2) { return tryShowAsiaJourneyGuide(5, t1, t2); }
+    int tryShowAsiaJourneyTaskGuide(eng::Node* target);
+    int tryShowAsiaFireBalloonGuide(eng::Node* target);
     int tryShowMergeIntroGuide0();
     int tryShowMergeIntroGuide1();
     int tryShowMergeWelcomeBackGuide();

@@ -19,6 +19,7 @@
 #include "src/merge/MergeConfig.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
 #include "src/passes/LayerMonthlyQuest.h"
+#include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/events/LayerJollySantaEvent.h"
 
@@ -610,4 +611,52 @@ int TutorialGuideLayer::tryShowJollySantaGuide1(eng::Node* target)
 int TutorialGuideLayer::tryShowJollySantaGuide2(eng::Node* target)
 {
     return tryShowStep(jollySantaStore(), 2, kJollySanta[2], target);
+namespace
+{
+using Journey = LayerAsiaJourneyEvent;
+
+GuideStepStore asiaJourneyStore()
+{
+    return {[] { return Journey::getGuideStep(); }, [](int v) { Journey::setGuideStep(v); }};
+}
+
+GuideStepStore asiaJourneyTaskStore()
+{
+    return {[] { return Journey::getJourneyGuideIndex(); }, [](int v) { Journey::setJourneyGuideIndex(v); }};
+}
+
+GuideStepStore asiaFireBalloonStore()
+{
+    return {[] { return Journey::getFireBalloonIndex(); }, [](int v) { Journey::setFireBalloonIndex(v); }};
+}
+
+// steps 0..5, then the task step and the fire-balloon step: text id, lines, bubble Y, finger
+// rotation and offset, catcher scale and tag, dim
+const GuideStepRow kAsiaJourney[8] = {
+    {"hit_asia_journey.csv", 54, 2, 360, 0, {0, 1000}, 100, 100, 8, 0},
+    {"hit_asia_journey.csv", 55, 2, 260, 180, {0, -110}, 100, 100},
+    {"hit_asia_journey.csv", 56, 2, 360, 0, {0, 110}},
+    {"hit_asia_journey.csv", 58, 2, 300, 0, {0, 110}, 2, 2},
+    {"hit_asia_journey.csv", 59, 2, 500, 0, {0, 110}, 100, 100},
+    {"hit_asia_journey.csv", 60, 2, 350, 0, {0, 110}, 1, 1},
+    {"hit_asia_journey.csv", 57, 2, 550, 0, {0, 1000}, 100, 100},
+    {"hit_asia_journey.csv", 61, 2, 600, 0, {0, 1000}, 100, 100},
+};
+} // namespace
+
+int TutorialGuideLayer::tryShowAsiaJourneyGuide(int step, eng::Node* target1, eng::Node* target2)
+{
+    if (step < 0 || step > 5)
+        return 0;
+    return tryShowStep(asiaJourneyStore(), step, kAsiaJourney[size_t(step)], target1, target2);
+}
+
+int TutorialGuideLayer::tryShowAsiaJourneyTaskGuide(eng::Node* target)
+{
+    return tryShowStep(asiaJourneyTaskStore(), 0, kAsiaJourney[6], target);
+}
+
+int TutorialGuideLayer::tryShowAsiaFireBalloonGuide(eng::Node* target)
+{
+    return tryShowStep(asiaFireBalloonStore(), 0, kAsiaJourney[7], target);
 }

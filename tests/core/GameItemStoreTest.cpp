@@ -82,7 +82,7 @@ RouteProbe probeOf(ItemRoute route)
                 },
                 4};
     case ItemRoute::AsiaJourneyDice:
-        return {[](GameItem) { return LayerAsiaJourneyEvent::getDiceCount(); }, 1};
+        return {[](GameItem) { return LayerAsiaJourneyEvent::getDice(); }, 1};
     case ItemRoute::MergeBoardItem:
         return {plateCount, 1};
     case ItemRoute::MergeChest:

@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerAsiaJourneyBigWin.h"
+
+LayerAsiaJourneyBigWin* LayerAsiaJourneyBigWin::create()
+{
+    return eng::makeObject<LayerAsiaJourneyBigWin>();
+}

@@ -1,0 +1,464 @@
+#include "src/boardgames/LayerAsiaJourneyBuild.h"
+
+#include "src/boardgames/AsiaJourneyTaskIcon.h"
+#include "src/boardgames/LayerAsiaJourneyBuildHelp.h"
+#include "src/boardgames/LayerAsiaJourneyEvent.h"
+#include "src/boardgames/NodeAsiaJourneyChestCountdown.h"
+#include "src/cardgame/SceneMain.h"
+#include "src/core/GameEffects.h"
+#include "src/core/GameItem.h"
+#include "src/core/LangText.h"
+#include "src/core/LayerRewardClaim3.h"
+#include "src/core/NodeCoins.h"
+#include "src/core/RewardPopupSupport.h"
+#include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
+#include "src/core/UiTheme.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Notifications.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+using J = LayerAsiaJourneyEvent;
+
+template <class T> T* at(eng::Node* parent, int entry)
+{
+    return eng::ui::child<T>(parent, getTableString(entry));
+}
+
+eng::Vec2 worldOf(const eng::Node* node)
+{
+    return node && node->parent() ? node->parent()->toWorld(node->position()) : eng::Vec2{};
+}
+
+bool validBuilding(int b)
+{
+    return b >= 0 && b < J::kBuildings;
+}
+
+void blockMapTouches(bool blocked)
+{
+    if (SceneMain::instance)
+        SceneMain::instance->setTouchBlocked(blocked);
+}
+
+TutorialGuideLayer* guide()
+{
+    return TutorialGuideLayer::instance;
+}
+
+} // namespace
+
+int LayerAsiaJourneyBuild::buildingIndex = 0;
+
+LayerAsiaJourneyBuild* LayerAsiaJourneyBuild::create()
+{
+    return eng::makeObject<LayerAsiaJourneyBuild>();
+}
+
+LayerAsiaJourneyBuild::~LayerAsiaJourneyBuild()
+{
+    eng::Notifications::instance().removeAllObservers(this);
+}
+
+/// The journey board in the building board's parent (the main scene), or null.
+static LayerAsiaJourneyEvent* journeyBoard(eng::Node* self)
+{
+    eng::Node* parent = self->parent();
+    return parent ? parent->childAs<LayerAsiaJourneyEvent>(getTableString(J::kNameEntry)) : nullptr;
+}
+
+bool LayerAsiaJourneyBuild::init()
+{
+    using eng::ui::child;
+    if (!Node::init())
+        return false;
+    playSound("twostoryOnto_pla_unknown");
+    root_ = loadCentredLayout(this, getTableString(2902));
+    root_->setName(kRootName);
+    const eng::Node* background = at<eng::Node>(root_, 6);
+    if (eng::Node* bg = at<eng::Node>(root_, 6))
+    {
+        eng::ColorLayer* dim =
+            eng::ColorLayer::create({0, 0, 0, 220}, background->contentSize().width, background->contentSize().height);
+        dim->setScale(1.2f);
+        bg->addChild(dim, -1);
+    }
+    rootTimeline_ = root_->runTimeline();
+    rootTimeline_->play(0, 20, false);
+
+    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
+    const auto bind = [&](eng::ui::Button* b, int tag)
+    {
+        if (!b)
+            return;
+        b->setTag(tag);
+        b->setTouchCallback(handler);
+        buttons_[size_t(tag)] = b;
+    };
+    const float shift = float(UiTheme::layoutOffsetX());
+    eng::Node* main = at<eng::Node>(root_, 41);
+    eng::Node* top = at<eng::Node>(main, 47);
+    top->setPositionX(top->positionX() + shift);
+    eng::ui::Button* closeButton = at<eng::ui::Button>(top, 50);
+    bind(closeButton, kTagClose);
+    UiTheme::updateButtonCloseTheme(closeButton);
+    rollPanel_ = at<eng::Node>(top, 2756);
+    rollTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2757));
+    if (rollTimeline_)
+        rollPanel_->runAction(rollTimeline_.get());
+    eng::Node* rollGroup = at<eng::Node>(rollPanel_, 705);
+    glow_ = at<eng::Node>(rollGroup, 2760);
+    eng::ui::Button* rollButton = at<eng::ui::Button>(rollGroup, 2761);
+    bind(rollButton, kTagRoll);
+    dieNode_ = at<eng::Node>(rollButton, 2762);
+    dieTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2763));
+    if (dieTimeline_)
+        rollPanel_->runAction(dieTimeline_.get());
+    dieSprite_ = at<eng::Sprite>(at<eng::Node>(dieNode_, 170), 2765);
+    diceText_ = at<eng::ui::Text>(at<eng::Node>(rollGroup, 245), 2767);
+    hintBubble_ = at<eng::Node>(rollGroup, 301);
+    std::string hint = LangText::getString("hit_asia_journey.csv", 15);
+    LangText::setLangStringWrapped(at<eng::ui::Text>(hintBubble_, 225), hint, 1);
+    ticketPanel_ = at<eng::Node>(top, 2770);
+    ticketTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2771));
+    if (ticketTimeline_)
+        ticketPanel_->runAction(ticketTimeline_.get());
+    eng::Node* ticketGroup = at<eng::Node>(ticketPanel_, 2772);
+    std::string ticketHint = LangText::getString("hit_asia_journey.csv", 27);
+    LangText::setLangStringWrapped(at<eng::ui::Text>(ticketGroup, 111), ticketHint, 3);
+    eng::ui::Button* play = at<eng::ui::Button>(ticketGroup, 2774);
+    bind(play, kTagPlay);
+    UiTheme::updateButton41Theme(play);
+    LangText::setLangString(child<eng::ui::Text>(play, "Text"), LangText::getString("hit_asia_journey.csv", 34));
+    ticketBar_ = at<eng::ui::ProgressBar>(ticketGroup, 2776);
+    ticketText_ = at<eng::ui::Text>(ticketGroup, 2777);
+
+    eng::Node* side = at<eng::Node>(main, 44);
+    side->setPositionX(side->positionX() - shift);
+    bind(at<eng::ui::Button>(side, 51), kTagHelp);
+    if (AsiaJourneyTaskIcon* icon = AsiaJourneyTaskIcon::create())
+        icon->setNodes(at<eng::Node>(side, 2787), this);
+    countdownNode_ = at<eng::Node>(side, 2934);
+    if (NodeAsiaJourneyChestCountdown* countdown = NodeAsiaJourneyChestCountdown::create())
+        countdown->setNodes(countdownNode_, this);
+
+    eng::Node* building = at<eng::Node>(main, 170);
+    tint_ = at<eng::Node>(building, 686);
+    buildingSprite_ = at<eng::Sprite>(building, 2937);
+    J::showBuildingImage(buildingSprite_, buildingIndex);
+    LangText::setLangString(at<eng::ui::Text>(building, 2938),
+                            LangText::getString("hit_asia_journey.csv", 46 + std::clamp(buildingIndex, 0, 6)));
+    coinGroup_ = at<eng::Node>(building, 2939);
+    coinText_ = at<eng::ui::Text>(coinGroup_, 104);
+    progressGroup_ = at<eng::Node>(building, 2793);
+    progressBar_ = at<eng::ui::ProgressBar>(progressGroup_, 56);
+    progressNode_ = at<eng::Node>(progressGroup_, 2795);
+    progressText_ = at<eng::ui::Text>(progressGroup_, 2777);
+    flash_ = at<eng::Node>(progressNode_, 2796);
+    flash_->setVisible(false);
+
+    hintBubble_->setScale(0);
+    hintBubble_->runAction(eng::seq(eng::delay(0.7f), eng::scaleTo(0.2f, 1.0f), eng::delay(2.0f)));
+    eng::Node* playNode = play;
+    runAfterDelay(
+        this,
+        [this, playNode]
+        {
+            if (guide())
+                guide()->tryShowAsiaJourneyGuide4(J::getDice() > 0 ? dieNode_ : playNode, progressGroup_);
+            rootTimeline_->play(20, 420, true);
+        },
+        1.0f / 3.0f);
+
+    updateView();
+    eng::Notifications::instance().addObserver(this, "aisa_dice_changed", [this] { onDiceChanged(); });
+    return true;
+}
+
+void LayerAsiaJourneyBuild::updateView()
+{
+    const int dice = J::getDice();
+    diceText_->setText(std::to_string(dice));
+    J::showDiceFace(dieSprite_, true);
+    const int p = validBuilding(buildingIndex) ? J::getBuildingProgress(buildingIndex) : 0;
+    const float percent = float(p) / 60.0f * 100.0f;
+    progressBar_->setPercent(percent);
+    progressText_->setText(std::to_string(p) + "/60");
+    coinText_->setText(LangText::formatThousands(completionCoins(buildingIndex)));
+    const eng::Color3B look = percent >= 100.0f ? eng::Color3B{255, 255, 255} : eng::Color3B{128, 128, 128};
+    tint_->setColor(look);
+    buildingSprite_->setColor(look);
+    const int tickets = std::max(J::getTickets(), 0);
+    ticketBar_->setPercent(float(int(float(tickets) / 12.0f * 100.0f)));
+    ticketText_->setText(std::to_string(tickets) + "/12");
+    const int ticketFrame = dice < 1 ? 21 : 70;
+    const int rollFrame = dice < 1 ? 1 : 21;
+    if (ticketTimeline_)
+        ticketTimeline_->play(ticketFrame, ticketFrame, false);
+    if (rollTimeline_)
+        rollTimeline_->play(rollFrame, rollFrame, false);
+}
+
+void LayerAsiaJourneyBuild::onDiceChanged()
+{
+    diceText_->setText(std::to_string(J::getDice()));
+    J::showDiceFace(dieSprite_, true);
+    if (J::getDice() < 1)
+        return;
+    if (ticketTimeline_)
+        ticketTimeline_->play(ticketTimeline_->currentFrame() == 70 ? 70 : 50, 70, false);
+    if (rollTimeline_)
+        rollTimeline_->play(rollTimeline_->currentFrame() == 21 ? 21 : 0, 21, false);
+}
+
+void LayerAsiaJourneyBuild::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event)
+{
+    if (!sender)
+        return;
+    pressFeedback(sender, event);
+    if (event != eng::ui::TouchEvent::Ended || closing_ || completing_)
+        return;
+    switch (sender->tag())
+    {
+    case kTagClose:
+        if (!rolling_)
+            close();
+        break;
+    case kTagHelp:
+        playSound("twostoryOnto_htt_zoo");
+        if (parent() && !parent()->childByName("LayerAsiaJourneyBuildHelp"))
+            if (LayerAsiaJourneyBuildHelp* help = LayerAsiaJourneyBuildHelp::create())
+                parent()->addChild(help, 0, "LayerAsiaJourneyBuildHelp");
+        break;
+    case kTagRoll:
+        if (rolling_)
+            break;
+        if (J::getDice() < 1)
+        {
+            if (LayerAsiaJourneyEvent* board = journeyBoard(this))
+                board->openDiceShop();
+            break;
+        }
+        roll();
+        break;
+    case kTagPlay:
+        playSound("twostoryOnto_htt_zoo");
+        SceneMain::showStartPopup(SceneMain::kPlayLevelLayer);
+        break;
+    default:
+        break;
+    }
+}
+
+void LayerAsiaJourneyBuild::close()
+{
+    closing_ = true;
+    rootTimeline_->play(600, 620, false);
+    playSound("twostoryOnto_thi_tall");
+    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+}
+
+void LayerAsiaJourneyBuild::roll()
+{
+    playSound("twostoryOnto_car_street");
+    blockMapTouches(true);
+    rolling_ = true;
+    // The die, its face and the task counts are written together at the tap.
+    const int face = eng::random::next() % 8;
+    const int value = J::getFaceValue(face);
+    {
+        eng::KeyValueStore::Batch batch;
+        J::addDice(-1);
+        J::addTaskProgress(EAsiaJourneyTaskType::TaskUseDice, 1);
+        J::setLastFace(face);
+        J::addTaskProgress(EAsiaJourneyTaskType::TaskRollPoints, value);
+        batch.commit();
+    }
+    eng::Node* particles = diceText_->parent();
+    addParticle(particles, "difference/twostoryOnto_man_job.plist", {0.5f, 0.5f}, {35, 36}, 1.0f);
+    addParticle(particles, "difference/twostoryOnto_con_lifeboat.plist", {0.5f, 0.5f}, {35, 36}, 1.0f);
+    if (hintBubble_->scale() > 0)
+    {
+        hintBubble_->stopAllActions();
+        hintBubble_->runAction(eng::scaleTo(0.2f, 0.0f));
+    }
+    if (dieTimeline_)
+    {
+        if (J::getSuperSecondsLeft() > 0)
+            dieTimeline_->play(60, 78, false);
+        else
+            dieTimeline_->play(20, 38, false);
+    }
+    dieNode_->runAction(eng::seq(
+        eng::spawn(eng::seq(eng::scaleTo(0.3f, 1.5f), eng::scaleTo(0.3f, 1.0f)), eng::jumpBy(0.6f, {0, 0}, 150, 1)),
+        eng::callFunc(
+            [this, value]
+            {
+                updateView();
+                playLightning(value);
+            })));
+    glow_->runAction(eng::seq(eng::spawn(eng::scaleTo(0.3f, 0.3f), eng::fadeTo(0.3f, 20)),
+                              eng::spawn(eng::scaleTo(0.3f, 1.0f), eng::fadeTo(0.3f, 255))));
+}
+
+void LayerAsiaJourneyBuild::playLightning(int bolts)
+{
+    if (bolts < 1)
+    {
+        rolling_ = false;
+        blockMapTouches(false);
+        return;
+    }
+    rolling_ = true;
+    rollStart_ = validBuilding(buildingIndex) ? J::getBuildingProgress(buildingIndex) : 0;
+    const eng::Vec2 source = toNode(worldOf(dieNode_));
+    const eng::Vec2 target = toNode(worldOf(progressNode_));
+    const float gap = std::min(1.2f / float(bolts), 0.2f);
+    for (int i = 0; i < bolts; ++i)
+    {
+        eng::Sprite* bolt = eng::Sprite::createWithFrameName("shape/work/destructor/filt_transactional.png");
+        bolt->setPosition(source);
+        bolt->setScale(0.3f);
+        bolt->setVisible(false);
+        addChild(bolt, 50);
+        bolt->runAction(eng::seq(
+            eng::delay(gap * float(i)), eng::callFunc([] { playSound("twostoryOnto_tb_disturb"); }), eng::show(),
+            eng::spawn(eng::jumpTo(46.0f / 60.0f, target, 130, 1),
+                       eng::seq(eng::scaleTo(23.0f / 60.0f, 0.5f), eng::scaleTo(23.0f / 60.0f, 0.2f))),
+            eng::callFunc([this, i, bolts] { landBolt(i, bolts); }), eng::removeSelf()));
+    }
+}
+
+void LayerAsiaJourneyBuild::landBolt(int i, int n)
+{
+    const int b = buildingIndex;
+    const int a = validBuilding(b) ? J::getBuildingProgress(b) : 0;
+    playSound("twostoryOnto_bin_cairo");
+    if (validBuilding(b))
+        J::setBuildingProgress(b, std::max(std::min(a + 1, J::kBuildingCap), 0));
+    progressNode_->stopAllActions();
+    progressNode_->setScale(1);
+    progressNode_->runAction(eng::seq(eng::scaleTo(0.05f, 1.05f), eng::scaleTo(0.05f, 1.0f)));
+    if (i + 1 == n)
+    {
+        if (guide())
+            guide()->tryShowAsiaJourneyGuide5(countdownNode_, coinGroup_);
+        flash_->stopAllActions();
+        flash_->setScale(0.5f);
+        flash_->setOpacity(255);
+        flash_->setVisible(true);
+        flash_->runAction(eng::seq(eng::spawn(eng::scaleTo(0.5f, 2.0f), eng::fadeTo(0.5f, 0)), eng::hide()));
+        rolling_ = false;
+        blockMapTouches(false);
+        // Only the roll that raised the building to 60 completes it; a roll on a finished
+        // building moves its bar and pays nothing.
+        const bool completed =
+            validBuilding(b) && rollStart_ < J::kBuildingCap && J::getBuildingProgress(b) >= J::kBuildingCap;
+        if (completed)
+            complete();
+        else if (J::getDice() == 0)
+            if (LayerAsiaJourneyEvent* board = journeyBoard(this))
+                board->openDiceShop();
+    }
+    updateView();
+}
+
+void LayerAsiaJourneyBuild::complete()
+{
+    completing_ = true;
+    const int b = buildingIndex;
+    playSound("twostoryOnto_mel_api");
+    rootTimeline_->gotoFrameAndPause(420);
+    const float coinsAt = 1.0f / 3.0f + 130.0f / 60.0f;
+    // The completion coins are paid now, with the building's last point; their award shows when
+    // the building's animation reaches it.
+    const int coins = completionCoins(b);
+    if (LayerAsiaJourneyEvent* board = journeyBoard(this))
+        board->awardCoins(coinGroup_, coins, coinsAt);
+    else
+    {
+        eng::KeyValueStore::Batch batch;
+        NodeCoins::showAddEffect(this, worldOf(coinGroup_), {50, 612}, coins, coinsAt + 1.25f);
+        J::addTaskProgress(EAsiaJourneyTaskType::TaskCollectCoins, coins);
+        batch.commit();
+    }
+    runAction(eng::seq(eng::delay(1.0f / 3.0f),
+                       eng::callFunc(
+                           [this]
+                           {
+                               playSound("twostoryOnto_fai_ole");
+                               rootTimeline_->play(420, 570, false);
+                           }),
+                       eng::delay(130.0f / 60.0f + 2.5f), eng::callFunc([this] { bonusStep(); })));
+}
+
+bool LayerAsiaJourneyBuild::bonusStep()
+{
+    const int b = buildingIndex;
+    eng::Node* host = parent();
+    const bool due = validBuilding(b) && J::getBuildingTimerSecondsLeft(b) > 0;
+    if (!due)
+    {
+        if (host)
+            runAfterDelay(
+                host,
+                [host]
+                {
+                    if (LayerAsiaJourneyEvent* board =
+                            host->childAs<LayerAsiaJourneyEvent>(getTableString(J::kNameEntry)))
+                    {
+                        board->updateView();
+                        board->updateBottomNodes();
+                    }
+                },
+                1.0f / 60.0f);
+        removeFromParent();
+        return false;
+    }
+    if (LayerRewardClaim3* claim = LayerRewardClaim3::create())
+    {
+        // Each item is granted as it is added.
+        eng::KeyValueStore::Batch batch;
+        const size_t i = size_t(3 * b);
+        claim->addItem(toGameItem(rewardItems[i]), rewardCounts[i], {-1000, -1000});
+        claim->addItem(GameItem::AsiaJourneyDice, rewardCounts[i + 1], worldOf(dieNode_));
+        claim->addItem(toGameItem(rewardItems[i + 2]), rewardCounts[i + 2], {-1000, -1000});
+        batch.commit();
+        if (host)
+            host->addChild(claim, 0);
+    }
+    if (host)
+    {
+        runAfterDelay(
+            host,
+            [host]
+            {
+                if (LayerAsiaJourneyEvent* board = host->childAs<LayerAsiaJourneyEvent>(getTableString(J::kNameEntry)))
+                {
+                    board->updateView();
+                    board->updateBottomNodes();
+                }
+            },
+            0.2f);
+    }
+    runAction(eng::seq(eng::delay(0.2f), eng::removeSelf()));
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerAsiaJourneyBuildHelp.h"
+
+LayerAsiaJourneyBuildHelp* LayerAsiaJourneyBuildHelp::create()
+{
+    return eng::makeObject<LayerAsiaJourneyBuildHelp>();
+}

@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerAsiaJourneyChestOpen.h"
+
+LayerAsiaJourneyChestOpen* LayerAsiaJourneyChestOpen::create()
+{
+    return eng::makeObject<LayerAsiaJourneyChestOpen>();
+}

@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerAsiaJourneyHelp.h"
+
+LayerAsiaJourneyHelp* LayerAsiaJourneyHelp::create()
+{
+    return eng::makeObject<LayerAsiaJourneyHelp>();
+}

@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerAsiaJourneyShopExtraCoins.h"
+
+LayerAsiaJourneyShopExtraCoins* LayerAsiaJourneyShopExtraCoins::create()
+{
+    return eng::makeObject<LayerAsiaJourneyShopExtraCoins>();
+}

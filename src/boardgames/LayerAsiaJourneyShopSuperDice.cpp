@@ -1,0 +1,6 @@
+#include "src/boardgames/LayerAsiaJourneyShopSuperDice.h"
+
+LayerAsiaJourneyShopSuperDice* LayerAsiaJourneyShopSuperDice::create()
+{
+    return eng::makeObject<LayerAsiaJourneyShopSuperDice>();
+}
