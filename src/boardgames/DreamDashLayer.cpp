@@ -19,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Particles.h"
 #include "engine/scene/Skeleton.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -121,9 +122,9 @@ bool DreamDashLayer::init()
     eng::Node* countdownGroup = at<eng::Node>(panel_, 2374);
     countdownGroup->setPositionX(-489.67f - s);
     countdown_ = at<eng::ui::Text>(countdownGroup, 94);
-    eng::Node* closeGroup = at<eng::Node>(root_, 2376);
-    closeGroup->setPositionX(s - 30);
-    bind(at<eng::ui::Button>(closeGroup, 1457), kTagClose);
+    closeGroup_ = at<eng::Node>(root_, 2376);
+    closeGroup_->setPositionX(s - 30);
+    bind(at<eng::ui::Button>(closeGroup_, 1457), kTagClose);
     UiTheme::updateButtonCloseTheme(buttons_[kTagClose]);
     eng::ui::Button* sale = at<eng::ui::Button>(panel_, 2378);
     sale->setPositionX(-545.31f - s);
@@ -136,9 +137,11 @@ bool DreamDashLayer::init()
     eng::ui::Button* roll = at<eng::ui::Button>(panel_, 2381);
     bind(roll, kTagRoll);
     rollButton_ = roll;
+    diceIcon_ = at<eng::Node>(roll, 2382);
     diceHolder_ = at<eng::Node>(roll, 2383);
     diceText_ = at<eng::ui::Text>(diceHolder_, 2384);
-    LangText::setLangStringById(at<eng::ui::Text>(at<eng::Node>(roll, 2385), 2386), 300);
+    rollHint_ = at<eng::Node>(roll, 2385);
+    LangText::setLangStringById(at<eng::ui::Text>(rollHint_, 2386), 300);
     outOfDice_ = at<eng::Node>(panel_, 2387);
     outOfDice_->setVisible(false);
     eng::ui::Button* play = at<eng::ui::Button>(outOfDice_, 2388);
@@ -154,7 +157,8 @@ bool DreamDashLayer::init()
 
     moneyGroup_ = at<eng::Node>(panel_, 2394);
     moneyBar_ = at<eng::ui::ProgressBar>(moneyGroup_, 788);
-    at<eng::Node>(moneyGroup_, 2396)->setVisible(false);
+    barGlow_ = at<eng::Node>(moneyGroup_, 2396);
+    barGlow_->setVisible(false);
     marker_ = at<eng::Node>(panel_, 2397);
     prizeLayer_ = at<eng::Node>(panel_, 2398);
     for (int i = 0; i < 12; ++i)
@@ -173,6 +177,41 @@ bool DreamDashLayer::init()
         dice_[i]->setScale(0.5f);
         dice_[i]->setVisible(false);
     }
+    finger_ = eng::Skeleton::create("ear_rule/ear_blank/dq_doily_beenies.skel",
+                                    "ear_rule/ear_blank/dq_doily_beenies.atlas", 1.1f);
+    finger_->setAnimation(0, "animation", true);
+    finger_->setPosition(s + 980, 135);
+    finger_->setRotation(-90);
+    finger_->setVisible(false);
+    addChild(finger_, 100);
+    const auto hintTexts = [](eng::Node* hint, int text)
+    {
+        eng::Node* inner = at<eng::Node>(hint, 2404);
+        eng::ui::Text* label = at<eng::ui::Text>(inner, 2405);
+        LangText::setLangStringByIdWrapped(label, text, 2);
+        UiTheme::updateBoardTextTheme(label);
+        UiTheme::updatePanelImageTheme(at<eng::Node>(inner, 2409));
+    };
+    hintBubble_ = at<eng::Node>(panel_, 2403);
+    hintBubble_->setVisible(false);
+    if (UiTheme::screenSize > 1280)
+        hintBubble_->setContentSize(
+            {hintBubble_->contentSize().width * 1.2f, hintBubble_->contentSize().height * 1.2f});
+    hintTexts(hintBubble_, 551);
+    firstHint_ = at<eng::Node>(panel_, 2410);
+    firstHint_->setVisible(false);
+    hintTexts(firstHint_, 552);
+    firstHintArea_ = at<eng::ui::Button>(firstHint_, 2411);
+    firstHintArea_->setVisible(false);
+    firstHintArea_->setAnchor({0, 0});
+    firstHintArea_->setScale(5);
+    bind(firstHintArea_, kTagFirstHint);
+    banner_ = at<eng::Node>(panel_, 2418);
+    banner_->setVisible(false);
+    LangText::setLangStringById(at<eng::ui::Text>(banner_, 2420), 568);
+    eng::Skeleton* plane =
+        eng::Skeleton::create("ear_rule/ear_eat/airplane.skel", "ear_rule/ear_eat/airplane.atlas", 1.0f);
+    at<eng::Node>(banner_, 2419)->addChild(plane, 100, "plane");
     eng::Notifications::instance().addObserver(this, kDiceNotification, [this] { refreshDice(); });
     eng::Notifications::instance().addObserver(this, kFirstGiftNotification, [this] { showFreeDiceGift(); });
     setPositionX(s);
@@ -224,6 +263,7 @@ void DreamDashLayer::show()
     updateCountdown(0);
     schedule([this](float dt) { updateCountdown(dt); }, 1.0f, "dream_countdown");
     showRollHint();
+    animateDiceIcon(1);
 
     // The free-dice gift: a purchase's 5-dice gift that found no board waits for this one;
     // otherwise the return gift after two days away.
@@ -238,6 +278,30 @@ void DreamDashLayer::show()
                                                      eng::Notifications::instance().post(kFirstGiftNotification);
                                                  })));
     store().setInt("intervalTime", now);
+    // The sale banner: at most every 1,800 s, and not within a day of a first-purchase bonus.
+    if (now - store().getInt("intervalFirstBuyTime", 0) > 86399 && now - store().getInt("intervalFlyTime", 0) > 1799)
+    {
+        store().setInt("intervalFlyTime", now);
+        runAction(eng::seq(
+            eng::delay(0.6f),
+            eng::callFunc(
+                [this]
+                {
+                    playSound("twostoryOnto_loa_trip");
+                    if (auto* plane = dynamic_cast<eng::Skeleton*>(at<eng::Node>(banner_, 2419)->childByName("plane")))
+                        plane->setAnimation(0, "airplane_fly1", true);
+                    at<eng::Node>(banner_, 2420)->setPosition({80, 45});
+                    banner_->setPosition({400, 0});
+                    banner_->setVisible(true);
+                    banner_->setOpacity(0);
+                    banner_->runAction(eng::seq(
+                        eng::spawn(eng::fadeIn(0.6f), eng::moveTo(1.2f, {0, 0})), eng::delay(2.0f),
+                        eng::callFunc([] { playSound("twostoryOnto_boo_young"); }),
+                        eng::spawn(eng::seq(eng::delay(0.6f), eng::fadeOut(0.6f)), eng::moveTo(1.2f, {-400, 0})),
+                        eng::hide()));
+                })));
+    }
+    playEntryEffect();
 }
 
 void DreamDashLayer::layoutBoard()
@@ -279,7 +343,11 @@ void DreamDashLayer::onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent 
         if (event == eng::ui::TouchEvent::Ended)
         {
             widget->setEnabled(false);
+            widget->stopAllActions();
             widget->runAction(eng::seq(eng::delay(1.0f / 6.0f), eng::hide()));
+            firstHint_->stopAllActions();
+            rootTimeline_->play(83, 92, false);
+            firstHint_->runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::hide()));
         }
         return;
     }
@@ -304,6 +372,9 @@ void DreamDashLayer::onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent 
         if (getDiceCount() < 1 || hasOpenPopup())
             break;
         store().setInt("showDiceGuideTimes", store().getInt("showDiceGuideTimes", 0) + 1);
+        hintBubble_->setVisible(false);
+        finger_->setVisible(false);
+        closeGroup_->setVisible(true);
         if (!store().getBool("showDreamDashGuide", false))
         {
             rootTimeline_->play(100, 160, false);
@@ -380,13 +451,93 @@ void DreamDashLayer::switchDicePanel(bool diceAvailable)
 
 void DreamDashLayer::showRollHint()
 {
-    if (store().getInt("showDiceGuideTimes", 0) > 2)
+    hintBubble_->setVisible(false);
+    finger_->setVisible(false);
+    closeGroup_->setVisible(true);
+    rollHint_->setVisible(false);
+    if (store().getInt("showDiceGuideTimes", 0) > 2 || !rollButton_->isVisible())
         return;
-    if (eng::Node* hint = at<eng::Node>(rollButton_, 2385); hint && rollButton_->isVisible())
+    rollHint_->setScale(0.01f);
+    rollHint_->runAction(eng::seq(eng::delay(0.9166667f),
+                                  eng::callFunc(
+                                      [this]
+                                      {
+                                          // Until the first roll the guide points at the button
+                                          // and the board cannot be left.
+                                          if (!store().getBool("showDreamDashGuide", false))
+                                          {
+                                              finger_->setVisible(true);
+                                              hintBubble_->setVisible(true);
+                                              closeGroup_->setVisible(false);
+                                          }
+                                      }),
+                                  eng::show(), eng::scaleTo(0.2f, 1.0f)));
+}
+
+void DreamDashLayer::animateDiceIcon(int variant)
+{
+    diceIcon_->stopAllActions();
+    diceIcon_->setScale(0.88f);
+    diceIcon_->setPosition({128, 50});
+    diceIcon_->setRotation(0);
+    const auto up = [] { return eng::spawn(eng::moveBy(1.2f, {0, 15}), eng::scaleTo(1.2f, 0.95f)); };
+    const auto down = [] { return eng::spawn(eng::moveBy(1.2f, {0, -15}), eng::scaleTo(1.2f, 0.88f)); };
+    const auto wiggle = []
     {
-        hint->setScale(0.01f);
-        hint->runAction(eng::seq(eng::delay(0.9166667f), eng::show(), eng::scaleTo(0.2f, 1.0f)));
+        return eng::seq(eng::rotateBy(0.1f, -15), eng::rotateBy(0.2f, 30), eng::rotateBy(0.18f, -28),
+                        eng::rotateBy(0.16f, 26), eng::rotateBy(0.13f, -23), eng::rotateBy(0.06f, 10));
+    };
+    eng::Ptr<eng::Action> body;
+    int next = 2;
+    switch (variant)
+    {
+    case 1:
+        body = eng::seq(eng::delay(0.6f), up(), down(), wiggle());
+        break;
+    case 3:
+        body = wiggle();
+        next = 4;
+        break;
+    case 4:
+        body = eng::seq(up(), down(), wiggle());
+        break;
+    default:
+        body = eng::seq(up(), down(), up(), down(), wiggle());
+        break;
     }
+    diceIcon_->runAction(eng::seq(body, eng::callFunc([this, next] { animateDiceIcon(next); })));
+}
+
+void DreamDashLayer::playBarEffect()
+{
+    addParticle(moneyBar_, "difference/twostoryOnto_sus_runtime.plist", {0.5f, 0.5f}, {119, 28}, 1.0f);
+    addParticle(moneyBar_, "difference/twostoryOnto_dev_getter.plist", {0.5f, 0.5f}, {119, 0}, 1.0f);
+    addParticle(moneyBar_, "difference/twostoryOnto_tur_idl.plist", {0.5f, 0.5f}, {119, 10}, 1.2f);
+    barGlow_->stopAllActions();
+    barGlow_->setOpacity(0);
+    barGlow_->runAction(eng::seq(eng::show(), eng::fadeIn(0.5f), eng::delay(0.5f), eng::fadeOut(0.5f), eng::hide()));
+}
+
+void DreamDashLayer::playEntryEffect()
+{
+    if (entryEffect_)
+        return;
+    eng::ui::LayoutRoot* effect = eng::ui::LayoutLoader::load(getTableString(2457));
+    effect->setPosition({0, -50});
+    at<eng::Node>(panel_, 2456)->addChild(effect, 20);
+    effect->runTimeline()->play(0, 100, false);
+    entryEffect_ = effect;
+    effect->runAction(eng::seq(eng::delay(2.5f), eng::callFunc([this] { entryEffect_ = nullptr; }), eng::removeSelf()));
+}
+
+void DreamDashLayer::playBackgroundEffect(eng::Node* on)
+{
+    if (backgroundEffect_ || !on)
+        return;
+    eng::ui::LayoutRoot* effect = eng::ui::LayoutLoader::load(getTableString(2454));
+    on->addChild(effect);
+    effect->runTimeline()->play(0, 155, true);
+    backgroundEffect_ = effect;
 }
 
 void DreamDashLayer::updateStarLabel()
@@ -430,8 +581,26 @@ void DreamDashLayer::throwDice()
     {
         rollButton_->setColor({160, 160, 160});
         rollButton_->runAction(
-            eng::seq(eng::scaleTo(0.1f, 0.8f), eng::tintTo(0.0f, {255, 255, 255}), eng::scaleTo(0.1f, 1.0f)));
+            eng::seq(eng::scaleTo(0.1f, 0.8f), eng::tintTo(0.0f, {255, 255, 255}), eng::scaleTo(0.1f, 1.0f),
+                     eng::callFunc(
+                         [this]
+                         {
+                             diceHolder_->setScale(1.5f);
+                             diceHolder_->runAction(
+                                 eng::seq(eng::scaleTo(0.18f, 2.3f), eng::delay(0.02f), eng::scaleTo(0.18f, 1.5f)));
+                             if (rollButton_->isVisible())
+                             {
+                                 rollHint_->setScale(1.0f);
+                                 rollHint_->runAction(
+                                     eng::seq(eng::scaleTo(0.18f, 1.22f), eng::scaleTo(0.2f, 0.1f), eng::hide()));
+                             }
+                             addParticle(rollButton_, "difference/twostoryOnto_man_job.plist", {0.5f, 0.5f},
+                                         {206.04f, 37.33f}, 1.7f);
+                             addParticle(rollButton_, "difference/twostoryOnto_con_lifeboat.plist", {0.5f, 0.5f},
+                                         {206.04f, 37.33f}, 1.2f);
+                         })));
     }
+    animateDiceIcon(3);
     const int tickets = std::max(getTickets(), 0);
     ticketBar_->setPercent(float(tickets) * 100.0f / 12.0f);
     ticketText_->setText(std::to_string(tickets % 12) + "/12");
@@ -554,6 +723,7 @@ void DreamDashLayer::land()
     marker_->stopAllActions();
     marker_->setPosition(markerPoint(square_) + eng::Vec2{0, 46});
     marker_->runAction(eng::repeatForever(eng::seq(eng::moveBy(0.66f, {0, 10}), eng::moveBy(0.66f, {0, -10}))));
+    runAction(eng::seq(eng::delay(1.0f), eng::callFunc([this] { playBarEffect(); })));
     // Only the board's prizes and the timed gift's slot are looked at; square 0 is reached as 30.
     int kind = -1;
     eng::Vec2 from = markerPoint(square_);
@@ -624,10 +794,19 @@ void DreamDashLayer::landPrize(int kind, eng::Vec2 from)
                 [this, amount, first]
                 {
                     collectMoney(amount);
+                    playBarEffect();
                     if (first)
                     {
                         rootTimeline_->play(32, 70, false);
-                        at<eng::Node>(panel_, 2410)->setVisible(true);
+                        firstHint_->setVisible(true);
+                        firstHint_->runAction(eng::seq(eng::delay(5.8333335f),
+                                                       eng::callFunc([this] { rootTimeline_->play(83, 92, false); }),
+                                                       eng::delay(1.0f / 6.0f), eng::hide()));
+                        firstHintArea_->setVisible(true);
+                        firstHintArea_->setEnabled(false);
+                        firstHintArea_->runAction(eng::seq(eng::delay(1.0f),
+                                                           eng::callFunc([this] { firstHintArea_->setEnabled(true); }),
+                                                           eng::delay(5.0f), eng::hide()));
                     }
                 }),
             eng::hide(), eng::removeSelf()));

@@ -159,6 +159,11 @@ public:
     void showRollHint();
     void updateStarLabel();
     void updateCountdown(float);
+    /// The dice icon's idle animation, variants 1..4.
+    void animateDiceIcon(int variant);
+    void playBarEffect();
+    void playEntryEffect();
+    void playBackgroundEffect(eng::Node* on);
 
     // Popups on the board.
     void showStageReward();
@@ -204,6 +209,17 @@ private:
     eng::Node* marker_ = nullptr;
     eng::Node* prizeLayer_ = nullptr;
     eng::Node* rollButton_ = nullptr;
+    eng::Node* diceIcon_ = nullptr;
+    eng::Node* rollHint_ = nullptr;
+    eng::Node* closeGroup_ = nullptr;
+    eng::Node* hintBubble_ = nullptr;
+    eng::Node* firstHint_ = nullptr;
+    eng::ui::Button* firstHintArea_ = nullptr;
+    eng::Node* banner_ = nullptr;
+    eng::Node* barGlow_ = nullptr;
+    eng::Skeleton* finger_ = nullptr;
+    eng::Node* entryEffect_ = nullptr;
+    eng::Node* backgroundEffect_ = nullptr;
     eng::Node* diceHolder_ = nullptr;
     eng::ui::Text* diceText_ = nullptr;
     eng::Node* outOfDice_ = nullptr;

@@ -17,6 +17,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Particles.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
@@ -79,6 +80,9 @@ eng::ui::LayoutRoot* DreamDashLayer::makePopup(int layoutEntry, int z, eng::Ptr<
 
 void DreamDashLayer::removePopup()
 {
+    if (backgroundEffect_)
+        backgroundEffect_->removeFromParent();
+    backgroundEffect_ = nullptr;
     if (popup_)
         popup_->removeFromParent();
     popup_ = nullptr;
@@ -128,6 +132,7 @@ void DreamDashLayer::showStageReward()
     popup_->runAction(eng::seq(eng::delay(0.6f), eng::callFunc([timeline] { timeline->play(36, 335, true); })));
     LangText::setLangStringById(at<eng::ui::Text>(panel, 2430), 553);
     LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 1461), stage() == 1 ? 554 : 555, 2);
+    playBackgroundEffect(at<eng::Node>(panel, 2433));
 }
 
 void DreamDashLayer::claimStageReward()
@@ -175,6 +180,12 @@ void DreamDashLayer::claimStageReward()
                            [this]
                            {
                                removePopup();
+                               eng::ui::LayoutRoot* up = eng::ui::LayoutLoader::load(getTableString(2421));
+                               up->setPosition({640, 280});
+                               addChild(up, 5);
+                               up->runTimeline()->play(0, 70, false);
+                               up->runAction(eng::seq(eng::delay(1.25f), eng::removeSelf()));
+                               playEntryEffect();
                                const int s = std::clamp(stage(), 1, 2);
                                eng::Node* node =
                                    eng::ui::child<eng::Node>(panel_, "node_bg_" + std::to_string(board() + 1));
@@ -230,6 +241,11 @@ void DreamDashLayer::showBoardComplete()
     schedule([this](float dt) { countUpPrize(dt); }, 0.04f, "dream_prize_count");
     LangText::setLangStringById(at<eng::ui::Text>(panel, 2430), 312);
     LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 1461), 557, 2);
+    playBackgroundEffect(at<eng::Node>(panel, 2433));
+    eng::Node* emitters = at<eng::Node>(popup_.get(), 951);
+    for (int entry : {2091, 2092, 2451, 2452, 2453})
+        if (auto* p = eng::ui::findAs<eng::Particles>(emitters, getTableString(entry)))
+            p->setDuration(3.0f);
 }
 
 void DreamDashLayer::countUpPrize(float elapsed)
@@ -285,6 +301,33 @@ void DreamDashLayer::countUpPrize(float elapsed)
                                    eng::moveTo(0.2f, {-85, -30})));
     const int total = prizePaid_;
     starPanel->runAction(eng::seq(eng::delay(0.7f), eng::show()));
+    eng::Node* effects = at<eng::Node>(popup_.get(), 2446);
+    effects->runAction(eng::seq(
+        eng::delay(1.0f),
+        eng::callFunc(
+            [effects]
+            {
+                playSound("twostoryOnto_ins_window");
+                struct Fx
+                {
+                    const char* file;
+                    float x, y, scale, scaleX;
+                };
+                static constexpr Fx kFx[] = {
+                    {"difference/twostoryOnto_les_roundtrip.plist", 704, 320, 1.0f, 1.0f},
+                    {"difference/twostoryOnto_les_roundtrip.plist", 643, 312, 0.85f, 0.85f},
+                    {"difference/twostoryOnto_les_roundtrip.plist", 735, 319, 1.2f, 1.2f},
+                    {"difference/twostoryOnto_les_roundtrip.plist", 584, 317, 0.8f, 0.8f},
+                    {"difference/twostoryOnto_les_roundtrip.plist", 547, 323, 0.9f, 0.9f},
+                    {"difference/twostoryOnto_int_insect.plist", 663.98f, 320, 1.0f, 0.8f},
+                    {"difference/twostoryOnto_win_twice.plist", 625.97f, 320, 1.0f, 0.98f},
+                    {"difference/twostoryOnto_hid_black.plist", 640.78f, 317, 1.0f, 1.0f},
+                    {"difference/twostoryOnto_mec_family.plist", 640, 300, 1.0f, 1.0f},
+                };
+                for (const Fx& fx : kFx)
+                    if (eng::Particles* p = addParticle(effects, fx.file, {0.5f, 0.5f}, {fx.x, fx.y}, fx.scale))
+                        p->setScaleX(fx.scaleX);
+            })));
     claim->setVisible(false);
     claim->setScale(0.1f);
     eng::ui::Text* label = prizeLabel_;
@@ -348,7 +391,31 @@ void DreamDashLayer::showGiftBox()
                                                 : eng::Vec2{50, 560};
     eng::Ptr<eng::ui::Timeline> keep = timeline;
     box->runAction(eng::seq(
-        eng::delay(1.5833334f), eng::callFunc([] { playSound("twostoryOnto_bla_constructor"); }), eng::delay(0.45f),
+        eng::delay(1.5833334f),
+        eng::callFunc(
+            [box]
+            {
+                playSound("twostoryOnto_bla_constructor");
+                eng::Node* group = at<eng::Node>(at<eng::Node>(box, 2474), 2475);
+                for (int entry : {2476, 2477, 2478})
+                    if (auto* p = eng::ui::findAs<eng::Particles>(group, getTableString(entry)))
+                    {
+                        p->setVisible(true);
+                        p->resetSystem();
+                    }
+            }),
+        eng::delay(0.45f),
+        eng::callFunc(
+            [box]
+            {
+                eng::Node* group = at<eng::Node>(at<eng::Node>(box, 2474), 2480);
+                for (int entry = 2481; entry <= 2485; ++entry)
+                    if (auto* p = eng::ui::findAs<eng::Particles>(group, getTableString(entry)))
+                    {
+                        p->setVisible(true);
+                        p->resetSystem();
+                    }
+            }),
         eng::delay(0.9166667f),
         eng::callFunc(
             [holder, kind, count]
