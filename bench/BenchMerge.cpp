@@ -1,0 +1,138 @@
+// The merge screen against the 16.67 ms frame budget: one frame of the screen with all 59 cells
+// of the board filled (generators cooling down with their badges, rotating lights, a bubble)
+// while its per-second ticks run, and one save of such a board.
+
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Resources.h"
+#include "platform/DesktopBridge.h"
+#include "src/core/GameApp.h"
+#include "src/core/GameUtils.h"
+#include "src/core/StarList.h"
+#include "src/merge/LayerMergeBoard.h"
+#include "src/merge/LayerMergeEntry.h"
+#include "src/merge/NodeMergeItem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A launched game on its first frame, quiet, with the build's resources; undone when it goes.
+class LaunchedGame
+{
+public:
+    LaunchedGame()
+    {
+        eng::setLogSink([](eng::LogLevel, std::string_view) {});
+        platform::setJavaBridge(std::make_shared<platform::DesktopBridge>([](std::string_view) {}));
+        eng::Resources& resources = eng::Resources::shared();
+        resources.clear();
+        if (const char* root = std::getenv("PEAKS_RESOURCES"))
+            resources.setRoots({root});
+        eng::Stage& stage = eng::Stage::instance();
+        stage.reset();
+        eng::KeyValueStore::shared().openInMemory();
+        StarList::unloadAll();
+        NodeMergeItem::unloadBubbles();
+        {
+            GameApp app;
+            app.initGLContextAttrs();
+            app.applicationDidFinishLaunching();
+        }
+        stage.step(kFrame);
+    }
+    ~LaunchedGame()
+    {
+        platform::setJavaBridge(nullptr);
+        eng::Stage::instance().reset();
+        eng::KeyValueStore::shared().openInMemory();
+        StarList::unloadAll();
+        NodeMergeItem::unloadBubbles();
+        eng::setLogSink(nullptr);
+    }
+};
+
+/// Every usable cell filled: every third a (17, 1) that waits for its recharge (a badge), the
+/// rest items of chains 7 and 8 (a rotating light each) and plain items; one bubble.
+void storeFullBoard()
+{
+    std::string plate, birth;
+    const int now = getGameTime();
+    for (int row = 0; row < LayerMergeBoard::kRows; ++row)
+        for (int col = 0; col < LayerMergeBoard::kCols; ++col)
+        {
+            const int i = row * LayerMergeBoard::kCols + col;
+            int type = 0, level = 0;
+            if (LayerMergeBoard::isValidCell(col, row))
+            {
+                type = i % 3 == 0 ? 17 : i % 3 == 1 ? 7 : 5;
+                level = type == 17 ? 1 : 1 + i % 9;
+            }
+            plate += std::to_string(type) + "*" + std::to_string(level) + "*";
+            if (type == 17)
+                birth +=
+                    std::to_string(col) + "*" + std::to_string(row) + "*0*" + std::to_string(now + 7200) + "*0*0*0*";
+        }
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    store.setString(LayerMergeBoard::kPlateKey, plate);
+    store.setString(LayerMergeBoard::kBirthKey, birth);
+    store.setString(NodeMergeItem::kBubbleKey, "1*0*" + std::to_string(now + 50));
+}
+
+LayerMergeEntry* openFullScreen()
+{
+    eng::KeyValueStore::shared().setInt("card_level", 40);
+    eng::KeyValueStore::shared().setInt("merge_guide", 3);
+    LayerMergeEntry::getSecondsLeft(); // the run starts here, emptying the board
+    storeFullBoard();
+    LayerMergeEntry* entry = LayerMergeEntry::create();
+    eng::Stage::instance().runningScene()->addChild(entry, 0, LayerMergeEntry::kName);
+    for (int i = 0; i < 90; ++i)
+        eng::Stage::instance().step(kFrame);
+    return entry;
+}
+
+void BM_MergeScreenFrame(benchmark::State& state)
+{
+    LaunchedGame game;
+    LayerMergeEntry* entry = openFullScreen();
+    if (entry->board() == nullptr || entry->board()->countFreeCells() != 0)
+    {
+        state.SkipWithError("the board did not open full");
+        return;
+    }
+    int badges = 0;
+    for (int row = 0; row < LayerMergeBoard::kRows; ++row)
+        for (int col = 0; col < LayerMergeBoard::kCols; ++col)
+            badges += entry->board()->itemAt(col, row)->badge() != nullptr ? 1 : 0;
+    for (auto _ : state)
+        eng::Stage::instance().step(kFrame); // every 60th frame runs the 63 cells' second ticks
+    state.counters["badges"] = double(badges);
+}
+BENCHMARK(BM_MergeScreenFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MergeBoardSave(benchmark::State& state)
+{
+    LaunchedGame game;
+    LayerMergeEntry* entry = openFullScreen();
+    LayerMergeBoard* board = entry->board();
+    if (board == nullptr)
+    {
+        state.SkipWithError("no board");
+        return;
+    }
+    for (auto _ : state)
+        board->save();
+}
+BENCHMARK(BM_MergeBoardSave)->Unit(benchmark::kMicrosecond);
+
+} // namespace
