@@ -975,12 +975,7 @@ void LayerJollySantaEvent::advancePurchaseBar(const PackClaim& claim)
     frame(seriesTimeline_.get(), 0);
     purchaseLevel_ = claim.level;
     if (claim.bonus)
-    {
-        // The bonus restarted the tower in the store: this run climbs no further.
-        runArmed_ = false;
-        rising_ = false;
-        busy_ = true;
-    }
+        haltRun();
     purchaseBar_->stopAllActions();
     purchaseBar_->runAction(
         eng::seq(eng::ui::fillTo(0.6f, float(purchaseLevel_) / float(kSeriesLength) * 100.0f),
@@ -997,11 +992,31 @@ void LayerJollySantaEvent::advancePurchaseBar(const PackClaim& claim)
                          if (!claim.bonus)
                              return;
                          purchaseLevel_ = 0;
+                         eng::Node* host = parent() ? parent() : this;
+                         if (host->childByName(getTableString(LayerJollySantaCongrats::kNameEntry)))
+                         {
+                             // A payout popup is up: the bonus shows on the board alone.
+                             startDoorLock();
+                             reloadClimb();
+                             return;
+                         }
                          checkLevelReward = true;
                          addPopupOnce(LayerJollySantaCongrats::kNameEntry,
                                       [&claim] { return LayerJollySantaCongrats::createBonus(claim.bonusCoins); });
                          checkLevelReward = false;
                      })));
+}
+
+void LayerJollySantaEvent::haltRun()
+{
+    // The store holds a fresh tower now: no landing or miss of this run may write into it.
+    runArmed_ = false;
+    rising_ = false;
+    busy_ = true;
+    playRevokeAnimation(1);
+    figure_->stopAllActions();
+    column_->stopAllActions();
+    figure_->setOpacity(255);
 }
 
 void LayerJollySantaEvent::restartClimb()

@@ -234,6 +234,8 @@ public:
     /// After a claimed pack flew in: the bar runs to the claim's level; on the bonus the bonus
     /// congratulations follow.
     void advancePurchaseBar(const PackClaim& claim);
+    /// Ends a run at once without writing anything (the bonus restarted the tower in the store).
+    void haltRun();
     /// A fresh tower: the model part, then the board's flags and counters reloaded and redrawn.
     void restartClimb();
     /// The board's part of restartClimb alone (the bonus wrote the model with its claim).

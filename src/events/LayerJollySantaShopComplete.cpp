@@ -36,7 +36,9 @@ LayerJollySantaShopComplete::~LayerJollySantaShopComplete()
     if (claim_.holds())
     {
         ENG_LOGI("jolly santa pack popup left before its claim; the pack is paid and counted now");
-        collect();
+        if (collect().bonus)
+            if (J* board = J::findBoard(nullptr))
+                board->haltRun();
     }
 }
 
@@ -116,6 +118,9 @@ void LayerJollySantaShopComplete::onButton(eng::ui::Widget* widget, eng::ui::Tou
     playSound("twostoryOnto_htt_zoo");
     button_->setEnabled(false);
     const J::PackClaim counted = collect();
+    if (counted.bonus)
+        if (J* board = J::findBoard(parent()))
+            board->haltRun();
     eng::Node* host = parent();
     if (host)
     {

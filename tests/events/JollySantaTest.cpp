@@ -489,4 +489,22 @@ TEST_F(JollySantaTest, ALockEndingWhileTheBoardIsOpenBringsTheBuyButtonBack)
     EXPECT_EQ(eng::KeyValueStore::shared().getInt(J::kDoorKey, -1), 0);
 }
 
+TEST_F(JollySantaTest, ABonusClaimedDuringARunWritesNothingOfThatRunIntoTheFreshTower)
+{
+    store("5*3*3*1*1*4*0*0"); // the next claim is the third of the series
+    J* board = open();
+    arm(board);
+    LayerStoreCoins::changeItemBought(J::kProduct, true);
+    SceneBase::dispatchBoughtItems(scene());
+    ASSERT_NE(packPopup(), nullptr);
+    tapNode(packPopup()->claimButton());
+    EXPECT_FALSE(board->isRunArmed());
+    eng::Sprite* next = board->platform(5);
+    next->setPositionX(0); // would have hit the standing figure
+    stepSeconds(7.5);      // the bar, the bonus popup, the lock and the board's reload
+    EXPECT_EQ(stored(), "4*1*3*0*0*0*0*0");
+    EXPECT_EQ(board->steps(), 0);
+    EXPECT_FALSE(board->isBusy());
+}
+
 } // namespace
