@@ -611,6 +611,8 @@ int TutorialGuideLayer::tryShowJollySantaGuide1(eng::Node* target)
 int TutorialGuideLayer::tryShowJollySantaGuide2(eng::Node* target)
 {
     return tryShowStep(jollySantaStore(), 2, kJollySanta[2], target);
+}
+
 namespace
 {
 using Journey = LayerAsiaJourneyEvent;
