@@ -2,6 +2,7 @@
 
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeBuild.h"
+#include "src/merge/LayerMergeStorage.h"
 
 #include "engine/scene/Notifications.h"
 
@@ -31,6 +32,7 @@ void ItemMergeBuildIcon::refreshReadyItems()
     const size_t before = ready().size();
     clearReadyItems();
     LayerMergeBoard::reportSavedItemsToBuild();
+    LayerMergeStorage::offerItemsToBuild();
     if (ready().size() != before)
         eng::Notifications::instance().post("merge_build_item_finish");
 }

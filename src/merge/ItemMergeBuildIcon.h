@@ -10,7 +10,7 @@ class ItemMergeBuildIcon
 {
 public:
     static void clearReadyItems();
-    /// Rebuilds the list from the board's saved cells; posts "merge_build_item_finish" when its
+    /// Rebuilds the list from the board's saved cells and the storage; posts "merge_build_item_finish" when its
     /// length changed.
     static void refreshReadyItems();
     /// Keeps the item when the current building needs it and it is not listed yet.

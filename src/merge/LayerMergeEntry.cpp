@@ -21,8 +21,10 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/input/TouchDispatch.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
@@ -106,12 +108,22 @@ LayerMergeEntry* LayerMergeEntry::create()
     return eng::makeObject<LayerMergeEntry>();
 }
 
+LayerMergeEntry::~LayerMergeEntry()
+{
+    if (blocker_)
+        eng::Stage::instance().touches().remove(blocker_.get());
+}
+
 bool LayerMergeEntry::init()
 {
     if (!Node::init())
         return false;
     playSound("twostoryOnto_cra_equality");
     setIntDefault("merge_showtime", getGameTime());
+    blocker_ = eng::TouchListener::create();
+    blocker_->swallows = true;
+    blocker_->onBegan = [](const eng::Touch&) { return true; };
+    eng::Stage::instance().touches().add(blocker_.get(), this);
 
     root_ = eng::ui::LayoutLoader::load(getTableString(6807));
     root_->setName(kRootName); // so that host scripts and tests reach the buttons by path

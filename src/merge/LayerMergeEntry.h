@@ -15,6 +15,11 @@ class Widget;
 enum class TouchEvent;
 } // namespace eng::ui
 
+namespace eng
+{
+class TouchListener;
+}
+
 class ItemMergeStorageButton;
 class LayerMergeBoard;
 class NodeCoins;
@@ -42,6 +47,7 @@ public:
 
     static LayerMergeEntry* create();
     bool init() override;
+    ~LayerMergeEntry() override;
     const char* typeName() const override { return "LayerMergeEntry"; }
     void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
     /// Closes the screen: the closing frames, then "check_show_layer" and the layer leaves.
@@ -61,5 +67,7 @@ private:
     ItemMergeStorageButton* storage_ = nullptr;
     NodeCoins* coins_ = nullptr;
     eng::Node* coinImage_ = nullptr;
+    /// Takes every touch the screen's widgets leave, so none reaches the map below.
+    eng::Ptr<eng::TouchListener> blocker_;
     bool closing_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "src/core/GameUtils.h"
 #include "src/core/StarList.h"
+#include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/NodeMergeItem.h"
 
@@ -117,6 +118,13 @@ void LayerMergeStorage::addToCensus()
         load();
     for (size_t i = 0; i < types.size(); ++i)
         LayerMergeBoard::itemDatas.push_back({types[i], i < levels.size() ? levels[i] : 0, 1});
+}
+
+void LayerMergeStorage::offerItemsToBuild()
+{
+    load();
+    for (size_t i = 0; i < types.size(); ++i)
+        ItemMergeBuildIcon::addReadyItem(types[i], i < levels.size() ? levels[i] : 0);
 }
 
 void LayerMergeStorage::reset()

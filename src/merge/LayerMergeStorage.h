@@ -26,6 +26,8 @@ public:
     static bool hasFreeSlot();
     /// Appends one {type, level, 1} per slot, empty ones included, to the board's census.
     static void addToCensus();
+    /// Offers every slot's item to the build mode's ready list, in slot order.
+    static void offerItemsToBuild();
     /// Stores the empty string under "merge_storage"; the slot count stays.
     static void reset();
 };
