@@ -6,6 +6,7 @@
 #include "engine/storage/KeyValueStore.h"
 
 int LayerMonkeyRunEvent::endTime = 0;
+bool LayerMonkeyRunEvent::isRestart = false;
 
 int LayerMonkeyRunEvent::getSecondsLeft()
 {
@@ -30,4 +31,24 @@ int LayerMonkeyRunEvent::getTickets()
 void LayerMonkeyRunEvent::addTickets(int n)
 {
     eng::KeyValueStore::shared().setInt("monkey_run_ticket", getTickets() + n);
+}
+
+int LayerMonkeyRunEvent::getLevel()
+{
+    return eng::KeyValueStore::shared().getInt("monkey_level", 1);
+}
+
+void LayerMonkeyRunEvent::setLevelFinished(bool finished)
+{
+    eng::KeyValueStore::shared().setInt("monkey_level_finish", finished ? 1 : 0);
+}
+
+bool LayerMonkeyRunEvent::isLevelFinished()
+{
+    return eng::KeyValueStore::shared().getInt("monkey_level_finish", 0) != 0;
+}
+
+int LayerMonkeyRunRestart::times()
+{
+    return eng::KeyValueStore::shared().getInt("monkey_restart_times", 0);
 }

@@ -15,4 +15,19 @@ public:
     static int getTickets();
     /// "monkey_run_ticket" += n.
     static void addTickets(int n);
+    /// "monkey_level" (default 1): the event level, the next one to run.
+    static int getLevel();
+    /// "monkey_level_finish": a won run the lobby has not played its sequence for yet.
+    static void setLevelFinished(bool finished);
+    static bool isLevelFinished();
+    /// Set when a run ends back on the map (given up or finished).
+    static bool isRestart;
+};
+
+/// How often the event's level path was restarted after its last level.
+class LayerMonkeyRunRestart
+{
+public:
+    /// "monkey_restart_times" (default 0).
+    static int times();
 };
