@@ -178,12 +178,13 @@ bool LayerRunGame::init()
         monkeyNode_->setPosition(p.x, p.y + 70);
         eng::Node* helper = eng::Node::create();
         addChild(helper);
-        helper->runAction(eng::sequence({eng::delay(0.7f), eng::callFunc(
-                                                               [this]
-                                                               {
-                                                                   playResumeCountdown();
-                                                                   reviviContent.active = false;
-                                                               }),
+        helper->runAction(eng::sequence({eng::delay(0.7f),
+                                         eng::callFunc(
+                                             [this]
+                                             {
+                                                 playResumeCountdown();
+                                                 reviviContent.active = false;
+                                             }),
                                          eng::removeSelf()})
                               .get());
         monkey_->state = NodeRunMonkey::kFalling;
@@ -221,9 +222,8 @@ bool LayerRunGame::init()
     buildLevel(world_->content());
 
     if (scene_ && scene_->physics())
-        scene_->physics()->addContactWatcher(
-            this, {[this](const eng::ContactInfo& c) { return onContactBegin(c); },
-                   [this](const eng::ContactInfo& c) { onContactSeparate(c); }});
+        scene_->physics()->addContactWatcher(this, {[this](const eng::ContactInfo& c) { return onContactBegin(c); },
+                                                    [this](const eng::ContactInfo& c) { onContactSeparate(c); }});
     return true;
 }
 
@@ -261,7 +261,8 @@ void LayerRunGame::buildLevel(eng::Node* content)
          { NodeRunSnake::create()->setNodes(n, l, readLength(n), readNodeProperty(n, "left") == 1); }},
         {"Rides", run_names::kBirdRide,
          [](eng::Node* n, LayerRunGame* l) { NodeRunBirdRide::create()->setNodes(n, l); }},
-        {"Dinos", run_names::kDino, [](eng::Node* n, LayerRunGame* l) { NodeRunDino::create()->setNodes(n, l, 0, true); }},
+        {"Dinos", run_names::kDino,
+         [](eng::Node* n, LayerRunGame* l) { NodeRunDino::create()->setNodes(n, l, 0, true); }},
         {"Barrels", run_names::kBarrel, [](eng::Node* n, LayerRunGame* l) { NodeRunBarrel::create()->setNodes(n, l); }},
         {"Shields", run_names::kShield, [](eng::Node* n, LayerRunGame* l) { NodeRunShield::create()->setNodes(n, l); }},
         {"5Bananas", run_names::kBananaRow,
@@ -547,7 +548,7 @@ void LayerRunGame::collectBanana(eng::Node* banana, bool byField)
     {
         LayerRunHud::bananaCount += 1;
         eng::Sprite* peel = eng::Sprite::createWithFile(g_peelCounter++ % 2 == 0 ? "images/Game/img_banana_peel2.png"
-                                                                                  : "images/Game/img_banana_peel1.png");
+                                                                                 : "images/Game/img_banana_peel1.png");
         peel->setScale(0.8f);
         peel->setPosition(banana->position());
         parent->addChild(peel);
@@ -564,21 +565,20 @@ void LayerRunGame::collectBanana(eng::Node* banana, bool byField)
     monkeyNode->addChild(flying);
     banana->removeFromParent();
     flying->runAction(
-        eng::sequence({eng::moveTo(0.3f, {0, 50}), eng::callFunc(
-                                                       [this, monkeyNode]
-                                                       {
-                                                           LayerRunHud::bananaCount += 1;
-                                                           playSound("twostoryOnto_lif_tcp");
-                                                           eng::Sprite* shown =
-                                                               eng::Sprite::createWithFile("images/Game/img_banana.png");
-                                                           shown->setPosition(toNode(monkeyNode->toWorld({0, 50})));
-                                                           addChild(shown);
-                                                           shown->runAction(
-                                                               eng::sequence({eng::together({eng::scaleTo(0.3f, 0.5f),
-                                                                                             eng::moveTo(0.3f, {0, 710})}),
-                                                                              eng::removeSelf()})
-                                                                   .get());
-                                                       }),
+        eng::sequence({eng::moveTo(0.3f, {0, 50}),
+                       eng::callFunc(
+                           [this, monkeyNode]
+                           {
+                               LayerRunHud::bananaCount += 1;
+                               playSound("twostoryOnto_lif_tcp");
+                               eng::Sprite* shown = eng::Sprite::createWithFile("images/Game/img_banana.png");
+                               shown->setPosition(toNode(monkeyNode->toWorld({0, 50})));
+                               addChild(shown);
+                               shown->runAction(eng::sequence({eng::together({eng::scaleTo(0.3f, 0.5f),
+                                                                              eng::moveTo(0.3f, {0, 710})}),
+                                                               eng::removeSelf()})
+                                                    .get());
+                           }),
                        eng::removeSelf()})
             .get());
 }
@@ -623,10 +623,9 @@ bool LayerRunGame::onContactBegin(const eng::ContactInfo& contact)
     }
     if (m && p.plank)
     {
-        auto* bridge = p.plank->parent()
-                           ? dynamic_cast<NodeRunDropBridge*>(
-                                 p.plank->parent()->childByName(run_names::name(run_names::kDropBridge)))
-                           : nullptr;
+        auto* bridge = p.plank->parent() ? dynamic_cast<NodeRunDropBridge*>(
+                                               p.plank->parent()->childByName(run_names::name(run_names::kDropBridge)))
+                                         : nullptr;
         if (n <= -0.8f)
         {
             if (bridge)

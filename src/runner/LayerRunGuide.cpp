@@ -63,8 +63,7 @@ bool LayerRunGuide::isSwipeLearned()
 bool LayerRunGuide::isHoldGuideDue()
 {
     const int learnedAt = store().getInt("swip_finish_time", 0);
-    return tapCount() > 2 && isSwipeLearned() && learnedAt != 0 && holdCount() <= 2 &&
-           getGameTime() - learnedAt > 1;
+    return tapCount() > 2 && isSwipeLearned() && learnedAt != 0 && holdCount() <= 2 && getGameTime() - learnedAt > 1;
 }
 
 LayerRunGuide* LayerRunGuide::create()

@@ -192,17 +192,17 @@ void NodeRunMonkey::takeMagnet()
     magnet_->setVisible(true);
     magnet_->setTag(run_tags::kMagnetField);
     eng::Node* field = magnet_;
-    bodyPicture_->runAction(eng::sequence({eng::delay(0.05f), eng::callFunc(
-                                                                  [field]
-                                                                  {
-                                                                      if (field->body())
-                                                                          return;
-                                                                      giveRunCircle(field, 439, {},
-                                                                                    {eng::BodyKind::Static,
-                                                                                     run_bits::kMagnetField, 4, 4},
-                                                                                    "magnet field");
-                                                                  })})
-                                .get());
+    bodyPicture_->runAction(
+        eng::sequence({eng::delay(0.05f), eng::callFunc(
+                                              [field]
+                                              {
+                                                  if (field->body())
+                                                      return;
+                                                  giveRunCircle(field, 439, {},
+                                                                {eng::BodyKind::Static, run_bits::kMagnetField, 4, 4},
+                                                                "magnet field");
+                                              })})
+            .get());
 }
 
 void NodeRunMonkey::startRide()
@@ -259,8 +259,7 @@ bool NodeRunMonkey::absorbHit()
     shield_->setVisible(false);
     playSound("twostoryOnto_sdk_packaging");
     for (eng::Node* node : {bodyPicture_, static_cast<eng::Node*>(skeleton_)})
-        node->runAction(
-            eng::repeat(eng::sequence({eng::fadeTo(0.1f, 128), eng::fadeTo(0.1f, 255)}), 10).get());
+        node->runAction(eng::repeat(eng::sequence({eng::fadeTo(0.1f, 128), eng::fadeTo(0.1f, 255)}), 10).get());
     return true;
 }
 
@@ -294,15 +293,15 @@ bool NodeRunMonkey::hitByFish()
     hideSkeleton();
     state = kDead;
     eng::Node* node = monkeyNode_;
-    bodyPicture_->runAction(eng::sequence({eng::delay(0.05f), eng::callFunc(
-                                                                  [node]
-                                                                  {
-                                                                      if (eng::Body* b = node->body())
-                                                                          b->removeFromWorld();
-                                                                      node->runAction(
-                                                                          eng::jumpBy(1.5f, {0, -1000}, 500, 1).get());
-                                                                  })})
-                                .get());
+    bodyPicture_->runAction(
+        eng::sequence({eng::delay(0.05f), eng::callFunc(
+                                              [node]
+                                              {
+                                                  if (eng::Body* b = node->body())
+                                                      b->removeFromWorld();
+                                                  node->runAction(eng::jumpBy(1.5f, {0, -1000}, 500, 1).get());
+                                              })})
+            .get());
     return true;
 }
 

@@ -21,8 +21,8 @@ void NodeRunPendulum::setNodes(eng::Node* node, LayerRunGame* layer)
     grip_->addChild(this, 0, run_names::name(run_names::kPendulum));
     grip_->setTag(run_tags::kPendulum);
     const eng::Size size = grip_->contentSize();
-    giveRunBox(grip_, {float(int(size.width) / 2), size.height}, {},
-               {eng::BodyKind::Static, run_bits::kProp, 1, 1}, "pendulum");
+    giveRunBox(grip_, {float(int(size.width) / 2), size.height}, {}, {eng::BodyKind::Static, run_bits::kProp, 1, 1},
+               "pendulum");
     pictureA_ = eng::ui::child<eng::Node>(arm_, run_names::name(run_names::kPendulumPictureA));
     pictureB_ = eng::ui::child<eng::Node>(arm_, run_names::name(run_names::kPendulumPictureB));
     pictureA_->setVisible(false);

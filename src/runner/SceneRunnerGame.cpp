@@ -23,9 +23,9 @@ bool SceneRunnerGame::init()
     game_ = LayerRunGame::create(this);
     if (!game_)
         return false;
-    addChild(game_);
+    addChild(game_, 0, "LayerRunGame");
     hud_ = LayerRunHud::create();
-    addChild(hud_);
+    addChild(hud_, 0, "LayerRunHud");
 
     eng::TouchListener* drag = eng::TouchListener::create();
     drag->onBegan = [this](const eng::Touch& t) { return onDragBegan(t); };

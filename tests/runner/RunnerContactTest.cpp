@@ -1,0 +1,294 @@
+// The contact dispatch by node tags and normals, each rule in both body orders, and the world's
+// own contacts: a banana taken inside the step, a stone resting on a ground, one death per scene.
+
+#include "src/runner/LayerRunHud.h"
+#include "src/runner/NodeRunBanana.h"
+#include "src/runner/NodeRunBarrel.h"
+#include "src/runner/NodeRunGround.h"
+#include "src/runner/NodeRunMushroom.h"
+#include "src/runner/NodeRunSnake.h"
+#include "src/runner/NodeRunStaticStone.h"
+#include "src/runner/NodeRunTreeStump.h"
+#include "src/runner/NodeRunWoman.h"
+#include "tests/runner/RunnerTest.h"
+
+#include "engine/scene/Scene.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace runner_test
+{
+namespace
+{
+
+using M = NodeRunMonkey;
+
+class RunnerContactTest : public RunnerTest
+{
+protected:
+    /// A layout node in the scrolling content, with a size placeholder.
+    static eng::Node* piece(float x, float y, float w = 100, float h = 100)
+    {
+        eng::Node* node = eng::Node::create();
+        node->setName("piece");
+        node->setPosition(x, y);
+        eng::Node* size = eng::Node::create();
+        size->setContentSize({w, h});
+        node->addChild(size, 0, "SizeHolder");
+        game()->world()->content()->addChild(node);
+        return node;
+    }
+    static NodeRunWoman* woman(float x = 5000)
+    {
+        NodeRunWoman* w = NodeRunWoman::create();
+        w->setNodes(piece(x, 90), game(), 100, false);
+        return w;
+    }
+    /// The dispatch's answer for the monkey and node, the normal given from the monkey to the node.
+    static bool touch(eng::Node* other, eng::Vec2 fromMonkey, bool monkeyFirst)
+    {
+        eng::ContactInfo c;
+        eng::Body* m = monkeyBody();
+        eng::Body* o = other->body();
+        c.first = monkeyFirst ? m : o;
+        c.second = monkeyFirst ? o : m;
+        c.firstTag = c.first->node()->tag();
+        c.secondTag = c.second->node()->tag();
+        c.normal = monkeyFirst ? fromMonkey : eng::Vec2{-fromMonkey.x, -fromMonkey.y};
+        return game()->onContactBegin(c);
+    }
+    static bool pair(eng::Node* a, eng::Node* b, eng::Vec2 normal)
+    {
+        eng::ContactInfo c;
+        c.first = a->body();
+        c.second = b->body();
+        c.normal = normal;
+        return game()->onContactBegin(c);
+    }
+    static int reviveCount()
+    {
+        int n = 0;
+        for (const auto& child : runScene()->children())
+            n += child->name() == "LayerRunRevive";
+        return n;
+    }
+    static eng::Vec2 down(float n) { return {std::sqrt(std::max(0.0f, 1 - n * n)), n}; }
+};
+
+TEST_F(RunnerContactTest, ContactRulesHoldInBothBodyOrders)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<eng::Node*(RunnerContactTest&)> make;
+        eng::Vec2 normal;
+        bool collide;
+        std::function<void(eng::Node*)> check;
+    };
+    const Case cases[] = {
+        {"enemy stomped at -0.999", [](RunnerContactTest& t) { return woman()->layoutNode(); }, down(-0.999f), true,
+         [](eng::Node* n)
+         {
+             EXPECT_FLOAT_EQ(monkeyBody()->velocity().y, 900);
+             EXPECT_EQ(reviveCount(), 0);
+             EXPECT_TRUE(LayerRunWorld::canMove);
+         }},
+        {"enemy kills at -0.995", [](RunnerContactTest& t) { return woman()->layoutNode(); }, down(-0.995f), false,
+         [](eng::Node*)
+         {
+             EXPECT_EQ(monkey()->state, M::kDead);
+             EXPECT_EQ(reviveCount(), 1);
+             EXPECT_FALSE(LayerRunWorld::canMove);
+         }},
+        {"tree stump behind passes",
+         [](RunnerContactTest& t)
+         {
+             NodeRunTreeStump* s = NodeRunTreeStump::create();
+             s->setNodes(piece(5000, 140), game());
+             return s->layoutNode();
+         },
+         {-1, 0},
+         false,
+         [](eng::Node*)
+         {
+             EXPECT_EQ(monkey()->state, M::kRunning);
+             EXPECT_EQ(reviveCount(), 0);
+         }},
+        {"tree stump ahead kills",
+         [](RunnerContactTest& t)
+         {
+             NodeRunTreeStump* s = NodeRunTreeStump::create();
+             s->setNodes(piece(5000, 140), game());
+             return s->layoutNode();
+         },
+         {1, 0},
+         false,
+         [](eng::Node*) { EXPECT_EQ(reviveCount(), 1); }},
+        {"mushroom dive",
+         [](RunnerContactTest& t)
+         {
+             monkey()->state = M::kDiving;
+             NodeRunMushroom* s = NodeRunMushroom::create();
+             s->setNodes(piece(5000, 90), game());
+             return s->layoutNode();
+         },
+         {0, -1},
+         true,
+         [](eng::Node*)
+         {
+             EXPECT_FLOAT_EQ(monkeyBody()->velocity().y, 1682);
+             EXPECT_EQ(LayerRunGame::reviviContent.offsets.size(), 2u) << "the mushroom saves a checkpoint";
+         }},
+        {"mushroom from the side",
+         [](RunnerContactTest& t)
+         {
+             NodeRunMushroom* s = NodeRunMushroom::create();
+             s->setNodes(piece(5000, 90), game());
+             return s->layoutNode();
+         },
+         {1, 0},
+         false,
+         [](eng::Node*) { EXPECT_EQ(monkey()->state, M::kRunning); }},
+        {"static stone ahead kills",
+         [](RunnerContactTest& t)
+         {
+             NodeRunStaticStone* s = NodeRunStaticStone::create();
+             s->setNodes(piece(5000, 300), game());
+             return s->layoutNode();
+         },
+         {1, 0},
+         true,
+         [](eng::Node*) { EXPECT_EQ(reviveCount(), 1); }},
+        {"ground landing",
+         [](RunnerContactTest& t)
+         {
+             monkey()->state = M::kFalling;
+             NodeRunGround* g = NodeRunGround::create();
+             g->setNodes(piece(5000, 90), game(), 1, 0);
+             return g->layoutNode();
+         },
+         {0, -1},
+         true,
+         [](eng::Node*) { EXPECT_EQ(monkey()->state, M::kRunning); }},
+    };
+    for (const Case& c : cases)
+        for (bool monkeyFirst : {true, false})
+        {
+            SCOPED_TRACE(std::string(c.what) + (monkeyFirst ? ", monkey first" : ", monkey second"));
+            startRun();
+            eng::Node* other = c.make(*this);
+            ASSERT_NE(other->body(), nullptr);
+            EXPECT_EQ(touch(other, c.normal, monkeyFirst), c.collide);
+            c.check(other);
+            resetStatics();
+        }
+}
+
+TEST_F(RunnerContactTest, EnemyWalkingIntoABarrelTurnsAndPasses)
+{
+    for (bool enemyFirst : {true, false})
+    {
+        SCOPED_TRACE(enemyFirst);
+        startRun();
+        NodeRunWoman* w = woman();
+        NodeRunBarrel* barrel = NodeRunBarrel::create();
+        barrel->setNodes(piece(5100, 140), game());
+        ASSERT_EQ(w->direction(), 1);
+        eng::Node* a = enemyFirst ? w->layoutNode() : barrel->layoutNode();
+        eng::Node* b = enemyFirst ? barrel->layoutNode() : w->layoutNode();
+        EXPECT_FALSE(pair(a, b, {enemyFirst ? 1.0f : -1.0f, 0}));
+        EXPECT_EQ(w->direction(), -1);
+        EXPECT_FLOAT_EQ(w->layoutNode()->scaleX(), -1);
+    }
+}
+
+TEST_F(RunnerContactTest, EnemyCollidesWithGroundOnlyOnVerticalContacts)
+{
+    startRun();
+    NodeRunWoman* w = woman();
+    NodeRunGround* g = NodeRunGround::create();
+    g->setNodes(piece(4800, 90), game(), 1, 0);
+    for (auto [normal, collide] :
+         {std::pair{eng::Vec2{0, -1}, true}, std::pair{eng::Vec2{0, 1}, true}, std::pair{eng::Vec2{1, 0}, false}})
+    {
+        EXPECT_EQ(pair(w->layoutNode(), g->layoutNode(), normal), collide);
+        EXPECT_EQ(pair(g->layoutNode(), w->layoutNode(), {-normal.x, -normal.y}), collide);
+    }
+}
+
+TEST_F(RunnerContactTest, TwoKillingHitsOpenOneReviveOffer)
+{
+    startRun();
+    NodeRunWoman* first = woman(5000);
+    NodeRunSnake* second = NodeRunSnake::create();
+    second->setNodes(piece(5200, 90, 120, 40), game(), 0, false);
+    EXPECT_FALSE(touch(first->layoutNode(), {1, 0}, true));
+    EXPECT_EQ(monkey()->state, M::kDead);
+    EXPECT_FALSE(touch(second->layoutNode(), {1, 0}, false));
+    EXPECT_EQ(reviveCount(), 1);
+    runScene()->openRevive();
+    EXPECT_EQ(reviveCount(), 1);
+}
+
+TEST_F(RunnerContactTest, BananaTakenInsideTheStepIsGoneAfterIt)
+{
+    startRun();
+    LayerRunHud::bananaCount = 0;
+    // A banana over the monkey's body, in the scrolling content.
+    eng::Node* monkeyNode = monkey()->monkeyNode();
+    const eng::Vec2 at = game()->world()->content()->toNode(monkeyNode->parent()->toWorld(monkeyNode->position()));
+    eng::Ptr<eng::Node> banana(piece(at.x, at.y + 56));
+    NodeRunBanana::create()->setNodes(banana.get(), game());
+    eng::Ptr<eng::Body> body(banana->body());
+    stepFrames(2);
+    EXPECT_EQ(LayerRunHud::bananaCount, 1);
+    EXPECT_EQ(banana->parent(), nullptr);
+    EXPECT_FALSE(body->isInWorld());
+    stepSeconds(1.2);
+    EXPECT_EQ(LayerRunHud::bananaCount, 1);
+}
+
+TEST_F(RunnerContactTest, StaticStoneFallsOntoAGroundAndRests)
+{
+    startRun();
+    LayerRunWorld::canMove = false;
+    NodeRunGround* g = NodeRunGround::create();
+    g->setNodes(piece(3000, 90), game(), 2, 0);
+    NodeRunStaticStone* stone = NodeRunStaticStone::create();
+    stone->setNodes(piece(3400, 400, 120, 80), game());
+    stepSeconds(2);
+    const float y = stone->layoutNode()->positionY();
+    EXPECT_NEAR(y, 90 + 40, 3);
+    stepSeconds(1);
+    EXPECT_NEAR(stone->layoutNode()->positionY(), y, 0.5f);
+}
+
+TEST_F(RunnerContactTest, PeelSlowsTheWorldUntilTheMonkeyLeavesIt)
+{
+    startRun();
+    eng::Node* peel = piece(5000, 90);
+    peel->setTag(24);
+    peel->setBody(eng::Body::createBox({100, 40}));
+    eng::ContactInfo c;
+    c.first = peel->body();
+    c.second = monkeyBody();
+    c.normal = {0, 1};
+    EXPECT_FALSE(game()->onContactBegin(c));
+    EXPECT_FLOAT_EQ(LayerRunWorld::speed, LayerRunWorld::kSlowSpeed);
+    game()->onContactSeparate(c);
+    EXPECT_FLOAT_EQ(LayerRunWorld::speed, LayerRunWorld::kSpeed);
+}
+
+TEST_F(RunnerContactTest, LevelOneKillsAnUntouchedMonkey)
+{
+    startRun();
+    stepSeconds(8);
+    EXPECT_EQ(monkey()->state, M::kDead);
+    EXPECT_EQ(reviveCount(), 1);
+    EXPECT_FALSE(LayerRunWorld::canMove);
+}
+
+} // namespace
+} // namespace runner_test
