@@ -25,6 +25,7 @@
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/cardgame/LayerPlayLevel.h"
 #include "src/cardgame/LevelData.h"
+#include "src/core/EffectGrey.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/FlashSaleManager.h"
 #include "src/core/GameConfig.h"
@@ -593,6 +594,13 @@ void SceneMain::buildFarm()
     for (eng::Node* node : {farmFactoriesButton_, farmEventIcon_, farmBuildButton_, farmMapButton_})
         if (node != nullptr)
             leftPanel_->addChild(node);
+}
+
+EffectGrey* SceneMain::greyEffect()
+{
+    if (!grey_)
+        grey_ = EffectGrey::create();
+    return grey_.get();
 }
 
 void SceneMain::layoutBottomIcons()

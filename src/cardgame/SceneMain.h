@@ -21,6 +21,7 @@ class Widget;
 enum class TouchEvent;
 } // namespace eng::ui
 
+class EffectGrey;
 class FarmMapLayer;
 class ItemMergeMapIcon;
 class NodeCoins;
@@ -124,6 +125,8 @@ public:
     eng::Node* rightPanel() const { return rightPanel_; }
     eng::Node* bottomPanel() const { return bottomPanel_; }
     FarmMapLayer* farmMap() const { return farmMap_; }
+    /// The one grey effect the scene's sprites share (locked farm products), made on first use.
+    EffectGrey* greyEffect();
     TutorialGuideLayer* guideLayer() const { return guide_; }
     ItemMergeMapIcon* mergeIcon() const { return mergeIcon_; }
     /// The event icons in creation order.
@@ -162,6 +165,7 @@ private:
     NodeStarChestIcon* starChestIcon_ = nullptr;
     std::vector<eng::Node*> topIcons_;
     FarmMapLayer* farmMap_ = nullptr;
+    eng::Ptr<EffectGrey> grey_;
     TutorialGuideLayer* guide_ = nullptr;
     NodeCoins* coins_ = nullptr;
     NodeLevelQuest* levelQuest_ = nullptr;

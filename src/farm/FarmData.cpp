@@ -1,5 +1,6 @@
 #include "src/farm/FarmData.h"
 
+#include "src/core/CoinBalance.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StarList.h"
 
@@ -178,13 +179,15 @@ void FarmData::addExp(int delta)
         const int need = levelExp(left);
         if (exp() > need)
         {
-            // The popup is made before the level rises: it reads and grants the level being left.
+            // The level's rewards are written with the new level, so an app ended while the
+            // popup shows them neither loses nor repeats them; the popup only shows them.
+            grantLevelUpRewards(left);
+            set(EFarmConfig::Exp, clampToInt(int64_t(exp()) - need));
+            change(EFarmConfig::Level, 1);
             if (LevelUpHandler& handler = levelUpHandler())
                 handler(left);
             else
                 ENG_LOGI("FarmData: farm level %d left with no level-up popup to show it", left);
-            set(EFarmConfig::Exp, clampToInt(int64_t(exp()) - need));
-            change(EFarmConfig::Level, 1);
         }
         commit(batch, "an experience grant");
     }
@@ -194,6 +197,17 @@ void FarmData::addExp(int delta)
 void FarmData::setLevelUpHandler(LevelUpHandler handler)
 {
     levelUpHandler() = std::move(handler);
+}
+
+void FarmData::grantLevelUpRewards(int level)
+{
+    const std::vector<int> row = levelUpRewards(level);
+    if (row.size() < 3)
+        return;
+    CoinBalance::addCoins(row[0]);
+    addCash(row[1]);
+    if (row[2] >= 0)
+        unlockProduct(FarmProductType(row[2]));
 }
 
 std::vector<int> FarmData::levelUpRewards(int level)

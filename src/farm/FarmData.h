@@ -192,12 +192,14 @@ public:
     /// Farm cash += delta (no floor), saved; posts "farm_cash_change".
     static void addCash(int delta);
     /// Experience += delta. When it is then above (not equal to) the level's requirement, the
-    /// level-up handler runs with the level being left, the surplus carries over and the level
-    /// rises by one, all in one store batch with the experience; at most one level per call.
-    /// Posts "farm_exp_change" in every case.
+    /// rewards of the level being left are granted (grantLevelUpRewards), the surplus carries
+    /// over and the level rises by one, all in one store batch with the experience; then the
+    /// level-up handler shows it. At most one level per call. Posts "farm_exp_change" in every case.
     static void addExp(int delta);
-    /// What opens the level-up popup (which grants the level's rewards); it gets the level being
-    /// left. Runs inside the store batch of the level change, so its grant commits with it.
+    /// Coins, farm cash and the product unlock of leaving a level (levelUpRewards).
+    static void grantLevelUpRewards(int level);
+    /// What opens the level-up popup, which only shows the rewards addExp granted; it gets the
+    /// level being left and runs after the level rose, inside the same store batch.
     using LevelUpHandler = std::function<void(int levelLeft)>;
     static void setLevelUpHandler(LevelUpHandler handler);
     /// Coins, farm cash, product (-1: none) granted on leaving a level; the last row from 17 on,

@@ -73,7 +73,6 @@ constexpr int kRewardPlaces = 4125;
 constexpr int kParticleChildPrefix = 4126;
 constexpr int kCropIconLayout = 4127;
 constexpr int kCoinLabelLayout = 4128;
-constexpr int kFactoryLayerName = 4129;
 constexpr int kBuildLayerName = 4130;
 constexpr int kChapterNode = 4131;
 constexpr int kGrapeNpc = 4132;
@@ -879,9 +878,9 @@ void FarmMapLayer::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event)
     case 6:
     {
         FarmLayerFactory::factoryType = getFactoryType(tag - 5);
-        if (mainScene()->childByName(getTableString(kFactoryLayerName)) == nullptr)
+        if (mainScene()->childByName(FarmLayerFactory::nodeName()) == nullptr)
             if (FarmLayerFactory* factory = FarmLayerFactory::create())
-                mainScene()->addChild(factory, 0, getTableString(kFactoryLayerName));
+                mainScene()->addChild(factory, 0, FarmLayerFactory::nodeName());
         return;
     }
     default:

@@ -4,6 +4,7 @@
 
 #include "src/farm/FarmData.h"
 
+#include "src/core/CoinBalance.h"
 #include "src/core/GameItem.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
@@ -107,9 +108,9 @@ TEST_F(FarmDataTest, ExperienceAboveTheRequirementRaisesOneLevelAndCarriesTheSur
         [&left](int level)
         {
             left.push_back(level);
-            // The popup reads the level being left and grants its rewards at once.
-            EXPECT_EQ(F::level(), level);
-            F::addCash(F::levelUpRewards(level)[1]);
+            // The popup is shown for the level left, with its rewards already granted.
+            EXPECT_EQ(F::level(), level + 1);
+            EXPECT_TRUE(F::isProductUnlocked(FarmProductType(F::levelUpRewards(level)[2])));
         });
     int& expPosts = countPosts("farm_exp_change");
 
@@ -133,6 +134,7 @@ TEST_F(FarmDataTest, ExperienceAboveTheRequirementRaisesOneLevelAndCarriesTheSur
     EXPECT_EQ(stored()[0], 3);
     EXPECT_EQ(stored()[1], 601);
     EXPECT_EQ(stored()[2], 10 + 11 + 12);
+    EXPECT_EQ(CoinBalance::count(), CoinBalance::kStartCoins + 1000 + 1100 + 1200);
 }
 
 TEST_F(FarmDataTest, TheItemStoreGrantsFarmExperienceAndCashThroughTheModel)
@@ -144,7 +146,7 @@ TEST_F(FarmDataTest, TheItemStoreGrantsFarmExperienceAndCashThroughTheModel)
     EXPECT_EQ(F::level(), 1);
     EXPECT_EQ(F::exp(), 1);
     EXPECT_EQ(levelUps, 1);
-    EXPECT_EQ(F::cash(), 5);
+    EXPECT_EQ(F::cash(), 10 + 5); // level 0's 10 farm cash and the 5 granted
 }
 
 TEST_F(FarmDataTest, LevelAndBarnTablesAtTheirEdges)

@@ -626,7 +626,7 @@ TEST_F(FarmMapLayerTest, TheFactoryMarksOpenTheFactoryOfTheirSlot)
         ASSERT_NE(mark, nullptr);
         map->farmMap()->onButton(mark, eng::ui::TouchEvent::Ended);
         EXPECT_EQ(FarmLayerFactory::factoryType, FarmFactoryType(c.factory));
-        EXPECT_NE(map->childByName(getTableString(4129)), nullptr);
+        EXPECT_NE(map->childByName(FarmLayerFactory::nodeName()), nullptr);
     }
 }
 

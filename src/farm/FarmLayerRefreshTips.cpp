@@ -1,0 +1,125 @@
+#include "src/farm/FarmLayerRefreshTips.h"
+
+#include "src/core/GameConfig.h"
+#include "src/core/GameEffects.h"
+#include "src/core/LangText.h"
+#include "src/core/NodeCoins.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/SceneBase.h"
+#include "src/core/UiTheme.h"
+#include "src/farm/FarmLayerOrders.h"
+#include "src/farm/FarmPopup.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Notifications.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+
+namespace
+{
+constexpr const char* kTextFile = "hit_farm.csv";
+
+const char* layoutOfTheme(int theme)
+{
+    switch (theme)
+    {
+    case 1:
+        return "macro/plus_function.csb";
+    case 2:
+        return "festival/moth_annotation.csb";
+    case 3:
+        return "spirit/moth_away.csb";
+    case 4:
+        return "break/spli_persistence.csb";
+    case 5:
+        return "rough/spli_trip.csb";
+    case 6:
+        return "careless/each_job.csb";
+    default:
+        return "bright/how_thread_safe.csb";
+    }
+}
+} // namespace
+
+FarmLayerRefreshTips* FarmLayerRefreshTips::create()
+{
+    return eng::makeObject<FarmLayerRefreshTips>();
+}
+
+bool FarmLayerRefreshTips::init()
+{
+    using eng::ui::child;
+    if (!Node::init())
+        return false;
+    PopupParts parts = openPopupLayout(this, layoutOfTheme(GameConfig::ui_theme), 0, 20);
+    timeline_ = parts.timeline;
+    eng::Node* panel = parts.panel;
+    LangText::setLangString(child<eng::ui::Text>(child<eng::Node>(panel, "Title"), "Text"),
+                            LangText::getString(kTextFile, 24));
+    LangText::setLangString(child<eng::ui::Text>(panel, "Message"), LangText::getString(kTextFile, 63));
+    const farm_popup::Handler handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); };
+    eng::ui::Button* ok = child<eng::ui::Button>(panel, "ConfirmButton");
+    farm_popup::wire(ok, 1, handler);
+    UiTheme::updateButton85Theme(ok);
+    LangText::setLangString(child<eng::ui::Text>(ok, "Label"), LangText::getString(kTextFile, 64));
+    if (eng::ui::Text* price = child<eng::ui::Text>(ok, "Text"))
+        price->setText(LangText::formatThousands(kPrice));
+    eng::ui::Button* close = child<eng::ui::Button>(panel, "CloseButton");
+    farm_popup::wire(close, 0, handler);
+    UiTheme::updateButtonCloseTheme(close);
+    return true;
+}
+
+FarmLayerRefreshTips::~FarmLayerRefreshTips()
+{
+    // Left with its scene between the payment and the board's refresh: the paid order is
+    // replaced now.
+    if (paid_)
+        FarmLayerOrders::replaceOrderData(tag());
+}
+
+void FarmLayerRefreshTips::confirm()
+{
+    if (closing_)
+        return;
+    playSound("twostoryOnto_htt_zoo");
+    if (NodeCoins::count() < kPrice)
+    {
+        eng::Notifications::instance().post(SceneBase::kShowCoinsStoreNotification);
+        return;
+    }
+    closing_ = true;
+    paid_ = true;
+    NodeCoins::addCoins(-kPrice);
+    if (timeline_)
+        timeline_->play(80, 100, false);
+    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc([this] { handOver(); }), eng::removeSelf()));
+}
+
+void FarmLayerRefreshTips::handOver()
+{
+    paid_ = false;
+    playSound("twostoryOnto_thi_tall");
+    eng::Node* holder = parent();
+    auto* board =
+        holder != nullptr ? dynamic_cast<FarmLayerOrders*>(holder->childByName(FarmLayerOrders::nodeName())) : nullptr;
+    if (board != nullptr)
+        board->refreshOrder(tag());
+    else
+        FarmLayerOrders::replaceOrderData(tag());
+}
+
+void FarmLayerRefreshTips::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(widget, event) || closing_)
+        return;
+    if (widget->tag() == 1)
+    {
+        confirm();
+        return;
+    }
+    closing_ = true;
+    closePopupLayout(this, timeline_.get(), true);
+}
