@@ -1,7 +1,8 @@
 // One frame of each open board event during play, against the 16.67 ms frame budget: the panda
 // maze's board in a run (70 cells, the panda, reward flights into the slots) and the monopoly
 // board during a walk (24 squares, the marker, the cash notes) and the dream dash board during a
-// throw (30 squares, the money labels, the prize flights).
+// throw (30 squares, the money labels, the prize flights) and the dice journey's scrolling path
+// during a move (376 cells, the piece's jumps and slides, the scroll following it).
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "platform/DesktopBridge.h"
 #include "src/boardgames/DreamDashLayer.h"
+#include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/LayerMonopolyEvent.h"
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/core/EventScheduler.h"
@@ -160,5 +162,46 @@ void BM_DreamDashThrowFrame(benchmark::State& state)
     state.counters["throws"] = double(throws);
 }
 BENCHMARK(BM_DreamDashThrowFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_AsiaJourneyMoveFrame(benchmark::State& state)
+{
+    LaunchedGame game;
+    eng::Stage& stage = eng::Stage::instance();
+    EventScheduler::setEventEndTime(EActivitiesType::AsiaJourney, getGameTime() + 300000);
+    LayerAsiaJourneyEvent::reset();
+    LayerAsiaJourneyEvent::setGuideStep(6);
+    LayerAsiaJourneyEvent::addDice(1000000);
+    LayerAsiaJourneyEvent* board = LayerAsiaJourneyEvent::create();
+    eng::Node* scene = stage.runningScene();
+    scene->addChild(board, 0, getTableString(LayerAsiaJourneyEvent::kNameEntry));
+    for (int i = 0; i < 30; ++i)
+        stage.step(kFrame);
+    int rolls = 0;
+    for (auto _ : state)
+    {
+        if (!board->isMoving())
+        {
+            // Keep the piece moving: a new roll whenever the last move has ended, from the start
+            // again near the end of the path, with the popups of the last arrival closed.
+            state.PauseTiming();
+            for (const char* name : {"LayerAsiaJourneyChestOpen", "LayerAsiaJourneyShopSuperDice"})
+                scene->removeChildByName(name);
+            for (int entry : {LayerAsiaJourneyEvent::kBuildEntry, LayerAsiaJourneyEvent::kBigWinEntry,
+                              LayerAsiaJourneyEvent::kExtraShopEntry})
+                scene->removeChildByName(getTableString(entry));
+            if (LayerAsiaJourneyEvent::getPathIndex() > 330)
+            {
+                LayerAsiaJourneyEvent::setPathIndex(0);
+                board->updateView();
+            }
+            board->roll();
+            ++rolls;
+            state.ResumeTiming();
+        }
+        stage.step(kFrame);
+    }
+    state.counters["rolls"] = double(rolls);
+}
+BENCHMARK(BM_AsiaJourneyMoveFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

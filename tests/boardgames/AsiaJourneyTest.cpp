@@ -23,6 +23,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
 
 #include <deque>
 #include <memory>
@@ -269,6 +270,28 @@ TEST_F(AsiaJourneyTest, ARollSpendsADieAndWalksThePieceCountingTheTask)
     EXPECT_EQ(J::getPathIndex(), 10);
     EXPECT_EQ(board->piece()->position(), board->cell(10)->position());
     EXPECT_EQ(J::getConfig(19), 10); // one per cell
+}
+
+TEST_F(AsiaJourneyTest, ArrivingOnABuildingCellOpensItsBoardAndStartsItsBonusHour)
+{
+    // The board's layout puts building 0 on cell 45.
+    storeList("0*3*7*6*40");
+    J* board = open();
+    ASSERT_EQ(board->kindAt(45), J::kFirstBuildingKind);
+    board->setRandom(scripted({6})); // 10 cells, cut short at the building
+    press(board, J::kTagRoll);
+    stepSeconds(6);
+    EXPECT_EQ(J::getPathIndex(), 45);
+    EXPECT_GE(J::getBuildingTimerSecondsLeft(0), 3590); // started on arrival, seconds ago
+    EXPECT_EQ(LayerAsiaJourneyBuild::buildingIndex, 0);
+    ASSERT_NE(child(getTableString(J::kBuildEntry)), nullptr);
+    // Behind the building panel the roll panel is away until the building is complete.
+    child(getTableString(J::kBuildEntry))->removeFromParent();
+    board->updateBottomNodes();
+    EXPECT_EQ(board->rollTimeline()->currentFrame(), 1);
+    J::setBuildingProgress(0, 60);
+    board->updateView();
+    EXPECT_EQ(board->cellTimeline(45)->currentFrame(), 49);
 }
 
 TEST_F(AsiaJourneyTest, BoltsFillTheFinalBuildingAndAFullOneOpensTheBigWinOnEveryRoll)
