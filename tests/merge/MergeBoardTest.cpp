@@ -359,4 +359,62 @@ TEST_F(MergeBoardTest, APutInFeedsTheGeneratorOnce)
     EXPECT_EQ(board->itemAt(2, 0)->putInCount(0), 1);
 }
 
+TEST_F(MergeBoardTest, PlacingAndRemovingMindBubblesFullBoardsAndOldGeneratorState)
+{
+    Board* board = openBoardWith({{{0, 0}, {5, 1}}, {{1, 0}, {5, 1}}, {{2, 0}, {17, 1}}});
+    board->itemAt(0, 0)->setBubble(true, true, 60);
+    // The first (5, 1) outside a bubble goes.
+    EXPECT_TRUE(board->removeItem(5, 1));
+    EXPECT_EQ(at(board, 0, 0), (MergeItemData{5, 1}));
+    EXPECT_TRUE(board->itemAt(1, 0)->isEmpty());
+    EXPECT_FALSE(board->removeItem(5, 1));
+
+    // A paid bubble leaves the item as a plain one and its timer goes.
+    board->itemAt(0, 0)->popBubble();
+    EXPECT_FALSE(board->itemAt(0, 0)->inBubble());
+    EXPECT_EQ(NodeMergeItem::getBubbleLeft(0, 0), 0);
+    stepSeconds(1.1);
+    EXPECT_EQ(at(board, 0, 0), (MergeItemData{5, 1}));
+
+    // A recharging generator sold, then a plain item in its cell: no badge, no products.
+    board->itemAt(2, 0)->setGeneratorState(true, 0, getGameTime() + 100, false, 0, 0);
+    stepSeconds(1.1);
+    ASSERT_NE(board->itemAt(2, 0)->badge(), nullptr);
+    board->removeItemAt(2, 0);
+    ASSERT_TRUE(board->placeInFirstFreeCell(5, 2, 0, 0, 0, 0, 0)); // (1, 0) is the first free cell
+    board->itemAt(2, 0)->set(3, 1, true);
+    stepSeconds(1.1);
+    EXPECT_EQ(board->itemAt(2, 0)->badge(), nullptr);
+    EXPECT_EQ(board->itemAt(2, 0)->produce(), (MergeItemData{}));
+
+    // With two free cells three random items do not fit; a single free cell takes a placement.
+    for (int row = 0; row < Board::kRows; ++row)
+        for (int col = 0; col < Board::kCols; ++col)
+            if (Board::isValidCell(col, row) && board->itemAt(col, row)->isEmpty() && !(col == 8 && row == 4) &&
+                !(col == 6 && row == 6))
+                board->itemAt(col, row)->set(1, 1, false);
+    ASSERT_EQ(board->countFreeCells(), 2);
+    board->addRandomItems(3, 1);
+    EXPECT_EQ(board->countFreeCells(), 2);
+    board->itemAt(6, 6)->set(1, 1, false);
+    NodeMergeItem* placed = board->placeRandomly(9, 2);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed, board->itemAt(8, 4));
+    EXPECT_EQ(board->placeRandomly(9, 2), nullptr);
+    EXPECT_EQ(board->addBubbleItem(9, 2), nullptr);
+}
+
+TEST_F(MergeBoardTest, IdleHintsStartSixSecondsAfterTheBoardOpens)
+{
+    Board* board = openBoardWith({{{0, 0}, {5, 1}}, {{4, 4}, {5, 1}}, {{2, 2}, {22, 10}}, {{3, 3}, {22, 10}}});
+    // (22, 10) is the coins chain's last level and never rises into another chain: no pair.
+    ASSERT_EQ(board->mergePairs().size(), 4u); // (0,0)-(4,4) and (4,4)-(0,0)
+    stepSeconds(5.5);
+    EXPECT_EQ(board->itemAt(0, 0)->runningActionCount(), 0u);
+    stepSeconds(1.0);
+    EXPECT_EQ(board->itemAt(0, 0)->runningActionCount(), 1u);
+    EXPECT_EQ(board->itemAt(4, 4)->runningActionCount(), 1u);
+    EXPECT_EQ(board->itemAt(2, 2)->runningActionCount(), 0u);
+}
+
 } // namespace
