@@ -4,15 +4,22 @@
 #include "src/runner/LayerRunHud.h"
 #include "src/runner/NodeRunBanana.h"
 #include "src/runner/NodeRunBarrel.h"
+#include "src/runner/NodeRunBox.h"
 #include "src/runner/NodeRunGround.h"
 #include "src/runner/NodeRunMushroom.h"
+#include "src/runner/NodeRunShield.h"
+#include "src/runner/NodeRunSkyGround.h"
 #include "src/runner/NodeRunSnake.h"
 #include "src/runner/NodeRunStaticStone.h"
 #include "src/runner/NodeRunTreeStump.h"
+#include "src/runner/NodeRunTurtle.h"
+#include "src/runner/NodeRunWater.h"
 #include "src/runner/NodeRunWoman.h"
+#include "src/runner/RunNames.h"
 #include "tests/runner/RunnerTest.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Skeleton.h"
 
 #include <cmath>
 #include <functional>
@@ -172,6 +179,100 @@ TEST_F(RunnerContactTest, ContactRulesHoldInBothBodyOrders)
          {0, -1},
          true,
          [](eng::Node*) { EXPECT_EQ(monkey()->state, M::kRunning); }},
+        {"sky ground from above",
+         [](RunnerContactTest&)
+         {
+             monkey()->state = M::kFalling;
+             eng::Node* n = piece(5000, 300);
+             NodeRunSkyGround::create()->setNodes(n, game(), 3);
+             return n;
+         },
+         {0, -1},
+         true,
+         [](eng::Node*) { EXPECT_EQ(monkey()->state, M::kRunning); }},
+        {"sky ground while diving",
+         [](RunnerContactTest&)
+         {
+             monkey()->state = M::kDiving;
+             eng::Node* n = piece(5000, 300);
+             NodeRunSkyGround::create()->setNodes(n, game(), 3);
+             return n;
+         },
+         {0, -1},
+         false,
+         [](eng::Node*) { EXPECT_EQ(monkey()->state, M::kFalling); }},
+        {"sky ground from below",
+         [](RunnerContactTest&)
+         {
+             monkey()->state = M::kJumping;
+             eng::Node* n = piece(5000, 300);
+             NodeRunSkyGround::create()->setNodes(n, game(), 3);
+             return n;
+         },
+         {0, 1},
+         false,
+         [](eng::Node*) { EXPECT_EQ(monkey()->state, M::kJumping); }},
+        {"box from above",
+         [](RunnerContactTest&)
+         {
+             monkey()->state = M::kFalling;
+             NodeRunBox* b = NodeRunBox::create();
+             b->setNodes(piece(5000, 140), game());
+             return b->layoutNode();
+         },
+         down(-0.95f), true, [](eng::Node*) { EXPECT_EQ(monkey()->state, M::kRunning); }},
+        {"box from the side",
+         [](RunnerContactTest&)
+         {
+             NodeRunBox* b = NodeRunBox::create();
+             b->setNodes(piece(5000, 140), game());
+             return b->layoutNode();
+         },
+         {1, 0},
+         false,
+         [](eng::Node* n)
+         {
+             auto* box = dynamic_cast<NodeRunBox*>(n->childByName(run_names::name(run_names::kBox)));
+             ASSERT_NE(box, nullptr);
+             EXPECT_TRUE(box->skeleton()->isVisible());
+         }},
+        {"water drowns through a shield",
+         [](RunnerContactTest&)
+         {
+             monkey()->takeShield();
+             eng::Node* n = piece(5000, 40);
+             NodeRunWater::create()->setNodes(n, game(), 3);
+             return n;
+         },
+         {0, -1},
+         false,
+         [](eng::Node*) { EXPECT_EQ(reviveCount(), 1); }},
+        {"turtle landed on flat",
+         [](RunnerContactTest&)
+         {
+             NodeRunTurtle* t = NodeRunTurtle::create();
+             t->setNodes(piece(5000, 40, 160, 80), game());
+             return t->layoutNode();
+         },
+         {0, -1},
+         true,
+         [](eng::Node* n)
+         {
+             EXPECT_EQ(monkey()->state, M::kOnTurtle);
+             auto* turtle = dynamic_cast<NodeRunTurtle*>(n->childByName(run_names::name(run_names::kTurtle)));
+             ASSERT_NE(turtle, nullptr);
+             EXPECT_EQ(turtle->rider(), monkey());
+         }},
+        {"shield pick-up",
+         [](RunnerContactTest&)
+         {
+             NodeRunShield* s = NodeRunShield::create();
+             s->setNodes(piece(5000, 200, 70, 70), game());
+             return s->layoutNode();
+         },
+         {1, 0},
+         false,
+         [](eng::Node*) { EXPECT_FLOAT_EQ(monkey()->shieldTime, 10); }},
     };
     for (const Case& c : cases)
         for (bool monkeyFirst : {true, false})

@@ -103,13 +103,16 @@ TEST_F(RunnerMonkeyTest, HalfASecondOfRunningSavesOneCheckpoint)
     stepSeconds(0.3);
     ASSERT_EQ(monkey()->state, M::kRunning);
     EXPECT_EQ(LayerRunGame::reviviContent.offsets.size(), 1u);
-    stepSeconds(0.3);
+    int frames = 0;
+    while (LayerRunGame::reviviContent.offsets.size() == 1 && frames++ < 30)
+        stepFrames(1);
     ASSERT_EQ(LayerRunGame::reviviContent.offsets.size(), 2u);
     const eng::Vec2 saved = LayerRunGame::reviviContent.positions.back();
     EXPECT_FLOAT_EQ(saved.x, monkey()->monkeyNode()->positionX());
     EXPECT_GE(saved.y, 90.0f);
-    // The offset is the content x at the save plus half a second of scrolling.
-    EXPECT_LT(LayerRunGame::reviviContent.offsets.back(), int(game()->world()->content()->positionX()));
+    // The content x at the save plus half a second of scrolling, within one frame's scroll.
+    const float expected = game()->world()->content()->positionX() + LayerRunWorld::kSpeed * 0.5f;
+    EXPECT_NEAR(float(LayerRunGame::reviviContent.offsets.back()), expected, 9.5f);
     stepSeconds(1);
     EXPECT_EQ(LayerRunGame::reviviContent.offsets.size(), 2u) << "one checkpoint per stretch of running";
 
