@@ -284,6 +284,9 @@ public:
             contact->SetEnabled(false);
             return;
         }
+        if (world.restitutionMix_ == RestitutionMix::Product)
+            contact->SetRestitution(contact->GetFixtureA()->GetRestitution() *
+                                    contact->GetFixtureB()->GetRestitution());
         // The simulation enables every contact again each step: a passing one is disabled again.
         auto& contacts = world.native_->contacts;
         if (!contacts.empty())

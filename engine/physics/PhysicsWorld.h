@@ -62,6 +62,16 @@ public:
     Vec2 gravity() const { return gravity_; }
     void setGravity(Vec2 gravity);
 
+    /// How a contact's restitution comes from its two shapes': the larger one (the default), or
+    /// their product, under which a bouncy ball (1.1) on a board (0.8) still loses speed.
+    enum class RestitutionMix
+    {
+        Max,
+        Product,
+    };
+    RestitutionMix restitutionMix() const { return restitutionMix_; }
+    void setRestitutionMix(RestitutionMix mix) { restitutionMix_ = mix; }
+
     void stepFrame(float dt) override;
     /// Fixed steps run so far.
     uint64_t stepCount() const { return steps_; }
@@ -128,6 +138,7 @@ private:
     std::vector<std::unique_ptr<Watcher>> watchers_;
     std::vector<std::function<void()>> queue_;
     Vec2 gravity_;
+    RestitutionMix restitutionMix_ = RestitutionMix::Max;
     double accumulator_ = 0;
     uint64_t steps_ = 0;
     uint64_t nextBodyId_ = 1;

@@ -18,6 +18,7 @@
 #include "src/core/CoinBalance.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
+#include "src/events/SceneJackpot.h"
 
 #include <algorithm>
 #include <string_view>
@@ -393,6 +394,18 @@ bool CardTableAutoplay::continueAsPlayer(const StepFrame& step, double maxSecond
             {
                 gaveUp = true;
                 eng::Notifications::instance().post("show_lose");
+            }
+            continue;
+        }
+        // The jackpot scene, opened by the map's start chain: the player leaves it.
+        if (auto* jackpot = dynamic_cast<SceneJackpot*>(scene->childByName("SceneJackpot")))
+        {
+            eng::ui::Button* close = jackpot->closeButton();
+            if (close && close->isEnabled() && !jackpot->isBusy() && shouldTap(close, frames))
+            {
+                tapNode(step, close);
+                tapped = close;
+                tappedAt = frames;
             }
             continue;
         }

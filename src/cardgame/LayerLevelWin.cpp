@@ -45,6 +45,7 @@
 #include "src/events/LayerMagicalSale.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerTreasureExpressSale.h"
+#include "src/events/LayerJackpotWin.h"
 #include "src/events/SceneJackpot.h"
 #include "src/farm/FarmData.h"
 #include "src/farm/FarmMapLayer.h"
@@ -143,7 +144,7 @@ struct GainRow
 const GainRow kGainRows[] = {
     // event, running probe, row widget, child name
     {"shell floors", &LayerShellEvent::getSecondsLeft, nullptr, 1966},
-    {"jackpot", &SceneJackpot::getSecondsLeft, nullptr, 1967},
+    {"jackpot", &SceneJackpot::getSecondsLeft, &makeRow<LayerJackpotWin>, 1967},
     {"monopoly", &LayerMonopolyEvent::getSecondsLeft, &makeRow<LayerMonopolyTicketWin>, 1968},
     {"merge", &LayerMergeEntry::getSecondsLeft, &makeRow<NodeMergeDrawing>, 1969},
     {"magic pair", &LayerMagicPairEvent::getSecondsLeft, nullptr, 1970},

@@ -904,7 +904,12 @@ void SceneMain::buildStartChecks()
                  if (LayerMonopolyEvent* board = LayerMonopolyEvent::create())
                      addChild(board, 0, name);
          }},
-        {"jackpot", StartGate::AfterLevel, {}, {}},
+        {"jackpot", StartGate::AfterLevel, [] { return SceneJackpot::shouldShowPopup(); },
+         []
+         {
+             SceneJackpot::markPopupShown();
+             eng::Stage::instance().replaceScene(SceneJackpot::createScene(), 0.6f);
+         }},
         {"magic_pair", StartGate::AfterLevel, {}, {}},
         {"monkey_run", StartGate::AfterLevel, {}, {}},
         {"dream_dash", StartGate::AfterLevel, [] { return DreamDashLayer::shouldShowPopup(); },

@@ -1,10 +1,81 @@
 #include "src/events/NodeJackpotIcon.h"
 
+#include "src/core/GameEffects.h"
+#include "src/core/LangText.h"
+#include "src/core/StringTable.h"
 #include "src/events/SceneJackpot.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cstdio>
 
 NodeJackpotIcon::NodeJackpotIcon() : NodeEventIcon(&SceneJackpot::getSecondsLeft, -1) {}
 
 NodeJackpotIcon* NodeJackpotIcon::create()
 {
     return eng::makeObject<NodeJackpotIcon>();
+}
+
+bool NodeJackpotIcon::init()
+{
+    // Five tickets left unconverted (a level-won screen closed before its conversion) become
+    // the free drop they earned.
+    auto& store = eng::KeyValueStore::shared();
+    if (store.getInt("jackpot_ticket", 0) > 4)
+    {
+        eng::KeyValueStore::Batch batch;
+        SceneJackpot::addFreeDrops(1);
+        store.setInt("jackpot_ticket", 0);
+        if (!batch.commit())
+            ENG_LOGE("jackpot icon: the tickets' free drop could not be written");
+    }
+    if (!NodeEventIcon::init())
+        return false;
+    badge_ = eng::Node::create();
+    badge_->setName(getTableString(121));
+    badge_->setPosition(40, 40);
+    badgeText_ = eng::ui::Text::create();
+    badgeText_->setName(getTableString(1540));
+    badge_->addChild(badgeText_);
+    addChild(badge_, 1);
+    updateView();
+    return true;
+}
+
+std::string NodeJackpotIcon::formatCountdown(int seconds)
+{
+    const int s = std::max(seconds, 0);
+    char text[48];
+    if (s >= 86400)
+        std::snprintf(text, sizeof text, "%dd %02d:%02d:%02d", s / 86400, s % 86400 / 3600, s % 3600 / 60, s % 60);
+    else
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s % 3600 / 60, s % 60);
+    return text;
+}
+
+void NodeJackpotIcon::updateView()
+{
+    const int left = SceneJackpot::getSecondsLeft();
+    setVisible(left >= 0);
+    if (label())
+        label()->setText(formatCountdown(left));
+    if (!badge_)
+        return;
+    const int drops = SceneJackpot::getFreeDrops();
+    badge_->setVisible(drops > 0);
+    LangText::setLangString(badgeText_, std::to_string(drops));
+}
+
+void NodeJackpotIcon::openEvent()
+{
+    // The base's tap played its sound; the jackpot's own is the scene's door.
+    playSound("twostoryOnto_thi_tall");
+    if (eng::Stage::instance().isInTransition())
+        return;
+    eng::Stage::instance().replaceScene(SceneJackpot::createScene(), 0.6f);
 }

@@ -1,12 +1,29 @@
 #pragma once
-// The map icon of the SceneJackpot event: its time left, hidden once the event has nothing to show.
+// The jackpot's map icon: the event's time left with whole days first, a badge of free drops,
+// and a tap that opens the jackpot scene. Made, it turns five stored tickets into a free drop.
 
 #include "src/core/NodeEventIcon.h"
+
+#include <string>
 
 class NodeJackpotIcon : public NodeEventIcon
 {
 public:
     NodeJackpotIcon();
     static NodeJackpotIcon* create();
+    bool init() override;
     const char* typeName() const override { return "NodeJackpotIcon"; }
+
+    void updateView() override;
+    /// "1d 02:03:04" from a day on, else "23:59:59"; below 0 reads as 0.
+    static std::string formatCountdown(int seconds);
+    eng::Node* badge() const { return badge_; }
+    eng::ui::Text* badgeText() const { return badgeText_; }
+
+protected:
+    void openEvent() override;
+
+private:
+    eng::Node* badge_ = nullptr;
+    eng::ui::Text* badgeText_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/Stage.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -462,6 +463,36 @@ TEST_F(Physics, GravityPerBodyAndPerWorld)
     EXPECT_EQ(world->gravity(), Vec2(0, -2940));
     stepFrames(10);
     EXPECT_LT(falling->position().y, hang.y - 10);
+}
+
+TEST_F(Physics, RestitutionMixTakesTheLargerOrTheProduct)
+{
+    // A ball of 1.1 dropped on a floor of 0.8: the highest point after the first bounce.
+    const auto apex = [&](PhysicsWorld::RestitutionMix mix)
+    {
+        TearDown();
+        SetUp();
+        world->setRestitutionMix(mix);
+        Node* floor = addStaticBox({500, 100}, {600, 40});
+        floor->body()->setRestitution(0.8f);
+        Node* ball = addBall({500, 400});
+        ball->body()->setRestitution(1.1f);
+        float top = 0;
+        bool bounced = false;
+        for (int f = 0; f < 150; ++f)
+        {
+            stepFrames(1);
+            bounced = bounced || ball->body()->velocity().y > 0;
+            if (bounced)
+                top = std::max(top, ball->position().y);
+        }
+        return top;
+    };
+    EXPECT_EQ(world->restitutionMix(), PhysicsWorld::RestitutionMix::Max);
+    EXPECT_GT(apex(PhysicsWorld::RestitutionMix::Max), 400);
+    const float product = apex(PhysicsWorld::RestitutionMix::Product);
+    EXPECT_LT(product, 400);
+    EXPECT_GT(product, 250);
 }
 
 TEST_F(Physics, RotationsAreClockwiseDegreesOnNodes)
