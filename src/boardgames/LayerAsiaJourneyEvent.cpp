@@ -541,7 +541,10 @@ void LayerAsiaJourneyEvent::close()
     closing_ = true;
     rootTimeline_->play(102, 136, false);
     playSound("twostoryOnto_thi_tall");
-    runAction(eng::seq(eng::delay(34.0f / 60.0f), eng::removeSelf()));
+    runAction(
+        eng::seq(eng::delay(34.0f / 60.0f),
+                 eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
+                 eng::removeSelf()));
 }
 
 // --- the roll and the move ---------------------------------------------------------------------------
@@ -549,6 +552,12 @@ void LayerAsiaJourneyEvent::close()
 void LayerAsiaJourneyEvent::roll()
 {
     if (moving_)
+        return;
+    // On an unfinished building the build panel stands in for the roll panel: the journey goes
+    // on once the building is complete.
+    const int here = kindAt(getPathIndex());
+    if (here >= kFirstBuildingKind && here < kFinalKind &&
+        getBuildingProgress(here - kFirstBuildingKind) < kBuildingCap)
         return;
     if (getDice() < 1)
     {

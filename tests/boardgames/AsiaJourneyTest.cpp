@@ -289,6 +289,9 @@ TEST_F(AsiaJourneyTest, ArrivingOnABuildingCellOpensItsBoardAndStartsItsBonusHou
     child(getTableString(J::kBuildEntry))->removeFromParent();
     board->updateBottomNodes();
     EXPECT_EQ(board->rollTimeline()->currentFrame(), 1);
+    press(board, J::kTagRoll); // no roll past an unfinished building
+    EXPECT_FALSE(board->isMoving());
+    EXPECT_EQ(J::getDice(), 2);
     J::setBuildingProgress(0, 60);
     board->updateView();
     EXPECT_EQ(board->cellTimeline(45)->currentFrame(), 49);
