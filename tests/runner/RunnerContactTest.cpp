@@ -7,6 +7,7 @@
 #include "src/runner/NodeRunBox.h"
 #include "src/runner/NodeRunGround.h"
 #include "src/runner/NodeRunMushroom.h"
+#include "src/runner/NodeRunRollingStone.h"
 #include "src/runner/NodeRunShield.h"
 #include "src/runner/NodeRunSkyGround.h"
 #include "src/runner/NodeRunSnake.h"
@@ -349,6 +350,43 @@ TEST_F(RunnerContactTest, BananaTakenInsideTheStepIsGoneAfterIt)
     EXPECT_FALSE(body->isInWorld());
     stepSeconds(1.2);
     EXPECT_EQ(LayerRunHud::bananaCount, 1);
+}
+
+TEST_F(RunnerContactTest, MagnetFieldPullsInABananaOutOfReach)
+{
+    startRun();
+    LayerRunWorld::canMove = false;
+    LayerRunHud::bananaCount = 0;
+    monkey()->takeMagnet();
+    stepSeconds(0.1);
+    ASSERT_NE(monkey()->magnetField()->body(), nullptr);
+    eng::Node* monkeyNode = monkey()->monkeyNode();
+    const eng::Vec2 at = game()->world()->content()->toNode(monkeyNode->parent()->toWorld(monkeyNode->position()));
+    eng::Ptr<eng::Node> banana(piece(at.x + 300, at.y + 56));
+    NodeRunBanana::create()->setNodes(banana.get(), game());
+    stepFrames(2);
+    EXPECT_EQ(banana->parent(), nullptr) << "taken by the field at once";
+    EXPECT_EQ(LayerRunHud::bananaCount, 0) << "counted when it reaches the monkey";
+    stepSeconds(0.4);
+    EXPECT_EQ(LayerRunHud::bananaCount, 1);
+    // The field goes with the magnet's time.
+    stepSeconds(10);
+    EXPECT_FALSE(monkey()->magnetField()->isVisible());
+    EXPECT_EQ(monkey()->magnetField()->body(), nullptr);
+}
+
+TEST_F(RunnerContactTest, TriggerDropsARollingStoneThatScrollsIntoIt)
+{
+    startRun();
+    NodeRunRollingStone* stone = NodeRunRollingStone::create();
+    // Ahead of the trigger (at x 1150 of the game layout), high above the ground.
+    stone->setNodes(piece(1400, 500, 110, 110), game());
+    eng::Body* body = stone->layoutNode()->body();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->isDynamic());
+    stepSeconds(0.6);
+    EXPECT_TRUE(body->isDynamic());
+    EXPECT_LT(stone->layoutNode()->positionY(), 500);
 }
 
 TEST_F(RunnerContactTest, StaticStoneFallsOntoAGroundAndRests)

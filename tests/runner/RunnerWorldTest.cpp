@@ -350,3 +350,26 @@ TEST_F(RunnerWorldTest, DragAidClaimsOnlyTaggedBodies)
 
 } // namespace
 } // namespace runner_test
+
+namespace runner_test
+{
+namespace
+{
+
+TEST_F(RunnerWorldTest, EveryLevelLayoutBuildsWithoutBadPieces)
+{
+    for (int level = 1; level <= LayerRunWorld::kLevels; ++level)
+    {
+        SCOPED_TRACE(level);
+        eng::KeyValueStore::shared().setInt("monkey_level", level);
+        startRun();
+        EXPECT_EQ(game()->levelIndex(), level);
+        EXPECT_GT(game()->world()->finishMarker()->positionX(), 5000);
+        EXPECT_EQ(logCount("runner:"), 0);
+        EXPECT_GT(runScene()->physics()->bodies().size(), 6u);
+        resetStatics();
+    }
+}
+
+} // namespace
+} // namespace runner_test

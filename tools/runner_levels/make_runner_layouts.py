@@ -52,8 +52,8 @@ def game_layout():
     })
 
 
-def simple(name, duration):
-    write(name, {"name": name.replace("run_", "Run") + "Root", "timeline": {"duration": duration}})
+def simple(name, root, duration):
+    write(name, {"name": root, "timeline": {"duration": duration}})
 
 
 def background():
@@ -130,8 +130,8 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     game_layout()
     background()
-    simple("run_countdown", 240)
-    simple("run_monkey", 90)
+    simple("run_countdown", "RunCountdownRoot", 240)
+    simple("run_monkey", "RunMonkeyRoot", 90)
     for i in range(1, 21):
         level(i)
 
