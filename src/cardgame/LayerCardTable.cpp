@@ -1,4 +1,6 @@
 #include "src/cardgame/LayerCardTable.h"
+#include "src/events/LayerPiggyBank.h"
+#include "src/events/LayerPiggyBankSave.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
@@ -754,8 +756,17 @@ void LayerCardTable::collapseStockForWin()
 
 void LayerCardTable::checkPiggyBankThenWin()
 {
-    // The piggy-bank save popup comes with the piggy bank's screens; until then the level ends
-    // on the won screen at once.
+    // A running piggy that can still take coins gets its deposit first; its popup then opens the
+    // won screen.
+    eng::Node* owner = parent();
+    const std::string name = getTableString(LayerPiggyBankSave::kNameEntry);
+    if (owner != nullptr && LayerPiggyBank::getSecondsLeft() >= 1 && !LayerPiggyBank::isBought() &&
+        LayerPiggyBank::count() < LayerPiggyBank::fullCoinsCount && owner->childByName(name) == nullptr)
+        if (LayerPiggyBankSave* save = LayerPiggyBankSave::create(this))
+        {
+            owner->addChild(save, 3, name);
+            return;
+        }
     showWinAccount();
 }
 

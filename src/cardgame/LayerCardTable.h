@@ -90,6 +90,9 @@ public:
     /// True once the level-won screen was asked for.
     bool isWon() const { return won_; }
 
+    /// The level-won screen of a won table (the piggy bank's deposit popup hands over to it).
+    void showWinAccount();
+
 private:
     // The special-card effects and boosters drive the table's own steps.
     friend class CardTableEffects;
@@ -111,7 +114,6 @@ private:
     void checkTableCleared();
     void collapseStockForWin();
     void checkPiggyBankThenWin();
-    void showWinAccount();
     void layStockCards(float seconds);
 
     static inline LayerCardTable* instance_ = nullptr;

@@ -63,6 +63,7 @@
 #include "src/events/LayerMagicalSale.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerPiggyBank.h"
+#include "src/events/NodePiggyBankIcon.h"
 #include "src/events/LayerTreasureExpressSale.h"
 #include "src/events/LayerTreasureWheelSale.h"
 #include "src/events/LayerWonderDeals.h"
@@ -510,7 +511,7 @@ void SceneMain::buildEventIcons()
 
 void SceneMain::buildTopIcons()
 {
-    // The top-right column; the piggy bank icon joins it with its event.
+    // The top-right column: the level pass, the flash sale, the free coins and the piggy bank.
     std::vector<eng::Node*> column;
     if (LayerFlowerPass::isUnlocked())
         column.push_back(flowerPassIcon_ = NodeFlowerPassIcon::create());
@@ -519,6 +520,8 @@ void SceneMain::buildTopIcons()
         column.push_back(NodeFlashSaleIcon::create());
     if (LayerFreeCoins::shouldShow())
         column.push_back(NodeFreeCoinsIcon::create());
+    if (LayerPiggyBank::getSecondsLeft() > 0 && !LayerPiggyBank::isBought())
+        column.push_back(NodePiggyBankIcon::create());
     int visibleAbove = 0;
     for (eng::Node* icon : column)
     {
@@ -884,7 +887,15 @@ void SceneMain::buildStartChecks()
              if (LayerFlowerPassCycleEnd* end = LayerFlowerPassCycleEnd::create())
                  addChild(end, 1, LayerFlowerPassCycleEnd::kNodeName);
          }},
-        {"piggy_bank", StartGate::AfterLevel, {}, {}},
+        {"piggy_bank", StartGate::AfterLevel, [] { return LayerPiggyBank::shouldShowPopup(); },
+         [this]
+         {
+             const std::string name = getTableString(LayerPiggyBank::kNameEntry);
+             if (childByName(name) == nullptr)
+                 if (LayerPiggyBank* piggy = LayerPiggyBank::create())
+                     addChild(piggy, 0, name);
+             LayerPiggyBank::markPopupShown();
+         }},
         {"rate_us", StartGate::AfterLevel, [] { return LayerRateUs::shouldShowPopup(); },
          [this]
          {

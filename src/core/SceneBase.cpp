@@ -381,7 +381,13 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
     // 7. The piggy bank.
     if (pending(18))
     {
-        grant(18, [] { LayerPiggyBank::setBought(); });
+        // The coins are owed from the purchase on and paid at the payout's collect.
+        grant(18,
+              []
+              {
+                  LayerPiggyBank::setBought();
+                  OwedPurchases::record(18, {{GameItem::Coins, LayerPiggyBank::count()}});
+              });
         closeEntry(scene, 549);
         addPopup<LayerPiggyBankOpen>(scene, 0, "LayerPiggyBankOpen");
     }

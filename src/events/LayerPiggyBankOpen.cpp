@@ -1,6 +1,84 @@
 #include "src/events/LayerPiggyBankOpen.h"
 
+#include "src/core/GameEffects.h"
+#include "src/core/LangText.h"
+#include "src/core/NodeCoins.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/RewardPopupSupport.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+#include "src/events/LayerPiggyBank.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Particles.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+template <class T> static T* at(eng::Node* parent, int entry)
+{
+    return eng::ui::child<T>(parent, getTableString(entry));
+}
+
 LayerPiggyBankOpen* LayerPiggyBankOpen::create()
 {
     return eng::makeObject<LayerPiggyBankOpen>();
+}
+
+int LayerPiggyBankOpen::coins() const
+{
+    int n = 0;
+    for (const Item& item : claim_.pack().items)
+        n += item.count;
+    return n;
+}
+
+bool LayerPiggyBankOpen::init()
+{
+    if (!Node::init())
+        return false;
+    claim_ = OwedPurchases::take(LayerPiggyBank::kPurchaseIndex);
+    PopupParts parts = openPopupLayout(this, getTableString(280), 0, 180);
+    parts.root->setName("PiggyBankOpenRoot");
+    timeline_ = parts.timeline;
+    eng::Node* panel = at<eng::Node>(parts.root, 41);
+    collect_ = at<eng::ui::Button>(panel, 284);
+    collect_->setTag(0);
+    collect_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    UiTheme::updateButton85Theme(collect_);
+    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(collect_, "Text"), 580);
+    coins_ = at<eng::ui::Text>(at<eng::Node>(panel, 285), 104);
+    coins_->setText(LangText::formatThousands(coins()));
+    eng::Node* sparks = at<eng::Node>(panel, 287);
+    runAction(eng::seq(eng::delay(1.2667f), eng::callFunc(
+                                                [sparks]
+                                                {
+                                                    playSound("twostoryOnto_abs_pack");
+                                                    for (int i = 0; i < 4; ++i)
+                                                        if (auto* p = eng::ui::findAs<eng::Particles>(
+                                                                sparks, getTableString(288) + std::to_string(i)))
+                                                            p->resetSystem();
+                                                })));
+    return true;
+}
+
+void LayerPiggyBankOpen::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event)
+{
+    // The first release collects; the button is still while the popup closes.
+    if (!popupButtonFeedback(sender, event) || collected_)
+        return;
+    collected_ = true;
+    collect_->setEnabled(false);
+    const int paid = coins();
+    heldCoins_.add(paid);
+    claim_.collect();
+    // Flown in this popup's own scene, which may be the level scene.
+    const eng::Vec2 from{float(UiTheme::layoutOffsetX()) + 640.0f, 360.0f};
+    NodeCoins::showPaidEffect(parent() ? parent() : this, from, coinCounterTarget(), paid, &heldCoins_);
+    timeline_->play(200, 220, false);
+    playSound("twostoryOnto_thi_tall");
+    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
 }

@@ -1,0 +1,58 @@
+#include "src/events/LayerPiggyBankHelp.h"
+
+#include "src/core/GameEffects.h"
+#include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+
+template <class T> static T* at(eng::Node* parent, int entry)
+{
+    return eng::ui::child<T>(parent, getTableString(entry));
+}
+
+LayerPiggyBankHelp* LayerPiggyBankHelp::create()
+{
+    return eng::makeObject<LayerPiggyBankHelp>();
+}
+
+bool LayerPiggyBankHelp::init()
+{
+    if (!Node::init())
+        return false;
+    PopupParts parts = openPopupLayout(this, getTableString(266), 0, 108, 220);
+    parts.root->setName("PiggyBankHelpRoot");
+    timeline_ = parts.timeline;
+    eng::Node* panel = at<eng::Node>(parts.root, 41);
+    eng::ui::Button* close = at<eng::ui::Button>(panel, 50);
+    close->setTag(0);
+    close->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    UiTheme::updateButtonCloseTheme(close);
+    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 152), 586, 1);
+    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 153), 587, 2);
+    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 154), 588, 2);
+    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(at<eng::Node>(panel, 274), getTableString(196)), 39);
+    LangText::setLangStringById(at<eng::ui::Text>(at<eng::Node>(panel, 155), 277), 9);
+    const bool english = LangText::getLanguageIndex() == 0;
+    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
+    LangText::setLangStringById(title, 585);
+    title->setVisible(!english);
+    at<eng::Node>(panel, 279)->setVisible(english);
+    return true;
+}
+
+void LayerPiggyBankHelp::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(sender, event) || closing_)
+        return;
+    closing_ = true;
+    timeline_->play(120, 140, false);
+    playSound("twostoryOnto_thi_tall");
+    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+}
