@@ -11,6 +11,7 @@
 #include "src/cardgame/LayerGameScreen.h"
 #include "src/cardgame/LayerLevelLose.h"
 #include "src/cardgame/LayerLevelWin.h"
+#include "src/events/LayerPiggyBankSave.h"
 #include "src/cardgame/LayerPlayLevel.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
@@ -249,6 +250,17 @@ CardTableAutoplay::Played CardTableAutoplay::playRunningLevel(const StepFrame& s
             frames += kFramesPerMove + 1;
             continue;
         }
+        // The piggy bank's deposit after a win: the player taps through its first-time guide and
+        // waits for it to hand over to the won screen.
+        if (eng::Node* owner = table->parent())
+            if (auto* save = owner->childAs<LayerPiggyBankSave>(getTableString(LayerPiggyBankSave::kNameEntry)))
+            {
+                if (save->tapHint()->isVisible())
+                    save->onTap(nullptr, eng::ui::TouchEvent::Ended);
+                stepFrames(step, kFramesPerMove);
+                frames += kFramesPerMove;
+                continue;
+            }
         if (table->isWon())
         {
             won = true;
