@@ -10,6 +10,7 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
+#include "src/core/TutorialGuideLayer.h"
 #include "src/farm/FarmData.h"
 #include "src/farm/FarmLayerBarn.h"
 #include "src/farm/FarmLayerBarnUpgrade.h"
@@ -18,6 +19,7 @@
 #include "src/farm/FarmLayerNotEnoughCash.h"
 #include "src/farm/FarmLayerOrders.h"
 #include "src/farm/FarmLayerRefreshTips.h"
+#include "src/farm/FarmMapLayer.h"
 #include "src/farm/NodeFarmExp.h"
 #include "src/farm/NodeFarmFactoriesButton.h"
 #include "src/merge/ItemMergeTips.h"
@@ -666,6 +668,35 @@ TEST_F(FarmProductionTest, AnyOrderReadyAcceptsAnOrderWithNoRequirementAndSkipsA
     F::saveOrder(2, {1, 0, 4, 2, 67, 1, 11, 1});
     F::changeBarnCount(FarmProductType(0), 4);
     EXPECT_TRUE(FarmLayerOrders::anyOrderReady());
+}
+
+// --- the farm guide's steps on these screens -------------------------------------------------------
+
+TEST_F(FarmProductionTest, TheGuideLeadsFromTheFactoryFingerAndFromTheOrdersRowToTheirNextSteps)
+{
+    SceneMain* map = openMap();
+    TutorialGuideLayer* guide = map->guideLayer();
+    ASSERT_NE(guide, nullptr);
+
+    FarmMapLayer::setGuideStep(6);
+    FarmLayerFactory* screen = openFactory(map);
+    stepSeconds(0.5);
+    EXPECT_TRUE(screen->guideFinger()->isVisible());
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(FarmMapLayer::getGuideStep(), 7);
+    // The overlay's tap finds the screen by its name and hides the finger for the next step.
+    guide->onGuideTap(guide->tapCatcher(), eng::ui::TouchEvent::Ended);
+    EXPECT_FALSE(screen->guideFinger()->isVisible());
+    screen->close();
+    stepSeconds(0.5);
+
+    FarmMapLayer::setGuideStep(10);
+    openOrders(map);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(FarmMapLayer::getGuideStep(), 11);
+    guide->onGuideTap(guide->tapCatcher(), eng::ui::TouchEvent::Ended);
+    EXPECT_TRUE(guide->isVisible()); // the delivery step on the first card
+    EXPECT_EQ(FarmMapLayer::getGuideStep(), 12);
 }
 
 } // namespace
