@@ -34,6 +34,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
+#include "src/passes/LayerAdventurePass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1633,6 +1634,7 @@ bool CardTableEffects::useWildCardBooster(eng::Vec2 from)
                                  [this, ref](eng::Node* w)
                                  {
                                      model().card(ref).moving = false;
+                                     LayerAdventurePass::reportTask(AdventurePassType::UseWildCard);
                                      w->setPosition(model().wastePosition());
                                      w->setRotation(0.0f);
                                      w->setLocalZ(static_cast<int>(model().wasteCards().size()));

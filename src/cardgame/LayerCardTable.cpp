@@ -27,6 +27,7 @@
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmMapLayer.h"
+#include "src/passes/LayerAdventurePass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -368,6 +369,9 @@ void LayerCardTable::playTableCard(CardNode* card)
     const auto result = model_.playToWaste(ref);
     if (!result.played)
         return;
+    // A normal card's suit counts for the adventure pass's suit and colour tasks.
+    if (kind >= 0 && kind <= 3)
+        LayerAdventurePass::reportSuitPlayed(kind);
     if (hud_ != nullptr)
         hud_->advanceStreak(kind);
     LevelStarData::tableLeft = static_cast<int>(model_.tableCards().size());
@@ -707,10 +711,9 @@ void LayerCardTable::checkTableCleared()
 void LayerCardTable::collapseStockForWin()
 {
     isForbid = true;
-    // The adventure pass's task 7 and the star bar's count of stock cards left join here with
-    // their stores.
     const auto payout = model_.payOutStock();
     LevelStarData::leftCardsCount = payout.cards;
+    LayerAdventurePass::reportTask(AdventurePassType::StockLeft, payout.cards);
     if (payout.cards == 0)
     {
         checkPiggyBankThenWin();

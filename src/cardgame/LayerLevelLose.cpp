@@ -26,6 +26,7 @@
 #include "src/core/NodeLevelQuest.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/passes/LayerAdventurePass.h"
 
 #include <cstdio>
 #include <string>
@@ -141,6 +142,7 @@ bool LayerLevelLose::init()
 
     NodeLevelQuest::tempCount = 0;
     LevelStarData::starsCount = 0;
+    LayerAdventurePass::clearTaskProgress();
     LayerLevelWin::resetWinStreak();
     return true;
 }

@@ -63,6 +63,7 @@
 #include "src/minigames/LayerShellEvent.h"
 #include "src/minigames/LayerSuperRoulette.h"
 #include "src/minigames/LayerWishWheelEvent.h"
+#include "src/passes/LayerAdventurePass.h"
 #include "src/passes/LayerMonthlyQuest.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
@@ -337,6 +338,10 @@ void LayerLevelWin::updateView()
         NodeCoins::addCoins(levelCoins_);
         if (farmPaid)
             FarmData::addCash(farmTickets);
+        // The pass's won-level tasks wait in its pending progress until the map commits them.
+        LayerAdventurePass::reportTask(AdventurePassType::WinLevels);
+        LayerAdventurePass::reportTask(AdventurePassType::WinLevel);
+        LayerAdventurePass::reportTask(AdventurePassType::WinCoins, total);
         showEventGains(1);
         if (coinBonus)
             NodeCoins::showAddEffect(this, bonusAt, NodeCoins::endPos, total, 1.6f);

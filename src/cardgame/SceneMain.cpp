@@ -108,9 +108,11 @@
 #include "src/minigames/NodeStarTournamentIcon.h"
 #include "src/minigames/NodeSuperRouletteIcon.h"
 #include "src/minigames/NodeWishWheelIcon.h"
+#include "src/passes/LayerAdventurePass.h"
 #include "src/passes/LayerFlowerPass.h"
 #include "src/passes/LayerFlowerPassCycleEnd.h"
 #include "src/passes/LayerMonthlyQuest.h"
+#include "src/passes/NodeAdventurePassIcon.h"
 #include "src/passes/NodeFlowerPassIcon.h"
 #include "src/passes/NodeMonthlyQuestIcon.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
@@ -198,6 +200,7 @@ const IconGuide kIconGuides[] = {
     {&isIcon<NodePandaMazeIcon>, &TutorialGuideLayer::tryShowPandaMazeIconGuide},
     {&isIcon<NodeJollySantaIcon>, &TutorialGuideLayer::tryShowJollySantaIconGuide},
     {&isIcon<NodeBingoIcon>, &TutorialGuideLayer::tryShowPandaBingoIconGuide},
+    {&isIcon<NodeAdventurePassIcon>, &TutorialGuideLayer::tryShowAdventurePassIconGuide},
 };
 
 bool tryIconGuides(TutorialGuideLayer* guide, const std::vector<eng::Node*>& icons)
@@ -234,7 +237,7 @@ constexpr std::array<LayerEntry, SceneMain::kLayerCount> kLayers = {{
     {1442, nullptr},                           // 19 car race start
     {1443, nullptr},                           // 20 super roulette
     {568, nullptr},                            // 21 sale offer popup
-    {35, nullptr},                             // 22 adventure pass
+    {35, &makeLayer<LayerAdventurePass>},      // 22 adventure pass
     {1445, nullptr},                           // 23 merge welcome
     {0, nullptr},                              // 24 no popup
     {584, nullptr},                            // 25 special offer
@@ -348,6 +351,9 @@ bool SceneMain::init()
     bindHud(NodeVillaViewButton::create(), leftPanel_, child<eng::Node>(leftPanel_, getTableString(kVillaView)));
 
     buildEventIcons();
+    if (leftPanel_ != nullptr && LayerAdventurePass::getSecondsLeft() >= 0)
+        if ((adventurePassIcon_ = NodeAdventurePassIcon::create()) != nullptr)
+            leftPanel_->addChild(adventurePassIcon_);
 
     if (eng::Node* questNode = child<eng::Node>(leftPanel_, getTableString(kLevelQuest)))
     {
@@ -638,6 +644,8 @@ void SceneMain::layoutBottomIcons()
         mergeIcon_->setPosition(a + 220.0f + 135.0f * float(n), 75.0f);
         n += mergeIcon_->isVisible() ? 1 : 0;
     }
+    if (adventurePassIcon_ != nullptr)
+        adventurePassIcon_->setPosition(a + 220.0f + 135.0f * float(n), 75);
     const float extra = designWidth() - 1280.0f;
     const float c = GameItemStore::getUnlimitedBoosterTimeLeft(GameItem::LevelCoinBonusTime) > 0 ? 200.0f : 76.0f;
     if (farmEventIcon_ != nullptr)
@@ -645,7 +653,6 @@ void SceneMain::layoutBottomIcons()
     const float d = farmEventIcon_ != nullptr && farmEventIcon_->isVisible() ? 969.0f : 1124.0f;
     if (farmFactoriesButton_ != nullptr)
         farmFactoriesButton_->setPosition(d - c + extra, 80);
-    (void)n;
 }
 
 void SceneMain::updateLevelLabel()
@@ -737,7 +744,7 @@ void SceneMain::onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event
     if (widget == nullptr || widget->tag() != 0)
         return;
     pressFeedback(widget, event);
-    if (event != TouchEvent::Ended || NodeLevelQuest::willReward)
+    if (event != TouchEvent::Ended || NodeLevelQuest::willReward || NodeAdventurePassIcon::isLayerPending())
         return;
     playSound("twostoryOnto_htt_zoo");
     showPlayHelpLayer();
@@ -856,6 +863,8 @@ void SceneMain::buildStartChecks()
              std::vector<eng::Node*> icons = eventIcons_;
              if (monthlyQuestIcon_ != nullptr)
                  icons.push_back(monthlyQuestIcon_);
+             if (adventurePassIcon_ != nullptr)
+                 icons.push_back(adventurePassIcon_);
              return tryIconGuides(guide_, icons);
          },
          {}},
@@ -940,8 +949,9 @@ void SceneMain::buildStartChecks()
 
 void SceneMain::checkStartPopups()
 {
-    // A level-quest reward about to show: its popup reruns the chain when it closes.
-    if (NodeLevelQuest::willReward)
+    // A level-quest reward or the adventure pass about to show: its popup reruns the chain when
+    // it closes.
+    if (NodeLevelQuest::willReward || NodeAdventurePassIcon::isLayerPending())
     {
         startPopupsPending_ = true;
         return;

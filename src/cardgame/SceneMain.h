@@ -24,6 +24,7 @@ enum class TouchEvent;
 class EffectGrey;
 class FarmMapLayer;
 class ItemMergeMapIcon;
+class NodeAdventurePassIcon;
 class NodeCoins;
 class NodeFlowerPassIcon;
 class NodeLevelQuest;
@@ -135,6 +136,7 @@ public:
     void placeIconInGrid();
     NodeFlowerPassIcon* flowerPassIcon() const { return flowerPassIcon_; }
     NodeMonthlyQuestIcon* monthlyQuestIcon() const { return monthlyQuestIcon_; }
+    NodeAdventurePassIcon* adventurePassIcon() const { return adventurePassIcon_; }
 
 private:
     void buildEventIcons();
@@ -176,6 +178,7 @@ private:
     NodeFlowerPassIcon* flowerPassIcon_ = nullptr;
     NodeMonthlyQuestIcon* monthlyQuestIcon_ = nullptr;
     ItemMergeMapIcon* mergeIcon_ = nullptr;
+    NodeAdventurePassIcon* adventurePassIcon_ = nullptr;
     std::vector<eng::Node*> eventIcons_;
     /// The event icons in their placement order (a subset of eventIcons_ order).
     std::vector<eng::Node*> gridOrder_;

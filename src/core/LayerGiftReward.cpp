@@ -8,6 +8,7 @@
 #include "src/core/NodeLevelQuest.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/passes/NodeAdventurePassIcon.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -170,13 +171,15 @@ void LayerGiftReward::onCollect(eng::ui::Widget* widget, eng::ui::TouchEvent eve
 void LayerGiftReward::closeStepA()
 {
     NodeLevelQuest::willReward = false;
-    // The adventure pass's pending popup (popup 22) is not in the game yet; the map runs its
-    // popup chain again on this notice.
-    eng::Notifications::instance().post("check_show_layer");
+    // The adventure pass waiting to open goes first; it runs the map's chain when it closes.
+    if (NodeAdventurePassIcon::willLayer)
+        SceneMain::showStartPopup(22);
+    else
+        eng::Notifications::instance().post("check_show_layer");
 }
 
 void LayerGiftReward::closeStepB()
 {
-    if (SceneMain::instance)
+    if (SceneMain::instance && !NodeAdventurePassIcon::willLayer)
         SceneMain::instance->layoutBottomIcons();
 }

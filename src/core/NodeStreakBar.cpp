@@ -12,6 +12,7 @@
 #include "src/core/GameUtils.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/StringTable.h"
+#include "src/passes/LayerAdventurePass.h"
 
 #include <string>
 
@@ -153,7 +154,10 @@ bool NodeStreakBar::advanceStreak(int cardKind)
         light->runAction(eng::fadeIn(0.3f));
     }
     if (count_ >= cycle_.needed)
+    {
         payReward();
+        LayerAdventurePass::reportTask(AdventurePassType::CompleteStreak);
+    }
     return cycle_.needed > 5 && count_ == cycle_.needed - 1;
 }
 

@@ -203,6 +203,13 @@ public:
     int tryShowAsiaJourneyGuide5(eng::Node* t1, eng::Node* t2) { return tryShowAsiaJourneyGuide(5, t1, t2); }
     int tryShowAsiaJourneyTaskGuide(eng::Node* target);
     int tryShowAsiaFireBalloonGuide(eng::Node* target);
+    /// The adventure pass steps on its guide step: 0 the map icon (the pass running), 1 the task
+    /// panel, 2 the task area, 3 the view button, 4 the tiers and the claim area.
+    int tryShowAdventurePassIconGuide(eng::Node* icon);
+    int tryShowAdventurePassGuide1(eng::Node* target);
+    int tryShowAdventurePassGuide2(eng::Node* target);
+    int tryShowAdventurePassGuide3(eng::Node* target);
+    int tryShowAdventurePassGuide4(eng::Node* target1, eng::Node* target2);
     int tryShowMergeIntroGuide0();
     int tryShowMergeIntroGuide1();
     int tryShowMergeWelcomeBackGuide();
