@@ -662,45 +662,46 @@ int TutorialGuideLayer::tryShowAsiaJourneyTaskGuide(eng::Node* target)
 int TutorialGuideLayer::tryShowAsiaFireBalloonGuide(eng::Node* target)
 {
     return tryShowStep(asiaFireBalloonStore(), 0, kAsiaJourney[7], target);
-    namespace
-    {
-    GuideStepStore adventurePassStore()
-    {
-        return {[] { return LayerAdventurePass::getGuideStep(); }, [](int v) { LayerAdventurePass::setGuideStep(v); }};
-    }
+}
 
-    // step 0..4: text id, lines, bubble Y, finger rotation and offset, catcher scale and tag
-    const GuideStepRow kAdventurePass[5] = {
-        {"hit_adventure_pass.csv", 0, 2, 360, 90, {110, 0}},
-        {"hit_adventure_pass.csv", 1, 2, 520, 90, {190, 0}, 3, 2.4f, 26},
-        {"hit_adventure_pass.csv", 2, 1, 200, 0, {0, 80}, 3, 0.5f, 26},
-        {"hit_adventure_pass.csv", 3, 1, 220, 180, {0, -90}, 100, 100, 26},
-        {"hit_adventure_pass.csv", 4, 2, 500, 90, {130, 0}, 100, 100, 26},
-    };
-    } // namespace
+namespace
+{
+GuideStepStore adventurePassStore()
+{
+    return {[] { return LayerAdventurePass::getGuideStep(); }, [](int v) { LayerAdventurePass::setGuideStep(v); }};
+}
 
-    int TutorialGuideLayer::tryShowAdventurePassIconGuide(eng::Node * icon)
-    {
-        return tryShowIconStep(adventurePassStore(), LayerAdventurePass::getSecondsLeft() >= 1, kAdventurePass[0],
-                               icon);
-    }
+// step 0..4: text id, lines, bubble Y, finger rotation and offset, catcher scale and tag
+const GuideStepRow kAdventurePass[5] = {
+    {"hit_adventure_pass.csv", 0, 2, 360, 90, {110, 0}},
+    {"hit_adventure_pass.csv", 1, 2, 520, 90, {190, 0}, 3, 2.4f, 26},
+    {"hit_adventure_pass.csv", 2, 1, 200, 0, {0, 80}, 3, 0.5f, 26},
+    {"hit_adventure_pass.csv", 3, 1, 220, 180, {0, -90}, 100, 100, 26},
+    {"hit_adventure_pass.csv", 4, 2, 500, 90, {130, 0}, 100, 100, 26},
+};
+} // namespace
 
-    int TutorialGuideLayer::tryShowAdventurePassGuide1(eng::Node * target)
-    {
-        return tryShowStep(adventurePassStore(), 1, kAdventurePass[1], target);
-    }
+int TutorialGuideLayer::tryShowAdventurePassIconGuide(eng::Node* icon)
+{
+    return tryShowIconStep(adventurePassStore(), LayerAdventurePass::getSecondsLeft() >= 1, kAdventurePass[0], icon);
+}
 
-    int TutorialGuideLayer::tryShowAdventurePassGuide2(eng::Node * target)
-    {
-        return tryShowStep(adventurePassStore(), 2, kAdventurePass[2], target);
-    }
+int TutorialGuideLayer::tryShowAdventurePassGuide1(eng::Node* target)
+{
+    return tryShowStep(adventurePassStore(), 1, kAdventurePass[1], target);
+}
 
-    int TutorialGuideLayer::tryShowAdventurePassGuide3(eng::Node * target)
-    {
-        return tryShowStep(adventurePassStore(), 3, kAdventurePass[3], target);
-    }
+int TutorialGuideLayer::tryShowAdventurePassGuide2(eng::Node* target)
+{
+    return tryShowStep(adventurePassStore(), 2, kAdventurePass[2], target);
+}
 
-    int TutorialGuideLayer::tryShowAdventurePassGuide4(eng::Node * target1, eng::Node * target2)
-    {
-        return tryShowStep(adventurePassStore(), 4, kAdventurePass[4], target1, target2);
-    }
+int TutorialGuideLayer::tryShowAdventurePassGuide3(eng::Node* target)
+{
+    return tryShowStep(adventurePassStore(), 3, kAdventurePass[3], target);
+}
+
+int TutorialGuideLayer::tryShowAdventurePassGuide4(eng::Node* target1, eng::Node* target2)
+{
+    return tryShowStep(adventurePassStore(), 4, kAdventurePass[4], target1, target2);
+}
