@@ -430,7 +430,8 @@ bool LayerAsiaJourneyBuild::bonusStep()
                     }
                 },
                 1.0f / 60.0f);
-        removeFromParent();
+        // Removed by its own action: this step may run inside one of the board's actions.
+        runAction(eng::removeSelf());
         return false;
     }
     if (LayerRewardClaim3* claim = LayerRewardClaim3::create())
