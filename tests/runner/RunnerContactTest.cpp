@@ -5,6 +5,7 @@
 #include "src/runner/NodeRunBanana.h"
 #include "src/runner/NodeRunBarrel.h"
 #include "src/runner/NodeRunBox.h"
+#include "src/runner/NodeRunDropBridge.h"
 #include "src/runner/NodeRunGround.h"
 #include "src/runner/NodeRunMushroom.h"
 #include "src/runner/NodeRunRollingStone.h"
@@ -264,6 +265,32 @@ TEST_F(RunnerContactTest, ContactRulesHoldInBothBodyOrders)
              ASSERT_NE(turtle, nullptr);
              EXPECT_EQ(turtle->rider(), monkey());
          }},
+        {"last bridge plank from above",
+         [](RunnerContactTest&)
+         {
+             monkey()->state = M::kFalling;
+             eng::Node* n = piece(5000, 90);
+             NodeRunDropBridge::create()->setNodes(n, game(), 3);
+             return n->childByTag(27);
+         },
+         {0, -1},
+         true,
+         [](eng::Node* plank)
+         {
+             EXPECT_FALSE(plank->isVisible());
+             EXPECT_EQ(plank->parent()->children().size(), 5u) << "three planks, the bridge and a falling copy";
+             EXPECT_EQ(monkey()->state, M::kRunning);
+         }},
+        {"bridge plank from the side",
+         [](RunnerContactTest&)
+         {
+             eng::Node* n = piece(5000, 90);
+             NodeRunDropBridge::create()->setNodes(n, game(), 3);
+             return n->childByTag(7);
+         },
+         {1, 0},
+         false,
+         [](eng::Node* plank) { EXPECT_TRUE(plank->isVisible()); }},
         {"shield pick-up",
          [](RunnerContactTest&)
          {
