@@ -36,7 +36,7 @@ void NodeEventIcon::onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 {
     if (widget == nullptr || event != eng::ui::TouchEvent::Ended)
         return;
-    playSound("twostoryOnto_htt_zoo");
+    playSound(tapSound());
     openEvent();
 }
 

@@ -28,6 +28,8 @@ protected:
     /// What a tap opens: the map's start popup of the event by default; an icon whose event opens
     /// its own screen overrides it.
     virtual void openEvent();
+    /// The sound of a tap.
+    virtual const char* tapSound() const { return "twostoryOnto_htt_zoo"; }
     eng::ui::Button* button() const { return button_; }
     /// `secondsLeft` reads the event's time left (below 0 while it does not run); a tap opens the
     /// map's start popup `startPopup`, none when it is below 0 (the event's layer has no screen yet).

@@ -1,6 +1,5 @@
 #include "src/events/NodeJackpotIcon.h"
 
-#include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/events/SceneJackpot.h"
@@ -73,8 +72,6 @@ void NodeJackpotIcon::updateView()
 
 void NodeJackpotIcon::openEvent()
 {
-    // The base's tap played its sound; the jackpot's own is the scene's door.
-    playSound("twostoryOnto_thi_tall");
     if (eng::Stage::instance().isInTransition())
         return;
     eng::Stage::instance().replaceScene(SceneJackpot::createScene(), 0.6f);

@@ -22,6 +22,7 @@ public:
 
 protected:
     void openEvent() override;
+    const char* tapSound() const override { return "twostoryOnto_thi_tall"; }
 
 private:
     eng::Node* badge_ = nullptr;

@@ -11,6 +11,7 @@
 #include "src/core/SceneBase.h"
 #include "src/core/UiTheme.h"
 #include "src/core/EventScheduler.h"
+#include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LayerMessageBox.h"
@@ -23,6 +24,7 @@
 #include "src/events/NodeJackpotIcon.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -600,7 +602,10 @@ TEST_F(JackpotTest, TheMapIconOpensTheJackpotScene)
             icon = found;
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->isVisible());
+    const size_t sounds = eng::Audio::instance().played().size();
     tap("MapRoot/panel_44/NodeJackpotIcon/Button");
+    ASSERT_GT(eng::Audio::instance().played().size(), sounds);
+    EXPECT_EQ(eng::Audio::instance().played()[sounds].file, soundPath("twostoryOnto_thi_tall"));
     stepSeconds(1);
     ASSERT_NE(eng::Stage::instance().runningScene()->childByName("SceneJackpot"), nullptr);
     EXPECT_NE(eng::Stage::instance().runningScene()->physics(), nullptr);
