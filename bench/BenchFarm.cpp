@@ -1,7 +1,8 @@
 // The farm map behind the main scene with chapter 4 fully built (a chapter layout of 28 items
 // with two animated parts each, both crop fields and the factory mark): one frame while the map
 // glides after a drag, and one frame of a harvest with all its crop icons in flight, against the
-// 16.67 ms frame budget.
+// 16.67 ms frame budget; and the one-second refresh of the factories list and of the orders board
+// with all eight factories producing.
 
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
@@ -12,7 +13,11 @@
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneMain.h"
 #include "src/core/GameApp.h"
+#include "src/core/GameUtils.h"
 #include "src/core/StarList.h"
+#include "src/farm/FarmData.h"
+#include "src/farm/FarmLayerFactories.h"
+#include "src/farm/FarmLayerOrders.h"
 #include "src/farm/FarmMapLayer.h"
 
 #include <benchmark/benchmark.h>
@@ -185,3 +190,35 @@ void BM_FarmHarvestFrame(benchmark::State& state)
 BENCHMARK(BM_FarmHarvestFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+/// The factories list's one-second refresh (each factory's state, its production step and the
+/// orders check) with all eight factories built, producing, and trays half full.
+void BM_FarmFactoriesListRefresh(benchmark::State& state)
+{
+    FarmSetting setting;
+    if (SceneMain::instance == nullptr)
+    {
+        state.SkipWithError("no main scene");
+        return;
+    }
+    for (int f = 0; f < FarmData::kFactoryCount; ++f)
+    {
+        const FarmFactoryType factory = FarmFactoryType(f);
+        FarmData::setFactoryBuilt(factory);
+        for (int k = 0; k < 3; ++k)
+            FarmData::setOutputProduct(factory, k, FarmData::productOf(factory, 0));
+        FarmData::setQueueProduct(factory, 0, FarmData::productOf(factory, 0));
+        FarmData::setProductionStartTime(factory, getGameTime());
+    }
+    FarmLayerFactories* list = FarmLayerFactories::create();
+    SceneMain::instance->addChild(list, 0, FarmLayerFactories::kNodeName);
+    FarmLayerOrders* board = FarmLayerOrders::create();
+    SceneMain::instance->addChild(board, 0, FarmLayerOrders::nodeName());
+    eng::Stage::instance().step(kFrame);
+    for (auto _ : state)
+    {
+        list->updateView();
+        board->updateView();
+    }
+}
+BENCHMARK(BM_FarmFactoriesListRefresh)->Unit(benchmark::kMicrosecond);
