@@ -3,9 +3,9 @@
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
+#include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/ui/FillTo.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -66,26 +66,17 @@ bool LayerDreamDashTicketWin::init()
     const int t1 = std::max(DreamDashLayer::getTickets(), 0);
     after_ = float(t1 % 12) / 12.0f * 100.0f;
 
-    const float y = marker_->positionY();
-    const float endX = after_ / 100.0f * kMarkerTravel;
-    const auto refresh = eng::callFunc([this] { refreshLabels(); });
-    if (before_ < after_)
-    {
-        marker_->runAction(eng::seq(eng::delay(kStartDelay), eng::moveTo(1.0f, {endX, y})));
-        bar_->runAction(eng::seq(eng::delay(kStartDelay), eng::ui::fillTo(1.0f, after_), refresh));
-    }
-    else if (before_ > after_)
-    {
-        const float total = 100.0f - before_ + after_;
-        const float up = (100.0f - before_) / total;
-        const float again = after_ / total;
-        marker_->runAction(eng::seq(eng::delay(kStartDelay), eng::moveTo(up, {kMarkerTravel, y}), eng::place({0, y}),
-                                    eng::moveTo(again, {endX, y})));
-        bar_->runAction(
-            eng::seq(eng::delay(kStartDelay), eng::ui::fillTo(up, 100.0f),
-                     eng::callOnNode([](eng::Node* n) { static_cast<eng::ui::ProgressBar*>(n)->setPercent(0); }),
-                     eng::ui::fillTo(again, after_), refresh));
-    }
+    RowProgress run;
+    run.bar = bar_;
+    run.marker = marker_;
+    run.width = kMarkerTravel;
+    run.from = before_;
+    run.to = after_;
+    run.delay = kStartDelay;
+    run.wrap = before_ > after_; // a run completed on the way: up to full, then again from empty
+    run.splitWrap(1.0f);
+    run.done = [this] { refreshLabels(); };
+    playRowProgress(this, std::move(run));
     LangText::setLangStringById(title, 553);
     return true;
 }

@@ -4,9 +4,9 @@
 #include "src/core/LangText.h"
 #include "src/core/LevelStarProgress.h"
 #include "src/core/StringTable.h"
+#include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/ui/FillTo.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -71,15 +71,6 @@ bool LayerMonopolyTicketWin::init()
 
     const float e = before_;
     const float l = after_;
-    const float y = marker_->positionY();
-    const auto finish = eng::callFunc(
-        [this, dice, t1, crossed = e > l]
-        {
-            badge_->setVisible(dice + t1 / 12 > 0);
-            count_->setText(countText(t1 % 12));
-            if (crossed)
-                badgeText_->setText(std::to_string(t1 / 12 * 3 + dice));
-        });
     if (e != l)
     {
         // The count label counts up in twenty steps, to the new share or, past a full bar, to 12.
@@ -99,23 +90,24 @@ bool LayerMonopolyTicketWin::init()
                                      })),
                         20)));
     }
-    if (e < l)
-    {
-        marker_->runAction(eng::seq(eng::delay(kStartDelay), eng::moveTo(1.0f, {l / 100.0f * kMarkerTravel, y})));
-        bar_->runAction(eng::seq(eng::delay(kStartDelay), eng::ui::fillTo(1.0f, l), finish));
-    }
-    else if (e > l)
-    {
-        const float total = 100.0f - e + l;
-        const float up = (100.0f - e) / total;
-        const float again = l / total;
-        marker_->runAction(eng::seq(eng::delay(kStartDelay), eng::moveTo(up, {kMarkerTravel, y}), eng::place({0, y}),
-                                    eng::moveTo(again, {l / 100.0f * kMarkerTravel, y})));
-        bar_->runAction(
-            eng::seq(eng::delay(kStartDelay), eng::ui::fillTo(up, 100.0f),
-                     eng::callOnNode([](eng::Node* n) { static_cast<eng::ui::ProgressBar*>(n)->setPercent(0); }),
-                     eng::ui::fillTo(again, l), finish));
-    }
+    RowProgress run;
+    run.bar = bar_;
+    run.marker = marker_;
+    run.width = kMarkerTravel;
+    run.from = e;
+    run.to = l;
+    run.delay = kStartDelay;
+    run.wrap = e > l; // a multiple of 12 was crossed: up to full, then again from empty
+    run.splitWrap(1.0f);
+    if (e != l)
+        run.done = [this, dice, t1, crossed = e > l]
+        {
+            badge_->setVisible(dice + t1 / 12 > 0);
+            count_->setText(countText(t1 % 12));
+            if (crossed)
+                badgeText_->setText(std::to_string(t1 / 12 * 3 + dice));
+        };
+    playRowProgress(this, std::move(run));
     LangText::setLangStringById(title, 303);
     return true;
 }

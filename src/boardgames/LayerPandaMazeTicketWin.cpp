@@ -4,9 +4,9 @@
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
+#include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/ui/FillTo.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -69,28 +69,18 @@ bool LayerPandaMazeTicketWin::init()
     PandaMazeLayer::addTickets(NodePandaMazeTicket::count);
     after_ = percentOf(PandaMazeLayer::getTicketProgress());
 
-    const float y = marker_->positionY();
-    const float endX = after_ / 100.0f * kMarkerTravel;
-    const auto refresh = eng::callFunc([this] { refreshLabels(); });
-    if (before_ < after_)
-    {
-        marker_->runAction(eng::seq(eng::delay(0.5f), eng::moveTo(1.0f, {endX, y})));
-        bar_->runAction(eng::seq(eng::delay(0.5f), eng::ui::fillTo(1.0f, after_), refresh));
-    }
-    else if (before_ > after_)
-    {
-        // At least one run completed: the bar fills up, starts again and fills to the new share.
-        const float up = (100.0f - before_) / 100.0f;
-        const float again = after_ / 100.0f;
-        marker_->runAction(eng::seq(eng::delay(0.5f), eng::moveTo(up, {kMarkerTravel, y}), eng::place({0, y}),
-                                    eng::moveTo(again, {endX, y})));
-        bar_->runAction(
-            eng::seq(eng::delay(0.5f), eng::ui::fillTo(up, 100.0f),
-                     eng::callOnNode([](eng::Node* n) { static_cast<eng::ui::ProgressBar*>(n)->setPercent(0); }),
-                     eng::ui::fillTo(again, after_), refresh));
-    }
-    else
-        refreshLabels();
+    RowProgress run;
+    run.bar = bar_;
+    run.marker = marker_;
+    run.width = kMarkerTravel;
+    run.from = before_;
+    run.to = after_;
+    run.delay = 0.5f;
+    run.wrap = before_ > after_; // a run completed on the way: up to full, then again from empty
+    run.firstSeconds = (100.0f - before_) / 100.0f;
+    run.secondSeconds = after_ / 100.0f;
+    run.done = [this] { refreshLabels(); };
+    playRowProgress(this, std::move(run));
     return true;
 }
 
