@@ -5,6 +5,7 @@
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/LevelFile.h"
 #include "src/events/LayerJollySantaEvent.h"
+#include "src/events/LayerTreasureExpressSale.h"
 
 #include <algorithm>
 #include <cassert>
@@ -230,6 +231,16 @@ bool holdsToken(const CardTokens& t)
            t.openBox;
 }
 
+bool treasureExpressRunning()
+{
+    return LayerTreasureExpressSale::getSecondsLeft() > 0;
+}
+
+int generatorMod7()
+{
+    return randomIndex(7);
+}
+
 bool jollySantaRunning()
 {
     return LayerJollySantaEvent::getSecondsLeft() > 0;
@@ -251,6 +262,7 @@ struct TokenRow
 };
 const TokenRow kTokenRows[] = {
     // running, quota, count, slot
+    {&treasureExpressRunning, 5, &generatorMod7, &CardTokens::treasureExpress},
     {&jollySantaRunning, 1, &generatorMod2, &CardTokens::jollySanta},
 };
 

@@ -439,7 +439,8 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
     for (int n : {32, 33})
         if (pending(n))
         {
-            grant(n, [] {});
+            // The tier bought is the purchase's, whatever the run count reads by now.
+            grant(n, [n] { LayerTreasureExpressSale::grantTrain(n - 32); });
             addPopup<LayerTreasureExpressGrab>(scene, 0, "LayerSaleTreasureExpressComplete");
             onChild<LayerTreasureExpressSale>(scene, 558, [](LayerTreasureExpressSale* sale) { sale->updateView(); });
         }

@@ -1,0 +1,183 @@
+// The treasure express sale over the real store: the run start, the spin's forced coin cells, the
+// refresh's price, damaged stored lists, and the train bought through the purchase poll.
+
+#include "src/core/CoinBalance.h"
+#include "src/core/EventScheduler.h"
+#include "src/core/GameItemStore.h"
+#include "src/core/GameUtils.h"
+#include "src/core/LayerStoreCoins.h"
+#include "src/core/SceneBase.h"
+#include "src/core/StringTable.h"
+#include "src/events/LayerTreasureExpressSale.h"
+#include "tests/common/GameTest.h"
+
+#include "engine/base/Random.h"
+#include "engine/scene/Notifications.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <set>
+#include <string>
+
+namespace
+{
+
+using S = LayerTreasureExpressSale;
+
+class TreasureExpressTest : public testing_support::GameTest
+{
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        S::unloadConfig();
+        EventScheduler::unloadEventConfigs();
+        EventScheduler::setEventEndTime(EActivitiesType::TreasureExpress, getGameTime() + 50000);
+    }
+    void TearDown() override
+    {
+        eng::Notifications::instance().removeAllObservers(this);
+        S::unloadConfig();
+        EventScheduler::unloadEventConfigs();
+        GameTest::TearDown();
+    }
+    static void store(const std::string& list)
+    {
+        eng::KeyValueStore::shared().setString("treasure_express_config", list);
+        S::unloadConfig();
+    }
+    static std::string stored() { return eng::KeyValueStore::shared().getString("treasure_express_config"); }
+    static void setCoins(int n) { CoinBalance::addCoins(n - CoinBalance::count()); }
+    /// The cells a spin lands on over many seeds, from the stored list.
+    static std::set<int> landings(const std::string& list)
+    {
+        std::set<int> cells;
+        for (uint32_t seed = 1; seed <= 400; ++seed)
+        {
+            store(list);
+            eng::random::seed(seed);
+            const int budget = S::chooseStepBudget();
+            EXPECT_GE(budget, 0);
+            cells.insert((S::index() + budget + 1) % S::kCells);
+        }
+        return cells;
+    }
+};
+
+TEST_F(TreasureExpressTest, ResetStartsTheNextRunInTheOtherTier)
+{
+    store("3*0*5*4*2*7*1*9*4");
+    S::reset();
+    EXPECT_EQ(stored(), "10*1*8*0*0*0*0*0*5");
+    EXPECT_EQ(S::tier(), 1);
+    EXPECT_STREQ(S::priceText(), "US$6.99");
+    EXPECT_EQ(S::productCode(), 83);
+    EXPECT_EQ(S::getRewardCount(2), 50000);
+
+    eng::KeyValueStore::shared().openInMemory(); // never stored
+    S::unloadConfig();
+    S::reset();
+    EXPECT_EQ(S::getRunCount(), 1);
+    S::reset();
+    EXPECT_STREQ(S::priceText(), "US$2.99");
+    EXPECT_EQ(S::productCode(), 82);
+    EXPECT_EQ(S::getRewardCount(2), 20000);
+
+    S::addTickets(-20); // floored
+    EXPECT_EQ(S::ticket(), 0);
+}
+
+TEST_F(TreasureExpressTest, SpinsForceCoinsOnlyForATrainWithoutThem)
+{
+    // Three wagons without coins: the fourth always lands on a coin cell.
+    EXPECT_EQ(landings("0*1*8*3*0*1*5*0*2"), (std::set<int>{2, 8}));
+    // Two wagons, one of them coins: plain random over the ring.
+    EXPECT_EQ(landings("0*1*8*2*2*1*0*0*2").size(), 12u);
+    // Two wagons without coins: coins half the time, any cell otherwise.
+    int coins = 0;
+    for (uint32_t seed = 1; seed <= 400; ++seed)
+    {
+        store("0*1*8*2*0*1*0*0*2");
+        eng::random::seed(seed);
+        const int cell = (S::index() + S::chooseStepBudget() + 1) % S::kCells;
+        coins += cell == 2 || cell == 8;
+    }
+    EXPECT_GT(coins, 200); // 1/2 + 1/2 * 2/12 = 58 %
+    EXPECT_LT(coins, 270);
+}
+
+TEST_F(TreasureExpressTest, RefreshIsFreeOnceThenCostsCoinsAboveTwoThousand)
+{
+    int stores = 0;
+    eng::Notifications::instance().addObserver(this, SceneBase::kShowCoinsStoreNotification, [&] { ++stores; });
+    store("0*1*8*4*2*5*8*0*2");
+    setCoins(2000);
+    EXPECT_TRUE(S::refresh());
+    EXPECT_EQ(S::getFreeRefreshes(), 0);
+    EXPECT_EQ(S::getFilledWagons(), 0);
+    EXPECT_EQ(CoinBalance::count(), 2000);
+    EXPECT_EQ(stores, 0);
+
+    EXPECT_FALSE(S::refresh());
+    EXPECT_EQ(stores, 1);
+    EXPECT_EQ(CoinBalance::count(), 2000);
+    EXPECT_EQ(S::getFreeRefreshes(), 0);
+
+    setCoins(2001);
+    EXPECT_TRUE(S::refresh());
+    EXPECT_EQ(CoinBalance::count(), 1);
+    EXPECT_EQ(S::getFreeRefreshes(), -1);
+    EXPECT_EQ(stored(), "0*-1*8*0*2*5*8*0*2"); // the old cells stay until spins overwrite them
+}
+
+TEST_F(TreasureExpressTest, DamagedStoredIndexesReadInRange)
+{
+    store("10*1*40*-1*-5*0*0*0*2");
+    EXPECT_EQ(S::index(), 4);
+    EXPECT_EQ(S::getFilledWagons(), 0);
+    EXPECT_GE(S::chooseStepBudget(), 0);
+    S::loadWagon(3);
+    EXPECT_EQ(S::getConfig(4), 3);
+    EXPECT_EQ(S::getFilledWagons(), 1);
+
+    store("10*1*-7*9*-5*0*0*0*2");
+    EXPECT_EQ(S::index(), 5);
+    EXPECT_EQ(S::getFilledWagons(), 4);
+    S::loadWagon(6); // a full train writes its last wagon, never past it
+    EXPECT_EQ(stored(), "10*1*-7*4*-5*0*0*6*2");
+    EXPECT_EQ(S::getRewardCount(-5), 0);
+}
+
+TEST_F(TreasureExpressTest, TheBoughtTrainPaysItsTierAndEmptiesTheWagons)
+{
+    struct Case
+    {
+        const char* list;
+        int product;
+        int coins, undo, addFive;
+    };
+    const Case cases[] = {
+        {"0*1*8*4*2*5*8*0*2", 32, 30000, 5, 1},           // tier 0, as bought
+        {"0*1*8*4*2*5*8*0*3", 32, 30000, 5, 1},           // a new run turned the tier odd since
+        {"0*1*8*4*2*5*8*0*3", 33, 80000, 10, 3},          // tier 1
+        {"0*1*8*4*2*-5*8*12*2", 32, 10000 + 20000, 0, 0}, // bad cells pay nothing
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.list);
+        store(c.list);
+        const int coins = CoinBalance::count();
+        const int undo = GameItemStore::getCount(GameItem::Undo);
+        const int addFive = GameItemStore::getCount(GameItem::AddFiveCards);
+        LayerStoreCoins::changeItemBought(c.product, true);
+        SceneBase::dispatchBoughtItems(scene());
+        EXPECT_EQ(CoinBalance::count() - coins, c.coins);
+        EXPECT_EQ(GameItemStore::getCount(GameItem::Undo) - undo, c.undo);
+        EXPECT_EQ(GameItemStore::getCount(GameItem::AddFiveCards) - addFive, c.addFive);
+        EXPECT_EQ(S::getConfig(3), 0);
+        SceneBase::dispatchBoughtItems(scene()); // paid once
+        EXPECT_EQ(CoinBalance::count() - coins, c.coins);
+    }
+}
+
+} // namespace
