@@ -297,6 +297,46 @@ TEST_F(AsiaJourneyTest, ArrivingOnABuildingCellOpensItsBoardAndStartsItsBonusHou
     EXPECT_EQ(board->cellTimeline(45)->currentFrame(), 49);
 }
 
+TEST_F(AsiaJourneyTest, ACoinCellPaysItsCoinsOnceAndCountsThemOnceForACoinsTask)
+{
+    // Cell 2 of the board's layout is a coin cell; a coins task at 0 of 11,000.
+    storeList("0*3*7*6*0*0*0*0*0*0*0*0*0*0*0*0*" + std::to_string(getGameTime() + 5000) + "*3*11000*0");
+    J* board = open();
+    ASSERT_EQ(board->kindAt(2), J::kCoinKind);
+    const int coins = CoinBalance::count();
+    board->setRandom(scripted({1, 0})); // face 1: 2 cells; then 1,000 coins
+    press(board, J::kTagRoll);
+    stepSeconds(6);
+    EXPECT_EQ(J::getPathIndex(), 2);
+    EXPECT_EQ(CoinBalance::count(), coins + 1000);
+    EXPECT_EQ(J::getConfig(19), 1000);
+}
+
+TEST_F(AsiaJourneyTest, TheBalloonThePotAndTheCoinRipple)
+{
+    storeList("0*3*7*6*50");
+    J* board = open();
+    const int steps = board->getBalloonSteps();
+    EXPECT_EQ(steps, J::balloonSteps(board->kinds(), 50));
+    board->launchFireBalloon({640, 360});
+    stepSeconds(4);
+    EXPECT_EQ(J::getPathIndex(), 50 + steps);
+    EXPECT_FALSE(board->isMoving());
+
+    board->addExtraCoins(2000);
+    EXPECT_EQ(J::getExtraCoins(), 2000); // written at once
+    stepSeconds(0.5);
+    EXPECT_EQ(board->potText()->text(), "+2K");
+
+    int plain = 0;
+    while (plain <= J::kLastCell && (board->kindAt(plain) != J::kPlainKind || !board->cellTimeline(plain)))
+        ++plain;
+    ASSERT_LE(plain, J::kLastCell);
+    board->animateAllGatePoints();
+    stepSeconds(1);
+    EXPECT_EQ(board->cellTimeline(plain)->currentFrame(), 20);
+}
+
 TEST_F(AsiaJourneyTest, BoltsFillTheFinalBuildingAndAFullOneOpensTheBigWinOnEveryRoll)
 {
     storeList("0*5*7*6*375*0*0*0*0*0*0*0*0*0*98");
