@@ -1,5 +1,6 @@
 #include "src/events/NodeJackpotIcon.h"
 
+#include "src/core/GameConfig.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/events/SceneJackpot.h"
@@ -8,10 +9,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cstdio>
+
+namespace
+{
+// The icon's picture by ui theme 1..6 (the flower sale's six); theme 0 keeps the layout's.
+constexpr const char* kThemeImages[] = {
+    "device/efficient/hist_adverb.png", "device/bloom/ghos_interacts.png", "device/buttons/ghos_containment.png",
+    "device/dirty/poly_equivalent.png", "device/thing/poly_hash.png",      "device/tall/poly_runtime.png",
+};
+} // namespace
 
 NodeJackpotIcon::NodeJackpotIcon() : NodeEventIcon(&SceneJackpot::getSecondsLeft, -1) {}
 
@@ -35,6 +46,12 @@ bool NodeJackpotIcon::init()
     }
     if (!NodeEventIcon::init())
         return false;
+    const int theme = GameConfig::ui_theme;
+    if (theme >= 1 && theme <= 6)
+    {
+        button()->loadTextureNormal(kThemeImages[theme - 1]);
+        label()->setTextColor({255, 255, 255});
+    }
     badge_ = eng::Node::create();
     badge_->setName(getTableString(121));
     badge_->setPosition(40, 40);

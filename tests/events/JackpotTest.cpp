@@ -586,9 +586,17 @@ TEST_F(JackpotTest, IconTurnsFiveStoredTicketsIntoAFreeDropAndShowsTheBadge)
 
     store().setInt("jackpot_ticket", 4);
     store().setInt("dropFreeCount", 0);
+    const int theme = GameConfig::ui_theme;
+    GameConfig::ui_theme = 6;
     eng::Ptr<NodeJackpotIcon> other = NodeJackpotIcon::create();
+    GameConfig::ui_theme = theme;
     EXPECT_EQ(store().getInt("jackpot_ticket"), 4);
     EXPECT_FALSE(other->badge()->isVisible());
+    // Themes 1..6 give the icon its themed picture and a white countdown.
+    auto* button = dynamic_cast<eng::ui::Button*>(other->childByName("Button"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->normalFrame(), "device/tall/poly_runtime.png");
+    EXPECT_EQ(other->label()->textColor(), (eng::Color3B{255, 255, 255}));
 }
 
 TEST_F(JackpotTest, TheMapIconOpensTheJackpotScene)
