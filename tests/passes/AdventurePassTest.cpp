@@ -6,11 +6,14 @@
 
 #include "src/passes/LayerAdventurePass.h"
 
+#include "src/cardgame/CardNode.h"
 #include "src/cardgame/LayerLevelLose.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 #include "src/core/JavaCalls.h"
+#include "src/core/LangText.h"
+#include "src/core/LayerGiftReward.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
@@ -230,6 +233,47 @@ TEST_F(AdventurePassTest, TheMapIconCommitsPendingProgressOnceCutToTheTarget)
     EXPECT_TRUE(pass->isAnimating());
 }
 
+// A level played through its taps: each played normal card counts for its suit's and colour's
+// tasks, and the stock cards left at the win for the stock task.
+TEST_F(AdventurePassTest, ThePlayedCardsAndTheStockLeftFeedThePendingProgress)
+{
+    startPass();
+    Pass::setTaskKind(0, int(T::PlaySuit0));
+    Pass::setTaskKind(1, int(T::PlaySuits01));
+    Pass::setTaskKind(2, int(T::StockLeft));
+    runLevel(5);
+    LayerCardTable* table = LayerCardTable::getInstance();
+    ASSERT_NE(table, nullptr);
+    int suit0 = 0, red = 0, moves = 0;
+    while (!table->isWon() && moves++ < 400)
+    {
+        CardTableModel& model = table->model();
+        if (LayerCardTable::isForbid || model.tableCards().empty())
+        {
+            stepSeconds(0.5);
+            continue;
+        }
+        const CardRef card = model.findPlayableCard();
+        if (card != kNoCard)
+        {
+            const int kind = model.card(card).data.t;
+            suit0 += kind == 0 ? 1 : 0;
+            red += kind == 0 || kind == 1 ? 1 : 0;
+            tapNode(table->nodeOf(card)->touchWidget());
+        }
+        else if (!model.stockCards().empty())
+            tapNode(table->nodeOf(model.stockCards().front())->touchWidget());
+        else
+            break;
+        stepSeconds(0.5);
+    }
+    ASSERT_TRUE(table->isWon());
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(Icon::tempAddCount[0], suit0);
+    EXPECT_EQ(Icon::tempAddCount[1], red);
+    EXPECT_EQ(Icon::tempAddCount[2], int(table->model().stockCards().size()));
+}
+
 TEST_F(AdventurePassTest, ALostLevelDropsItsPendingProgress)
 {
     startPass();
@@ -446,6 +490,56 @@ TEST_F(AdventurePassTest, BoughtProductsOpenTheVipTrackAndTheBoughtPopup)
     tapAlone(dynamic_cast<eng::ui::Button*>(offer->seekByName("BuyButton")));
     EXPECT_EQ(sentMessages(), std::vector<int>{136});
     EXPECT_EQ(Pass::getVipIndex(), 0);
+}
+
+// The icon's step on the map, step 1 as the layer's task animations start, and the catcher's tag
+// 26 asking the layer for steps 2, 3 and 4; step 5 claims the first free tier.
+TEST_F(AdventurePassTest, TheGuideGoesFromTheIconThroughTheLayersStepsOnTag26)
+{
+    startPass();
+    // The merge icon's and the quest icon's steps come before the pass's.
+    store().setInt("merge_guide", 3);
+    store().setInt("monthly_guide", 2);
+    SceneMain* map = runMap(40, EnterLevelFromType::Launch);
+    stepSeconds(1);
+    EXPECT_EQ(Pass::getGuideStep(), 1);
+    TutorialGuideLayer* overlay = TutorialGuideLayer::instance;
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->isVisible());
+    overlay->removeGuide();
+    Pass* pass = openPass(map);
+    ASSERT_NE(pass, nullptr);
+    stepSeconds(0.8);
+    EXPECT_EQ(Pass::getGuideStep(), 2);
+    eng::Ptr<eng::ui::Button> catcher(eng::ui::Button::create());
+    catcher->setTag(26);
+    for (int step = 3; step <= 5; ++step)
+    {
+        overlay->onGuideTap(catcher.get(), eng::ui::TouchEvent::Ended);
+        EXPECT_EQ(Pass::getGuideStep(), step);
+    }
+    EXPECT_EQ(pass->viewFlag(), 0);
+    const int coins = NodeCoins::count();
+    overlay->onGuideTap(catcher.get(), eng::ui::TouchEvent::Ended);
+    EXPECT_TRUE(Pass::isFreeClaimed(0));
+    EXPECT_EQ(NodeCoins::count(), coins + 1000);
+}
+
+// The gift popup closing while the pass waits to open asks the map for popup 22, not the chain.
+TEST_F(AdventurePassTest, TheGiftPopupsCloseOpensThePendingPass)
+{
+    startPass();
+    SceneMain* map = runMap(40, EnterLevelFromType::LevelWon);
+    stepSeconds(1);
+    Icon::willLayer = true;
+    LayerGiftReward* gift = LayerGiftReward::create();
+    ASSERT_NE(gift, nullptr);
+    map->addChild(gift, 2, LayerGiftReward::childName());
+    gift->addReward(GameItem::Coins, 10, {640, 360});
+    gift->show();
+    gift->onCollect(gift->collectButton(), eng::ui::TouchEvent::Ended);
+    stepSeconds(1.2);
+    EXPECT_NE(map->childAs<Pass>(passName()), nullptr);
 }
 
 TEST_F(AdventurePassTest, DamagedListsOpenTheLayerAndTheIcon)
