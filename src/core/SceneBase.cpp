@@ -26,6 +26,7 @@
 #include "src/core/OwedPurchases.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
+#include "src/events/LayerEggSmash.h"
 #include "src/events/LayerEggSmashShop.h"
 #include "src/events/LayerFlowerSale.h"
 #include "src/events/LayerFlowerSaleMore.h"
@@ -619,16 +620,16 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
         addPopup<LayerPandaHomeShopComplete>(scene, 0, "LayerPandaHomeShopComplete");
     }
 
-    // 27. The egg smash shop: 62..65, each its own row.
+    // 27. The egg smash shop: 62..65 each pay the shop's top pack and advance the shop in the
+    // counter's batch; an open shop only plays the pack's flight.
     for (int n = 62; n <= 65; ++n)
     {
         if (!pending(n))
             continue;
-        grant(n, [] {});
+        grant(n, [] { LayerEggSmash::grantShopPack(); });
         onChild<LayerEggSmashShop>(scene, 572,
                                    [](LayerEggSmashShop* shop)
                                    {
-                                       shop->updateView();
                                        if (NodeEggSmashShopItem* item = shop->itemNode())
                                            item->playRewardAnimation();
                                    });
