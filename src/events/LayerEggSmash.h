@@ -4,11 +4,62 @@
 // shop position), the constant reward and shop tables, and the rules that read and change them.
 // The scheduler, the item store, the level-won panel and the board read and write it through them.
 
-#include <array>
+#include "engine/input/TouchDispatch.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Timeline.h"
 
-class LayerEggSmash
+#include <array>
+#include <string>
+
+namespace eng
+{
+class Sprite;
+namespace ui
+{
+class Button;
+class LayoutRoot;
+class Text;
+class Timeline;
+class Widget;
+enum class TouchEvent;
+} // namespace ui
+} // namespace eng
+
+/// The animations setEggAnimation plays on every whole egg.
+enum class EggsAniType
+{
+    Glow = 0,
+    Shake = 1,
+    Idle = 2,
+};
+
+class LayerEggSmash : public eng::Node
 {
 public:
+    // --- the board ---------------------------------------------------------------------------
+    static constexpr int kNameEntry = 22;
+    static constexpr const char* kRootName = "EggSmashRoot";
+    static LayerEggSmash* create();
+    ~LayerEggSmash() override;
+    const char* typeName() const override { return "LayerEggSmash"; }
+    bool init() override;
+    void refreshBoard();
+    void updateView();
+    void updateTicketText();
+    void setEggAnimation(EggsAniType type);
+    void onPrizeClaimed();
+    void onNewBoard();
+    void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+    void onTick(float dt);
+    /// The egg under a world point: its box of 1.125 x the egg sprite, then the sprite's alpha
+    /// above 50; -1 for none (broken eggs are skipped).
+    int pickEgg(eng::Vec2 world) const;
+    bool isBusy() const { return busy_; }
+    eng::ui::Button* button(int tag) const;
+    eng::Sprite* eggSprite(int egg) const;
+
+    // --- the model ---------------------------------------------------------------------------
+
     static constexpr int kConfigCount = 40;
     static constexpr int kTicketsSlot = 0;
     static constexpr int kStageSlot = 1;
@@ -142,4 +193,53 @@ public:
     /// (GameItem, count) of a reward cell on the current row.
     static int cellItem(int cell);
     static int cellCount(int cell);
+
+private:
+    struct Egg
+    {
+        eng::Node* node = nullptr;
+        eng::Node* whole = nullptr;
+        eng::Node* broken = nullptr;
+        eng::Node* glow = nullptr;
+        eng::Sprite* sprite = nullptr;
+        eng::Node* prizeHolder = nullptr;
+        eng::Ptr<eng::ui::Timeline> wholeTimeline, brokenTimeline, glowTimeline;
+    };
+    struct Cell
+    {
+        eng::Node* holder = nullptr;
+        eng::Node* marker = nullptr;
+        eng::Ptr<eng::ui::Timeline> markerTimeline;
+    };
+    void buildCells();
+    void colourCells();
+    void skinEggs();
+    void openShop();
+    void addPopupOnce(const std::string& name, eng::Node* (*make)());
+    void payForSmashTapped();
+    bool onTouchBegan(const eng::Touch& touch);
+    void onTouchEnded();
+    void smash();
+    void commitSmash();
+
+    bool busy_ = false;
+    int smashingEgg_ = -1;
+    int revealedReward_ = -1;
+    int rewardRow_ = 0;
+    int shownRewardRow_ = 0;
+    int previousStage_ = 0;
+    eng::ui::LayoutRoot* root_ = nullptr;
+    eng::Ptr<eng::ui::Timeline> timeline_;
+    eng::Node* rewardPanel_ = nullptr;
+    eng::Node* eggsPanel_ = nullptr;
+    eng::ui::Text* stageText_ = nullptr;
+    eng::ui::Text* milestoneText_ = nullptr;
+    eng::ui::Text* countdown_ = nullptr;
+    eng::ui::Text* ticketText_ = nullptr;
+    eng::Node* hammer_ = nullptr;
+    eng::Ptr<eng::ui::Timeline> hammerTimeline_;
+    std::array<eng::ui::Button*, 5> buttons_{}; // close, help, shop, hammer, ticket counter
+    std::array<Egg, kEggs> eggs_{};
+    std::array<Cell, kEggs> cells_{};
+    eng::Ptr<eng::TouchListener> listener_;
 };

@@ -1,0 +1,48 @@
+#include "src/events/LayerEggSmashHelp.h"
+
+#include "src/core/GameEffects.h"
+#include "src/core/LangText.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+
+LayerEggSmashHelp* LayerEggSmashHelp::create()
+{
+    return eng::makeObject<LayerEggSmashHelp>();
+}
+
+bool LayerEggSmashHelp::init()
+{
+    if (!Node::init())
+        return false;
+    PopupParts parts = openPopupLayout(this, getTableString(1019), 0, 108, 220);
+    timeline_ = parts.timeline;
+    eng::Node* panel = eng::ui::child<eng::Node>(parts.root, getTableString(41));
+    for (int i = 0; i < 3; ++i)
+        LangText::setLangStringByIdWrapped(eng::ui::child<eng::ui::Text>(panel, getTableString(152 + i)), 681 + i, 2);
+    eng::ui::child<eng::Node>(panel, getTableString(90))->setVisible(LangText::getLanguageIndex() == 0);
+    eng::Node* other = eng::ui::child<eng::Node>(panel, getTableString(89));
+    other->setVisible(LangText::getLanguageIndex() != 0);
+    LangText::setLangStringById(other, 503);
+    auto* close = eng::ui::child<eng::ui::Button>(parts.root, getTableString(50));
+    close->setTag(0);
+    UiTheme::updateButtonCloseTheme(close);
+    close->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    return true;
+}
+
+void LayerEggSmashHelp::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(widget, event))
+        return;
+    widget->setTouchEnabled(false);
+    if (timeline_)
+        timeline_->play(120, 140, false);
+    playSound("twostoryOnto_thi_tall");
+    runAction(eng::seq(eng::delay(0.3333f), eng::removeSelf()));
+}

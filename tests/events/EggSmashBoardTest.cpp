@@ -1,0 +1,173 @@
+// The egg smash board on the headless stage over the real store: the hammer without tickets, a
+// paid hammer kept over a close, a damaged stored board, the smash by touch through the prize
+// claim, and a grand prize whose popup waited over a stop.
+
+#include "src/core/CoinBalance.h"
+#include "src/core/EventScheduler.h"
+#include "src/core/GameUtils.h"
+#include "src/core/StringTable.h"
+#include "src/events/LayerEggSmash.h"
+#include "src/events/LayerEggSmashMysteryEggs.h"
+#include "src/events/LayerEggSmashPrizeBox.h"
+#include "src/events/LayerEggSmashShop.h"
+#include "tests/common/GameTest.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+
+#include <string>
+
+namespace
+{
+
+using E = LayerEggSmash;
+
+class EggSmashBoardTest : public testing_support::GameTest
+{
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        E::unloadConfig();
+        EventScheduler::unloadEventConfigs();
+        EventScheduler::setEventEndTime(EActivitiesType::EggSmash, getGameTime() + 100000);
+        E::reset();
+        E::setGuideStep(5);
+    }
+    void TearDown() override
+    {
+        E::unloadConfig();
+        EventScheduler::unloadEventConfigs();
+        GameTest::TearDown();
+    }
+    static void store(const std::string& list)
+    {
+        eng::KeyValueStore::shared().setString("egg_smash_config", list);
+        E::unloadConfig();
+    }
+    E* open()
+    {
+        E* board = E::create();
+        EXPECT_NE(board, nullptr);
+        scene()->addChild(board, 0, getTableString(E::kNameEntry));
+        stepSeconds(0.8);
+        return board;
+    }
+    eng::Node* child(int entry) const { return scene()->childByName(getTableString(entry)); }
+    LayerEggSmashPrizeBox* prize() const
+    {
+        return dynamic_cast<LayerEggSmashPrizeBox*>(child(LayerEggSmashPrizeBox::kNameEntry));
+    }
+    void tapEgg(E* board, int egg)
+    {
+        eng::Sprite* s = board->eggSprite(egg);
+        ASSERT_NE(s, nullptr);
+        tapAt(s->toWorld({s->contentSize().width / 2, s->contentSize().height / 2}));
+    }
+};
+
+TEST_F(EggSmashBoardTest, HammerWithoutTicketsOpensTheShop)
+{
+    store("9*1");
+    E* board = open();
+    tapNode(board->button(3));
+    stepFrames(2);
+    EXPECT_NE(dynamic_cast<LayerEggSmashShop*>(child(572)), nullptr);
+    E::unloadConfig();
+    EXPECT_EQ(E::getTickets(), 9);
+    EXPECT_FALSE(E::isArmed());
+}
+
+TEST_F(EggSmashBoardTest, PaidHammerSurvivesACloseAndTheTouchSmashes)
+{
+    store("10*1*0*0*1*2*3*4*5*6*7*8*0*9"); // the first smash reveals cell 1, 500 coins
+    E* board = open();
+    tapNode(board->button(3));
+    stepFrames(2);
+    board->removeFromParent(); // closed right after the payment
+    E::unloadConfig();
+    EXPECT_EQ(E::getTickets(), 0);
+    EXPECT_TRUE(E::isArmed());
+
+    board = open();
+    EXPECT_FALSE(board->button(3)->isVisible());
+    const int cell = E::nextRewardCell();
+    ASSERT_EQ(cell, 1);
+    tapEgg(board, 2);
+    stepSeconds(1.7);
+    E::unloadConfig();
+    EXPECT_TRUE(E::isEggBroken(2));
+    EXPECT_EQ(E::pendingCell(), cell);
+    LayerEggSmashPrizeBox* popup = prize();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->cell(), cell);
+    const int coins = CoinBalance::count();
+    tapNode(popup->claimButton());
+    stepSeconds(2.5);
+    E::unloadConfig();
+    EXPECT_EQ(E::pendingCell(), -1);
+    EXPECT_EQ(prize(), nullptr);
+    EXPECT_FALSE(board->isBusy());
+    EXPECT_EQ(CoinBalance::count(), coins + 500);
+    EXPECT_TRUE(board->button(3)->isVisible());
+}
+
+TEST_F(EggSmashBoardTest, DamagedStoredBoardOpensOnAFreshOrder)
+{
+    store("30*2*0*12*77*77*77*77*77*77*77*77*77*77");
+    E* board = open();
+    E::unloadConfig();
+    EXPECT_EQ(E::getSmashCount(), 0);
+    EXPECT_GE(E::nextRewardCell(), 1);
+    EXPECT_FALSE(board->isBusy());
+    EXPECT_FALSE(logContains("outside the list"));
+}
+
+TEST_F(EggSmashBoardTest, GrandPrizeWaitingOverAStopIsOfferedAgainAndLaysTheNextBoard)
+{
+    // Nine smashes done, the ninth revealed cell 0, its popup never claimed.
+    store("0*3*0*9*1*2*3*4*5*6*7*8*0*9*1*1*1*1*1*1*1*1*1*0*1*1*1*1*1*1*1*1*1*0*0*0*5*0*1*0");
+    E* board = open();
+    LayerEggSmashPrizeBox* popup = prize();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->cell(), 0);
+    EXPECT_TRUE(board->isBusy());
+    const int coins = CoinBalance::count();
+    tapNode(popup->claimButton());
+    stepFrames(2);
+    E::unloadConfig();
+    EXPECT_EQ(E::index(), 4);
+    EXPECT_EQ(E::pendingCell(), -1);
+    ASSERT_EQ(popup->paid().size(), 3u);
+    EXPECT_GE(CoinBalance::count(), coins + 2000);
+    stepSeconds(2.4);
+    auto* notice = dynamic_cast<LayerEggSmashMysteryEggs*>(scene()->childByName(LayerEggSmashMysteryEggs::kName));
+    ASSERT_NE(notice, nullptr);
+    stepSeconds(0.5);
+    E::unloadConfig();
+    EXPECT_EQ(E::getSmashCount(), 0);
+    EXPECT_EQ(E::wholeEggs(), 10);
+}
+
+TEST_F(EggSmashBoardTest, BoxesPayTheirDrawnContents)
+{
+    for (int i = 0; i < 200; ++i)
+    {
+        const auto small = LayerEggSmashPrizeBox::drawSmallBox();
+        ASSERT_EQ(small.size(), 2u);
+        EXPECT_EQ(small[0].item, GameItem::Coins);
+        EXPECT_EQ(small[0].count, 2000);
+        EXPECT_LE(int(small[1].item), 6);
+        const auto big = LayerEggSmashPrizeBox::drawBigBox();
+        ASSERT_EQ(big.size(), 3u);
+        EXPECT_EQ(big[2].count % 1000, 0);
+        EXPECT_GE(big[2].count, 2000);
+        EXPECT_LE(big[2].count, 5000);
+        EXPECT_LE(int(big[0].item), 6);
+        EXPECT_LE(int(big[1].item), 6);
+    }
+}
+
+} // namespace
