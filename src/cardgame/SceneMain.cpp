@@ -197,6 +197,7 @@ template <class T> bool isIcon(eng::Node* node)
 
 const IconGuide kIconGuides[] = {
     {&isIcon<NodeMonthlyQuestIcon>, &TutorialGuideLayer::tryShowMonthlyQuestGuide0},
+    {&isIcon<NodeTreasureExpressIcon>, &TutorialGuideLayer::tryShowTreasureExpressIconGuide},
     {&isIcon<NodePandaMazeIcon>, &TutorialGuideLayer::tryShowPandaMazeIconGuide},
     {&isIcon<NodeJollySantaIcon>, &TutorialGuideLayer::tryShowJollySantaIconGuide},
     {&isIcon<NodeBingoIcon>, &TutorialGuideLayer::tryShowPandaBingoIconGuide},

@@ -189,6 +189,9 @@ public:
     int tryShowPandaMazeGuide9(eng::Node* target) { return tryShowPandaMazeGuide(9, target); }
     /// The Jolly Santa steps on the event's guide step: 0 the map icon (the event running), 1 the
     /// board's play button, 2 the tap target once a run is armed.
+    int tryShowTreasureExpressIconGuide(eng::Node* icon);
+    int tryShowTreasureExpressGuide1(eng::Node* target);
+    int tryShowTreasureExpressGuide2(eng::Node* target);
     int tryShowJollySantaIconGuide(eng::Node* icon);
     int tryShowJollySantaGuide1(eng::Node* target);
     int tryShowJollySantaGuide2(eng::Node* target);

@@ -23,6 +23,7 @@
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/events/LayerJollySantaEvent.h"
+#include "src/events/LayerTreasureExpressSale.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -704,4 +705,49 @@ int TutorialGuideLayer::tryShowAdventurePassGuide3(eng::Node* target)
 int TutorialGuideLayer::tryShowAdventurePassGuide4(eng::Node* target1, eng::Node* target2)
 {
     return tryShowStep(adventurePassStore(), 4, kAdventurePass[4], target1, target2);
+}
+
+// --- treasure express ----------------------------------------------------------------------------
+
+namespace
+{
+/// The node's centre (half its content size) in world space.
+eng::Vec2 centreOf(const eng::Node* node)
+{
+    const eng::Size size = node->contentSize();
+    return node->toWorld({size.width / 2, size.height / 2});
+}
+} // namespace
+
+int TutorialGuideLayer::tryShowTreasureExpressIconGuide(eng::Node* icon)
+{
+    if (LayerTreasureExpressSale::getSecondsLeft() < 1 || !hasTarget(icon) || !advance("te_guide", 0))
+        return 0;
+    const eng::Vec2 a = anchorOf(icon);
+    const float s = float(shift());
+    showExplicit(LangText::getString(LayerTreasureExpressSale::kTextFile, 1), 2, 500,
+                 {{a.x - s, a.y}, 1, 8, true, {a.x + 90, a.y}, 90, true}, icon);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowTreasureExpressGuide1(eng::Node* target)
+{
+    if (LayerTreasureExpressSale::getSecondsLeft() < 1 || !hasTarget(target) || !advance("te_guide", 1))
+        return 0;
+    const eng::Vec2 c = centreOf(target);
+    const float s = float(shift());
+    showExplicit(LangText::getString(LayerTreasureExpressSale::kTextFile, 2), 1, 150,
+                 {{c.x - s, c.y}, 1, 8, true, {c.x, c.y - 90}, 180, true}, target);
+    return 1;
+}
+
+int TutorialGuideLayer::tryShowTreasureExpressGuide2(eng::Node* target)
+{
+    if (LayerTreasureExpressSale::getSecondsLeft() < 1 || !hasTarget(target) || !advance("te_guide", 2))
+        return 0;
+    const eng::Vec2 c = centreOf(target);
+    const float s = float(shift());
+    showExplicit(LangText::getString(LayerTreasureExpressSale::kTextFile, 4), 2, 360,
+                 {{c.x - s, c.y}, 100, 6, true, {c.x, c.y + 90}, 0, true}, target);
+    return 1;
 }

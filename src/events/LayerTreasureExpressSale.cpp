@@ -1,36 +1,88 @@
 #include "src/events/LayerTreasureExpressSale.h"
 
-#include "src/core/CoinBalance.h"
-#include "src/core/EventScheduler.h"
+#include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
-#include "src/core/SceneBase.h"
-#include "src/core/StarList.h"
+#include "src/core/JavaCalls.h"
+#include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
+#include "src/core/UiTheme.h"
+#include "src/events/LayerTreasureExpressHelp.h"
 
-#include "engine/base/Log.h"
-#include "engine/scene/Notifications.h"
-#include "engine/base/Random.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Ease.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
 
 using S = LayerTreasureExpressSale;
 
-enum Slot : int
+// String-table entries of the layout's children.
+enum Entry : int
 {
-    kTickets = 0,
-    kFreeRefreshes = 1,
-    kMarker = 2,
-    kLoaded = 3,
-    kFirstWagon = 4,
-    kRunCount = 8,
+    kLayout = 799,
+    kPanel = 41,
+    kMainPanel = 7,
+    kTrainHolder = 803,
+    kTrainBox = 426,
+    kTrain = 805,
+    kTrainTimeline = 806,
+    kWagons = 807,
+    kWagonPrefix = 808,
+    kWagonSlot = 809,
+    kWagonLabel = 254,
+    kTitleText = 89,
+    kTitleImage = 90,
+    kBoard = 814,
+    kMarker = 815,
+    kMarkerTimeline = 816,
+    kProgress = 226,
+    kSpin = 819,
+    kBubble = 820,
+    kTip = 821,
+    kSpare = 822,
+    kCellPrefix = 102,
+    kCellLabel = 826,
+    kBuy = 72,
+    kHelp = 828,
+    kRefresh = 829,
+    kFreeText = 830,
+    kFreeCount = 831,
+    kCostBadge = 832,
+    kTicketBox = 834,
+    kTicketCount = 837,
+    kClose = 50,
 };
 
-StarList& configs()
+template <class T> T* at(eng::Node* parent, int entry)
 {
-    static StarList list("treasure_express_config", S::kConfigCount);
-    return list;
+    return eng::ui::child<T>(parent, getTableString(entry));
+}
+
+std::string text(int id)
+{
+    return LangText::getString(S::kTextFile, id);
+}
+
+void setWrapped(eng::Node* label, int id, int lines)
+{
+    std::string s = text(id);
+    LangText::setLangStringWrapped(label, s, lines);
+}
+
+std::string cellCountText(int count)
+{
+    return count < 101 ? "X" + std::to_string(count) : LangText::formatThousands(count);
 }
 
 bool isCoinCell(int c)
@@ -38,174 +90,324 @@ bool isCoinCell(int c)
     return c == 2 || c == 8;
 }
 
+/// Shown at once, grown to full size in 0.33 s, held 1.5 s; `thenShrink` shrinks it away again.
+void popIn(eng::Node* node, bool thenShrink)
+{
+    if (!node)
+        return;
+    node->stopAllActions();
+    node->setVisible(false);
+    node->setScale(0);
+    std::vector<eng::Ptr<eng::Action>> steps = {eng::show(), eng::ease(eng::scaleTo(0.33f, 1.0f), eng::Easing::BackOut),
+                                                eng::delay(1.5f)};
+    if (thenShrink)
+    {
+        steps.push_back(eng::ease(eng::scaleTo(0.33f, 0.0f), eng::Easing::BackOut));
+        steps.push_back(eng::hide());
+    }
+    node->runAction(eng::sequence(std::move(steps)));
+}
+
 } // namespace
 
-const std::array<int, S::kCells> LayerTreasureExpressSale::rewardItems = {1, 3, 11, 4, 0, 2, 0, 5, 11, 6, 1, 2};
-const std::array<int, S::kCells> LayerTreasureExpressSale::rewardCount0 = {1, 2, 20000, 2, 1, 5, 3, 2, 10000, 2, 3, 5};
-const std::array<int, S::kCells> LayerTreasureExpressSale::rewardCount1 = {3, 4, 50000, 4, 3, 10,
-                                                                           5, 4, 30000, 4, 5, 10};
+float LayerTreasureExpressSale::stepWait(int stepsLeft)
+{
+    return stepsLeft < 8 ? float(8 - stepsLeft) * 0.025f : 0.025f;
+}
 
-int LayerTreasureExpressSale::endTime = 0;
+bool LayerTreasureExpressSale::init()
+{
+    using eng::ui::child;
+    if (!Node::init())
+        return false;
+    const PopupParts parts = openPopupLayout(this, getTableString(kLayout), 0, 35);
+    root_ = parts.root;
+    root_->setName(kRootName);
+    timeline_ = parts.timeline;
+    eng::Node* panel = at<eng::Node>(root_, kPanel);
+    eng::Node* main = parts.panel ? parts.panel : at<eng::Node>(panel, kMainPanel);
+
+    train_ = at<eng::Node>(at<eng::Node>(at<eng::Node>(panel, kTrainHolder), kTrainBox), kTrain);
+    trainTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(kTrainTimeline));
+    train_->runAction(trainTimeline_.get());
+    trainTimeline_->gotoFrameAndPause(0);
+    eng::Node* wagons = at<eng::Node>(train_, kWagons);
+    for (int i = 0; i < kWagons; ++i)
+    {
+        eng::Node* wagon = child<eng::Node>(wagons, getTableString(kWagonPrefix) + std::to_string(i));
+        slots_[size_t(i)] = at<eng::Node>(wagon, kWagonSlot);
+        wagonLabels_[size_t(i)] = at<eng::ui::Text>(wagon, kWagonLabel);
+    }
+
+    eng::Node* titleImage = eng::ui::findChild(main, getTableString(kTitleImage));
+    eng::ui::Text* title = at<eng::ui::Text>(main, kTitleText);
+    const bool english = LangText::getLanguageIndex() == 0;
+    if (titleImage)
+        titleImage->setVisible(english);
+    title->setVisible(!english || !titleImage);
+    LangText::setLangString(title, text(0));
+
+    eng::Node* board = at<eng::Node>(main, kBoard);
+    marker_ = at<eng::Node>(board, kMarker);
+    markerTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(kMarkerTimeline));
+    marker_->runAction(markerTimeline_.get());
+    markerTimeline_->gotoFrameAndPause(0);
+    progress_ = at<eng::ui::Text>(board, kProgress);
+    for (int i = 0; i < kCells; ++i)
+    {
+        cells_[size_t(i)] = child<eng::Node>(board, getTableString(kCellPrefix) + std::to_string(i));
+        cellLabels_[size_t(i)] = at<eng::ui::Text>(cells_[size_t(i)], kCellLabel);
+    }
+
+    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
+    const auto bind = [&](eng::Node* parent, int entry, int tag)
+    {
+        eng::ui::Button* b = at<eng::ui::Button>(parent, entry);
+        b->setTag(tag);
+        b->setTouchCallback(handler);
+        buttons_[size_t(tag)] = b;
+        return b;
+    };
+    UiTheme::updateButtonCloseTheme(bind(main, kClose, kCloseTag));
+    eng::ui::Button* spinButton = bind(board, kSpin, kSpinTag);
+    UiTheme::updateButton69Theme(spinButton);
+    LangText::setLangString(child<eng::ui::Text>(spinButton, "Text"), text(3));
+    spinButton->runAction(
+        eng::repeatForever(eng::seq(eng::scaleTo(0.5f, 0.98f, 1.02f), eng::scaleTo(0.5f, 1.02f, 0.98f))));
+    eng::ui::Button* buy = bind(main, kBuy, kBuyTag);
+    UiTheme::updateButton85Theme(buy);
+    price_ = child<eng::ui::Text>(buy, "Text");
+    eng::ui::Button* refreshButton = bind(board, kRefresh, kRefreshTag);
+    freeText_ = at<eng::ui::Text>(refreshButton, kFreeText);
+    LangText::setLangString(freeText_, text(11));
+    freeCount_ = at<eng::ui::Text>(refreshButton, kFreeCount);
+    costBadge_ = at<eng::Node>(refreshButton, kCostBadge);
+    bind(board, kHelp, kHelpTag);
+
+    bubble_ = at<eng::Node>(board, kBubble);
+    setWrapped(child<eng::ui::Text>(bubble_, "Text"), 9, 3);
+    bubble_->setScale(0);
+    tip_ = at<eng::Node>(board, kTip);
+    tip_->setVisible(false);
+    tipLabel_ = child<eng::ui::Text>(tip_, "Text");
+    eng::Node* spare = at<eng::Node>(board, kSpare);
+    spare->setVisible(false);
+    setWrapped(child<eng::ui::Text>(spare, "Text"), 16, 2);
+    ticketCount_ = at<eng::ui::Text>(at<eng::Node>(root_, kTicketBox), kTicketCount);
+
+    updateView();
+    scheduleOnce(
+        [this](float)
+        {
+            if (TutorialGuideLayer* guide = TutorialGuideLayer::instance)
+                guide->tryShowTreasureExpressGuide1(buttons_[kSpinTag]);
+        },
+        1.0f / 3.0f, "spin_guide");
+    return true;
+}
+
+void LayerTreasureExpressSale::updateView()
+{
+    ++updateViewCount_;
+    if (!root_)
+        return;
+    const int loaded = getFilledWagons();
+    const int tickets = ticket();
+    const int free = getFreeRefreshes();
+    progress_->setText(text(12) + std::to_string(tickets) + "/10");
+    ticketCount_->setText("x" + std::to_string(tickets));
+    marker_->setPosition(cells_[size_t(index())]->position());
+    buttons_[kBuyTag]->setEnabled(loaded > 3);
+    buttons_[kRefreshTag]->setEnabled(loaded > 3);
+    buttons_[kSpinTag]->setEnabled(loaded < 4);
+    costBadge_->setVisible(free < 1);
+    freeText_->setVisible(free > 0);
+    freeCount_->setVisible(free > 0);
+    freeCount_->setText(std::to_string(free) + "/1");
+    for (int i = 0; i < kWagons; ++i)
+    {
+        eng::Node* slot = slots_[size_t(i)];
+        slot->removeAllChildren();
+        eng::ui::Text* label = wagonLabels_[size_t(i)];
+        const int c = getWagonCell(i);
+        label->setVisible(i < loaded && isCell(c));
+        if (i >= loaded || !isCell(c))
+            continue;
+        const int count = getRewardCount(c);
+        if (eng::Node* prize = GameItemStore::getNode(GameItem(rewardItems[size_t(c)]), count, 0, false))
+        {
+            if (eng::Node* t = prize->seekByName("Text"))
+                t->setVisible(false);
+            prize->setScale(0.6f);
+            slot->addChild(prize);
+        }
+        label->setText(isCoinCell(c) ? LangText::formatThousands(count) : "x" + std::to_string(count));
+    }
+    for (int i = 0; i < kCells; ++i)
+        cellLabels_[size_t(i)]->setText(cellCountText(getRewardCount(i)));
+    price_->setText(priceText());
+    if (loaded < 4)
+    {
+        bubble_->stopAllActions();
+        bubble_->setScale(0);
+    }
+    else if (!bubbleShown_)
+        popIn(bubble_, false);
+    bubbleShown_ = loaded >= 4;
+}
+
+void LayerTreasureExpressSale::showTip(int textId)
+{
+    setWrapped(tipLabel_, textId, 3);
+    popIn(tip_, true);
+}
+
+void LayerTreasureExpressSale::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(widget, event))
+        return;
+    switch (widget->tag())
+    {
+    case kCloseTag:
+        if (closing_)
+            return;
+        closing_ = true;
+        closePopupLayout(this, timeline_.get(), true);
+        break;
+    case kSpinTag:
+        playSound("twostoryOnto_htt_zoo");
+        if (getFilledWagons() >= 4)
+            showTip(14);
+        else if (ticket() < kSpinCost)
+            showTip(15);
+        else
+        {
+            addTickets(-kSpinCost); // spent at the tap: a spin cut short by the app's end is lost
+            progress_->setText(text(12) + std::to_string(ticket()) + "/10");
+            spin();
+        }
+        break;
+    case kBuyTag:
+        playSound("twostoryOnto_htt_zoo");
+        sendJavaMessage(productCode());
+        break;
+    case kRefreshTag:
+        if (refresh())
+        {
+            playSound("twostoryOnto_wsd_cold");
+            updateView();
+        }
+        break;
+    case kHelpTag:
+        playSound("twostoryOnto_htt_zoo");
+        if (eng::Node* parent = this->parent())
+            if (LayerTreasureExpressHelp* help = LayerTreasureExpressHelp::create())
+                parent->addChild(help, 0, LayerTreasureExpressHelp::kName);
+        break;
+    default:
+        break;
+    }
+}
+
+void LayerTreasureExpressSale::spin()
+{
+    spinWithBudget(chooseStepBudget());
+}
+
+void LayerTreasureExpressSale::spinWithBudget(int budget)
+{
+    buttons_[kSpinTag]->setEnabled(false);
+    buttons_[kCloseTag]->setEnabled(false);
+    markerCell_ = index();
+    stepsTaken_ = 0;
+    moveMarker(std::max(budget, 0));
+}
+
+void LayerTreasureExpressSale::moveMarker(int stepsLeft)
+{
+    markerCell_ = (markerCell_ + 1) % kCells;
+    ++stepsTaken_;
+    markerTimeline_->play(2, 10, false);
+    const float d = stepWait(stepsLeft);
+    const eng::Vec2 target = cells_[size_t(markerCell_)]->position();
+    marker_->runAction(eng::seq(
+        eng::delay(d),
+        eng::callFunc([stepsLeft] { playSound(stepsLeft < 1 ? "twostoryOnto_sho_ok" : "twostoryOnto_lon_digest"); }),
+        eng::place(target), eng::delay(2 * d),
+        eng::callFunc(
+            [this, stepsLeft]
+            {
+                if (stepsLeft > 0)
+                    moveMarker(stepsLeft - 1);
+                else
+                    land();
+            })));
+}
+
+void LayerTreasureExpressSale::land()
+{
+    const int c = markerCell_;
+    playSound("twostoryOnto_fra_terrific");
+    setMarkerCell(c);
+    markerTimeline_->play(2, 10, false);
+    const int wagon = std::min(getFilledWagons(), 3);
+    eng::Node* cell = cells_[size_t(c)];
+    eng::Node* cellParent = cell->parent();
+    const auto arrive = [this, c]
+    {
+        loadWagon(c);
+        buttons_[kSpinTag]->setEnabled(true);
+        buttons_[kCloseTag]->setEnabled(true);
+        updateView();
+        if (TutorialGuideLayer* guide = TutorialGuideLayer::instance)
+            guide->tryShowTreasureExpressGuide2(train_);
+    };
+    eng::Node* prize = GameItemStore::getNode(GameItem(rewardItems[size_t(c)]), getRewardCount(c), 5, false);
+    if (!prize || !cellParent)
+    {
+        arrive();
+        return;
+    }
+    prize->setScale(0.6f);
+    prize->setPosition(cell->position());
+    cellParent->addChild(prize, 10);
+    const eng::Vec2 to = cellParent->toNode(slots_[size_t(wagon)]->toWorld({0, 0}));
+    prize->runAction(eng::seq(eng::moveTo(0.8f, to), eng::hide(), eng::callFunc(arrive), eng::removeSelf()));
+}
+
+void LayerTreasureExpressSale::departTrain()
+{
+    if (!root_)
+        return;
+    bubble_->stopAllActions();
+    bubble_->setScale(0);
+    bubble_->setVisible(false);
+    bubbleShown_ = false;
+    for (int tag : {kBuyTag, kCloseTag, kRefreshTag})
+        buttons_[size_t(tag)]->setEnabled(false);
+    trainTimeline_->play(60, 140, true);
+    playSound("twostoryOnto_ite_bounds");
+    const float y = train_->positionY();
+    train_->runAction(eng::seq(eng::moveTo(2.0f, {-300, y}), eng::delay(0.5f),
+                               eng::callFunc(
+                                   [this]
+                                   {
+                                       // The purchase's grant emptied the wagons already.
+                                       updateView();
+                                       playSound("twostoryOnto_cal_project");
+                                   }),
+                               eng::place({1300, y}), eng::moveTo(2.0f, {431, y}),
+                               eng::callFunc(
+                                   [this]
+                                   {
+                                       trainTimeline_->gotoFrameAndPause(0);
+                                       for (int tag : {kBuyTag, kCloseTag, kRefreshTag})
+                                           buttons_[size_t(tag)]->setEnabled(true);
+                                       updateView();
+                                   })));
+}
 
 LayerTreasureExpressSale* LayerTreasureExpressSale::create()
 {
     return eng::makeObject<LayerTreasureExpressSale>();
-}
-
-void LayerTreasureExpressSale::load()
-{
-    configs().load();
-}
-
-void LayerTreasureExpressSale::save()
-{
-    configs().save();
-}
-
-void LayerTreasureExpressSale::unloadConfig()
-{
-    configs().unload();
-}
-
-int LayerTreasureExpressSale::getConfig(int index)
-{
-    return configs().get(index);
-}
-
-int LayerTreasureExpressSale::getSecondsLeft()
-{
-    return EventScheduler::secondsLeft(EActivitiesType::TreasureExpress, kWindow);
-}
-
-void LayerTreasureExpressSale::reset()
-{
-    const int runs = configs().get(kRunCount);
-    configs().assign({10, 1, 8, 0, 0, 0, 0, 0, runs + 1});
-}
-
-int LayerTreasureExpressSale::ticket()
-{
-    return configs().get(kTickets);
-}
-
-void LayerTreasureExpressSale::addTickets(int n)
-{
-    configs().addFloored(kTickets, n);
-}
-
-int LayerTreasureExpressSale::getFreeRefreshes()
-{
-    return configs().get(kFreeRefreshes);
-}
-
-int LayerTreasureExpressSale::index()
-{
-    return ((configs().get(kMarker) % kCells) + kCells) % kCells;
-}
-
-int LayerTreasureExpressSale::getFilledWagons()
-{
-    const int v = configs().get(kLoaded);
-    if (v < 0 || v > kWagons)
-        ENG_LOGW("treasure_express_config[3] = %d read as %d", v, std::clamp(v, 0, int(kWagons)));
-    return std::clamp(v, 0, int(kWagons));
-}
-
-int LayerTreasureExpressSale::getWagonCell(int i)
-{
-    return i >= 0 && i < kWagons ? configs().get(kFirstWagon + i) : -1;
-}
-
-int LayerTreasureExpressSale::getRunCount()
-{
-    return configs().get(kRunCount);
-}
-
-int LayerTreasureExpressSale::tier()
-{
-    return getRunCount() & 1;
-}
-
-const char* LayerTreasureExpressSale::priceText()
-{
-    return tier() ? "US$6.99" : "US$2.99";
-}
-
-int LayerTreasureExpressSale::getRewardCount(int cell)
-{
-    return getRewardCount(tier(), cell);
-}
-
-int LayerTreasureExpressSale::getRewardCount(int t, int cell)
-{
-    if (!isCell(cell))
-        return 0;
-    return (t ? rewardCount1 : rewardCount0)[size_t(cell)];
-}
-
-int LayerTreasureExpressSale::chooseStepBudget()
-{
-    const int p = index();
-    const int loaded = getFilledWagons();
-    const auto noCoinsIn = [](int wagons)
-    {
-        for (int i = 0; i < wagons; ++i)
-            if (isCoinCell(getWagonCell(i)))
-                return false;
-        return true;
-    };
-    int a = eng::random::next() % kCells;
-    // a + 25 steps from p land on (p + a + 25) mod 12; a = 6k - p + 13 lands on 2 or 8.
-    if (loaded == 2 && noCoinsIn(2) && eng::random::next() % 100 <= 49)
-        a = (eng::random::next() % 2) * 6 - p + 13;
-    else if (loaded == 3 && noCoinsIn(3))
-        a = (eng::random::next() % 2) * 6 - p + 13;
-    return a + 24;
-}
-
-void LayerTreasureExpressSale::setMarkerCell(int cell)
-{
-    configs().set(kMarker, ((cell % kCells) + kCells) % kCells);
-}
-
-void LayerTreasureExpressSale::loadWagon(int cell)
-{
-    const int loaded = getFilledWagons();
-    std::vector<int> v = configs().values();
-    v[size_t(kFirstWagon + std::min(loaded, 3))] = cell;
-    v[kLoaded] = std::min(loaded + 1, int(kWagons));
-    configs().assign(std::move(v));
-}
-
-bool LayerTreasureExpressSale::refresh()
-{
-    if (getFreeRefreshes() < 1)
-    {
-        if (CoinBalance::count() <= kRefreshCost)
-        {
-            eng::Notifications::instance().post(SceneBase::kShowCoinsStoreNotification);
-            return false;
-        }
-        CoinBalance::addCoins(-kRefreshCost);
-    }
-    std::vector<int> v = configs().values();
-    v[kFreeRefreshes] -= 1;
-    v[kLoaded] = 0;
-    configs().assign(std::move(v));
-    return true;
-}
-
-void LayerTreasureExpressSale::grantTrain(int boughtTier)
-{
-    for (int i = 0; i < kWagons; ++i)
-    {
-        const int c = getWagonCell(i);
-        if (!isCell(c))
-        {
-            ENG_LOGW("treasure express wagon %d carries cell %d: nothing paid", i, c);
-            continue;
-        }
-        GameItemStore::addCount(GameItem(rewardItems[size_t(c)]), getRewardCount(boughtTier, c));
-    }
-    configs().set(kLoaded, 0);
 }

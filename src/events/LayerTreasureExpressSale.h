@@ -8,9 +8,19 @@
 // An instance is the event's screen, added to the main scene under string-table entry 558.
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Timeline.h"
 
 #include <array>
 #include <string>
+
+namespace eng::ui
+{
+class Button;
+class LayoutRoot;
+class Text;
+class Widget;
+enum class TouchEvent;
+} // namespace eng::ui
 
 class LayerTreasureExpressSale : public eng::Node
 {
@@ -86,10 +96,67 @@ public:
     static void grantTrain(int boughtTier);
 
     // --- The layer --------------------------------------------------------------------------
-    /// Refreshes the layer from the stored state (counted).
-    void updateView() { ++updateViewCount_; }
+    static constexpr const char* kRootName = "TreasureExpressRoot";
+    enum Tag : int
+    {
+        kCloseTag = 0,
+        kSpinTag = 1,
+        kBuyTag = 2,
+        kRefreshTag = 3,
+        kHelpTag = 4,
+    };
+    /// The marker's wait before a step with stepsLeft to go (twice that after the jump).
+    static float stepWait(int stepsLeft);
+
+    bool init() override;
+    /// Refreshes every widget from the stored state; the purchase poll calls it too.
+    void updateView();
+    void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+    /// Disables spin and close and runs the marker for the next spin's budget.
+    void spin();
+    void spinWithBudget(int budget);
+    /// One marker step; the last one lands.
+    void moveMarker(int stepsLeft);
+    /// The train leaves and comes back empty (an animation: the grant emptied the wagons).
+    void departTrain();
+
     int updateViewCount() const { return updateViewCount_; }
+    eng::ui::Button* button(int tag) const { return tag >= 0 && tag < 5 ? buttons_[size_t(tag)] : nullptr; }
+    int markerCell() const { return markerCell_; }
+    int stepsTaken() const { return stepsTaken_; }
+    eng::Node* bubble() const { return bubble_; }
+    eng::Node* tip() const { return tip_; }
+    eng::ui::Text* tipLabel() const { return tipLabel_; }
+    eng::Node* train() const { return train_; }
+    eng::ui::Text* wagonLabel(int i) const { return wagonLabels_[size_t(i)]; }
 
 private:
+    void land();
+    void showTip(int textId);
+
     int updateViewCount_ = 0;
+    eng::ui::LayoutRoot* root_ = nullptr;
+    eng::Ptr<eng::ui::Timeline> timeline_;
+    eng::Ptr<eng::ui::Timeline> markerTimeline_;
+    eng::Ptr<eng::ui::Timeline> trainTimeline_;
+    std::array<eng::Node*, kCells> cells_{};
+    std::array<eng::ui::Text*, kCells> cellLabels_{};
+    std::array<eng::Node*, kWagons> slots_{};
+    std::array<eng::ui::Text*, kWagons> wagonLabels_{};
+    std::array<eng::ui::Button*, 5> buttons_{};
+    eng::Node* marker_ = nullptr;
+    eng::Node* train_ = nullptr;
+    eng::Node* bubble_ = nullptr;
+    eng::Node* tip_ = nullptr;
+    eng::ui::Text* tipLabel_ = nullptr;
+    eng::ui::Text* progress_ = nullptr;
+    eng::ui::Text* ticketCount_ = nullptr;
+    eng::ui::Text* price_ = nullptr;
+    eng::ui::Text* freeText_ = nullptr;
+    eng::ui::Text* freeCount_ = nullptr;
+    eng::Node* costBadge_ = nullptr;
+    int markerCell_ = 0;
+    int stepsTaken_ = 0;
+    bool bubbleShown_ = false;
+    bool closing_ = false;
 };

@@ -8,13 +8,17 @@
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/SceneBase.h"
 #include "src/core/StringTable.h"
+#include "src/core/LangText.h"
 #include "src/events/LayerTreasureExpressSale.h"
+#include "src/events/NodeTreasureExpressIcon.h"
 #include "tests/common/GameTest.h"
 
 #include "engine/base/Random.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <set>
 #include <string>
@@ -48,6 +52,14 @@ protected:
     }
     static std::string stored() { return eng::KeyValueStore::shared().getString("treasure_express_config"); }
     static void setCoins(int n) { CoinBalance::addCoins(n - CoinBalance::count()); }
+    S* open()
+    {
+        S* sale = S::create();
+        EXPECT_NE(sale, nullptr);
+        scene()->addChild(sale, 0, getTableString(S::kNameEntry));
+        stepSeconds(0.7);
+        return sale;
+    }
     /// The cells a spin lands on over many seeds, from the stored list.
     static std::set<int> landings(const std::string& list)
     {
@@ -178,6 +190,99 @@ TEST_F(TreasureExpressTest, TheBoughtTrainPaysItsTierAndEmptiesTheWagons)
         SceneBase::dispatchBoughtItems(scene()); // paid once
         EXPECT_EQ(CoinBalance::count() - coins, c.coins);
     }
+}
+
+TEST_F(TreasureExpressTest, ASpinOfBudget24TakesTwentyFiveStepsSlowingAtTheEnd)
+{
+    EXPECT_FLOAT_EQ(S::stepWait(24), 0.025f);
+    EXPECT_FLOAT_EQ(S::stepWait(8), 0.025f);
+    EXPECT_FLOAT_EQ(S::stepWait(7), 0.025f);
+    EXPECT_FLOAT_EQ(S::stepWait(0), 0.2f);
+    store("10*1*8*0*0*0*0*0*2");
+    S* sale = open();
+    sale->spinWithBudget(24);
+    EXPECT_FALSE(sale->button(S::kSpinTag)->isEnabled());
+    EXPECT_FALSE(sale->button(S::kCloseTag)->isEnabled());
+    // 17 steps of 3 x 0.025 s, then 3 x (0.025 .. 0.2) s: the landing at 3.975 s.
+    stepSeconds(3.9);
+    EXPECT_EQ(sale->stepsTaken(), 25);
+    EXPECT_EQ(S::getConfig(2), 8);
+    double waited = 3.9;
+    while (S::getConfig(2) == 8 && waited < 6.0)
+    {
+        stepSeconds(1.0 / 60.0);
+        waited += 1.0 / 60.0;
+    }
+    EXPECT_EQ(S::getConfig(2), 9); // the cell saved at the landing, (8 + 25) mod 12
+    EXPECT_LT(waited, 4.6);        // a frame's rounding per wait at most
+    EXPECT_EQ(S::getFilledWagons(), 0);
+    stepSeconds(0.9); // the prize's flight
+    EXPECT_EQ(S::getFilledWagons(), 1);
+    EXPECT_EQ(S::getWagonCell(0), 9);
+    EXPECT_TRUE(sale->button(S::kSpinTag)->isEnabled());
+    EXPECT_EQ(sale->wagonLabel(0)->text(), "x2");
+}
+
+TEST_F(TreasureExpressTest, TheFourthLandingFillsTheTrainAndTipsTellWhySpinsAreRefused)
+{
+    store("10*1*8*3*2*5*8*0*2");
+    S* sale = open();
+    tapNode(sale->button(S::kSpinTag));
+    EXPECT_EQ(S::ticket(), 0); // spent at the tap
+    stepSeconds(7.0);
+    EXPECT_EQ(S::getFilledWagons(), 4);
+    EXPECT_TRUE(sale->button(S::kBuyTag)->isEnabled());
+    EXPECT_TRUE(sale->button(S::kRefreshTag)->isEnabled());
+    EXPECT_FALSE(sale->button(S::kSpinTag)->isEnabled());
+    EXPECT_TRUE(sale->bubble()->isVisible());
+    EXPECT_GT(sale->bubble()->scaleX(), 0.9f);
+    EXPECT_EQ(sale->wagonLabel(0)->text(), "20,000");
+
+    const auto tipText = [](int id) { return LangText::wrapTextLines(LangText::getString(S::kTextFile, id), 3); };
+    S::addTickets(10);
+    sale->onButton(sale->button(S::kSpinTag), eng::ui::TouchEvent::Ended); // full train
+    EXPECT_EQ(sale->tipLabel()->text(), tipText(14));
+    EXPECT_EQ(S::ticket(), 10);
+
+    tapNode(sale->button(S::kRefreshTag)); // the free refresh
+    EXPECT_EQ(S::getFilledWagons(), 0);
+    S::addTickets(-1);
+    tapNode(sale->button(S::kSpinTag));
+    EXPECT_EQ(sale->tipLabel()->text(), tipText(15));
+    EXPECT_TRUE(sale->tip()->isVisible());
+    EXPECT_EQ(S::ticket(), 9);
+    stepSeconds(2.5);
+    EXPECT_FALSE(sale->tip()->isVisible());
+}
+
+TEST_F(TreasureExpressTest, DamagedListsOpenAndSpinInRange)
+{
+    for (const char* list : {"10*1*40*-1*-5*0*0*0*2", "10*1*-7*9*-5*30*0*0*2"})
+    {
+        SCOPED_TRACE(list);
+        store(list);
+        S* sale = open();
+        tapNode(sale->button(S::kSpinTag));
+        stepSeconds(7.0);
+        EXPECT_GE(S::getFilledWagons(), 1);
+        EXPECT_LE(S::getFilledWagons(), 4);
+        sale->removeFromParent();
+    }
+}
+
+TEST_F(TreasureExpressTest, TheIconOpensTheSaleAndItsBadgeCountsSpins)
+{
+    store("25*1*8*0*0*0*0*0*2");
+    NodeTreasureExpressIcon* icon = NodeTreasureExpressIcon::create();
+    scene()->addChild(icon);
+    EXPECT_TRUE(icon->badge()->isVisible());
+    EXPECT_EQ(icon->badgeText()->text(), "2");
+    S::addTickets(-16);
+    icon->updateView();
+    EXPECT_FALSE(icon->badge()->isVisible());
+    eng::Ptr<eng::ui::Button> tap(eng::ui::Button::create());
+    icon->onTap(tap.get(), eng::ui::TouchEvent::Ended);
+    EXPECT_NE(scene()->childAs<S>(getTableString(S::kNameEntry)), nullptr);
 }
 
 } // namespace
