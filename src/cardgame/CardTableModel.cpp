@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/LevelFile.h"
+#include "src/events/LayerEggSmash.h"
 #include "src/events/LayerJollySantaEvent.h"
 #include "src/events/LayerTreasureExpressSale.h"
 
@@ -241,6 +242,16 @@ int generatorMod7()
     return randomIndex(7);
 }
 
+bool eggSmashRunning()
+{
+    return LayerEggSmash::getSecondsLeft() > 0;
+}
+
+int generatorMod3()
+{
+    return randomIndex(3);
+}
+
 bool jollySantaRunning()
 {
     return LayerJollySantaEvent::getSecondsLeft() > 0;
@@ -263,6 +274,7 @@ struct TokenRow
 const TokenRow kTokenRows[] = {
     // running, quota, count, slot
     {&treasureExpressRunning, 5, &generatorMod7, &CardTokens::treasureExpress},
+    {&eggSmashRunning, 5, &generatorMod3, &CardTokens::eggSmash},
     {&jollySantaRunning, 1, &generatorMod2, &CardTokens::jollySanta},
 };
 

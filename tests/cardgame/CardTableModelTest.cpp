@@ -801,3 +801,29 @@ TEST_F(CardTableModelTest, TreasureExpressTokensMarkAtMostFiveCardsWhileTheSaleR
     EXPECT_GT(marked, 20);
     EventScheduler::unloadEventConfigs();
 }
+
+TEST_F(CardTableModelTest, EggSmashTokensMarkAtMostFiveCardsWhileTheEventRuns)
+{
+    std::vector<CardData> cards;
+    for (int id = 1; id <= 20; ++id)
+        cards.push_back(card(id, {}, 3, 0));
+    EventScheduler::setEventEndTime(EActivitiesType::EggSmash, getGameTime() + 1000);
+    int marked = 0;
+    for (uint32_t seed = 1; seed <= 20; ++seed)
+    {
+        eng::random::seed(seed);
+        start(level(cards));
+        model_->placeEventTokens(false);
+        int n = 0;
+        for (CardRef ref : model_->tableCards())
+        {
+            const int t = model_->card(ref).tokens.eggSmash;
+            EXPECT_TRUE(t >= 0 && t <= 2) << t;
+            n += t > 0 ? 1 : 0;
+        }
+        EXPECT_LE(n, 5);
+        marked += n;
+    }
+    EXPECT_GT(marked, 20);
+    EventScheduler::unloadEventConfigs();
+}

@@ -171,3 +171,32 @@ TEST_F(EggSmashBoardTest, BoxesPayTheirDrawnContents)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(EggSmashBoardTest, FreePackIsAddedAndTheShopMovesOnAtTheTap)
+{
+    E* board = open();
+    tapNode(board->button(2));
+    stepFrames(2);
+    auto* shop = dynamic_cast<LayerEggSmashShop*>(child(LayerEggSmashShop::kNameEntry));
+    ASSERT_NE(shop, nullptr);
+    stepSeconds(0.9);
+    EXPECT_FALSE(shop->rowItem(1)->buyButton()->isEnabled()); // previews are not for sale
+    tapNode(shop->itemNode()->buyButton());
+    stepSeconds(1.4);
+    shop->removeFromParent(); // closed during the slide
+    E::unloadConfig();
+    EXPECT_EQ(E::getTickets(), 15);
+    EXPECT_EQ(E::getShopIndex(), 1);
+
+    // Reopened, the top row is pack 1; a second tap cannot take pack 0 again.
+    tapNode(board->button(2));
+    stepSeconds(1.0);
+    shop = dynamic_cast<LayerEggSmashShop*>(child(LayerEggSmashShop::kNameEntry));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->itemNode()->packIndex, 1);
+}
+
+} // namespace
