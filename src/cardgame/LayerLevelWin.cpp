@@ -45,6 +45,7 @@
 #include "src/events/LayerMagicalSale.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerTreasureExpressSale.h"
+#include "src/events/LayerTreasureExpressWin.h"
 #include "src/events/LayerJackpotWin.h"
 #include "src/events/SceneJackpot.h"
 #include "src/farm/FarmData.h"
@@ -152,7 +153,7 @@ const GainRow kGainRows[] = {
     {"monkey run", &LayerMonkeyRunEvent::getSecondsLeft, nullptr, 1971},
     {"dream dash", &DreamDashLayer::getSecondsLeft, &makeRow<LayerDreamDashTicketWin>, 1972},
     {"wish wheel", &LayerWishWheelEvent::getSecondsLeft, nullptr, 1973},
-    {"treasure express", &LayerTreasureExpressSale::getSecondsLeft, nullptr, 1974},
+    {"treasure express", &LayerTreasureExpressSale::getSecondsLeft, &makeRow<LayerTreasureExpressWin>, 1974},
     {"jigsaw", &LayerJigsawEvent::getSecondsLeft, nullptr, 1975},
     {"asia journey", &LayerAsiaJourneyEvent::getSecondsLeft, &makeRow<LayerAsiaJourneyTicketWin>, 1976},
     {"super roulette", &LayerSuperRoulette::getSecondsLeft, nullptr, 1977},

@@ -442,6 +442,7 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
         {
             // The tier bought is the purchase's, whatever the run count reads by now.
             grant(n, [n] { LayerTreasureExpressSale::grantTrain(n - 32); });
+            LayerTreasureExpressGrab::boughtTier = n - 32;
             addPopup<LayerTreasureExpressGrab>(scene, 0, "LayerSaleTreasureExpressComplete");
             onChild<LayerTreasureExpressSale>(scene, 558, [](LayerTreasureExpressSale* sale) { sale->updateView(); });
         }

@@ -10,7 +10,10 @@
 #include "src/core/StringTable.h"
 #include "src/core/LangText.h"
 #include "src/events/LayerTreasureExpressSale.h"
+#include "src/events/LayerTreasureExpressGrab.h"
+#include "src/events/LayerTreasureExpressWin.h"
 #include "src/events/NodeTreasureExpressIcon.h"
+#include "src/events/NodeTreasureExpressTicket.h"
 #include "tests/common/GameTest.h"
 
 #include "engine/base/Random.h"
@@ -18,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
 
 #include <set>
@@ -283,6 +287,73 @@ TEST_F(TreasureExpressTest, TheIconOpensTheSaleAndItsBadgeCountsSpins)
     eng::Ptr<eng::ui::Button> tap(eng::ui::Button::create());
     icon->onTap(tap.get(), eng::ui::TouchEvent::Ended);
     EXPECT_NE(scene()->childAs<S>(getTableString(S::kNameEntry)), nullptr);
+}
+
+TEST_F(TreasureExpressTest, TheLevelWonRowBanksTicketsAndRunsItsBar)
+{
+    struct Case
+    {
+        int before, won;
+        float from, to;
+        bool wraps;
+        float first, second;
+        const char* label;
+        bool badge;
+    };
+    const Case cases[] = {
+        {3, 4, 30, 70, false, 1.0f, 0.0f, "7/10", false},
+        {8, 5, 80, 30, true, 0.4f, 0.6f, "3/10", true},
+        {4, 10, 40, 40, true, 0.6f, 0.4f, "4/10", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.before * 100 + c.won);
+        store(std::to_string(c.before) + "*1*8*0*0*0*0*0*2");
+        NodeTreasureExpressTicket::count = c.won;
+        LayerTreasureExpressWin* row = LayerTreasureExpressWin::create();
+        ASSERT_NE(row, nullptr);
+        scene()->addChild(row);
+        EXPECT_EQ(S::ticket(), c.before + c.won);
+        EXPECT_FLOAT_EQ(row->percentBefore(), c.from);
+        EXPECT_FLOAT_EQ(row->percentAfter(), c.to);
+        EXPECT_EQ(row->wraps(), c.wraps);
+        EXPECT_NEAR(row->firstSeconds(), c.first, 1e-4);
+        EXPECT_NEAR(row->secondSeconds(), c.second, 1e-4);
+        EXPECT_EQ(row->badge()->isVisible(), c.before >= 10);
+        stepSeconds(2.5);
+        EXPECT_NEAR(row->bar()->percent(), c.to, 0.5);
+        EXPECT_EQ(row->progressText()->text(), c.label);
+        EXPECT_EQ(row->badge()->isVisible(), c.badge);
+        if (c.badge)
+        {
+            EXPECT_EQ(row->badgeText()->text(), "1");
+        }
+        row->removeFromParent();
+    }
+    NodeTreasureExpressTicket::count = 0;
+}
+
+TEST_F(TreasureExpressTest, TheGrabPopupShowsThePaidTrainAndSendsItAway)
+{
+    store("0*1*8*4*2*5*8*0*2");
+    S* sale = open();
+    const int coins = CoinBalance::count();
+    LayerStoreCoins::changeItemBought(32, true);
+    SceneBase::dispatchBoughtItems(scene());
+    EXPECT_EQ(CoinBalance::count(), coins + 30000); // paid by the poll
+    EXPECT_EQ(S::getFilledWagons(), 0);
+    auto* grab = scene()->childAs<LayerTreasureExpressGrab>(LayerTreasureExpressGrab::kName);
+    ASSERT_NE(grab, nullptr);
+    EXPECT_EQ(grab->prizesShown(), 4);
+    stepSeconds(0.5);
+    tapNode(grab->collectButton());
+    stepSeconds(0.5);
+    EXPECT_EQ(scene()->childAs<LayerTreasureExpressGrab>(LayerTreasureExpressGrab::kName), nullptr);
+    EXPECT_FALSE(sale->button(S::kBuyTag)->isEnabled());
+    stepSeconds(5.0);
+    EXPECT_NEAR(sale->train()->positionX(), 431, 0.5f);
+    EXPECT_TRUE(sale->button(S::kCloseTag)->isEnabled());
+    EXPECT_EQ(CoinBalance::count(), coins + 30000);
 }
 
 } // namespace
