@@ -6,6 +6,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Transform.h"
 
 #include <string>

@@ -6,6 +6,7 @@
 #include "src/core/GameItem.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Timeline.h"
 
 namespace eng::ui
 {
