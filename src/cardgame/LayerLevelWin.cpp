@@ -40,6 +40,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerEggSmash.h"
+#include "src/events/LayerEggSmashWin.h"
 #include "src/events/LayerJollySantaEvent.h"
 #include "src/events/LayerJollySantaReward.h"
 #include "src/events/LayerMagicalSale.h"
@@ -159,7 +160,7 @@ const GainRow kGainRows[] = {
     {"super roulette", &LayerSuperRoulette::getSecondsLeft, nullptr, 1977},
     {"snowman rider", &LayerSnowmanRiderEvent::getSecondsLeft, nullptr, 1978},
     {"panda home", &LayerPandaHome::getSecondsLeft, nullptr, 1979},
-    {"egg smash", &LayerEggSmash::getSecondsLeft, nullptr, 1980},
+    {"egg smash", &LayerEggSmash::getSecondsLeft, &makeRow<LayerEggSmashWin>, 1980},
     {"panda maze", &PandaMazeLayer::getSecondsLeft, &makeRow<LayerPandaMazeTicketWin>, 1981},
     {"jolly santa", &LayerJollySantaEvent::getSecondsLeft, &makeRow<LayerJollySantaReward>, 1982},
     {"decorate home", &LayerDecorateHomeEvent::getSecondsLeft, nullptr, 1983},

@@ -10,12 +10,16 @@
 #include "src/events/LayerEggSmashMysteryEggs.h"
 #include "src/events/LayerEggSmashPrizeBox.h"
 #include "src/events/LayerEggSmashShop.h"
+#include "src/events/LayerEggSmashWin.h"
+#include "src/events/NodeEggSmashTicket.h"
 #include "tests/common/GameTest.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 
@@ -197,6 +201,34 @@ TEST_F(EggSmashBoardTest, FreePackIsAddedAndTheShopMovesOnAtTheTap)
     shop = dynamic_cast<LayerEggSmashShop*>(child(LayerEggSmashShop::kNameEntry));
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->itemNode()->packIndex, 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(EggSmashBoardTest, LevelWonPanelBanksTheTicketsAndFillsThroughASmash)
+{
+    store("8*1");
+    NodeEggSmashTicket::count = 5;
+    auto* win = LayerEggSmashWin::create();
+    scene()->addChild(win, 10, getTableString(LayerEggSmashWin::kNameEntry));
+    E::unloadConfig();
+    EXPECT_EQ(E::getTickets(), 13);
+    EXPECT_FLOAT_EQ(win->percentBefore(), 80);
+    EXPECT_FLOAT_EQ(win->percentAfter(), 30);
+    EXPECT_FALSE(win->badge()->isVisible());
+    EXPECT_EQ(win->progressLabel()->text(), "8/10");
+    stepSeconds(0.5 + 0.2 - 0.02);
+    EXPECT_GT(win->bar()->percent(), 90);
+    stepSeconds(0.04 + 0.3);
+    EXPECT_NEAR(win->bar()->percent(), 30, 0.5);
+    stepSeconds(0.1);
+    EXPECT_EQ(win->playsLabel()->text(), "1");
+    EXPECT_EQ(win->progressLabel()->text(), "3/10");
+    EXPECT_TRUE(win->badge()->isVisible());
+    NodeEggSmashTicket::count = 0;
 }
 
 } // namespace
