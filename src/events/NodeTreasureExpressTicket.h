@@ -4,6 +4,13 @@
 
 #include "src/core/NodeLevelTicket.h"
 
+#include "engine/base/RefCounted.h"
+
+namespace eng::ui
+{
+class Timeline;
+}
+
 class NodeTreasureExpressTicket : public NodeLevelTicket
 {
 public:
@@ -17,4 +24,14 @@ public:
     {
     }
     const char* typeName() const override { return "NodeTreasureExpressTicket"; }
+    eng::ui::Timeline* timeline() const { return timeline_.get(); }
+
+protected:
+    /// The label is the "Text" of the HUD node's child 146; the node's timeline (entry 860)
+    /// rests at frame 0 and bounces as each ticket lands.
+    void bound(eng::Node* placeholder) override;
+    void landed() override;
+
+private:
+    eng::Ptr<eng::ui::Timeline> timeline_;
 };
