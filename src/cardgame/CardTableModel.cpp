@@ -6,6 +6,7 @@
 #include "src/cardgame/LevelFile.h"
 #include "src/events/LayerEggSmash.h"
 #include "src/events/LayerJollySantaEvent.h"
+#include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerTreasureExpressSale.h"
 
 #include <algorithm>
@@ -262,6 +263,16 @@ int generatorMod2()
     return randomIndex(2);
 }
 
+bool openBoxRunning()
+{
+    return LayerOpenBoxEvent::getSecondsLeft() > 0;
+}
+
+int nextBoxCost()
+{
+    return LayerOpenBoxEvent::getNextBoxCost();
+}
+
 // The running events' tokens, in the order they are placed: each picks up to its quota of
 // eligible cards (30 % each, at most 30 passes); a count of 0 uses a pick and leaves the card free.
 struct TokenRow
@@ -276,6 +287,7 @@ const TokenRow kTokenRows[] = {
     {&treasureExpressRunning, 5, &generatorMod7, &CardTokens::treasureExpress},
     {&eggSmashRunning, 5, &generatorMod3, &CardTokens::eggSmash},
     {&jollySantaRunning, 1, &generatorMod2, &CardTokens::jollySanta},
+    {&openBoxRunning, 2, &nextBoxCost, &CardTokens::openBox},
 };
 
 } // namespace

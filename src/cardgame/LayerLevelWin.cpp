@@ -45,6 +45,7 @@
 #include "src/events/LayerJollySantaReward.h"
 #include "src/events/LayerMagicalSale.h"
 #include "src/events/LayerOpenBoxEvent.h"
+#include "src/events/LayerOpenBoxInfo.h"
 #include "src/events/LayerTreasureExpressSale.h"
 #include "src/events/LayerTreasureExpressWin.h"
 #include "src/events/LayerJackpotWin.h"
@@ -165,7 +166,7 @@ const GainRow kGainRows[] = {
     {"jolly santa", &LayerJollySantaEvent::getSecondsLeft, &makeRow<LayerJollySantaReward>, 1982},
     {"decorate home", &LayerDecorateHomeEvent::getSecondsLeft, nullptr, 1983},
     {"bingo", &LayerPandaBingoEvent::getSecondsLeft, &makeRow<LayerBingoWinRow>, 1984},
-    {"open box", &LayerOpenBoxEvent::getSecondsLeft, nullptr, 1985},
+    {"open box", &LayerOpenBoxEvent::getSecondsLeft, &makeRow<LayerOpenBoxInfo>, 1985},
 };
 
 } // namespace

@@ -201,6 +201,7 @@ const IconGuide kIconGuides[] = {
     {&isIcon<NodePandaMazeIcon>, &TutorialGuideLayer::tryShowPandaMazeIconGuide},
     {&isIcon<NodeJollySantaIcon>, &TutorialGuideLayer::tryShowJollySantaIconGuide},
     {&isIcon<NodeBingoIcon>, &TutorialGuideLayer::tryShowPandaBingoIconGuide},
+    {&isIcon<NodeOpenBoxIcon>, &TutorialGuideLayer::tryShowOpenBoxIconGuide},
     {&isIcon<NodeAdventurePassIcon>, &TutorialGuideLayer::tryShowAdventurePassIconGuide},
 };
 

@@ -4,6 +4,8 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
+#include "src/events/LayerOpenBoxEvent.h"
+#include "src/events/LayerOpenBoxQuestPass.h"
 #include "src/passes/LayerFlowerPass.h"
 
 #include "engine/actions/Actions.h"
@@ -94,6 +96,14 @@ void LayerRewardItems::show()
     if (parent())
         heldCoins_.add(counts_[size_t(toInt(GameItem::Coins))]);
     grantAll();
+    // The open-box pass and board that may lie below show what was just paid.
+    if (eng::Node* host = parent())
+    {
+        if (auto* pass = host->childAs<LayerOpenBoxQuestPass>(getTableString(LayerOpenBoxQuestPass::kNameEntry)))
+            pass->updateView();
+        if (auto* board = host->childAs<LayerOpenBoxEvent>(getTableString(LayerOpenBoxEvent::kNameEntry)))
+            board->updateView();
+    }
     timeline_->play(0, 20, false);
     int p = 0;
     for (int c : counts_)

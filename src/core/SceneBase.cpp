@@ -721,7 +721,8 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
     // 35. The open-box sale.
     if (pending(82))
     {
-        grant(82, [] {});
+        // Owed until the popup's claim, which pays it.
+        grant(82, [] { OwedPurchases::record(82, LayerOpenBoxSaleComplete::pack()); });
         addPopup<LayerOpenBoxSaleComplete>(scene, 0, "LayerOpenBoxSaleComplete");
     }
 
@@ -729,6 +730,7 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
     for (int n : {83, 84})
         if (pending(n))
         {
+            // A late or repeated report leaves the pass state as it is (setBought logs it).
             grant(n, [n] { LayerOpenBoxEvent::setBought(n == 83 ? 1 : 3); });
             addPopup<LayerOpenBoxQuestPassComplete>(scene, 0, "LayerOpenBoxQuestPassComplete");
         }

@@ -206,6 +206,14 @@ public:
     int tryShowAsiaJourneyGuide5(eng::Node* t1, eng::Node* t2) { return tryShowAsiaJourneyGuide(5, t1, t2); }
     int tryShowAsiaJourneyTaskGuide(eng::Node* target);
     int tryShowAsiaFireBalloonGuide(eng::Node* target);
+    /// The open-box steps on the event's guide step: 0 the map icon (the event running), 1 the
+    /// ticket panel, 2 a box, 3 the rewards panel, 4 the board progress, 5 the top bar.
+    int tryShowOpenBoxIconGuide(eng::Node* icon);
+    int tryShowOpenBoxGuide1(eng::Node* target);
+    int tryShowOpenBoxGuide2(eng::Node* target);
+    int tryShowOpenBoxGuide3(eng::Node* target);
+    int tryShowOpenBoxGuide4(eng::Node* target);
+    int tryShowOpenBoxGuide5(eng::Node* target);
     /// The adventure pass steps on its guide step: 0 the map icon (the pass running), 1 the task
     /// panel, 2 the task area, 3 the view button, 4 the tiers and the claim area.
     int tryShowAdventurePassIconGuide(eng::Node* icon);

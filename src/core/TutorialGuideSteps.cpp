@@ -23,6 +23,7 @@
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/events/LayerJollySantaEvent.h"
+#include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerTreasureExpressSale.h"
 
 #include "engine/actions/Actions.h"
@@ -750,4 +751,58 @@ int TutorialGuideLayer::tryShowTreasureExpressGuide2(eng::Node* target)
     showExplicit(LangText::getString(LayerTreasureExpressSale::kTextFile, 4), 2, 360,
                  {{c.x - s, c.y}, 100, 6, true, {c.x, c.y + 90}, 0, true}, target);
     return 1;
+}
+
+// --- open box ------------------------------------------------------------------------------------
+
+namespace
+{
+GuideStepStore openBoxStore()
+{
+    return {[] { return LayerOpenBoxEvent::getGuideStep(); }, [](int v) { LayerOpenBoxEvent::setGuideStep(v); }};
+}
+
+// step 0..5: text id (step + 1), lines, bubble Y, finger rotation and offset, catcher scale and tag
+const GuideStepRow kOpenBox[6] = {
+    {LayerOpenBoxEvent::kTextFile, 1, 3, 360, 90, {110, 0}},
+    {LayerOpenBoxEvent::kTextFile, 2, 2, 360, 90, {115, 64}, 1.4f, 2, 25},
+    {LayerOpenBoxEvent::kTextFile, 3, 1, 580, -90, {-135, 0}, 1.6f, 1},
+    {LayerOpenBoxEvent::kTextFile, 4, 1, 420, 0, {0, 145}, 5, 1.5f, 24},
+    {LayerOpenBoxEvent::kTextFile, 5, 1, 200, 180, {0, -150}, 5, 1.5f},
+    {LayerOpenBoxEvent::kTextFile, 6, 2, 200, 180, {0, -150}, 3, 1.2f},
+};
+} // namespace
+
+int TutorialGuideLayer::tryShowOpenBoxIconGuide(eng::Node* icon)
+{
+    // The bubble stands 150 above the icon.
+    GuideStepRow row = kOpenBox[0];
+    if (icon)
+        row.bubbleY = int(icon->toWorld({0, 0}).y + 150);
+    return tryShowIconStep(openBoxStore(), LayerOpenBoxEvent::getSecondsLeft() >= 1, row, icon);
+}
+
+int TutorialGuideLayer::tryShowOpenBoxGuide1(eng::Node* target)
+{
+    return tryShowStep(openBoxStore(), 1, kOpenBox[1], target);
+}
+
+int TutorialGuideLayer::tryShowOpenBoxGuide2(eng::Node* target)
+{
+    return tryShowStep(openBoxStore(), 2, kOpenBox[2], target);
+}
+
+int TutorialGuideLayer::tryShowOpenBoxGuide3(eng::Node* target)
+{
+    return tryShowStep(openBoxStore(), 3, kOpenBox[3], target);
+}
+
+int TutorialGuideLayer::tryShowOpenBoxGuide4(eng::Node* target)
+{
+    return tryShowStep(openBoxStore(), 4, kOpenBox[4], target);
+}
+
+int TutorialGuideLayer::tryShowOpenBoxGuide5(eng::Node* target)
+{
+    return tryShowStep(openBoxStore(), 5, kOpenBox[5], target);
 }

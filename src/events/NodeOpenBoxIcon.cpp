@@ -1,10 +1,95 @@
 #include "src/events/NodeOpenBoxIcon.h"
 
+#include "src/cardgame/SceneMain.h"
+#include "src/core/GameConfig.h"
+#include "src/core/GameUtils.h"
+#include "src/core/StringTable.h"
 #include "src/events/LayerOpenBoxEvent.h"
+
+#include "engine/scene/Stage.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
+
+#include <string>
+
+namespace
+{
+using B = LayerOpenBoxEvent;
+}
 
 NodeOpenBoxIcon::NodeOpenBoxIcon() : NodeEventIcon(&LayerOpenBoxEvent::getSecondsLeft, -1) {}
 
 NodeOpenBoxIcon* NodeOpenBoxIcon::create()
 {
     return eng::makeObject<NodeOpenBoxIcon>();
+}
+
+const char* NodeOpenBoxIcon::countdownImage(int theme)
+{
+    static constexpr const char* kImages[7] = {
+        "",
+        "device/efficient/hist_adverb.png",
+        "device/bloom/ghos_interacts.png",
+        "device/buttons/ghos_containment.png",
+        "device/dirty/poly_equivalent.png",
+        "device/thing/poly_hash.png",
+        "device/tall/poly_runtime.png",
+    };
+    return theme >= 1 && theme <= 6 ? kImages[theme] : "";
+}
+
+bool NodeOpenBoxIcon::init()
+{
+    using eng::ui::child;
+    if (!NodeEventIcon::init())
+        return false;
+    layout_ = eng::ui::LayoutLoader::load(getTableString(kLayoutEntry));
+    layout_->setName("OpenBoxIconRoot");
+    addChild(layout_, -1);
+    timeline_ = layout_->runTimeline();
+    timeline_->play(0, 110, true);
+    countdown_ = label();
+    if (const char* image = countdownImage(GameConfig::ui_theme); image[0] != '\0')
+    {
+        child<eng::ui::Image>(layout_, getTableString(128))->loadTexture(image);
+        countdown_->setColor({255, 255, 255});
+    }
+    badge_ = child<eng::Node>(layout_, getTableString(121));
+    badgeText_ = child<eng::ui::Text>(badge_, "Text");
+    updateView();
+    return true;
+}
+
+void NodeOpenBoxIcon::updateView()
+{
+    const int left = B::getSecondsLeft();
+    setVisible(left >= 1);
+    if (layout_)
+        layout_->setVisible(left >= 1);
+    if (!countdown_)
+        return;
+    countdown_->setVisible(left >= 0);
+    if (left < 0)
+        return;
+    countdown_->setText(formatTime(left));
+    const bool opens = B::getTickets() >= B::getNextBoxCost();
+    badge_->setVisible(opens);
+    if (opens)
+        badgeText_->setText(std::to_string(int(B::getOpenableBoxes().boxes)));
+}
+
+void NodeOpenBoxIcon::openEvent()
+{
+    eng::Node* scene = SceneMain::instance;
+    if (!scene)
+        scene = eng::Stage::instance().runningScene();
+    const std::string name = getTableString(B::kNameEntry);
+    if (!scene || scene->childByName(name))
+        return;
+    if (B* layer = B::create())
+        scene->addChild(layer, 0, name);
 }

@@ -1,0 +1,107 @@
+#include "src/events/LayerOpenBoxQuestPassBuy.h"
+
+#include "src/core/GameEffects.h"
+#include "src/core/GameItemStore.h"
+#include "src/core/JavaCalls.h"
+#include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+#include "src/events/LayerOpenBoxEvent.h"
+#include "src/events/LayerOpenBoxQuestPass.h"
+#include "src/minigames/MiniGamePopup.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace
+{
+using B = LayerOpenBoxEvent;
+template <class T> T* at(eng::Node* parent, int entry)
+{
+    return eng::ui::child<T>(parent, getTableString(entry));
+}
+} // namespace
+
+LayerOpenBoxQuestPassBuy* LayerOpenBoxQuestPassBuy::create()
+{
+    return eng::makeObject<LayerOpenBoxQuestPassBuy>();
+}
+
+bool LayerOpenBoxQuestPassBuy::init()
+{
+    if (!Node::init())
+        return false;
+    const PopupParts parts = openEventPopup(this, getTableString(kLayoutEntry), "OpenBoxQuestPassBuyRoot", 0, 40);
+    timeline_ = parts.timeline;
+    runAfterDelay(
+        this,
+        [this]
+        {
+            if (timeline_ && !closing_)
+                timeline_->play(40, 180, true);
+        },
+        0.6666667f);
+    const int state = B::getPassState();
+    eng::Node* panel = at<eng::Node>(parts.root, 41);
+    eng::Node* inner = at<eng::Node>(panel, 7);
+    const bool picture = LangText::getLanguageIndex() == 0;
+    at<eng::Node>(inner, 90)->setVisible(picture);
+    eng::ui::Text* title = at<eng::ui::Text>(inner, 89);
+    title->setVisible(!picture);
+    LangText::setLangString(title, LangText::getString(B::kTextFile, 26));
+    at<eng::Sprite>(inner, 424)->setPicture(LayerOpenBoxQuestPass::getVipIconName(0, state));
+    std::string text = LangText::getString(B::kTextFile, state == 2 ? 20 : 19);
+    LangText::setLangStringWrapped(at<eng::ui::Text>(inner, 111), text, 2);
+    eng::Node* list = at<eng::Node>(inner, 426);
+    const int factor = state == 2 ? 2 : 1;
+    for (int i = 0; i < 8; ++i)
+    {
+        eng::Node* row = eng::ui::child<eng::Node>(list, "Item_" + std::to_string(i));
+        if (eng::Node* icon = GameItemStore::getNode(B::vipBuyRewards[i], B::vipBuyRewardsCount[i] * factor, 20, false))
+            row->addChild(icon);
+    }
+    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
+    close_ = at<eng::ui::Button>(inner, 50);
+    close_->setTag(0);
+    close_->setTouchCallback(handler);
+    UiTheme::updateButtonCloseTheme(close_);
+    eng::ui::Button* buy = at<eng::ui::Button>(inner, 72);
+    buy->setTag(1);
+    buy->setTouchCallback(handler);
+    price_ = eng::ui::child<eng::ui::Text>(buy, "price");
+    price_->setText(state == 2 ? "$4.99" : "$2.99");
+    return true;
+}
+
+void LayerOpenBoxQuestPassBuy::close()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    playSound("twostoryOnto_thi_tall");
+    if (close_)
+        close_->setEnabled(false);
+    if (timeline_)
+        timeline_->play(180, 200, false);
+    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+}
+
+void LayerOpenBoxQuestPassBuy::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(widget, event) || !widget->isEnabled() || closing_)
+        return;
+    if (widget->tag() == 1)
+    {
+        playSound("twostoryOnto_htt_zoo");
+        sendJavaMessage(B::getPassState() == 0 ? B::kPassMessage : B::kSecondPassMessage);
+        return;
+    }
+    close();
+}
