@@ -697,11 +697,11 @@ void LayerOpenBoxEvent::completeBoard()
                 },
                 0.2f * float(s));
         }
-    board_ = outcome_.allBoards ? kBoards : getBoard();
+    // After the 20th board the boards restarted with the key: the progress shows board 0.
+    board_ = getBoard();
     animateBoardProgress();
     if (outcome_.allBoards)
     {
-        board_ = 0;
         bPassAll = true;
         runAfterDelay(
             this,

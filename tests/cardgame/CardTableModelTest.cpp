@@ -4,8 +4,10 @@
 #include "src/cardgame/CardTableModel.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
+#include "src/events/LayerOpenBoxEvent.h"
 
 #include "engine/base/Random.h"
+#include "engine/storage/KeyValueStore.h"
 #include "src/cardgame/LevelCipher.h"
 #include "src/cardgame/LevelData.h"
 #include "tests/cardgame/LevelTestSupport.h"
@@ -772,6 +774,36 @@ TEST_F(CardTableModelTest, JollySantaTokensMarkOneCardWhileTheEventRuns)
     }
     EXPECT_GT(marked, 0);
     EventScheduler::unloadEventConfigs();
+}
+
+
+TEST_F(CardTableModelTest, OpenBoxTokensMarkAtMostTwoCardsWithTheNextBoxsCost)
+{
+    std::vector<CardData> cards;
+    for (int id = 1; id <= 10; ++id)
+        cards.push_back(card(id, {}, 3, 0));
+    eng::KeyValueStore::shared().setString("open_box_config", "0*4*0*0*0*6*0*0*0*1*1*0*0*0*0*0*0");
+    LayerOpenBoxEvent::unloadConfig();
+    EventScheduler::setEventEndTime(EActivitiesType::OpenBox, getGameTime() + 1000);
+    int marked = 0;
+    for (uint32_t seed = 1; seed <= 10; ++seed)
+    {
+        eng::random::seed(seed);
+        start(level(cards));
+        model_->placeEventTokens(false);
+        int n = 0;
+        for (CardRef ref : model_->tableCards())
+        {
+            const int t = model_->card(ref).tokens.openBox;
+            EXPECT_TRUE(t == 0 || t == LayerOpenBoxEvent::getNextBoxCost()) << t;
+            n += t > 0 ? 1 : 0;
+        }
+        EXPECT_LE(n, 2);
+        marked += n;
+    }
+    EXPECT_GT(marked, 10);
+    EventScheduler::unloadEventConfigs();
+    LayerOpenBoxEvent::unloadConfig();
 }
 
 } // namespace
