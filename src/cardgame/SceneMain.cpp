@@ -198,6 +198,7 @@ template <class T> bool isIcon(eng::Node* node)
 const IconGuide kIconGuides[] = {
     {&isIcon<NodeMonthlyQuestIcon>, &TutorialGuideLayer::tryShowMonthlyQuestGuide0},
     {&isIcon<NodeTreasureExpressIcon>, &TutorialGuideLayer::tryShowTreasureExpressIconGuide},
+    {&isIcon<NodeEggSmashIcon>, &TutorialGuideLayer::tryShowEggSmashIconGuide},
     {&isIcon<NodePandaMazeIcon>, &TutorialGuideLayer::tryShowPandaMazeIconGuide},
     {&isIcon<NodeJollySantaIcon>, &TutorialGuideLayer::tryShowJollySantaIconGuide},
     {&isIcon<NodeBingoIcon>, &TutorialGuideLayer::tryShowPandaBingoIconGuide},

@@ -192,6 +192,14 @@ public:
     int tryShowTreasureExpressIconGuide(eng::Node* icon);
     int tryShowTreasureExpressGuide1(eng::Node* target);
     int tryShowTreasureExpressGuide2(eng::Node* target);
+    /// The egg smash steps on the event's guide step: 0 the map icon, 1 the reward panel, 2 the
+    /// hammer button, 3 the sixth egg once armed, 4 the reward panel of a new board.
+    int tryShowEggSmashIconGuide(eng::Node* icon);
+    int tryShowEggSmashGuide(int step, eng::Node* target);
+    int tryShowEggSmashGuide1(eng::Node* target) { return tryShowEggSmashGuide(1, target); }
+    int tryShowEggSmashGuide2(eng::Node* target) { return tryShowEggSmashGuide(2, target); }
+    int tryShowEggSmashGuide3(eng::Node* target) { return tryShowEggSmashGuide(3, target); }
+    int tryShowEggSmashGuide4(eng::Node* target) { return tryShowEggSmashGuide(4, target); }
     int tryShowJollySantaIconGuide(eng::Node* icon);
     int tryShowJollySantaGuide1(eng::Node* target);
     int tryShowJollySantaGuide2(eng::Node* target);

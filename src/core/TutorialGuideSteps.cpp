@@ -22,6 +22,7 @@
 #include "src/passes/LayerMonthlyQuest.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/PandaMazeLayer.h"
+#include "src/events/LayerEggSmash.h"
 #include "src/events/LayerJollySantaEvent.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerTreasureExpressSale.h"
@@ -502,6 +503,38 @@ int TutorialGuideLayer::tryShowMergeWelcomeBackGuide()
     int always = 0;
     const GuideStepStore store{[&always] { return always; }, [&always](int v) { always = v; }};
     return tryShowStep(store, 0, {"hit_merge.csv", 49, 2, 360, 0, {0, 1200}, 100, 100}, nullptr);
+}
+
+// --- egg smash -----------------------------------------------------------------------------------
+
+namespace
+{
+GuideStepStore eggSmashStore()
+{
+    return {[] { return LayerEggSmash::getGuideStep(); }, [](int v) { LayerEggSmash::setGuideStep(v); }};
+}
+
+// step 0..4 on the language table: text id, lines, bubble Y, finger rotation and offset, catcher
+// scale and tag, dim, bubble, catcher anchor
+const GuideStepRow kEggSmash[5] = {
+    {nullptr, 669, 3, 360, 90, {110, 0}},
+    {nullptr, 670, 3, 160, 90, {190, 0}, 6, 2.2f, 13},
+    {nullptr, 671, 1, 500, 0, {0, 110}, 3.5f, 0.8f},
+    {nullptr, 672, 1, 500, 90, {120, 70}, 1.5f, 1.5f, 14, -1, 0, 0, -1, {0.5f, 0.2f}},
+    {nullptr, 673, 2, 180, 90, {340, -75}, 6, 2.5f},
+};
+} // namespace
+
+int TutorialGuideLayer::tryShowEggSmashIconGuide(eng::Node* icon)
+{
+    return tryShowIconStep(eggSmashStore(), LayerEggSmash::getSecondsLeft() >= 1, kEggSmash[0], icon);
+}
+
+int TutorialGuideLayer::tryShowEggSmashGuide(int step, eng::Node* target)
+{
+    if (step < 1 || step > 4)
+        return 0;
+    return tryShowStep(eggSmashStore(), step, kEggSmash[size_t(step)], target);
 }
 
 // --- panda bingo ---------------------------------------------------------------------------------

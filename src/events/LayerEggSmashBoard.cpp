@@ -7,6 +7,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerEggSmash.h"
 #include "src/events/LayerEggSmashHelp.h"
@@ -230,6 +231,8 @@ bool LayerEggSmash::init()
             if (isArmed())
                 setEggAnimation(EggsAniType::Shake);
             busy_ = false;
+            if (TutorialGuideLayer* guide = TutorialGuideLayer::instance)
+                guide->tryShowEggSmashGuide1(rewardPanel_);
             // A prize that waited for its claim when the app stopped is offered again.
             if (pendingCell() >= 0)
             {
@@ -241,6 +244,24 @@ bool LayerEggSmash::init()
         },
         0.7167f, "opened");
 
+    // The guide's tap on the reward panel points at the hammer; its tap on the sixth egg smashes it.
+    TutorialGuideLayer::setTagAction(13,
+                                     [](eng::Node* layer)
+                                     {
+                                         if (auto* board = dynamic_cast<LayerEggSmash*>(layer))
+                                             if (TutorialGuideLayer* guide = TutorialGuideLayer::instance)
+                                                 guide->tryShowEggSmashGuide2(board->button(3));
+                                     });
+    TutorialGuideLayer::setTagAction(14,
+                                     [](eng::Node* layer)
+                                     {
+                                         if (auto* board = dynamic_cast<LayerEggSmash*>(layer);
+                                             board && !board->busy_ && isArmed() && !isEggBroken(5))
+                                         {
+                                             board->smashingEgg_ = 5;
+                                             board->onTouchEnded();
+                                         }
+                                     });
     listener_ = eng::TouchListener::create();
     listener_->swallows = true;
     listener_->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
@@ -436,7 +457,14 @@ void LayerEggSmash::payForSmashTapped()
     updateTicketText();
     buttons_[3]->setVisible(false);
     setEggAnimation(EggsAniType::Glow);
-    scheduleOnce([this](float) { setEggAnimation(EggsAniType::Shake); }, 0.5f, "shake");
+    scheduleOnce(
+        [this](float)
+        {
+            setEggAnimation(EggsAniType::Shake);
+            if (TutorialGuideLayer* guide = TutorialGuideLayer::instance)
+                guide->tryShowEggSmashGuide3(eggs_[5].sprite);
+        },
+        0.5f, "shake");
 }
 
 int LayerEggSmash::pickEgg(eng::Vec2 world) const
@@ -557,5 +585,12 @@ void LayerEggSmash::onNewBoard()
     busy_ = true;
     refreshBoard();
     updateView();
-    scheduleOnce([this](float) { busy_ = false; }, 0.3333f, "new_board");
+    scheduleOnce(
+        [this](float)
+        {
+            if (TutorialGuideLayer* guide = TutorialGuideLayer::instance)
+                guide->tryShowEggSmashGuide4(rewardPanel_);
+            busy_ = false;
+        },
+        0.3333f, "new_board");
 }
