@@ -5,6 +5,11 @@
 #include "src/cardgame/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
+#include "src/core/StringTable.h"
+
+#include "engine/scene/Stage.h"
+
+#include <string>
 
 bool NodeEventIcon::init()
 {
@@ -44,4 +49,30 @@ void NodeEventIcon::openEvent()
 {
     if (startPopup_ >= 0)
         SceneMain::showStartPopup(startPopup_);
+}
+
+const char* NodeEventIcon::countdownImage(int theme)
+{
+    static constexpr const char* kImages[7] = {
+        "",
+        "device/efficient/hist_adverb.png",
+        "device/bloom/ghos_interacts.png",
+        "device/buttons/ghos_containment.png",
+        "device/dirty/poly_equivalent.png",
+        "device/thing/poly_hash.png",
+        "device/tall/poly_runtime.png",
+    };
+    return theme >= 1 && theme <= 6 ? kImages[theme] : "";
+}
+
+void NodeEventIcon::openOnMainScene(int nameEntry, eng::Node* (*make)())
+{
+    eng::Node* scene = SceneMain::instance;
+    if (!scene)
+        scene = eng::Stage::instance().runningScene();
+    const std::string name = getTableString(nameEntry);
+    if (!scene || scene->childByName(name))
+        return;
+    if (eng::Node* screen = make())
+        scene->addChild(screen, 0, name);
 }

@@ -23,6 +23,8 @@ public:
     void onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event);
     /// The label the map scene scales.
     eng::ui::Text* label() const { return label_; }
+    /// The countdown background of the map icons for a UI theme; empty for theme 0 (the layout's).
+    static const char* countdownImage(int theme);
 
 protected:
     /// What a tap opens: the map's start popup of the event by default; an icon whose event opens
@@ -31,6 +33,9 @@ protected:
     /// The sound of a tap.
     virtual const char* tapSound() const { return "twostoryOnto_htt_zoo"; }
     eng::ui::Button* button() const { return button_; }
+    /// Adds the screen `make` builds to the main scene (the running scene without one) at z 0 under
+    /// the name of string-table entry `nameEntry`, unless one is open there already.
+    static void openOnMainScene(int nameEntry, eng::Node* (*make)());
     /// `secondsLeft` reads the event's time left (below 0 while it does not run); a tap opens the
     /// map's start popup `startPopup`, none when it is below 0 (the event's layer has no screen yet).
     NodeEventIcon(int (*secondsLeft)(), int startPopup) : secondsLeft_(secondsLeft), startPopup_(startPopup) {}

@@ -7,7 +7,9 @@
 #include "src/core/EventScheduler.h"
 
 #include "engine/base/Math.h"
+#include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Timeline.h"
 
 namespace eng::ui
 {
@@ -17,6 +19,17 @@ class Text;
 class NodeLevelTicket : public eng::Node
 {
 public:
+    /// The art of a HUD holder that brings its own: the label is the "Text" of the holder's child
+    /// of string-table entry 146, the holder's timeline `timelineEntry` rests at frame 0 and plays
+    /// 0..40 as each ticket lands, and a ticket is a node of layout `ticketEntry` that flies in the
+    /// holder's space to its origin, trailed by kTrailParticle.
+    struct HolderArt
+    {
+        int timelineEntry;
+        int ticketEntry;
+    };
+    static constexpr const char* kTrailParticle = "unique/shor_nurse.plist";
+
     /// Binds the counter to placeholder and adds it to hud; the placeholder shows while the
     /// event counts tickets now. The count is left as it is (the HUD zeroes the counts).
     void setNodes(eng::Node* placeholder, eng::Node* hud);
@@ -39,6 +52,8 @@ public:
     virtual bool countsTicketsNow() const;
     /// Tickets still flying to the widget.
     int ticketsInFlight() const { return inFlight_; }
+    /// The holder's timeline of a counter with HolderArt, once bound; null otherwise.
+    eng::ui::Timeline* timeline() const { return timeline_.get(); }
 
     static constexpr const char* kFlySound = "ticket_move";
     static constexpr const char* kLandSound = "ticket_move_down";
@@ -55,12 +70,21 @@ protected:
         : count_(count), type_(type), window_(window), icon_(icon)
     {
     }
+    NodeLevelTicket(int* count, EActivitiesType type, int window, HolderArt art)
+        : count_(count), type_(type), window_(window), icon_(nullptr), art_(art)
+    {
+    }
 
 private:
+    /// flyTicket of a counter with HolderArt.
+    void flyHolderTicket(eng::Vec2 from, int n);
+
     int* count_;
     EActivitiesType type_;
     int window_;
     const char* icon_;
+    HolderArt art_{0, 0};
+    eng::Ptr<eng::ui::Timeline> timeline_;
     eng::Ptr<eng::Node> placeholder_;
     eng::Node* hud_ = nullptr;
     eng::ui::Text* label_ = nullptr;

@@ -1,10 +1,15 @@
 #include "src/events/NodeEggSmashIcon.h"
 
-#include "src/cardgame/SceneMain.h"
+#include "src/core/GameConfig.h"
+#include "src/core/GameUtils.h"
 #include "src/core/StringTable.h"
 #include "src/events/LayerEggSmash.h"
 
-#include "engine/scene/Stage.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 
@@ -15,14 +20,44 @@ NodeEggSmashIcon* NodeEggSmashIcon::create()
     return eng::makeObject<NodeEggSmashIcon>();
 }
 
+bool NodeEggSmashIcon::init()
+{
+    using eng::ui::child;
+    if (!NodeEventIcon::init())
+        return false;
+    layout_ = eng::ui::LayoutLoader::load(getTableString(kLayoutEntry));
+    layout_->setName("EggSmashIconRoot");
+    addChild(layout_, -1);
+    timeline_ = layout_->runTimeline();
+    timeline_->play(0, 110, true);
+    countdown_ = label();
+    if (const char* image = countdownImage(GameConfig::ui_theme); image[0] != '\0')
+    {
+        if (auto* background = child<eng::ui::Image>(layout_, getTableString(128)))
+            background->loadTexture(image);
+        countdown_->setColor({255, 255, 255});
+    }
+    badge_ = child<eng::Node>(layout_, getTableString(121));
+    badgeText_ = child<eng::ui::Text>(badge_, "Text");
+    updateView();
+    return true;
+}
+
+void NodeEggSmashIcon::updateView()
+{
+    const int left = LayerEggSmash::getSecondsLeft();
+    setVisible(left >= 0);
+    if (!countdown_ || left < 0)
+        return;
+    countdown_->setText(formatTime(left));
+    const bool pays = LayerEggSmash::hasEnoughTickets();
+    if (badge_)
+        badge_->setVisible(pays);
+    if (pays && badgeText_)
+        badgeText_->setText(std::to_string(int(LayerEggSmash::getSmashProgress().smashes)));
+}
+
 void NodeEggSmashIcon::openEvent()
 {
-    eng::Node* scene = SceneMain::instance;
-    if (!scene)
-        scene = eng::Stage::instance().runningScene();
-    const std::string name = getTableString(LayerEggSmash::kNameEntry);
-    if (!scene || scene->childByName(name))
-        return;
-    if (LayerEggSmash* board = LayerEggSmash::create())
-        scene->addChild(board, 0, name);
+    openOnMainScene(LayerEggSmash::kNameEntry, [] { return static_cast<eng::Node*>(LayerEggSmash::create()); });
 }

@@ -6,6 +6,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LayoutNames.h"
+#include "src/core/NodeEventIcon.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 #include "src/events/LayerFlowerSale.h"
@@ -25,11 +26,6 @@ constexpr int kLayout = 1119;
 constexpr int kButton = 10;
 constexpr int kImage = 128;
 
-// The icon's picture by ui theme 1..6; theme 0 keeps the layout's.
-constexpr const char* kThemeImages[] = {
-    "device/efficient/hist_adverb.png", "device/bloom/ghos_interacts.png", "device/buttons/ghos_containment.png",
-    "device/dirty/poly_equivalent.png", "device/thing/poly_hash.png",      "device/tall/poly_runtime.png",
-};
 } // namespace
 
 NodeFlowerSaleIcon* NodeFlowerSaleIcon::create()
@@ -61,7 +57,7 @@ bool NodeFlowerSaleIcon::init()
     if (theme >= 1 && theme <= 6)
     {
         if (image)
-            image->loadTexture(kThemeImages[theme - 1]);
+            image->loadTexture(NodeEventIcon::countdownImage(theme));
         if (label_)
             label_->setTextColor({255, 255, 255});
     }

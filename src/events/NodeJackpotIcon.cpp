@@ -15,15 +15,6 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace
-{
-// The icon's picture by ui theme 1..6 (the flower sale's six); theme 0 keeps the layout's.
-constexpr const char* kThemeImages[] = {
-    "device/efficient/hist_adverb.png", "device/bloom/ghos_interacts.png", "device/buttons/ghos_containment.png",
-    "device/dirty/poly_equivalent.png", "device/thing/poly_hash.png",      "device/tall/poly_runtime.png",
-};
-} // namespace
-
 NodeJackpotIcon::NodeJackpotIcon() : NodeEventIcon(&SceneJackpot::getSecondsLeft, -1) {}
 
 NodeJackpotIcon* NodeJackpotIcon::create()
@@ -49,7 +40,7 @@ bool NodeJackpotIcon::init()
     const int theme = GameConfig::ui_theme;
     if (theme >= 1 && theme <= 6)
     {
-        button()->loadTextureNormal(kThemeImages[theme - 1]);
+        button()->loadTextureNormal(countdownImage(theme));
         label()->setTextColor({255, 255, 255});
     }
     badge_ = eng::Node::create();

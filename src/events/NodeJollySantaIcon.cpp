@@ -24,20 +24,6 @@ NodeJollySantaIcon* NodeJollySantaIcon::create()
     return eng::makeObject<NodeJollySantaIcon>();
 }
 
-const char* NodeJollySantaIcon::countdownImage(int theme)
-{
-    static constexpr const char* kImages[7] = {
-        "",
-        "device/efficient/hist_adverb.png",
-        "device/bloom/ghos_interacts.png",
-        "device/buttons/ghos_containment.png",
-        "device/dirty/poly_equivalent.png",
-        "device/thing/poly_hash.png",
-        "device/tall/poly_runtime.png",
-    };
-    return theme >= 1 && theme <= 6 ? kImages[theme] : "";
-}
-
 bool NodeJollySantaIcon::init()
 {
     using eng::ui::child;

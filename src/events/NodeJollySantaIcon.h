@@ -30,8 +30,6 @@ public:
     eng::ui::Text* badgeText() const { return badgeText_; }
     eng::ui::Text* countdown() const { return countdown_; }
 
-    /// The countdown background of a UI theme; empty for theme 0 (the layout's own).
-    static const char* countdownImage(int theme);
 
 protected:
     /// Adds the board to the main scene under its name with z order 0, unless it is open.

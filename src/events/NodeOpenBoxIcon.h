@@ -32,8 +32,6 @@ public:
     eng::ui::Text* badgeText() const { return badgeText_; }
     eng::ui::Text* countdown() const { return countdown_; }
 
-    /// The countdown background of a UI theme; empty for theme 0 (the layout's own).
-    static const char* countdownImage(int theme);
 
 protected:
     /// Adds the event layer to the main scene under its name, unless it is open.

@@ -1,13 +1,10 @@
 #include "src/events/NodeTreasureExpressIcon.h"
 
-#include "src/cardgame/SceneMain.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StringTable.h"
 #include "src/events/LayerTreasureExpressSale.h"
-#include "src/events/NodeJollySantaIcon.h"
 
-#include "engine/scene/Stage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
@@ -33,8 +30,7 @@ bool NodeTreasureExpressIcon::init()
     addChild(layout_, -1);
     layout_->runTimeline()->gotoFrameAndPause(0);
     countdown_ = label();
-    // The themes' countdown backgrounds are the map icons' shared set.
-    if (const char* image = NodeJollySantaIcon::countdownImage(GameConfig::ui_theme); image[0] != '\0')
+    if (const char* image = countdownImage(GameConfig::ui_theme); image[0] != '\0')
     {
         child<eng::ui::Image>(layout_, getTableString(128))->loadTexture(image);
         if (countdown_)
@@ -60,12 +56,6 @@ void NodeTreasureExpressIcon::updateView()
 
 void NodeTreasureExpressIcon::openEvent()
 {
-    eng::Node* scene = SceneMain::instance;
-    if (!scene)
-        scene = eng::Stage::instance().runningScene();
-    const std::string name = getTableString(LayerTreasureExpressSale::kNameEntry);
-    if (!scene || scene->childByName(name))
-        return;
-    if (LayerTreasureExpressSale* sale = LayerTreasureExpressSale::create())
-        scene->addChild(sale, 0, name);
+    openOnMainScene(LayerTreasureExpressSale::kNameEntry,
+                    [] { return static_cast<eng::Node*>(LayerTreasureExpressSale::create()); });
 }

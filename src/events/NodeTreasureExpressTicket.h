@@ -1,15 +1,9 @@
 #pragma once
-// The treasure express sale event's ticket counter in the level HUD: shown while the event ends within
-// 86,400 s, counting the tickets won in the running level.
+// The treasure express sale event's ticket counter in the level HUD: shown while the event ends
+// within 86,400 s, counting the tickets won in the running level. Its holder brings the label, the
+// timeline (entry 860) that bounces as each ticket lands, and the flying ticket (layout 859).
 
 #include "src/core/NodeLevelTicket.h"
-
-#include "engine/base/RefCounted.h"
-
-namespace eng::ui
-{
-class Timeline;
-}
 
 class NodeTreasureExpressTicket : public NodeLevelTicket
 {
@@ -20,18 +14,8 @@ public:
 
     static NodeTreasureExpressTicket* create();
     NodeTreasureExpressTicket()
-        : NodeLevelTicket(&count, EActivitiesType::TreasureExpress, kWindow, "device/tickets/treasure_express.png")
+        : NodeLevelTicket(&count, EActivitiesType::TreasureExpress, kWindow, HolderArt{860, 859})
     {
     }
     const char* typeName() const override { return "NodeTreasureExpressTicket"; }
-    eng::ui::Timeline* timeline() const { return timeline_.get(); }
-
-protected:
-    /// The label is the "Text" of the HUD node's child 146; the node's timeline (entry 860)
-    /// rests at frame 0 and bounces as each ticket lands.
-    void bound(eng::Node* placeholder) override;
-    void landed() override;
-
-private:
-    eng::Ptr<eng::ui::Timeline> timeline_;
 };

@@ -11,15 +11,20 @@
 #include "src/events/LayerEggSmashPrizeBox.h"
 #include "src/events/LayerEggSmashShop.h"
 #include "src/events/LayerEggSmashWin.h"
+#include "src/events/NodeEggSmashIcon.h"
 #include "src/events/NodeEggSmashTicket.h"
 #include "tests/common/GameTest.h"
 
+#include "engine/scene/Particles.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
 
 #include <string>
 
@@ -203,11 +208,6 @@ TEST_F(EggSmashBoardTest, FreePackIsAddedAndTheShopMovesOnAtTheTap)
     EXPECT_EQ(shop->itemNode()->packIndex, 1);
 }
 
-} // namespace
-
-namespace
-{
-
 TEST_F(EggSmashBoardTest, LevelWonPanelBanksTheTicketsAndFillsThroughASmash)
 {
     store("8*1");
@@ -228,6 +228,71 @@ TEST_F(EggSmashBoardTest, LevelWonPanelBanksTheTicketsAndFillsThroughASmash)
     EXPECT_EQ(win->playsLabel()->text(), "1");
     EXPECT_EQ(win->progressLabel()->text(), "3/10");
     EXPECT_TRUE(win->badge()->isVisible());
+    NodeEggSmashTicket::count = 0;
+}
+
+TEST_F(EggSmashBoardTest, IconBadgeCountsSmashesAndItsTapOpensTheBoardOnce)
+{
+    auto* icon = NodeEggSmashIcon::create();
+    scene()->addChild(icon);
+    store("9*1");
+    stepSeconds(1.05);
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_FALSE(icon->badge()->isVisible());
+    store("20*1");
+    stepSeconds(1.05);
+    EXPECT_TRUE(icon->badge()->isVisible());
+    EXPECT_EQ(icon->badgeText()->text(), "2");
+    for (int tap = 0; tap < 2; ++tap)
+    {
+        tapNode(icon->childByName("Button"));
+        stepFrames(2);
+    }
+    int boards = 0;
+    for (const auto& c : scene()->children())
+        boards += c->name() == getTableString(E::kNameEntry) ? 1 : 0;
+    EXPECT_EQ(boards, 1);
+    EventScheduler::setEventEndTime(EActivitiesType::EggSmash, getGameTime() - 1);
+    stepSeconds(1.05);
+    EXPECT_FALSE(icon->isVisible());
+}
+
+TEST_F(EggSmashBoardTest, ATicketFlownFrom640PointsLandsInHalfASecondWithItsTrail)
+{
+    auto* hud = eng::Node::create();
+    scene()->addChild(hud);
+    auto* holder = eng::Node::create();
+    holder->setPosition(100, 100);
+    hud->addChild(holder);
+    auto* counter = NodeEggSmashTicket::create();
+    NodeEggSmashTicket::count = 0;
+    counter->setNodes(holder, hud);
+    EXPECT_TRUE(holder->isVisible());
+    counter->flyTicket(holder->toWorld({640, 0}), 3);
+    EXPECT_EQ(NodeEggSmashTicket::count, 3);
+    int trails = 0;
+    eng::Node* ticket = nullptr;
+    for (const auto& c : holder->children())
+    {
+        trails += dynamic_cast<eng::Particles*>(c.get()) != nullptr ? 1 : 0;
+        if (dynamic_cast<eng::ui::LayoutRoot*>(c.get()))
+            ticket = c.get();
+    }
+    EXPECT_EQ(trails, 1);
+    ASSERT_NE(ticket, nullptr);
+    eng::Ptr<eng::Node> kept = ticket;
+    stepSeconds(0.45);
+    EXPECT_TRUE(ticket->isVisible());
+    EXPECT_EQ(counter->ticketsInFlight(), 1);
+    stepSeconds(0.1);
+    EXPECT_FALSE(ticket->isVisible());
+    EXPECT_EQ(counter->ticketsInFlight(), 0);
+    ASSERT_NE(counter->timeline(), nullptr);
+    EXPECT_TRUE(counter->timeline()->isPlaying());
+    stepSeconds(0.4);
+    EXPECT_EQ(ticket->parent(), nullptr);
+    const auto* label = eng::ui::child<eng::ui::Text>(eng::ui::child<eng::Node>(holder, getTableString(146)), "Text");
+    EXPECT_EQ(label->text(), "x3");
     NodeEggSmashTicket::count = 0;
 }
 
