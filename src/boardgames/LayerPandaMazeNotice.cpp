@@ -25,7 +25,6 @@
 namespace
 {
 
-constexpr const char* kTextFile = "hit_panda_maze.csv";
 constexpr eng::Vec2 kFlyTarget{50, 680};
 
 template <class T> T* at(eng::Node* parent, int entry)
@@ -38,10 +37,6 @@ template <class T> T* at(eng::Node* parent, int entry, int number)
     return eng::ui::child<T>(parent, getTableString(entry) + std::to_string(number));
 }
 
-std::string mazeText(int id)
-{
-    return LangText::getString(kTextFile, id);
-}
 
 } // namespace
 

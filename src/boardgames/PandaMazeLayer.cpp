@@ -5,10 +5,12 @@
 #include "src/boardgames/LayerPandaMazeBlockCardAni.h"
 #include "src/boardgames/LayerPandaMazeBuild.h"
 #include "src/boardgames/LayerPandaMazeGoods.h"
+#include "src/boardgames/LayerPandaMazeGoodsComplete.h"
 #include "src/boardgames/LayerPandaMazeHelp.h"
 #include "src/boardgames/LayerPandaMazeNotice.h"
 #include "src/boardgames/LayerPandaMazePumpkin.h"
 #include "src/boardgames/LayerPandaMazePumpkinItem.h"
+#include "src/boardgames/LayerPandaMazePumpkinStashComplete.h"
 #include "src/boardgames/LayerPandaMazeRevive.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
@@ -42,7 +44,6 @@
 namespace
 {
 
-constexpr const char* kTextFile = "hit_panda_maze.csv";
 constexpr const char* kHopEffect = "shape/reach/url_sheep.csb";
 constexpr const char* kPandaSkel = "ear_rule/ear_entity/panda_maze2.skel";
 constexpr const char* kPandaAtlas = "ear_rule/ear_entity/panda_maze2.atlas";
@@ -66,10 +67,6 @@ eng::ui::Text* textOf(eng::Node* parent)
     return eng::ui::child<eng::ui::Text>(parent, "Text");
 }
 
-std::string mazeText(int id)
-{
-    return LangText::getString(kTextFile, id);
-}
 
 bool english()
 {
@@ -390,6 +387,15 @@ bool PandaMazeLayer::init()
                                              maze->scheduleOnce([maze](float) { maze->hideGuideHints(0.2f); }, 0.2f,
                                                                 "maze_hide_hints");
                                      });
+    // Packs bought in an earlier run and not collected before the app ended show their popups
+    // again, over the maze, once the layer is in its parent.
+    scheduleOnce(
+        [this](float)
+        {
+            LayerPandaMazeGoodsComplete::showOwed(parent());
+            LayerPandaMazePumpkinStashComplete::showOwed(parent());
+        },
+        0.0f, "maze_owed_packs");
     return true;
 }
 

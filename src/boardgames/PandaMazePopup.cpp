@@ -8,6 +8,7 @@
 #include "src/core/UiTheme.h"
 
 #include "engine/scene/ColorLayer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -53,4 +54,28 @@ PandaMazeLayer* findMaze(const eng::Node* popup)
 {
     const eng::Node* host = popup ? popup->parent() : nullptr;
     return host ? host->childAs<PandaMazeLayer>(getTableString(PandaMazeLayer::kNameEntry)) : nullptr;
+}
+
+std::string mazeEntry(int entry)
+{
+    return getTableString(entry);
+}
+
+std::string mazeText(int id)
+{
+    return LangText::getString("hit_panda_maze.csv", id);
+}
+
+void wireMazeButton(eng::ui::Button* button, int tag,
+                    std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler)
+{
+    if (!button)
+        return;
+    button->setTag(tag);
+    button->setTouchCallback(std::move(handler));
+}
+
+std::string mazeCountText(int item, int count)
+{
+    return item == int(GameItem::Coins) ? LangText::formatThousands(count) : "X" + std::to_string(count);
 }

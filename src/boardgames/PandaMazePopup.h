@@ -4,8 +4,11 @@
 // pair, and the lookup of the maze layer among the popup's siblings.
 
 #include "engine/base/RefCounted.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/Timeline.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace eng
@@ -13,7 +16,10 @@ namespace eng
 class Node;
 namespace ui
 {
+class Button;
 class LayoutRoot;
+class Widget;
+enum class TouchEvent;
 } // namespace ui
 } // namespace eng
 
@@ -36,3 +42,23 @@ MazePopupParts openMazePopup(eng::Node* owner, int layoutEntry, std::string_view
 void setMazeTitle(eng::Node* panel, std::string_view text);
 /// The maze layer among the popup's siblings (the parent's child named by entry 24), or null.
 PandaMazeLayer* findMaze(const eng::Node* popup);
+
+/// The child of `parent` named by string-table entry `entry` (typed lookup, a placeholder when
+/// the layout lacks it).
+std::string mazeEntry(int entry);
+template <class T> T* mazeChild(eng::Node* parent, int entry)
+{
+    return eng::ui::child<T>(parent, mazeEntry(entry));
+}
+/// The child named by entry `entry` followed by the decimal `number`.
+template <class T> T* mazeChild(eng::Node* parent, int entry, int number)
+{
+    return eng::ui::child<T>(parent, mazeEntry(entry) + std::to_string(number));
+}
+/// Text `id` of "hit_panda_maze.csv".
+std::string mazeText(int id);
+/// Gives the button its tag and the popup's handler; null buttons are skipped.
+void wireMazeButton(eng::ui::Button* button, int tag,
+                    std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler);
+/// Coins with thousands separators, anything else "X" and the count.
+std::string mazeCountText(int item, int count);

@@ -641,7 +641,9 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
     {
         if (!pending(n))
             continue;
-        grant(n, [] {});
+        // The pack is owed until its popup's collect (shown again when the maze next opens).
+        grant(n, [n] { OwedPurchases::record(n, LayerPandaMazeGoodsComplete::pack(n - 66), n - 66,
+                                             OwedPurchases::Unclaimed::ShownAgain); });
         LayerPandaMazeGoodsComplete::buyIndex = n - 66;
         addPopup<LayerPandaMazeGoodsComplete>(scene, 0, "LayerPandaMazeGhostlyGoodsComplete");
         onChild<PandaMazeLayer>(scene, 24, [](PandaMazeLayer* maze) { maze->updateView(); });
@@ -652,7 +654,14 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
     {
         if (!pending(n))
             continue;
-        grant(n, [] { PandaMazeLayer::addPumpkinStash(-1); });
+        grant(n,
+              []
+              {
+                  PandaMazeLayer::addPumpkinStash(-1);
+                  OwedPurchases::record(LayerPandaMazePumpkinStashComplete::kProduct,
+                                        LayerPandaMazePumpkinStashComplete::pack(), 0,
+                                        OwedPurchases::Unclaimed::ShownAgain);
+              });
         addPopup<LayerPandaMazePumpkinStashComplete>(scene, 0, "LayerPandaMazePumpkinStashComplete");
         onChild<LayerPandaMazePumpkinItem>(scene, 574, [](LayerPandaMazePumpkinItem* item) { item->updateView(); });
         onChild<PandaMazeLayer>(scene, 24, [](PandaMazeLayer* maze) { maze->updateView(); });
