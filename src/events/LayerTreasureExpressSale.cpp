@@ -16,6 +16,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
+#include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 
@@ -127,7 +128,14 @@ bool LayerTreasureExpressSale::init()
     eng::Node* panel = at<eng::Node>(root_, kPanel);
     eng::Node* main = parts.panel ? parts.panel : at<eng::Node>(panel, kMainPanel);
 
-    train_ = at<eng::Node>(at<eng::Node>(at<eng::Node>(panel, kTrainHolder), kTrainBox), kTrain);
+    eng::Node* trainBox = at<eng::Node>(at<eng::Node>(panel, kTrainHolder), kTrainBox);
+    // The box is a scroll view that only clips the train's trip off screen: no bar, no drag.
+    if (auto* scroll = dynamic_cast<eng::ui::ScrollPanel*>(trainBox))
+    {
+        scroll->setScrollBarVisible(false);
+        scroll->setTouchEnabled(false);
+    }
+    train_ = at<eng::Node>(trainBox, kTrain);
     trainTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(kTrainTimeline));
     train_->runAction(trainTimeline_.get());
     trainTimeline_->gotoFrameAndPause(0);

@@ -29,6 +29,8 @@
 #include "src/core/NodeVillaViewButton.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
+#include "src/events/LayerEggSmash.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include <algorithm>
@@ -301,6 +303,42 @@ TEST_F(SceneMainTest, VisibleIconsFillColumnsOfThreeAndHiddenOnesTakeNoCell)
     const eng::Vec2 jackpot = map->leftPanel()->childByName("NodeJackpotIcon")->position();
     EXPECT_FLOAT_EQ(jackpot.x, 80);
     EXPECT_FLOAT_EQ(jackpot.y, 220);
+}
+
+TEST_F(SceneMainTest, TheIconGuidesCheckPointsAtTheTreasureExpressThenTheEggSmashIcon)
+{
+    // Both events run with their guides unseen: the chain's icon guides take the treasure express
+    // icon first, and the egg smash icon once the sale's guide is past its icon step.
+    const int now = getGameTime();
+    EventScheduler::setEventEndTime(EActivitiesType::TreasureExpress, now + 50000);
+    EventScheduler::setEventEndTime(EActivitiesType::EggSmash, now + 100000);
+    eng::KeyValueStore::shared().setInt("merge_guide", 3);
+    eng::KeyValueStore::shared().setInt("monthly_guide", 2);
+    LayerEggSmash::setGuideStep(0);
+    struct Case
+    {
+        int teGuide;
+        const char* icon;
+        int teGuideAfter;
+        int eggGuideAfter;
+    };
+    for (const Case& c : {Case{0, "NodeTreasureExpressIcon", 1, 0}, Case{3, "NodeEggSmashIcon", 3, 1}})
+    {
+        eng::KeyValueStore::shared().setInt("te_guide", c.teGuide);
+        SceneMain* map = runMap(30, EnterLevelFromType::LevelLeft);
+        StartCheck* check = map->startCheck("icon_guides");
+        ASSERT_NE(check, nullptr);
+        const std::function<bool()> iconGuides = check->due;
+        for (StartCheck& other : map->startChecks())
+            other.due = {};
+        stepSeconds(0.6);
+        ASSERT_NE(map->leftPanel()->childByName(c.icon), nullptr) << c.icon;
+        ASSERT_TRUE(iconGuides && iconGuides()) << c.icon;
+        EXPECT_EQ(eng::KeyValueStore::shared().getInt("te_guide"), c.teGuideAfter) << c.icon;
+        EXPECT_EQ(LayerEggSmash::getGuideStep(), c.eggGuideAfter) << c.icon;
+        ASSERT_NE(map->guideLayer(), nullptr);
+        EXPECT_TRUE(map->guideLayer()->isVisible()) << c.icon;
+    }
 }
 
 TEST_F(SceneMainTest, TheInstanceIsClearedWhenTheSceneGoes)
