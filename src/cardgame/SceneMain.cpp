@@ -881,7 +881,12 @@ void SceneMain::buildStartChecks()
         {"daily_flower", StartGate::Any, {}, {}},
         {"flash_sale", StartGate::Any, [] { return FlashSaleManager::shouldShowPopup(); },
          [] { FlashSaleManager::show(); }},
-        {"treasure_wheel", StartGate::AfterLevel, {}, show(12)},
+        {"treasure_wheel", StartGate::AfterLevel, [] { return LayerTreasureWheelSale::shouldShowPopup(); },
+         []
+         {
+             LayerTreasureWheelSale::markPopupShown();
+             showStartPopup(12);
+         }},
         {"villa_guide", StartGate::Any, [this] { return VillaLayer::shouldShowGuide() && level_ >= 11; },
          [this]
          {

@@ -1,0 +1,96 @@
+#include "src/events/LayerSaleTreasureWheelComplete.h"
+
+#include "src/core/GameEffects.h"
+#include "src/core/GameItemStore.h"
+#include "src/core/LangText.h"
+#include "src/core/NodeCoins.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+#include "src/events/LayerTreasureWheelSale.h"
+#include "src/minigames/MiniGamePopup.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Notifications.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/BitmapText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace
+{
+using S = LayerTreasureWheelSale;
+constexpr int kLayout = 6440;
+constexpr int kTitle = 6444;
+constexpr int kText = 6445;
+constexpr int kCoins = 6446;
+constexpr int kBoosters = 6447;
+constexpr int kClaim = 6448;
+} // namespace
+
+LayerSaleTreasureWheelComplete* LayerSaleTreasureWheelComplete::create()
+{
+    return eng::makeObject<LayerSaleTreasureWheelComplete>();
+}
+
+bool LayerSaleTreasureWheelComplete::init()
+{
+    using eng::ui::child;
+    if (!Node::init())
+        return false;
+    const PopupParts parts = openEventPopup(this, getTableString(kLayout), "TreasureWheelCompleteRoot");
+    timeline_ = parts.timeline;
+    eng::Node* panel = child<eng::Node>(parts.root, getTableString(41));
+    LangText::setLangString(child<eng::ui::Text>(panel, getTableString(kTitle)), LangText::getString(S::kTextFile, 6));
+    std::string body = LangText::getString(S::kTextFile, 7);
+    LangText::setLangStringWrapped(child<eng::ui::Text>(panel, getTableString(kText)), body, 2);
+
+    const int coins = S::getRewardCoins();
+    const int boosters = S::getRewardBoosterCount();
+    auto* coinsLabel = child<eng::ui::BitmapText>(panel, getTableString(kCoins));
+    coinsLabel->setString(LangText::formatThousands(coins));
+    coins_ = coinsLabel;
+    auto* boostersLabel = child<eng::ui::BitmapText>(panel, getTableString(kBoosters));
+    boostersLabel->setString("x" + std::to_string(boosters));
+    boosters_ = boostersLabel;
+
+    // The prize and the spin it uses are written together: an app ended at any frame after this
+    // keeps the prize and never pays the spin twice.
+    {
+        eng::KeyValueStore::Batch batch;
+        GameItemStore::addCount(GameItem::AddFiveCards, boosters);
+        NodeCoins::addCoins(coins);
+        S::spendSpin();
+        if (!batch.commit())
+            ENG_LOGE("treasure wheel: the prize of the spin could not be written");
+    }
+
+    eng::ui::Button* claim = child<eng::ui::Button>(panel, getTableString(kClaim));
+    claim->setTag(0);
+    UiTheme::updateButton85Theme(claim);
+    LangText::setLangStringById(child<eng::ui::Text>(claim, "Text"), 3);
+    claim->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); });
+    return true;
+}
+
+void LayerSaleTreasureWheelComplete::onButtonTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(widget, event) || closing_ || widget->tag() != 0)
+        return;
+    closing_ = true;
+    playSound("twostoryOnto_thi_tall");
+    timeline_->play(80, 100, false);
+    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
+                                                    [this]
+                                                    {
+                                                        eng::Ptr<eng::Node> keep(this);
+                                                        removeFromParent();
+                                                        eng::Notifications::instance().post(
+                                                            S::kClaimedNotification);
+                                                    })));
+}
