@@ -25,12 +25,12 @@
 namespace
 {
 using S = LayerTreasureWheelSale;
-constexpr int kLayout = 6440;
-constexpr int kTitle = 6444;
-constexpr int kText = 6445;
-constexpr int kCoins = 6446;
-constexpr int kBoosters = 6447;
-constexpr int kClaim = 6448;
+constexpr int kLayout = 6100;
+constexpr int kTitle = 6104;
+constexpr int kText = 6105;
+constexpr int kCoins = 6106;
+constexpr int kBoosters = 6107;
+constexpr int kClaim = 6108;
 } // namespace
 
 LayerSaleTreasureWheelComplete* LayerSaleTreasureWheelComplete::create()

@@ -27,14 +27,14 @@ namespace
 using S = LayerTreasureWheelSale;
 
 // String-table entries of the popups' layouts and children.
-constexpr int kConfirmLayout = 6441;
-constexpr int kCloseConfirmLayout = 6442;
-constexpr int kHelpLayout = 6443;
-constexpr int kTitle = 6444;
-constexpr int kText = 6445;
-constexpr int kSecondText = 6449;
-constexpr int kSecondClose = 6450;
-constexpr int kHelpTextPrefix = 6451;
+constexpr int kConfirmLayout = 6101;
+constexpr int kCloseConfirmLayout = 6102;
+constexpr int kHelpLayout = 6103;
+constexpr int kTitle = 6104;
+constexpr int kText = 6105;
+constexpr int kSecondText = 6109;
+constexpr int kSecondClose = 6110;
+constexpr int kHelpTextPrefix = 6111;
 constexpr int kPanel = 41;
 constexpr int kClose = 50;
 constexpr int kBuy = 72;

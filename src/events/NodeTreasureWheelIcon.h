@@ -13,7 +13,7 @@ class LayoutRoot;
 class NodeTreasureWheelIcon : public NodeEventIcon
 {
 public:
-    static constexpr int kLayoutEntry = 6460;
+    static constexpr int kLayoutEntry = 6120;
 
     NodeTreasureWheelIcon();
     static NodeTreasureWheelIcon* create();

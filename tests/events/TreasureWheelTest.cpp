@@ -60,7 +60,7 @@ protected:
     void claim(LayerSaleTreasureWheelComplete* popup)
     {
         ASSERT_NE(popup, nullptr);
-        tapNode(popup->seekByName(getTableString(6448)));
+        tapNode(popup->seekByName(getTableString(6108)));
         stepSeconds(4.5);
     }
     static std::string elite() { return store().getString(Wheel::kEliteKey); }

@@ -265,6 +265,7 @@ TEST_F(FlowerPassTest, ACycleEndsOnlyThroughItsPopupAndTheNextClose)
     EXPECT_EQ(map->childByName(passName()), nullptr);
     EXPECT_EQ(store().getInt("flower_show_index"), 0);
 
+    store().setInt("treasure_wheel_canshow", 1); // its start popup comes before this one
     map = runMap(201, EnterLevelFromType::LevelWon);
     stepSeconds(1);
     // The flash sale comes first in the chain; its close asks for the next popup.
