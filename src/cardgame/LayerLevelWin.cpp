@@ -266,6 +266,8 @@ void LayerLevelWin::recordWin()
 {
     NodeLevelChestIcon::addLevels(1);
     LayerMonthlyQuest::countMonthlyLevel();
+    if (LayerMagicalSale::getSecondsLeft() > 0)
+        LayerMagicalSale::setStarCount(LayerMagicalSale::getStarCount() + 1);
     lastWinTime = GameConfig::get(EGameConfig::LastWinTime);
     GameConfig::set(EGameConfig::LastWinTime, getGameTime());
     GameConfig::set(EGameConfig::DifficultyPercent, -100);

@@ -833,7 +833,13 @@ void SceneMain::buildStartChecks()
         {"merge_welcome", StartGate::Any, {}, show(23)},
         {"car_race_intro", StartGate::AfterLevel, {}, show(19)},
         {"car_race", StartGate::AfterLevel, {}, show(18)},
-        {"magical_sale", StartGate::AfterLevel, {}, show(13)},
+        {"magical_sale", StartGate::AfterLevel,
+         [] { return LayerMagicalSale::getSecondsLeft() > 0 && LayerMagicalSale::shouldShowPopup(); },
+         []
+         {
+             LayerMagicalSale::markPopupShown();
+             showStartPopup(13);
+         }},
         {"flower_sale", StartGate::AfterLevel, [] { return LayerFlowerSale::shouldShowPopup(); },
          []
          {
