@@ -1,48 +1,192 @@
 #include "src/merge/ItemMergeBuildIcon.h"
 
+#include "src/core/GameEffects.h"
+#include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/TutorialGuideLayer.h"
+#include "src/farm/FarmPopup.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeBuild.h"
 #include "src/merge/LayerMergeStorage.h"
+#include "src/merge/MergeUi.h"
+#include "src/merge/NodeMergeItem.h"
 
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
 
 #include <algorithm>
 
-namespace
-{
-std::vector<MergeItemCountData>& ready()
-{
-    static std::vector<MergeItemCountData> list;
-    return list;
-}
-} // namespace
+using merge_ui::at;
 
-const std::vector<MergeItemCountData>& ItemMergeBuildIcon::readyItems()
-{
-    return ready();
-}
+std::vector<MergeItemData> ItemMergeBuildIcon::finishedItems;
+std::map<MergeItemData, int> ItemMergeBuildIcon::finishItemsCounts;
 
 void ItemMergeBuildIcon::clearReadyItems()
 {
-    ready().clear();
+    finishedItems.clear();
+    finishItemsCounts.clear();
 }
 
 void ItemMergeBuildIcon::refreshReadyItems()
 {
-    const size_t before = ready().size();
+    const size_t before = finishedItems.size();
     clearReadyItems();
     LayerMergeBoard::reportSavedItemsToBuild();
     LayerMergeStorage::offerItemsToBuild();
-    if (ready().size() != before)
-        eng::Notifications::instance().post("merge_build_item_finish");
+    if (finishedItems.size() != before)
+        eng::Notifications::instance().post(kFinishNotification);
 }
 
 void ItemMergeBuildIcon::addReadyItem(int type, int level)
 {
     if (!LayerMergeBuild::isNeededByCurrentBuilding(type, level))
         return;
-    std::vector<MergeItemCountData>& list = ready();
-    const auto same = [type, level](const MergeItemCountData& d) { return d.type == type && d.level == level; };
-    if (std::find_if(list.begin(), list.end(), same) == list.end())
-        list.push_back({type, level, 1});
+    const MergeItemData item{type, level};
+    if (std::find(finishedItems.begin(), finishedItems.end(), item) != finishedItems.end())
+        return;
+    finishedItems.push_back(item);
+    ++finishItemsCounts[item];
+}
+
+void ItemMergeBuildIcon::removeReadyItem(int type, int level)
+{
+    const MergeItemData item{type, level};
+    const auto it = std::find(finishedItems.begin(), finishedItems.end(), item);
+    if (it == finishedItems.end())
+        return;
+    int& count = finishItemsCounts[item];
+    if (count > 1)
+        --count;
+    else
+    {
+        finishedItems.erase(it);
+        finishItemsCounts.erase(item);
+    }
+    eng::Notifications::instance().post(kFinishNotification);
+}
+
+int ItemMergeBuildIcon::getReadyCount(int type, int level)
+{
+    const auto it = finishItemsCounts.find({type, level});
+    return it == finishItemsCounts.end() ? 0 : it->second;
+}
+
+bool ItemMergeBuildIcon::hasReadyCount(int type, int level, int n)
+{
+    return getReadyCount(type, level) >= n;
+}
+
+std::string ItemMergeBuildIcon::getIconPath(int kind, const std::string& name)
+{
+    const int folder = kind >= 1 && kind <= 4 ? kind + 1 : 1;
+    return "/icon" + std::to_string(folder) + "/" + name + ".png";
+}
+
+ItemMergeBuildIcon* ItemMergeBuildIcon::create()
+{
+    return eng::makeObject<ItemMergeBuildIcon>();
+}
+
+ItemMergeBuildIcon::~ItemMergeBuildIcon()
+{
+    eng::Notifications::instance().removeAllObservers(this);
+}
+
+void ItemMergeBuildIcon::setNodes(eng::Node* iconNode, eng::Node* shell)
+{
+    iconNode_ = iconNode;
+    shell_ = shell;
+    if (iconNode != nullptr)
+    {
+        iconNode->setLocalZ(10);
+        timeline_ = playNodeTimeline(iconNode, getTableString(6560), 0, 0, false);
+        if (timeline_)
+            timeline_->gotoFrameAndPause(0);
+    }
+    if (shell != nullptr && parent() == nullptr)
+        shell->addChild(this, 0, kNodeName);
+    eng::Node* progressPanel = at<eng::Node>(iconNode, 1861);
+    progress_ = eng::ui::child<eng::ui::Text>(at<eng::Node>(progressPanel, 6563), "Text");
+    thumbnail_ = at<eng::Sprite>(progressPanel, 6564);
+    eng::Node* readyPanel = at<eng::Node>(iconNode, 6562);
+    readySprite_ = at<eng::Sprite>(readyPanel, 641);
+    LangText::setLangStringById(at<eng::ui::Text>(readyPanel, 4395), 425);
+    button_ = at<eng::ui::Button>(iconNode, 10);
+    farm_popup::wire(button_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    clearReadyItems();
+    updateView();
+    eng::Notifications::instance().addObserver(this, kFinishNotification, [this] { onBuildItemFinish(); });
+}
+
+void ItemMergeBuildIcon::updateView()
+{
+    if (progress_ != nullptr)
+        progress_->setText(std::to_string(LayerMergeBuild::getDeliveredCount()) + "/" +
+                           std::to_string(LayerMergeBuild::getRequiredCount()));
+    if (finishedItems.empty() && timeline_)
+        timeline_->gotoFrameAndPause(0);
+    const int b = getUserInt("merge_build_index", 0);
+    if (thumbnail_ != nullptr && b >= 0 && b <= 4)
+        thumbnail_->setFrame("runtime/undersea/thumbnail" + std::to_string(b) + ".png");
+}
+
+void ItemMergeBuildIcon::onBuildItemFinish()
+{
+    animateReadyItems();
+}
+
+void ItemMergeBuildIcon::animateReadyItems()
+{
+    if (finishedItems.empty())
+    {
+        if (timeline_)
+            timeline_->gotoFrameAndPause(0);
+        updateView();
+        return;
+    }
+    const MergeItemData last = finishedItems.back();
+    const std::string frame = NodeMergeItem::getIconPath(last.type, last.level);
+    eng::Ptr<ItemMergeBuildIcon> self(this);
+    if (timeline_ && timeline_->currentFrame() != 0)
+    {
+        timeline_->play(116, 230, false);
+        runAfterDelay(
+            this,
+            [self, frame]
+            {
+                if (self->readySprite_ != nullptr)
+                    self->readySprite_->setFrame(frame);
+            },
+            0.7333f);
+    }
+    else
+    {
+        if (readySprite_ != nullptr)
+            readySprite_->setFrame(frame);
+        if (timeline_)
+            timeline_->play(0, 115, false);
+    }
+    runAfterDelay(
+        this,
+        [self]
+        {
+            eng::Node* target = self->iconNode_ ? self->iconNode_->parent() : nullptr;
+            if (TutorialGuideLayer::instance != nullptr && target != nullptr)
+                TutorialGuideLayer::instance->tryShowMergeBuildGuide0(target);
+        },
+        1.9167f);
+    updateView();
+}
+
+void ItemMergeBuildIcon::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(widget, event))
+        return;
+    playSound("twostoryOnto_htt_zoo");
+    LayerMergeBuild::setSelectIndex(LayerMergeBuild::index());
+    farm_popup::addOnce(shell_, LayerMergeBuild::create(), 0, getTableString(LayerMergeBuild::kNameEntry));
 }

@@ -1,19 +1,77 @@
 #pragma once
-// The first build mode's list of ready items: items on the board or in the storage that the
-// current building still needs. The build icon widget grows here.
+// The first build mode's ready list, items on the board or in the storage that the current
+// building still needs (board first, then storage, each item once), and the build icon of the
+// merge screen: its progress, the last ready item arriving when the list changes, and its tap
+// that opens the build page.
 
 #include "src/merge/MergeItemData.h"
 
+#include "engine/base/RefCounted.h"
+#include "engine/scene/Node.h"
+
+#include <map>
+#include <string>
 #include <vector>
 
-class ItemMergeBuildIcon
+namespace eng
+{
+class Sprite;
+}
+
+namespace eng::ui
+{
+class Button;
+class Text;
+class Timeline;
+class Widget;
+enum class TouchEvent;
+} // namespace eng::ui
+
+class ItemMergeBuildIcon : public eng::Node
 {
 public:
+    static constexpr const char* kNodeName = "ItemMergeBuildIcon";
+    static constexpr const char* kFinishNotification = "merge_build_item_finish";
+
+    /// The ready list in the order the items were found.
+    static std::vector<MergeItemData> finishedItems;
+    /// How often each ready item was added since the last clear.
+    static std::map<MergeItemData, int> finishItemsCounts;
+
     static void clearReadyItems();
-    /// Rebuilds the list from the board's saved cells and the storage; posts "merge_build_item_finish" when its
-    /// length changed.
+    /// Rebuilds the list from the board's saved cells and the storage; posts
+    /// "merge_build_item_finish" when its length changed.
     static void refreshReadyItems();
     /// Keeps the item when the current building needs it and it is not listed yet.
     static void addReadyItem(int type, int level);
-    static const std::vector<MergeItemCountData>& readyItems();
+    /// Drops the item from the list; posts "merge_build_item_finish" when it was there.
+    static void removeReadyItem(int type, int level);
+    static int getReadyCount(int type, int level);
+    static bool hasReadyCount(int type, int level, int n);
+    /// "/icon1/" .. "/icon5/" by kind (kind 0 and any other the first), name, ".png".
+    static std::string getIconPath(int kind, const std::string& name);
+
+    static ItemMergeBuildIcon* create();
+    ~ItemMergeBuildIcon() override;
+    const char* typeName() const override { return "ItemMergeBuildIcon"; }
+
+    void setNodes(eng::Node* iconNode, eng::Node* shell);
+    void updateView();
+    void onBuildItemFinish();
+    void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+
+    eng::ui::Text* progressText() const { return progress_; }
+    eng::ui::Timeline* timeline() const { return timeline_.get(); }
+    eng::Sprite* readySprite() const { return readySprite_; }
+
+private:
+    void animateReadyItems();
+
+    eng::Ptr<eng::Node> iconNode_;
+    eng::Node* shell_ = nullptr;
+    eng::Ptr<eng::ui::Timeline> timeline_;
+    eng::ui::Text* progress_ = nullptr;
+    eng::Sprite* thumbnail_ = nullptr;
+    eng::Sprite* readySprite_ = nullptr;
+    eng::ui::Button* button_ = nullptr;
 };

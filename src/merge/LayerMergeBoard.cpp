@@ -393,6 +393,8 @@ bool LayerMergeBoard::placeInFirstFreeCell(int type, int level, int charges, int
         item->updateView();
         item->setScale(0.0f);
         item->runAction(eng::scaleTo(0.3f, 1.0f));
+        // Saved at once, as the storage empties its slot at once: a quit loses nothing.
+        save();
         return true;
     }
     return false;
@@ -446,6 +448,15 @@ NodeMergeItem* LayerMergeBoard::addBubbleItem(int type, int level)
     return nullptr;
 }
 
+bool LayerMergeBoard::holdsItem(int type, int level) const
+{
+    for (NodeMergeItem* item : cells_)
+        if (!item->isEmpty() && item->type() == type && item->level() == level && !item->inBubble() &&
+            !item->isLeaving())
+            return true;
+    return false;
+}
+
 bool LayerMergeBoard::removeItem(int type, int level)
 {
     for (NodeMergeItem* item : cells_)
@@ -484,10 +495,14 @@ void LayerMergeBoard::updateView()
     {
         selectionFrame_->setPosition(getCellPosition(selection_.col, selection_.row));
         selectionFrame_->setVisible(true);
+        if (onSelect_)
+            onSelect_(selected, selection_.col, selection_.row);
         return;
     }
     selection_ = {};
     hideSelectionFrame();
+    if (onSelect_)
+        onSelect_(nullptr, 0, 0);
 }
 
 void LayerMergeBoard::refreshMergePairs()

@@ -86,12 +86,14 @@ public:
     NodeMergeItem* placeRandomly(int type, int level, MergeCell excluded = {});
     /// placeRandomly, then the item flies in from the board's corner after delay seconds.
     NodeMergeItem* placeRandomlyAnimated(int type, int level, float delay);
-    /// The first free cell in row-major order takes the item with its generator state.
+    /// The first free cell in row-major order takes the item with its generator state; saves.
     bool placeInFirstFreeCell(int type, int level, int charges, int coolDownEnd, int putInDone, int putIn0, int putIn1);
     /// Random items of levels 1..maxLevel on count free cells (nothing unless count are free).
     void addRandomItems(int count, int maxLevel);
     /// An item in a 60 s bubble on a random free cell; null when full.
     NodeMergeItem* addBubbleItem(int type, int level);
+    /// Whether a cell outside a bubble holds the item now.
+    bool holdsItem(int type, int level) const;
     /// Empties the first cell outside a bubble holding the item; saves.
     bool removeItem(int type, int level);
     void removeItemAt(int col, int row);
@@ -128,6 +130,8 @@ public:
 
     /// The entry layer's storage button that takes items dropped off the board.
     void setStorageButton(ItemMergeStorageButton* button) { storageButton_ = button; }
+    /// Told the selected item and its cell on every change of selection (none, 0, 0 for none).
+    void setSelectionCallback(std::function<void(NodeMergeItem*, int, int)> fn) { onSelect_ = std::move(fn); }
     /// Where coins items fly to (world space); by default the coin counter's spot.
     void setCoinTarget(std::function<eng::Vec2()> target) { coinTarget_ = std::move(target); }
 
@@ -151,4 +155,5 @@ private:
     bool dragging_ = false;
     ItemMergeStorageButton* storageButton_ = nullptr;
     std::function<eng::Vec2()> coinTarget_;
+    std::function<void(NodeMergeItem*, int, int)> onSelect_;
 };

@@ -9,8 +9,19 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/core/TutorialGuideLayer.h"
+#include "src/core/VisibleRect.h"
+#include "src/farm/FarmPopup.h"
+#include "src/merge/ItemMergeAddItemButton.h"
+#include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/ItemMergeChest.h"
+#include "src/merge/ItemMergeDailyReward.h"
+#include "src/merge/ItemMergeOrderIcon.h"
 #include "src/merge/ItemMergeStorageButton.h"
+#include "src/merge/ItemMergeTips.h"
+#include "src/merge/LayerMergeStore.h"
+#include "src/merge/LayerMergeStoreSeaside.h"
+#include "src/merge/NodeMergeItemInfoBar.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeBuild.h"
 #include "src/merge/LayerMergeBuildV2.h"
@@ -18,6 +29,7 @@
 #include "src/merge/LayerMergeOrders.h"
 #include "src/merge/LayerMergeStorage.h"
 #include "src/merge/MergeConfig.h"
+#include "src/merge/MergeUi.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -40,10 +52,7 @@ namespace
 constexpr int kShowAgainSeconds = 541;
 constexpr int kChestsToShow = 5;
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
+using merge_ui::at;
 
 /// The stored end as whole game seconds; 0 for none or a value no run could have written.
 int storedEnd()
@@ -120,6 +129,7 @@ bool LayerMergeEntry::init()
         return false;
     playSound("twostoryOnto_cra_equality");
     setIntDefault("merge_showtime", getGameTime());
+    registerBuildGuideTap();
     blocker_ = eng::TouchListener::create();
     blocker_->swallows = true;
     blocker_->onBegan = [](const eng::Touch&) { return true; };
@@ -155,6 +165,11 @@ bool LayerMergeEntry::init()
     if (sidePanel != nullptr)
         sidePanel->setPositionX(sidePanel->positionX() - shift);
 
+    eng::Node* buildColumn = at<eng::Node>(sidePanel, 1569);
+    eng::Node* buildIconNode = at<eng::Node>(buildColumn, 6819);
+    buildIcon_ = ItemMergeBuildIcon::create();
+    buildIcon_->setNodes(buildIconNode, this);
+
     board_ = LayerMergeBoard::create();
     if (board_ != nullptr && holder_ != nullptr)
     {
@@ -167,13 +182,48 @@ bool LayerMergeEntry::init()
             board_->showAddItems();
     }
 
+    addItems_ = ItemMergeAddItemButton::create();
+    addItems_->setNodes(at<eng::Node>(buildColumn, 6821), this, buildIconNode);
+
     storage_ = ItemMergeStorageButton::create();
-    if (storage_ != nullptr)
+    storage_->setNodes(at<eng::Node>(at<eng::Node>(rightColumn, 6828), 6830), this);
+    if (board_ != nullptr)
+        board_->setStorageButton(storage_);
+
+    constexpr int kChestNodes[] = {6822, 6305, 6306, 6645};
+    for (int kind = 0; kind < ItemMergeChest::kKinds; ++kind)
     {
-        storage_->setNodes(at<eng::Node>(at<eng::Node>(rightColumn, 6828), 6830), this);
-        if (board_ != nullptr)
-            board_->setStorageButton(storage_);
+        eng::Node* node = at<eng::Node>(holder_, kChestNodes[kind]);
+        if (node != nullptr)
+            node->setLocalZ(2);
+        ItemMergeChest* chest = ItemMergeChest::create();
+        chest->setBoard(board_, storage_->root());
+        chest->setNodes(node, this, kind);
+        chests_[size_t(kind)] = chest;
     }
+    eng::Node* dailyNode = at<eng::Node>(holder_, 6826);
+    if (dailyNode != nullptr)
+        dailyNode->setLocalZ(2);
+    daily_ = ItemMergeDailyReward::create();
+    daily_->setNodes(dailyNode, this);
+
+    infoBar_ = NodeMergeItemInfoBar::create();
+    infoBar_->setNodes(at<eng::Node>(sidePanel, 6827), this);
+    if (board_ != nullptr)
+    {
+        eng::Ptr<NodeMergeItemInfoBar> bar(infoBar_);
+        board_->setSelectionCallback([bar](NodeMergeItem* item, int col, int row) { bar->selectItem(item, col, row); });
+    }
+
+    eng::ui::LayoutRoot* tipsNode = eng::ui::LayoutLoader::load(getTableString(ItemMergeTips::kLayoutEntry));
+    tipsNode->setPosition(VisibleRect::center());
+    addChild(tipsNode, 100);
+    tips_ = ItemMergeTips::create();
+    tips_->setNodes(tipsNode, this);
+    tipsNode->setLocalZ(100);
+
+    orders_ = ItemMergeOrderIcon::create();
+    orders_->setNodes(at<eng::Node>(panel_, 6834), this);
 
     coinImage_ = at<eng::Node>(topBar, 317);
     coins_ = NodeCoins::create();
@@ -219,6 +269,25 @@ bool LayerMergeEntry::init()
     return true;
 }
 
+void LayerMergeEntry::registerBuildGuideTap()
+{
+    // The build guide's tap on the build icon opens the build page.
+    TutorialGuideLayer::setTagAction(7,
+                                     [](eng::Node* layer)
+                                     {
+                                         auto* entry = dynamic_cast<LayerMergeEntry*>(layer);
+                                         if (entry == nullptr && layer != nullptr)
+                                             entry = layer->childAs<LayerMergeEntry>(kName);
+                                         if (entry == nullptr && SceneMain::instance != nullptr)
+                                             entry = SceneMain::instance->childAs<LayerMergeEntry>(kName);
+                                         if (entry == nullptr)
+                                             return;
+                                         LayerMergeBuild::setSelectIndex(LayerMergeBuild::index());
+                                         farm_popup::addOnce(entry, LayerMergeBuild::create(), 0,
+                                                             getTableString(LayerMergeBuild::kNameEntry));
+                                     });
+}
+
 void LayerMergeEntry::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 {
     if (widget == nullptr || !popupButtonFeedback(widget, event))
@@ -233,7 +302,7 @@ void LayerMergeEntry::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent even
         ENG_LOGI("merge screen: the help popup is not in the game yet");
         return;
     case 2:
-        ENG_LOGI("merge screen: the seaside store is not in the game yet");
+        farm_popup::addOnce(this, LayerMergeStoreSeaside::create(), 0, LayerMergeStore::kNodeName);
         return;
     default:
         return;

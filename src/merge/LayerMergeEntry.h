@@ -6,6 +6,8 @@
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
 
+#include <array>
+
 namespace eng::ui
 {
 class Button;
@@ -20,9 +22,16 @@ namespace eng
 class TouchListener;
 }
 
+class ItemMergeAddItemButton;
+class ItemMergeBuildIcon;
+class ItemMergeChest;
+class ItemMergeDailyReward;
+class ItemMergeOrderIcon;
 class ItemMergeStorageButton;
+class ItemMergeTips;
 class LayerMergeBoard;
 class NodeCoins;
+class NodeMergeItemInfoBar;
 
 class LayerMergeEntry : public eng::Node
 {
@@ -55,6 +64,15 @@ public:
 
     LayerMergeBoard* board() const { return board_; }
     ItemMergeStorageButton* storageButton() const { return storage_; }
+    ItemMergeChest* chest(int kind) const { return chests_[size_t(kind)]; }
+    ItemMergeDailyReward* dailyReward() const { return daily_; }
+    NodeMergeItemInfoBar* infoBar() const { return infoBar_; }
+    ItemMergeOrderIcon* ordersButton() const { return orders_; }
+    ItemMergeBuildIcon* buildIcon() const { return buildIcon_; }
+    ItemMergeAddItemButton* addItemsButton() const { return addItems_; }
+    ItemMergeTips* tips() const { return tips_; }
+    /// The build guide's tap (tag 7) opens the build page.
+    static void registerBuildGuideTap();
     eng::ui::LayoutRoot* root() const { return root_; }
     eng::Node* boardHolder() const { return holder_; }
 
@@ -65,6 +83,13 @@ private:
     eng::Ptr<eng::ui::Timeline> timeline_;
     LayerMergeBoard* board_ = nullptr;
     ItemMergeStorageButton* storage_ = nullptr;
+    std::array<ItemMergeChest*, 4> chests_{};
+    ItemMergeDailyReward* daily_ = nullptr;
+    NodeMergeItemInfoBar* infoBar_ = nullptr;
+    ItemMergeOrderIcon* orders_ = nullptr;
+    ItemMergeBuildIcon* buildIcon_ = nullptr;
+    ItemMergeAddItemButton* addItems_ = nullptr;
+    ItemMergeTips* tips_ = nullptr;
     NodeCoins* coins_ = nullptr;
     eng::Node* coinImage_ = nullptr;
     /// Takes every touch the screen's widgets leave, so none reaches the map below.

@@ -1,136 +1,90 @@
+// The merge storage window: the owned slots and the one for sale in a scroll view.
+
 #include "src/merge/LayerMergeStorage.h"
 
-#include "src/core/GameUtils.h"
-#include "src/core/StarList.h"
-#include "src/merge/ItemMergeBuildIcon.h"
-#include "src/merge/LayerMergeBoard.h"
-#include "src/merge/NodeMergeItem.h"
+#include "src/core/GameEffects.h"
+#include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/UiTheme.h"
+#include "src/farm/FarmPopup.h"
+#include "src/merge/ItemMergeStorageSlot.h"
+#include "src/merge/MergeUi.h"
 
-#include "engine/storage/KeyValueStore.h"
+#include "engine/scene/Notifications.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
 
 #include <algorithm>
+#include <string>
 
-std::vector<int> LayerMergeStorage::types, LayerMergeStorage::levels, LayerMergeStorage::birthCount,
-    LayerMergeStorage::birthRefreshEndTime, LayerMergeStorage::isPutIns, LayerMergeStorage::putInCount0s,
-    LayerMergeStorage::putInCount1s;
+using merge_ui::at;
 
-namespace
+LayerMergeStorage* LayerMergeStorage::create()
 {
-constexpr const char* kItemsKey = "merge_storage";
-constexpr const char* kBirthKey = "merge_storage_birth";
-
-std::vector<int> fieldsOf(const char* key)
-{
-    return StarList::parse(eng::KeyValueStore::shared().getString(key), 0).values;
+    return eng::makeObject<LayerMergeStorage>();
 }
 
-void padTo(std::vector<int>& list, int count)
+bool LayerMergeStorage::init()
 {
-    while (int(list.size()) < count)
-        list.push_back(0);
+    if (!Node::init())
+        return false;
+    setName(kNodeName);
+    const PopupParts parts = openPopupLayout(this, getTableString(6510), 0, 20, 170, "twostoryOnto_cra_equality");
+    timeline_ = parts.timeline;
+    eng::Node* panel = parts.panel;
+    eng::ui::Button* closeButton = at<eng::ui::Button>(panel, 50);
+    farm_popup::wire(closeButton, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    UiTheme::updateButtonCloseTheme(closeButton);
+    const bool english = LangText::getLanguageIndex() == 0;
+    eng::ui::Text* text = at<eng::ui::Text>(panel, 89);
+    LangText::setLangStringById(text, 420);
+    if (text != nullptr)
+        text->setVisible(!english);
+    LangText::setLangStringById(at<eng::ui::Text>(panel, 111), 421);
+    if (eng::Node* title = at<eng::Node>(panel, 90))
+        title->setVisible(english);
+    scroll_ = at<eng::ui::ScrollPanel>(panel, 426);
+    if (scroll_ != nullptr)
+        scroll_->setScrollBarVisible(false);
+    updateView();
+    eng::Notifications::instance().addObserver(this, kCountChanged, [this] { updateView(); });
+    return true;
 }
-} // namespace
 
-int LayerMergeStorage::getSlotCount()
+void LayerMergeStorage::updateView()
 {
-    return std::clamp(getUserInt("merge_storage_count", kFirstSlots), kFirstSlots, kMaxSlots);
-}
-
-void LayerMergeStorage::load()
-{
-    types.clear();
-    levels.clear();
-    const std::vector<int> items = fieldsOf(kItemsKey);
-    for (size_t i = 0; i + 1 < items.size(); i += 2)
-    {
-        types.push_back(items[i]);
-        levels.push_back(items[i + 1]);
-    }
     const int count = getSlotCount();
-    padTo(types, count);
-    padTo(levels, count);
-    std::vector<int>* birth[] = {&birthCount, &birthRefreshEndTime, &isPutIns, &putInCount0s, &putInCount1s};
-    for (std::vector<int>* list : birth)
-        list->clear();
-    const std::vector<int> fields = fieldsOf(kBirthKey);
-    for (size_t i = 0; i + 4 < fields.size(); i += 5)
-        for (size_t f = 0; f < 5; ++f)
-            birth[f]->push_back(fields[i + f]);
-    for (std::vector<int>* list : birth)
-        padTo(*list, count);
-}
-
-void LayerMergeStorage::save()
-{
-    std::vector<int> items;
-    for (size_t i = 0; i < types.size(); ++i)
+    load();
+    if (scroll_ == nullptr)
+        return;
+    const float height = count < 18 ? 430.0f : 395.0f + 129.0f * float(count / 6 - 2);
+    scroll_->setInnerSize({800.0f, height});
+    // The owned slots and the one for sale; none is for sale once all 100 are owned.
+    const int shown = std::min(count + 1, kMaxSlots);
+    for (int i = 0; i < shown; ++i)
     {
-        items.push_back(types[i]);
-        items.push_back(i < levels.size() ? levels[i] : 0);
+        const std::string name = std::to_string(i);
+        auto* slot = dynamic_cast<ItemMergeStorageSlot*>(scroll_->item(name));
+        if (slot == nullptr)
+        {
+            slot = ItemMergeStorageSlot::create();
+            slot->setType(i);
+            scroll_->addItem(slot, 0, name);
+        }
+        else
+            slot->updateView();
+        slot->setPosition(70.0f + float(i % 6) * 129.5f, height - 70.0f - float(i / 6) * 129.0f);
     }
-    std::vector<int> birth;
-    for (size_t i = 0; i < birthCount.size(); ++i)
-        for (const std::vector<int>* list :
-             {&birthCount, &birthRefreshEndTime, &isPutIns, &putInCount0s, &putInCount1s})
-            birth.push_back(i < list->size() ? (*list)[i] : 0);
-    eng::KeyValueStore& store = eng::KeyValueStore::shared();
-    eng::KeyValueStore::Batch batch(store);
-    store.setString(kItemsKey, StarList::format(items));
-    store.setString(kBirthKey, StarList::format(birth));
-    batch.commit();
 }
 
-bool LayerMergeStorage::storeItem(const NodeMergeItem* item)
+void LayerMergeStorage::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 {
-    load();
-    const int count = getSlotCount();
-    for (int i = 0; i < count && item != nullptr; ++i)
-    {
-        if (types[size_t(i)] != 0)
-            continue;
-        types[size_t(i)] = item->type();
-        levels[size_t(i)] = item->level();
-        birthCount[size_t(i)] = item->charges();
-        birthRefreshEndTime[size_t(i)] = item->coolDownEnd();
-        isPutIns[size_t(i)] = item->putInDone() ? 1 : 0;
-        putInCount0s[size_t(i)] = item->putInCount(0);
-        putInCount1s[size_t(i)] = item->putInCount(1);
-        save();
-        return true;
-    }
-    save();
-    return false;
-}
-
-bool LayerMergeStorage::hasFreeSlot()
-{
-    load();
-    const int count = getSlotCount();
-    for (int i = 0; i < count; ++i)
-        if (types[size_t(i)] == 0)
-            return true;
-    return false;
-}
-
-void LayerMergeStorage::addToCensus()
-{
-    if (levels.empty())
-        load();
-    for (size_t i = 0; i < types.size(); ++i)
-        LayerMergeBoard::itemDatas.push_back({types[i], i < levels.size() ? levels[i] : 0, 1});
-}
-
-void LayerMergeStorage::offerItemsToBuild()
-{
-    load();
-    for (size_t i = 0; i < types.size(); ++i)
-        ItemMergeBuildIcon::addReadyItem(types[i], i < levels.size() ? levels[i] : 0);
-}
-
-void LayerMergeStorage::reset()
-{
-    eng::KeyValueStore::shared().setString(kItemsKey, "");
-    // The next census reads the emptied slots.
-    types.clear();
-    levels.clear();
+    if (!popupButtonFeedback(widget, event) || closing_ || widget->tag() != 0)
+        return;
+    closing_ = true;
+    playSound("twostoryOnto_cra_equality");
+    closePopupLayout(this, timeline_.get(), false);
 }

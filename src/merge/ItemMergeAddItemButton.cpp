@@ -1,0 +1,66 @@
+#include "src/merge/ItemMergeAddItemButton.h"
+
+#include "src/core/GameEffects.h"
+#include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
+#include "src/farm/FarmPopup.h"
+#include "src/merge/ItemMergeTips.h"
+#include "src/merge/LayerMergeBoard.h"
+#include "src/merge/MergeConfig.h"
+#include "src/merge/MergeUi.h"
+#include "src/merge/NodeMergeItem.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+using merge_ui::at;
+
+ItemMergeAddItemButton* ItemMergeAddItemButton::create()
+{
+    return eng::makeObject<ItemMergeAddItemButton>();
+}
+
+void ItemMergeAddItemButton::setNodes(eng::Node* root, eng::Node* parent, eng::Node* neighbour)
+{
+    root_ = root;
+    neighbour_ = neighbour;
+    parentNode_ = parent;
+    if (root != nullptr)
+        playNodeTimeline(root, getTableString(7026), 0, 120, true);
+    if (parent != nullptr && this->parent() == nullptr)
+        parent->addChild(this, 0, kNodeName);
+    auto* button = at<eng::ui::Button>(root, 10);
+    farm_popup::wire(button, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    icon_ = at<eng::ui::Image>(button, 641);
+    updateView();
+}
+
+void ItemMergeAddItemButton::updateView()
+{
+    const std::vector<MergeItemData> waiting = MergeConfig::getPlateAddItems();
+    const int n = int(waiting.size());
+    const int free = LayerMergeBoard::instance != nullptr ? LayerMergeBoard::instance->countFreeCells() : 0;
+    const bool shown = n > 0 && free < n;
+    if (root_)
+        root_->setVisible(shown);
+    if (neighbour_)
+        neighbour_->setPositionX(shown ? -68.0f : 0.0f);
+    if (shown && icon_ != nullptr)
+    {
+        const MergeItemData& item = waiting[size_t(n - 1 - free)];
+        icon_->loadTexture(NodeMergeItem::getIconPath(item.type, item.level));
+    }
+}
+
+void ItemMergeAddItemButton::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(widget, event))
+        return;
+    playSound("twostoryOnto_htt_zoo");
+    if (LayerMergeBoard::instance != nullptr && LayerMergeBoard::instance->hasFreeCells(1))
+        ENG_LOGI("merge screen: the add-items popup is not in the game yet");
+    else
+        ItemMergeTips::showCall(LangText::getString("hit_merge.csv", 84));
+    updateView();
+}
