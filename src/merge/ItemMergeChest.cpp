@@ -296,11 +296,12 @@ void ItemMergeChest::convertTickets()
             const eng::Vec2 start = root->toNode({float(UiTheme::screenSize) / 2.0f, 360.0f});
             copy->setPosition(start);
             const eng::Vec2 end{10.0f, 0.0f};
+            // The landing step holds no widget: it may run as the copy dies with the screen.
             const auto landed = FlyingGrant::attach(copy,
-                                                    [self, chests]
+                                                    [chests]
                                                     {
                                                         shownOffsets()[0] += chests;
-                                                        self->updateView();
+                                                        eng::Notifications::instance().post(kChangedNotification);
                                                     });
             const eng::Vec2 c1 = GameItemStore::getFlyControlPointUp(start, end);
             const eng::Vec2 c2 = GameItemStore::getFlyControlPointUp(start, end);

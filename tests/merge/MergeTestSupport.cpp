@@ -1,7 +1,12 @@
 #include "tests/merge/MergeTestSupport.h"
 
 #include "src/core/GameUtils.h"
+#include "src/core/RewardedVideo.h"
 #include "src/merge/ItemMergeBuildIcon.h"
+#include "src/merge/ItemMergeChest.h"
+#include "src/merge/ItemMergeTips.h"
+#include "src/merge/LayerMergeBuild.h"
+#include "src/merge/LayerMergeOrders.h"
 #include "src/merge/LayerMergeCollection.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeStorage.h"
@@ -28,6 +33,12 @@ void forgetMergeState()
     ItemMergeBuildIcon::clearReadyItems();
     NodeMergeTicket::count = 0;
     NodeMergeTicket::credited = false;
+    LayerMergeOrders::datas.clear();
+    ItemMergeChest::resetShown();
+    ItemMergeChest::bUpdate = false;
+    ItemMergeTips::contentString.clear();
+    LayerMergeBuild::selectIndex = 0;
+    RewardedVideo::isReady = false;
 }
 } // namespace
 
@@ -57,6 +68,39 @@ LayerMergeBoard* MergeTest::openBoard()
     scene()->addChild(board);
     stepFrames(1);
     return board;
+}
+
+void MergeTest::storePlate(std::initializer_list<std::pair<MergeCell, MergeItemData>> items, int filler)
+{
+    std::vector<int> plate(2 * LayerMergeBoard::kCells, 0);
+    int fill = filler;
+    for (int i = 0; i < LayerMergeBoard::kCells && fill > 0; ++i)
+    {
+        if (!LayerMergeBoard::isValidCell(i % LayerMergeBoard::kCols, i / LayerMergeBoard::kCols))
+            continue;
+        // Levels 1..3 of chain 2: the filler is never a ready item nor an order's high item.
+        plate[size_t(2 * i)] = 2;
+        plate[size_t(2 * i + 1)] = 1 + fill % 3;
+        --fill;
+    }
+    for (const auto& [cell, item] : items)
+    {
+        plate[size_t(2 * (cell.row * LayerMergeBoard::kCols + cell.col))] = item.type;
+        plate[size_t(2 * (cell.row * LayerMergeBoard::kCols + cell.col) + 1)] = item.level;
+    }
+    std::string text;
+    for (int v : plate)
+        text += std::to_string(v) + "*";
+    eng::KeyValueStore::shared().setString(LayerMergeBoard::kPlateKey, text);
+}
+
+LayerMergeEntry* MergeTest::openEntry()
+{
+    LayerMergeEntry* entry = LayerMergeEntry::create();
+    EXPECT_NE(entry, nullptr);
+    scene()->addChild(entry, 0, LayerMergeEntry::kName);
+    stepFrames(1);
+    return entry;
 }
 
 LayerMergeBoard* MergeTest::openBoardWith(std::initializer_list<std::pair<MergeCell, MergeItemData>> items)

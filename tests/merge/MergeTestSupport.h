@@ -3,6 +3,7 @@
 // the card level at 23 and a running merge event, plus a board on the stage and touch helpers.
 
 #include "src/merge/LayerMergeBoard.h"
+#include "src/merge/LayerMergeEntry.h"
 #include "tests/common/GameTest.h"
 
 #include "engine/base/Math.h"
@@ -22,6 +23,11 @@ protected:
     static void setLevel(int level);
     /// A board added to the running scene at the origin, so board and world points agree.
     LayerMergeBoard* openBoard();
+    /// Stores a board of the given cells plus `filler` low items of chain 2 in the first free
+    /// cells (row-major), every other cell empty.
+    static void storePlate(std::initializer_list<std::pair<MergeCell, MergeItemData>> items, int filler = 0);
+    /// The merge screen added to the running scene under "SceneMerge".
+    LayerMergeEntry* openEntry();
     /// A board with the given cells filled, every other cell empty and no bubbles.
     LayerMergeBoard* openBoardWith(std::initializer_list<std::pair<MergeCell, MergeItemData>> items);
     static eng::Vec2 cellPoint(int col, int row) { return LayerMergeBoard::getCellPosition(col, row); }
