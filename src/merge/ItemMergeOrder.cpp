@@ -60,7 +60,7 @@ void ItemMergeOrder::setOrder(MergeOrderData* order)
 
 void ItemMergeOrder::updateView()
 {
-    if (!slot_)
+    if (slot_ == nullptr)
         return;
     slot_->setVisible(order_ != nullptr);
     if (order_ == nullptr)

@@ -37,7 +37,7 @@ public:
     eng::Node* rewardHolder() const { return reward_; }
 
 private:
-    eng::Ptr<eng::Node> slot_;
+    eng::Node* slot_ = nullptr; // the card is its child
     MergeOrderData* order_ = nullptr;
     eng::ui::Button* button_ = nullptr;
     eng::ui::Image* firstImage_ = nullptr;

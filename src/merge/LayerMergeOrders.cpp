@@ -76,6 +76,7 @@ bool LayerMergeOrders::init()
     farm_popup::wire(closeButton, 0, handler);
     UiTheme::updateButtonCloseTheme(closeButton);
     eng::ui::Button* refresh = at<eng::ui::Button>(panel, 829);
+    refresh_ = refresh;
     farm_popup::wire(refresh, 1, handler);
     UiTheme::updateButton41Theme(refresh);
     if (refresh != nullptr)

@@ -15,6 +15,7 @@
 
 namespace eng::ui
 {
+class Button;
 class Text;
 class Timeline;
 class Widget;
@@ -71,6 +72,7 @@ public:
     void close(bool readySound);
 
     ItemMergeOrder* card(int i) const { return cards_[size_t(i)]; }
+    eng::ui::Button* refreshButton() const { return refresh_; }
     eng::ui::Text* countdown() const { return countdown_; }
     eng::Node* scroll() const { return scroll_; }
 
@@ -78,6 +80,7 @@ private:
     eng::Ptr<eng::ui::Timeline> timeline_;
     eng::Node* scroll_ = nullptr;
     eng::ui::Text* countdown_ = nullptr;
+    eng::ui::Button* refresh_ = nullptr;
     std::array<ItemMergeOrder*, kCards> cards_{};
     std::array<eng::Node*, kCards> slots_{};
     bool closing_ = false;

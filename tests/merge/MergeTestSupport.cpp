@@ -73,20 +73,21 @@ LayerMergeBoard* MergeTest::openBoard()
 void MergeTest::storePlate(std::initializer_list<std::pair<MergeCell, MergeItemData>> items, int filler)
 {
     std::vector<int> plate(2 * LayerMergeBoard::kCells, 0);
+    for (const auto& [cell, item] : items)
+    {
+        plate[size_t(2 * (cell.row * LayerMergeBoard::kCols + cell.col))] = item.type;
+        plate[size_t(2 * (cell.row * LayerMergeBoard::kCols + cell.col) + 1)] = item.level;
+    }
     int fill = filler;
     for (int i = 0; i < LayerMergeBoard::kCells && fill > 0; ++i)
     {
-        if (!LayerMergeBoard::isValidCell(i % LayerMergeBoard::kCols, i / LayerMergeBoard::kCols))
+        if (!LayerMergeBoard::isValidCell(i % LayerMergeBoard::kCols, i / LayerMergeBoard::kCols) ||
+            plate[size_t(2 * i)] != 0)
             continue;
         // Levels 1..3 of chain 2: the filler is never a ready item nor an order's high item.
         plate[size_t(2 * i)] = 2;
         plate[size_t(2 * i + 1)] = 1 + fill % 3;
         --fill;
-    }
-    for (const auto& [cell, item] : items)
-    {
-        plate[size_t(2 * (cell.row * LayerMergeBoard::kCols + cell.col))] = item.type;
-        plate[size_t(2 * (cell.row * LayerMergeBoard::kCols + cell.col) + 1)] = item.level;
     }
     std::string text;
     for (int v : plate)
