@@ -187,6 +187,11 @@ void ItemMergeBuildIcon::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent e
     if (!popupButtonFeedback(widget, event))
         return;
     playSound("twostoryOnto_htt_zoo");
+    openBuild();
+}
+
+void ItemMergeBuildIcon::openBuild()
+{
     LayerMergeBuild::setSelectIndex(LayerMergeBuild::index());
     farm_popup::addOnce(shell_, LayerMergeBuild::create(), 0, getTableString(LayerMergeBuild::kNameEntry));
 }

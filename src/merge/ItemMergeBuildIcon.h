@@ -59,6 +59,9 @@ public:
     void updateView();
     void onBuildItemFinish();
     void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+    /// The tap: the build page of the current building opens on the shell.
+    void openBuild();
+    eng::ui::Button* button() const { return button_; }
 
     eng::ui::Text* progressText() const { return progress_; }
     eng::ui::Timeline* timeline() const { return timeline_.get(); }

@@ -195,13 +195,15 @@ void LayerMergeBuild::updateView()
             completed_->setVisible(true);
         if (i != current)
             return;
-        eng::Ptr<eng::Node> shell = parent();
+        // The helper dies with this layer; the shell is read when the delay ends (the layer may
+        // not have one yet while it is made).
         runAfterDelay(
             this,
-            [shell, i]
+            [this, i]
             {
+                eng::Node* shell = parent();
                 const std::string name = getTableString(kRewardNameEntry);
-                if (!shell || shell->childByName(name) != nullptr || getUserInt("merge_build_all", 0) != 0)
+                if (shell == nullptr || shell->childByName(name) != nullptr || getUserInt("merge_build_all", 0) != 0)
                     return;
                 LayerMergeBuildReward::rewardCoins = rewardCoins[size_t(i)];
                 shell->addChild(LayerMergeBuildReward::create(), 0, name);
