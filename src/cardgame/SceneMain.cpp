@@ -95,6 +95,7 @@
 #include "src/minigames/LayerCarRaceEvent.h"
 #include "src/minigames/LayerJigsawEvent.h"
 #include "src/minigames/LayerMagicPairEvent.h"
+#include "src/runner/LayerMonkeyRunEvent.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
 #include "src/minigames/LayerShellEvent.h"
 #include "src/minigames/LayerStarTournamentEvent.h"
@@ -821,7 +822,8 @@ void SceneMain::buildStartChecks()
 {
     const auto show = [](ELayers n) { return [n] { showStartPopup(n); }; };
     startChecks_ = {
-        {"monkey_run_restart", StartGate::Any, {}, {}},
+        {"monkey_run_restart", StartGate::Any, [] { return LayerMonkeyRunEvent::isRestart; },
+         [this] { openMonkeyRunLobby(); }},
         // The welcome pack: only as the first popup of a launch visit, from level 10.
         {"welcome_pack", StartGate::Any,
          [this]
@@ -945,7 +947,8 @@ void SceneMain::buildStartChecks()
              eng::Stage::instance().replaceScene(SceneJackpot::createScene(), 0.6f);
          }},
         {"magic_pair", StartGate::AfterLevel, {}, {}},
-        {"monkey_run", StartGate::AfterLevel, {}, {}},
+        {"monkey_run", StartGate::AfterLevel, [] { return LayerMonkeyRunEvent::shouldShowPopup(); },
+         [this] { openMonkeyRunLobby(); }},
         {"dream_dash", StartGate::AfterLevel, [] { return DreamDashLayer::shouldShowPopup(); },
          [] { DreamDashLayer::openGame(); }},
         // Its check counts every call, so it is asked only when nothing above is due.
@@ -959,6 +962,15 @@ void SceneMain::buildStartChecks()
                  addChild(offer, 0, name);
          }},
     };
+}
+
+void SceneMain::openMonkeyRunLobby()
+{
+    const std::string name = getTableString(3419);
+    if (childByName(name) != nullptr)
+        return;
+    if (LayerMonkeyRunEvent* lobby = LayerMonkeyRunEvent::create())
+        addChild(lobby, 0, name);
 }
 
 void SceneMain::checkStartPopups()

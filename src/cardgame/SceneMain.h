@@ -145,6 +145,8 @@ private:
     void setUpStarLanding();
     void landStar(int index);
     void buildStartChecks();
+    /// Adds the monkey-run lobby under its name unless it is open.
+    void openMonkeyRunLobby();
     /// The chain's final step for a run that showed nothing.
     void finishQuietRun();
     /// The farm map's guide step on its build button, when the stars pay its build.

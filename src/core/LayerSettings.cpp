@@ -77,6 +77,27 @@ void LayerSettings::tryPlayMusic()
     musicId = audio.playMusic(kMusicFile, true);
 }
 
+void LayerSettings::flipSound()
+{
+    kv().setInt(kSoundKey, kv().getInt(kSoundKey, 0) == 0 ? 1 : 0);
+}
+
+void LayerSettings::flipMusic()
+{
+    if (kv().getInt(kMusicKey, 0) != 0)
+    {
+        kv().setInt(kMusicKey, 0);
+        tryPlayMusic();
+        return;
+    }
+    kv().setInt(kMusicKey, 1);
+    eng::Audio& audio = eng::Audio::instance();
+    if (musicId == -1)
+        audio.stopAll();
+    else
+        audio.stop(musicId);
+}
+
 LayerSettings* LayerSettings::create()
 {
     return eng::makeObject<LayerSettings>();
@@ -190,25 +211,12 @@ void LayerSettings::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
         return;
     case kTagSound:
         playSound("twostoryOnto_htt_zoo");
-        kv().setInt(kSoundKey, kv().getInt(kSoundKey, 0) == 0 ? 1 : 0);
+        flipSound();
         refresh();
         return;
     case kTagMusic:
         playSound("twostoryOnto_htt_zoo");
-        if (kv().getInt(kMusicKey, 0) != 0)
-        {
-            kv().setInt(kMusicKey, 0);
-            tryPlayMusic();
-        }
-        else
-        {
-            kv().setInt(kMusicKey, 1);
-            eng::Audio& audio = eng::Audio::instance();
-            if (musicId == -1)
-                audio.stopAll();
-            else
-                audio.stop(musicId);
-        }
+        flipMusic();
         refresh();
         return;
     case kTagQuitLevel:

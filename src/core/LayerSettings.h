@@ -42,6 +42,10 @@ public:
     static bool isMusicOn();
     /// With music on, starts the background music looped unless it is playing already.
     static void tryPlayMusic();
+    /// Mutes or unmutes the sound effects.
+    static void flipSound();
+    /// Unmuting starts the music; muting stops it (all audio while none was started).
+    static void flipMusic();
 
     static LayerSettings* create();
     bool init() override;

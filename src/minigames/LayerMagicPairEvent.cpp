@@ -1,60 +1,118 @@
 #include "src/minigames/LayerMagicPairEvent.h"
 
 #include "src/core/EventScheduler.h"
-#include "src/core/StarList.h"
+#include "src/core/GameUtils.h"
+#include "src/minigames/LayerMagicPairBoard.h"
 
-#include <vector>
+#include "engine/storage/KeyValueStore.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace
 {
-StarList& configs()
-{
-    static StarList list("maigic_pair_config", LayerMagicPairEvent::kConfigCount);
-    return list;
-}
+constexpr std::array<int, 8> kCosts = {30, 32, 34, 36, 36, 38, 38, 38};
+constexpr int kCycle = 282; // one pass over levels 1..8
 } // namespace
+
+int miniGameTicketCost(int level)
+{
+    if (level < 1)
+        return kCosts[0];
+    return level <= int(kCosts.size()) ? kCosts[size_t(level - 1)] : kCosts.back();
+}
+
+PlayProgress miniGamePlayProgress(int level, int tickets)
+{
+    int n = std::max(0, tickets);
+    int plays = 0;
+    for (int l = level; l <= int(kCosts.size()); ++l)
+    {
+        const int cost = miniGameTicketCost(l);
+        if (n < cost)
+            return {float(plays), float(n), float(cost)};
+        n -= cost;
+        ++plays;
+    }
+    plays += n / kCycle * int(kCosts.size());
+    n %= kCycle;
+    for (int cost : kCosts)
+    {
+        if (n < cost)
+            return {float(plays), float(n), float(cost)};
+        n -= cost;
+        ++plays;
+    }
+    return {float(plays), float(n), float(kCosts[0])}; // not reached: n < kCycle
+}
+
+bool miniGamePopupDue(int secondsLeft, bool canPlay, int shownAt, int gap)
+{
+    const bool firstSeconds = secondsLeft >= 172786 && secondsLeft <= 172800;
+    if (!firstSeconds && (secondsLeft < 1 || secondsLeft > 172800 || !canPlay))
+        return false;
+    return shownAt == 0 || static_cast<long long>(getGameTime()) - shownAt > gap;
+}
 
 int LayerMagicPairEvent::endTime = 0;
 
 int LayerMagicPairEvent::getSecondsLeft()
 {
-    return EventScheduler::secondsLeft(EActivitiesType::MagicPair, 172800);
+    endTime = EventScheduler::getEventEndTime(EActivitiesType::MagicPair);
+    return EventScheduler::secondsLeft(EActivitiesType::MagicPair, kWindow);
 }
 
 void LayerMagicPairEvent::resetProgress()
 {
-    // A new run starts from zeros; the kept entries outlive runs.
-    std::vector<int> fresh(kConfigCount, 0);
-    configs().assign(std::move(fresh));
-    configs().set(0, kStartTickets);
-}
-
-int LayerMagicPairEvent::getTickets()
-{
-    return configs().get(0);
+    eng::KeyValueStore::Batch batch;
+    LayerMagicPairBoard::reset();
+    LayerMagicPairBoard::saveConfig(MagicPairConfig::LevelWon, 0);
+    batch.commit();
 }
 
 void LayerMagicPairEvent::addTickets(int n)
 {
-    configs().change(0, n);
+    const int stored = LayerMagicPairBoard::readConfig(MagicPairConfig::Tickets);
+    const long long sum = stored < 0 ? n : static_cast<long long>(stored) + n;
+    LayerMagicPairBoard::saveConfig(MagicPairConfig::Tickets, int(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
 }
 
-int LayerMagicPairEvent::getConfig(int index)
+int LayerMagicPairEvent::getTickets()
 {
-    return configs().get(index);
+    return std::max(0, LayerMagicPairBoard::readConfig(MagicPairConfig::Tickets));
 }
 
-void LayerMagicPairEvent::loadConfig()
+int LayerMagicPairEvent::getLevel()
 {
-    configs().load();
+    return LayerMagicPairBoard::readConfig(MagicPairConfig::Level);
 }
 
-void LayerMagicPairEvent::saveConfig()
+int LayerMagicPairEvent::getTicketCost()
 {
-    configs().save();
+    return miniGameTicketCost(getLevel());
 }
 
-void LayerMagicPairEvent::unloadConfig()
+bool LayerMagicPairEvent::canPlay()
 {
-    configs().unload();
+    return getTickets() >= getTicketCost();
+}
+
+bool LayerMagicPairEvent::shouldShowPopup()
+{
+    return miniGamePopupDue(getSecondsLeft(), canPlay(), LayerMagicPairBoard::readConfig(MagicPairConfig::PopupShownAt),
+                            kPopupGap);
+}
+
+void LayerMagicPairEvent::markPopupShown()
+{
+    const int now = getGameTime();
+    eng::KeyValueStore::Batch batch;
+    eng::KeyValueStore::shared().setInt(kShowTimeKey, now);
+    LayerMagicPairBoard::saveConfig(MagicPairConfig::PopupShownAt, now);
+    batch.commit();
+}
+
+PlayProgress LayerMagicPairEvent::getPlayProgress()
+{
+    return miniGamePlayProgress(getLevel(), LayerMagicPairBoard::readConfig(MagicPairConfig::Tickets));
 }

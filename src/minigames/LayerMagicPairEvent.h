@@ -1,25 +1,52 @@
 #pragma once
-// The magic pair event's settings, a star-joined list under "maigic_pair_config"; index 0 holds the tickets.
+// The magic pair event's queries over its config list (LayerMagicPairBoard::configs): the two-day
+// window, tickets and the cost of each level, the popup rule, and the count of plays the tickets
+// pay for. The cost table and the count are shared with the monkey-run event.
+
+#include <array>
+
+/// How far a ticket balance goes from a level: the plays it pays in order, what is left over and
+/// the cost of the next play.
+struct PlayProgress
+{
+    float plays = 0;
+    float leftOver = 0;
+    float nextCost = 0;
+};
+
+/// The ticket cost of a play of the two ticket mini-games by level 1..8; 38 above 8, 30 at 0 or below.
+int miniGameTicketCost(int level);
+/// Plays the tickets pay from `level` on: level by level up to 8, then round the 1..8 cycle of
+/// 282 tickets. Negative tickets count as 0.
+PlayProgress miniGamePlayProgress(int level, int tickets);
+/// The popup rule of the two ticket mini-games: within the first 14 s of the two-day window, or
+/// while the event runs and the current level can be paid, when never shown or shown more than
+/// `gap` seconds ago.
+bool miniGamePopupDue(int secondsLeft, bool canPlay, int shownAt, int gap);
 
 class LayerMagicPairEvent
 {
 public:
-    static constexpr int kConfigCount = 6;
+    static constexpr int kWindow = 172800;
+    static constexpr int kPopupGap = 900;
+    static constexpr int kStartTickets = 30;
+    static constexpr const char* kShowTimeKey = "magicpair_run_showtime";
 
-    /// Seconds left while the event runs within 172800 s of its end, else -1.
-    static int getSecondsLeft();
     /// The end time the scheduler gave the running event.
     static int endTime;
-    /// The start operation the event scheduler calls.
+    /// Seconds left while the event runs within 172800 s of its end, else -1.
+    static int getSecondsLeft();
+    /// The start operation: tickets 30, boosters 2, level 1, then the level-won flag cleared.
     static void resetProgress();
-    static constexpr int kStartTickets = 30;
-    static int getTickets();
-    /// Index 0 += n, saved.
+    /// Tickets = n over a negative stored value, else stored + n.
     static void addTickets(int n);
-
-    static int getConfig(int index);
-    static void loadConfig();
-    static void saveConfig();
-    /// Forgets the loaded list, so the next access reads the store.
-    static void unloadConfig();
+    /// The stored tickets, at least 0.
+    static int getTickets();
+    static int getLevel();
+    static int getTicketCost();
+    static bool canPlay();
+    static bool shouldShowPopup();
+    /// "magicpair_run_showtime" and slot 4 = now, in one store batch.
+    static void markPopupShown();
+    static PlayProgress getPlayProgress();
 };

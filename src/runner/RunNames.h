@@ -72,6 +72,19 @@ inline constexpr int kGuideSwipeLayout = 7277;
 inline constexpr int kGuideHoldLayout = 7278;
 inline constexpr int kGuideMark = 7279;
 inline constexpr int kGroundName = 7280;
+/// The node name the main scene adds the monkey-run lobby under.
+inline constexpr int kLobbyName = 3419;
+inline constexpr int kLobbyLayout = 7281;
+inline constexpr int kLobbyLevelTimeline = 7282;
+inline constexpr int kLobbyChestTimeline = 7283;
+inline constexpr int kLobbyLastChestTimeline = 7284;
+inline constexpr int kShopLayout = 7285;
+inline constexpr int kHelpLayout = 7286;
+inline constexpr int kBananaCounterLayout = 7287;
+inline constexpr int kBananaCounterButton = 7288;
+inline constexpr int kBananaIconLayout = 7289;
+inline constexpr int kBananaHolder = 7290;
+inline constexpr int kCoinHolder = 7291;
 
 inline std::string name(int entry)
 {
