@@ -135,6 +135,8 @@ bool LayerRunResult::init()
 
     LayerMonkeyRunEvent::setLevelFinished(true);
     eng::Notifications::instance().addObserver(this, RewardedVideo::kWatchedNotification, [this] { onVideoWatched(); });
+    // The run's scene, and its video poll, is frozen under the pause scene: the popup polls itself.
+    addChild(RewardedVideo::create());
     addConfetti();
     return true;
 }
