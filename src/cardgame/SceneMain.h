@@ -90,6 +90,8 @@ public:
     static SceneMain* createScene();
     /// fromType := t, then a new main scene replaces the running one in a 0.6 s fade.
     static void returnToMap(EnterLevelFromType t);
+    /// Adds the monkey-run lobby under its name (string-table entry 3419) unless it is open.
+    void openMonkeyRunLobby();
     bool init() override;
     ~SceneMain() override;
     const char* typeName() const override { return "SceneMain"; }
@@ -145,8 +147,6 @@ private:
     void setUpStarLanding();
     void landStar(int index);
     void buildStartChecks();
-    /// Adds the monkey-run lobby under its name unless it is open.
-    void openMonkeyRunLobby();
     /// The chain's final step for a run that showed nothing.
     void finishQuietRun();
     /// The farm map's guide step on its build button, when the stars pay its build.

@@ -195,7 +195,8 @@ bool LayerMonkeyRunEvent::init()
     {
         eng::Node* node = child<eng::Node>(path, "Level" + std::to_string(i + 1));
         levels_[size_t(i)] = node;
-        levelTimelines_[size_t(i)] = eng::ui::LayoutLoader::loadTimeline(run_names::name(run_names::kLobbyLevelTimeline));
+        levelTimelines_[size_t(i)] =
+            eng::ui::LayoutLoader::loadTimeline(run_names::name(run_names::kLobbyLevelTimeline));
         node->runAction(levelTimelines_[size_t(i)].get());
         levelTimelines_[size_t(i)]->gotoFrameAndPause(0);
     }
@@ -314,25 +315,25 @@ void LayerMonkeyRunEvent::playLevelComplete(int level)
     }
     const int chest = level / 2 - 1;
     moveMarker(chests_[size_t(chest)], [] {});
-    runAction(eng::seq(eng::delay(kMarkerSeconds * 2), eng::callFunc(
-                                                           [this, chest, claim]
-                                                           {
-                                                               chestTimelines_[size_t(chest)]->play(0, 40, false);
-                                                               addToParent(claim.get(), nullptr);
-                                                           }),
-                       eng::delay(kClaimShowSeconds), eng::callFunc(
-                                                          [this, level, play]
-                                                          {
-                                                              if (level == kLevels)
-                                                              {
-                                                                  addToParent(LayerMonkeyRunRestart::create(),
-                                                                              LayerMonkeyRunRestart::kName);
-                                                                  play->setEnabled(true);
-                                                                  return;
-                                                              }
-                                                              moveMarker(levels_[size_t(level)],
-                                                                         [play] { play->setEnabled(true); });
-                                                          })));
+    runAction(eng::seq(eng::delay(kMarkerSeconds * 2),
+                       eng::callFunc(
+                           [this, chest, claim]
+                           {
+                               chestTimelines_[size_t(chest)]->play(0, 40, false);
+                               addToParent(claim.get(), nullptr);
+                           }),
+                       eng::delay(kClaimShowSeconds),
+                       eng::callFunc(
+                           [this, level, play]
+                           {
+                               if (level == kLevels)
+                               {
+                                   addToParent(LayerMonkeyRunRestart::create(), LayerMonkeyRunRestart::kName);
+                                   play->setEnabled(true);
+                                   return;
+                               }
+                               moveMarker(levels_[size_t(level)], [play] { play->setEnabled(true); });
+                           })));
 }
 
 void LayerMonkeyRunEvent::onButtonTouch(eng::ui::Widget* sender, eng::ui::TouchEvent event)
@@ -372,19 +373,21 @@ void LayerMonkeyRunEvent::startRun()
     timeline_->play(140, 300, false);
     playSound("twostoryOnto_get_turkey");
     onTick();
-    runAction(eng::seq(eng::delay(2), eng::callFunc(
-                                          [this]
-                                          {
-                                              monkey_->setAnimation(0, "open", false);
-                                              playSound("twostoryOnto_dis_song");
-                                          }),
+    runAction(eng::seq(eng::delay(2),
+                       eng::callFunc(
+                           [this]
+                           {
+                               monkey_->setAnimation(0, "open", false);
+                               playSound("twostoryOnto_dis_song");
+                           }),
                        eng::delay(1), eng::callFunc([this] { timeline_->play(80, 100, false); }),
-                       eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                    []
-                                                    {
-                                                        if (SceneRunnerGame* run = SceneRunnerGame::createScene())
-                                                            eng::Stage::instance().replaceScene(run, 0.6f);
-                                                    }),
+                       eng::delay(1.0f / 3.0f),
+                       eng::callFunc(
+                           []
+                           {
+                               if (SceneRunnerGame* run = SceneRunnerGame::createScene())
+                                   eng::Stage::instance().replaceScene(run, 0.6f);
+                           }),
                        eng::removeSelf()));
 }
 

@@ -38,7 +38,8 @@ bool LayerMonkeyRunShop::init()
     UiTheme::updateButtonCloseTheme(close_);
     for (int i = 0; i < 3; ++i)
     {
-        eng::ui::Button* buy = child<eng::ui::Button>(child<eng::Node>(parts.root, "Node" + std::to_string(i + 1)), "Buy");
+        eng::ui::Button* buy =
+            child<eng::ui::Button>(child<eng::Node>(parts.root, "Node" + std::to_string(i + 1)), "Buy");
         buys_[size_t(i)] = buy;
         buy->setTag(i + 1);
         buy->setTouchCallback(handler);

@@ -21,8 +21,8 @@
 namespace
 {
 constexpr std::array<const char*, 7> kLayouts = {
-    "Theme3/LayerMiniGameQuit.csb", "macro/plus_lose.csb",       "festival/moth_firewall.csb",
-    "spirit/moth_grade.csb",        "break/spli_by.csb",         "rough/spli_initialize.csb",
+    "Theme3/LayerMiniGameQuit.csb", "macro/plus_lose.csb", "festival/moth_firewall.csb",
+    "spirit/moth_grade.csb",        "break/spli_by.csb",   "rough/spli_initialize.csb",
     "careless/each_someone.csb",
 };
 } // namespace

@@ -83,8 +83,8 @@ bool LayerRunResult::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    PopupParts parts = openPopupLayout(this, run_names::name(run_names::kResultLayout), 0, 45, 170,
-                                       "twostoryOnto_alo_ground");
+    PopupParts parts =
+        openPopupLayout(this, run_names::name(run_names::kResultLayout), 0, 45, 170, "twostoryOnto_alo_ground");
     parts.root->setName(kRootName);
     timeline_ = parts.timeline;
     eng::ui::LayoutRoot* root = parts.root;
@@ -159,8 +159,8 @@ void LayerRunResult::startNeedle()
         int multiplier; // set at the end of the move; 0 keeps it
     };
     static constexpr Swing kCycle[] = {
-        {70, 0.46667f, 3},  {45, 0.3f, 2},      {40, 0.26667f, 1},  {25, 0.16667f, 0},
-        {-25, 0.16667f, 2}, {-40, 0.26667f, 3}, {-45, 0.3f, 4},     {-70, 0.46667f, 0},
+        {70, 0.46667f, 3},  {45, 0.3f, 2},      {40, 0.26667f, 1}, {25, 0.16667f, 0},
+        {-25, 0.16667f, 2}, {-40, 0.26667f, 3}, {-45, 0.3f, 4},    {-70, 0.46667f, 0},
     };
     needle_->setRotation(-90);
     setMultiplier(4);
@@ -217,8 +217,8 @@ void LayerRunResult::collectPoint()
             b->setEnabled(false);
     stopNeedle();
     eng::Notifications::instance().removeAllObservers(this);
-    const eng::Vec2 from = flyFrom_ && flyFrom_->parent() ? flyFrom_->parent()->toWorld(flyFrom_->position())
-                                                          : eng::Vec2{};
+    const eng::Vec2 from =
+        flyFrom_ && flyFrom_->parent() ? flyFrom_->parent()->toWorld(flyFrom_->position()) : eng::Vec2{};
     counter_->addAnimation(nullptr, from, multiplier_ * LayerRunHud::bananaCount);
 
     eng::Node* host = parent();
@@ -227,21 +227,23 @@ void LayerRunResult::collectPoint()
     eng::Node* helper = eng::Node::create();
     host->addChild(helper);
     eng::Ptr<LayerRunResult> self(this);
-    helper->runAction(eng::seq(eng::delay(1.8f), eng::callFunc(
-                                                     [self]
-                                                     {
-                                                         if (self->timeline_)
-                                                             self->timeline_->play(95, 115, false);
-                                                         playSound("twostoryOnto_thi_tall");
-                                                     }),
-                               eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                            [self]
-                                                            {
-                                                                self->removeFromParent();
-                                                                if (LayerRunWorld::isToPos)
-                                                                    LayerRunWorld::nextLevel();
-                                                                LayerRunQuitLevel::returnToMap();
-                                                            }),
+    helper->runAction(eng::seq(eng::delay(1.8f),
+                               eng::callFunc(
+                                   [self]
+                                   {
+                                       if (self->timeline_)
+                                           self->timeline_->play(95, 115, false);
+                                       playSound("twostoryOnto_thi_tall");
+                                   }),
+                               eng::delay(1.0f / 3.0f),
+                               eng::callFunc(
+                                   [self]
+                                   {
+                                       self->removeFromParent();
+                                       if (LayerRunWorld::isToPos)
+                                           LayerRunWorld::nextLevel();
+                                       LayerRunQuitLevel::returnToMap();
+                                   }),
                                eng::removeSelf()));
 }
 

@@ -36,8 +36,7 @@ bool LayerRunRevive::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    const PopupParts parts =
-        openEventPopup(this, run_names::name(run_names::kReviveLayout), kRootName, 0, 60);
+    const PopupParts parts = openEventPopup(this, run_names::name(run_names::kReviveLayout), kRootName, 0, 60);
     timeline_ = parts.timeline;
     const float offset = float(UiTheme::layoutOffsetX());
 

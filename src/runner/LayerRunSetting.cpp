@@ -74,8 +74,9 @@ bool LayerRunSetting::init()
     quit_ = child<eng::ui::Button>(panel, getTableString(kQuitLevel));
     if (eng::Node* inbox = eng::ui::findChild(panel, getTableString(244)))
         inbox->setVisible(false);
-    for (auto [b, tag] : {std::pair{close_, kTagClose}, std::pair{close2_, kTagClose}, std::pair{language_, kTagLanguage},
-                          std::pair{sound_, kTagSound}, std::pair{music_, kTagMusic}, std::pair{quit_, kTagQuit}})
+    for (auto [b, tag] :
+         {std::pair{close_, kTagClose}, std::pair{close2_, kTagClose}, std::pair{language_, kTagLanguage},
+          std::pair{sound_, kTagSound}, std::pair{music_, kTagMusic}, std::pair{quit_, kTagQuit}})
         if (b)
         {
             b->setTag(tag);

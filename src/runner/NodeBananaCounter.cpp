@@ -47,7 +47,8 @@ void NodeBananaCounter::setNodes(eng::Node* holder, eng::Node* parent)
     holder_ = holder;
     if (holder_)
     {
-        eng::ui::Timeline* timeline = eng::ui::LayoutLoader::loadTimeline(run_names::name(run_names::kBananaCounterLayout));
+        eng::ui::Timeline* timeline =
+            eng::ui::LayoutLoader::loadTimeline(run_names::name(run_names::kBananaCounterLayout));
         holder_->runAction(timeline);
         timeline->play(0, 0, false);
         text_ = eng::ui::child<eng::ui::Text>(
@@ -77,8 +78,7 @@ eng::Vec2 NodeBananaCounter::controlPoint(eng::Vec2 from, eng::Vec2 to)
     const float theta = std::atan2(dy, dx) + std::numbers::pi_v<float> / 2;
     const float kx = float(eng::random::next() % 5) * 0.1f + 0.3f;
     const float ky = float(eng::random::next() % 5) * 0.1f + 0.3f;
-    return {from.x + (dx + kx * length * std::cos(theta)) * 0.5f,
-            from.y + (dy + ky * length * std::sin(theta)) * 0.5f};
+    return {from.x + (dx + kx * length * std::cos(theta)) * 0.5f, from.y + (dy + ky * length * std::sin(theta)) * 0.5f};
 }
 
 void NodeBananaCounter::addAnimation(eng::Node* /*node*/, eng::Vec2 from, int amount)
@@ -114,6 +114,6 @@ void NodeBananaCounter::addAnimation(eng::Node* /*node*/, eng::Vec2 from, int am
     addChild(rest);
     std::function<void()> payRest =
         FlyingGrant::attach(rest, [left = amount % kFlyingBananas] { NodeBananaCounter::addBananas(left); });
-    rest->runAction(
-        eng::seq(eng::delay(longestDelay + 0.1f + kFlightSeconds), eng::callFunc(std::move(payRest)), eng::removeSelf()));
+    rest->runAction(eng::seq(eng::delay(longestDelay + 0.1f + kFlightSeconds), eng::callFunc(std::move(payRest)),
+                             eng::removeSelf()));
 }

@@ -35,7 +35,10 @@ protected:
     }
     static eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }
     /// The event's window with `left` seconds to go.
-    static void runEvent(int left) { EventScheduler::setEventEndTime(EActivitiesType::MagicPair, getGameTime() + left); }
+    static void runEvent(int left)
+    {
+        EventScheduler::setEventEndTime(EActivitiesType::MagicPair, getGameTime() + left);
+    }
     static void useList(const char* text)
     {
         store().setString(Board::kConfigKey, text);
@@ -75,8 +78,8 @@ TEST_F(MagicPairModelTest, ShortListsGetTheFirstRunValuesAndFullListsAreKept)
 TEST_F(MagicPairModelTest, MovesAndCostsByLevel)
 {
     // level, moves, cost
-    const int cases[][3] = {{-1, 5, 30}, {0, 5, 30}, {1, 5, 30}, {2, 7, 32}, {3, 8, 34}, {4, 8, 36}, {5, 10, 36},
-                            {6, 10, 38}, {7, 12, 38}, {8, 12, 38}, {9, 5, 38}, {40, 5, 38}};
+    const int cases[][3] = {{-1, 5, 30}, {0, 5, 30},  {1, 5, 30},  {2, 7, 32},  {3, 8, 34}, {4, 8, 36},
+                            {5, 10, 36}, {6, 10, 38}, {7, 12, 38}, {8, 12, 38}, {9, 5, 38}, {40, 5, 38}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c[0]);
@@ -95,9 +98,9 @@ TEST_F(MagicPairModelTest, PlayProgressCountsLevelByLevelThenRoundTheCycle)
         float plays, left, next;
     };
     const Case cases[] = {
-        {8, 38, 1, 0, 30},      {8, 400, 11, 18, 34}, {1, 31, 1, 1, 32},   {1, 0, 0, 0, 30},
-        {1, -50, 0, 0, 30},     {1, 282, 8, 0, 30},   {1, 281, 7, 37, 38}, {3, 33, 0, 33, 34},
-        {9, 282 * 3 + 61, 25, 31, 32},
+        {8, 38, 1, 0, 30},   {8, 400, 11, 18, 34}, {1, 31, 1, 1, 32},
+        {1, 0, 0, 0, 30},    {1, -50, 0, 0, 30},   {1, 282, 8, 0, 30},
+        {1, 281, 7, 37, 38}, {3, 33, 0, 33, 34},   {9, 282 * 3 + 61, 25, 31, 32},
     };
     for (const Case& c : cases)
     {
