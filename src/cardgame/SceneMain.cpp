@@ -885,7 +885,12 @@ void SceneMain::buildStartChecks()
              LayerAsiaJourneyEvent::markPopupShown();
              showStartPopup(16);
          }},
-        {"wonder_deals", StartGate::AfterLevel, {}, show(17)},
+        {"wonder_deals", StartGate::AfterLevel, [] { return LayerWonderDeals::shouldShowPopup(); },
+         []
+         {
+             LayerWonderDeals::markPopupShown();
+             showStartPopup(17);
+         }},
         {"daily_flower", StartGate::Any, {}, {}},
         {"flash_sale", StartGate::Any, [] { return FlashSaleManager::shouldShowPopup(); },
          [] { FlashSaleManager::show(); }},

@@ -570,8 +570,9 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
     // 22. Wonder deals.
     if (pending(46))
     {
-        grant(46, [] {});
-        addPopup<LayerWonderDealsComplete>(scene, 0, "LayerWonderDealsComplete");
+        // The deal of the last requested purchase, whatever the row shows by now.
+        grant(46, [] { LayerWonderDeals::grantDeal(LayerWonderDeals::getBuyDeal()); });
+        addPopup<LayerWonderDealsComplete>(scene, 0, LayerWonderDealsComplete::kName);
         onChild<LayerWonderDeals>(scene, 566, [](LayerWonderDeals* deals) { deals->updateView(); });
     }
 
