@@ -35,6 +35,7 @@
 #include "src/core/JavaCalls.h"
 #include "src/core/LangText.h"
 #include "src/core/LevelStarData.h"
+#include "src/core/LevelStarProgress.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/NodeLevelChestIcon.h"
 #include "src/core/StringTable.h"
@@ -64,6 +65,7 @@
 #include "src/minigames/LayerBingoWinRow.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
 #include "src/minigames/LayerShellEvent.h"
+#include "src/minigames/LayerStarTournamentEvent.h"
 #include "src/minigames/LayerSuperRoulette.h"
 #include "src/minigames/LayerWishWheelEvent.h"
 #include "src/passes/LayerAdventurePass.h"
@@ -136,13 +138,15 @@ template <class T> eng::Node* makeRow()
 
 // One gain row check: the event's probe, and the row widget the event shows for a won level.
 // The rows are the events' own widgets; an event whose widget is not in the game yet is asked
-// and shows no row.
+// and shows no row. `alsoDone` is what a running event records for the win besides (or in place
+// of) its row; it runs in the win's store batch.
 struct GainRow
 {
     const char* event;
     int (*secondsLeft)();
     eng::Node* (*createRow)();
-    int childNameEntry;
+    int childNameEntry; // 0: no row
+    void (*alsoDone)() = nullptr;
 };
 
 const GainRow kGainRows[] = {
@@ -167,6 +171,7 @@ const GainRow kGainRows[] = {
     {"decorate home", &LayerDecorateHomeEvent::getSecondsLeft, nullptr, 1983},
     {"bingo", &LayerPandaBingoEvent::getSecondsLeft, &makeRow<LayerBingoWinRow>, 1984},
     {"open box", &LayerOpenBoxEvent::getSecondsLeft, &makeRow<LayerOpenBoxInfo>, 1985},
+    {"car race", &LayerCarRaceEvent::getSecondsLeft, nullptr, 0, &LayerCarRaceEvent::advancePlayer},
 };
 
 } // namespace
@@ -268,6 +273,7 @@ void LayerLevelWin::recordWin()
     LayerMonthlyQuest::countMonthlyLevel();
     if (LayerMagicalSale::getSecondsLeft() > 0)
         LayerMagicalSale::setStarCount(LayerMagicalSale::getStarCount() + 1);
+    LayerStarTournamentEvent::addUserStars(LevelStarProgress::getStarsCount());
     lastWinTime = GameConfig::get(EGameConfig::LastWinTime);
     GameConfig::set(EGameConfig::LastWinTime, getGameTime());
     GameConfig::set(EGameConfig::DifficultyPercent, -100);
@@ -398,9 +404,14 @@ void LayerLevelWin::showEventGains(int stars)
     rows_ = 0;
     for (const GainRow& check : kGainRows)
     {
-        const std::string name = getTableString(check.childNameEntry);
-        removeChildByName(name);
-        if (check.secondsLeft() < 1 || check.createRow == nullptr)
+        const std::string name = check.childNameEntry != 0 ? getTableString(check.childNameEntry) : std::string();
+        if (!name.empty())
+            removeChildByName(name);
+        if (check.secondsLeft() < 1)
+            continue;
+        if (check.alsoDone != nullptr)
+            check.alsoDone();
+        if (check.createRow == nullptr || name.empty())
             continue;
         eng::Node* row = check.createRow();
         if (row == nullptr)

@@ -93,12 +93,14 @@
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/MergeConfig.h"
 #include "src/minigames/LayerCarRaceEvent.h"
+#include "src/minigames/LayerCarRaceStart.h"
 #include "src/minigames/LayerJigsawEvent.h"
 #include "src/minigames/LayerMagicPairEvent.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
 #include "src/minigames/LayerShellEvent.h"
 #include "src/minigames/LayerStarTournamentEvent.h"
+#include "src/minigames/LayerStarTournamentIntro.h"
 #include "src/minigames/LayerSuperRoulette.h"
 #include "src/minigames/LayerWishWheelEvent.h"
 #include "src/minigames/NodeBingoIcon.h"
@@ -223,7 +225,7 @@ constexpr std::array<LayerEntry, SceneMain::kLayerCount> kLayers = {{
     {1424, &makeLayer<DreamDashLayer>},        // 1 dream dash board
     {1425, &makeLayer<LayerDreamDashLevels>},  // 2 dream dash levels
     {547, &makeLayer<LayerMonthlyQuest>},      // 3 monthly quest
-    {1427, nullptr},                           // 4 star tournament
+    {1427, &makeLayer<LayerStarTournamentEvent>}, // 4 star tournament
     {1452, nullptr},                           // 5 level-start popup (showPlayHelpLayer)
     {549, &makeLayer<LayerPiggyBank>},         // 6 piggy bank
     {550, &makeLayer<LayerFlashSale>},         // 7 flash sale
@@ -237,8 +239,8 @@ constexpr std::array<LayerEntry, SceneMain::kLayerCount> kLayers = {{
     {562, &makeLayer<LayerJigsawEvent>},       // 15 jigsaw
     {563, &makeLayer<LayerAsiaJourneyEvent>},  // 16 Asia journey
     {566, &makeLayer<LayerWonderDeals>},       // 17 wonder deals
-    {1441, nullptr},                           // 18 car race
-    {1442, nullptr},                           // 19 car race start
+    {1441, &makeLayer<LayerCarRaceEvent>},     // 18 car race
+    {1442, &makeLayer<LayerCarRaceStart>},     // 19 car race start
     {1443, nullptr},                           // 20 super roulette
     {568, nullptr},                            // 21 sale offer popup
     {35, &makeLayer<LayerAdventurePass>},      // 22 adventure pass
@@ -439,6 +441,12 @@ bool SceneMain::init()
     {
         notes.post(kItemBoughtNotification);
         scheduleOnce([this](float) { checkStartPopups(); }, 0.5f, "start_popups");
+    }
+    else if (LayerCarRaceEvent::getSecondsLeft() > 0 && LayerCarRaceEvent::isRaceOpen())
+    {
+        for (eng::Node* icon : eventIcons_)
+            if (auto* race = dynamic_cast<NodeCarRaceIcon*>(icon))
+                race->showAddEffect();
     }
 
     buildTopIcons();
@@ -833,8 +841,18 @@ void SceneMain::buildStartChecks()
          },
          show(26)},
         {"merge_welcome", StartGate::Any, {}, show(23)},
-        {"car_race_intro", StartGate::AfterLevel, {}, show(19)},
-        {"car_race", StartGate::AfterLevel, {}, show(18)},
+        {"car_race_intro", StartGate::AfterLevel, [] { return LayerCarRaceEvent::shouldShowIntro(); },
+         []
+         {
+             LayerCarRaceEvent::markIntroShown();
+             showStartPopup(19);
+         }},
+        {"car_race", StartGate::AfterLevel, [] { return LayerCarRaceEvent::shouldShowPopup(); },
+         []
+         {
+             LayerCarRaceEvent::markPopupShown();
+             showStartPopup(18);
+         }},
         {"magical_sale", StartGate::AfterLevel,
          [] { return LayerMagicalSale::getSecondsLeft() > 0 && LayerMagicalSale::shouldShowPopup(); },
          []
@@ -932,7 +950,13 @@ void SceneMain::buildStartChecks()
              if (LayerRateUs* rate = LayerRateUs::create())
                  addChild(rate);
          }},
-        {"star_tournament", StartGate::AfterLevel, {}, {}},
+        {"star_tournament", StartGate::AfterLevel, [] { return LayerStarTournamentEvent::shouldShowPopup(); },
+         [this]
+         {
+             if (childByName(LayerStarTournamentIntro::kNodeName) == nullptr)
+                 if (LayerStarTournamentIntro* intro = LayerStarTournamentIntro::create())
+                     addChild(intro, 0, LayerStarTournamentIntro::kNodeName);
+         }},
         {"merge_entry", StartGate::AfterLevel, [] { return LayerMergeEntry::shouldShowEntry(); },
          [] { ItemMergeMapIcon::openEntry(); }},
         {"shell", StartGate::AfterLevel, {}, {}},

@@ -1,130 +1,149 @@
+// The star tournament's leaderboard: 30 rows in a scroll view, the player's row pinned while it is
+// scrolled out of view, the hint for a player outside places 1..29, the countdown, and play.
 #include "src/minigames/LayerStarTournamentEvent.h"
 
-#include "src/cardgame/LevelData.h"
-#include "src/core/EventScheduler.h"
-#include "src/core/GameUtils.h"
-#include "src/core/LayerInbox.h"
+#include "src/cardgame/SceneMain.h"
+#include "src/core/GameConfig.h"
+#include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+#include "src/minigames/MiniGamePopup.h"
+#include "src/minigames/NodeStarTournamentRow.h"
 
-#include "engine/base/Log.h"
-#include "engine/base/Random.h"
-#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/Text.h"
 
-#include <algorithm>
-#include <charconv>
-#include <functional>
+#include <cstdlib>
 #include <string>
 
 namespace
 {
 
-constexpr const char* kUserStarKey = "tournament_user_star";
-constexpr const char* kEndStarsKey = "tournament_end_stars";
-constexpr const char* kIndexKey = "tournament_idx";
+const char* leaderboardLayout(int theme)
+{
+    static constexpr const char* kFiles[7] = {
+        "shape/zero/url_equality.csb",     "macro/plus_priority.csb",   "festival/moth_slow.csb",
+        "spirit/moth_fair.csb",            "break/spli_parentheses.csb", "rough/each_thread_safe.csb",
+        "careless/each_constructor.csb",
+    };
+    return kFiles[theme >= 1 && theme <= 6 ? theme : 0];
+}
+
+template <class T> T* at(eng::Node* parent, int entry)
+{
+    return eng::ui::child<T>(parent, getTableString(entry));
+}
 
 } // namespace
 
-int LayerStarTournamentEvent::getSecondsLeft()
+LayerStarTournamentEvent* LayerStarTournamentEvent::create()
 {
-    return EventScheduler::secondsLeft(EActivitiesType::StarTournament, kDuration);
+    return eng::makeObject<LayerStarTournamentEvent>();
 }
 
-void LayerStarTournamentEvent::reset()
+bool LayerStarTournamentEvent::init()
 {
-    payOut();
-    eng::KeyValueStore& store = eng::KeyValueStore::shared();
-    store.setInt("tournament_showed", 0);
-    store.setInt(kIndexKey, store.getInt(kIndexKey, 0) + 1);
-    store.setInt(kUserStarKey, 0);
-    generateEndStars();
-    EventScheduler::setEventEndTime(EActivitiesType::StarTournament, getGameTime() + kDuration);
-}
-
-bool LayerStarTournamentEvent::tryStart()
-{
-    if (LevelData::level() < kMinLevel)
+    if (!Node::init())
         return false;
-    const long long end = EventScheduler::getEventEndTime(EActivitiesType::StarTournament);
-    const long long now = getGameTime();
-    return end == 0 || now - end > kDuration - 1 || end - now > kDuration;
-}
+    const PopupParts parts = openEventPopup(this, leaderboardLayout(GameConfig::ui_theme), kRootName);
+    timeline_ = parts.timeline;
+    eng::Node* panel = parts.panel;
 
-void LayerStarTournamentEvent::generateEndStars()
-{
-    vectorStars.clear();
-    for (int base : kEndStars)
-    {
-        const int r = eng::random::range(0, 19);
-        vectorStars.push_back(int((float(r) / 100.0f + 0.9f) * float(base)));
-    }
-    std::sort(vectorStars.begin(), vectorStars.end(), std::greater<>());
-    std::string joined;
-    for (size_t i = 0; i < vectorStars.size(); ++i)
-        joined += (i == 0 ? "" : "*") + std::to_string(vectorStars[i]);
-    eng::KeyValueStore::shared().setString(kEndStarsKey, joined);
-}
+    hint_ = at<eng::ui::Text>(panel, 3079);
+    LangText::setLangStringByIdWrapped(hint_, 531, 2);
 
-void LayerStarTournamentEvent::loadBotStars()
-{
-    vectorStars.clear();
-    const std::string stored = eng::KeyValueStore::shared().getString(kEndStarsKey, "");
-    bool readable = true;
-    for (const std::string& piece : splitString(stored, "*", false))
-    {
-        int value = 0;
-        const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (ec != std::errc() || end != piece.data() + piece.size() || value < 0)
-        {
-            readable = false;
-            break;
-        }
-        vectorStars.push_back(value);
-    }
-    if (!readable || vectorStars.size() != size_t(kBotCount))
-    {
-        if (!stored.empty())
-            ENG_LOGW("%s: \"%s\" is not %d star counts; the bots are drawn again", kEndStarsKey, stored.c_str(),
-                     kBotCount);
-        generateEndStars();
-        return;
-    }
-    // The bots reach their final counts at the end of the round: a running round shows the share
-    // already past, an ended one (-1 left) the full counts.
-    const float share = float(kDuration - std::max(getSecondsLeft(), 0)) / float(kDuration);
-    for (int& stars : vectorStars)
-        stars = int(share * float(stars));
-}
-
-int LayerStarTournamentEvent::getPlayerRank()
-{
-    if (vectorStars.size() < size_t(kBotCount))
-        loadBotStars();
-    const int player = eng::KeyValueStore::shared().getInt(kUserStarKey, 0);
-    if (player <= 0)
-        return kBotCount;
-    for (size_t i = 0; i < vectorStars.size(); ++i)
-        if (player >= vectorStars[i])
-            return int(i);
-    return kBotCount;
-}
-
-int LayerStarTournamentEvent::getPrize(int rank)
-{
-    if (rank < 0 || rank >= int(kRewardCoins.size()))
-        return 0;
-    const int coins = kRewardCoins[size_t(rank)];
-    return eng::KeyValueStore::shared().getInt(kIndexKey, 0) % 2 != 0 ? coins / 3 : coins;
-}
-
-void LayerStarTournamentEvent::payOut()
-{
-    eng::KeyValueStore& store = eng::KeyValueStore::shared();
-    if (store.getInt(kUserStarKey, 0) < 1)
-        return;
-    // Ranked against the final counts: a list left in memory from the running round holds the
-    // bots' partial counts and would place the player too high.
+    loadNames();
     loadBotStars();
-    const int rank = getPlayerRank();
-    store.setInt(kUserStarKey, 0);
-    if (rank < int(kRewardCoins.size()))
-        LayerInbox::addMail(rank + 1, getPrize(rank), EventScheduler::getEventEndTime(EActivitiesType::StarTournament));
+
+    pinned_ = NodeStarTournamentRow::create();
+    pinned_->setNodes(at<eng::Node>(panel, 3080), panel, getPlayerRank());
+
+    scroll_ = at<eng::ui::ScrollPanel>(panel, 426);
+    scroll_->setScrollBarWidth(0);
+    scroll_->setScrollCallback(
+        [this](eng::ui::ScrollPanel*, eng::ui::ScrollEvent event)
+        {
+            if (event == eng::ui::ScrollEvent::Scrolling)
+                updatePinnedRow();
+        });
+    scroll_->setInnerSize({scroll_->innerSize().width, kInnerHeight});
+    const std::string rowName = getTableString(382);
+    for (int j = 0; j < kRowCount; ++j)
+    {
+        eng::Node* layout = nullptr;
+        if (j < 3)
+        {
+            layout = eng::ui::child<eng::Node>(scroll_, rowName + std::to_string(j + 1));
+        }
+        else
+        {
+            layout = eng::ui::LayoutLoader::load(getTableString(NodeStarTournamentRow::kRowLayoutEntry));
+            scroll_->addItem(layout, 0, rowName + std::to_string(j + 1));
+        }
+        if (!layout)
+            continue;
+        layout->setPosition(370.0f, kInnerHeight - 46.0f - kRowPitch * float(j));
+        NodeStarTournamentRow* row = NodeStarTournamentRow::create();
+        row->setNodes(layout, layout, j);
+        rows_.push_back(row);
+    }
+    scroll_->jumpToPercentVertical(0);
+
+    countdown_ = CountdownText::create();
+    countdown_->setNodes(at<eng::Node>(panel, CountdownText::kNameEntry), this, CountdownText::kLayoutFile);
+    countdown_->setSeconds(getSecondsLeft());
+
+    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
+    eng::ui::Button* close = at<eng::ui::Button>(panel, 50);
+    close->setTag(0);
+    close->setTouchCallback(handler);
+    UiTheme::updateButtonCloseTheme(close);
+    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 111), 530, 2);
+    eng::ui::Button* play = at<eng::ui::Button>(panel, 136);
+    play->setTag(1);
+    play->setTouchCallback(handler);
+    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(play, "Text"), 532);
+    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(at<eng::Node>(panel, 90), "Text"), 529);
+
+    updateView();
+    schedule([this](float) { countdown_->setSeconds(getSecondsLeft()); }, 1.0f, "tournament_tick");
+    return true;
+}
+
+void LayerStarTournamentEvent::updateView()
+{
+    const bool listed = getPlayerRank() <= 28;
+    hint_->setVisible(!listed);
+    scroll_->setVisible(listed);
+    if (listed)
+        updatePinnedRow();
+    else
+        pinned_->setVisible(false);
+}
+
+void LayerStarTournamentEvent::updatePinnedRow()
+{
+    if (!pinned_ || !scroll_)
+        return;
+    const int k = getPlayerRank();
+    // The band of rows in view, from the inner container's height: the top row is v, and about
+    // 4.2 rows below it are in view.
+    const int y = int(scroll_->innerPosition().y);
+    const float v = float(std::abs(y) / -75) + 24.8f;
+    pinned_->setVisible(float(k) + 0.5f < v || float(k) - 0.5f > v + 4.2f);
+}
+
+void LayerStarTournamentEvent::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(widget, event) || closing_)
+        return;
+    closing_ = true;
+    closeEventPopup(this, timeline_.get());
+    if (widget->tag() == 1)
+        SceneMain::showStartPopup(SceneMain::kPlayLevelLayer);
 }

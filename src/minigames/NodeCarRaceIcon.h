@@ -1,5 +1,6 @@
 #pragma once
-// The map icon of the LayerCarRaceEvent event: its time left, hidden once the event has nothing to show.
+// The car race's map icon: the time left and the player's place once its car moved; after a won
+// level it plays its progress effect.
 
 #include "src/core/NodeEventIcon.h"
 
@@ -9,4 +10,17 @@ public:
     NodeCarRaceIcon();
     static NodeCarRaceIcon* create();
     const char* typeName() const override { return "NodeCarRaceIcon"; }
+    bool init() override;
+    void updateView() override;
+    /// After 0.7 s the icon's frames 1..21, and 1/3 s later its effect with a sound.
+    void showAddEffect();
+
+    eng::Node* placeGroup() const { return placeGroup_; }
+    eng::ui::Text* placeText() const { return placeText_; }
+    eng::Node* effect() const { return effect_; }
+
+private:
+    eng::Node* placeGroup_ = nullptr;
+    eng::ui::Text* placeText_ = nullptr;
+    eng::Node* effect_ = nullptr;
 };

@@ -108,7 +108,8 @@ TEST_F(EventSchedulerTest, FreshPlayerAtLevel31StartsTheFirstFourOfTheScanAndThe
         EXPECT_EQ(countOf(t), 1) << int(t);
     }
     EXPECT_EQ(countOf(T::StarTournament), 1);
-    EXPECT_EQ(endOf(T::StarTournament), now + 172800);
+    // The tournament ends the seconds past since local midnight after its start (12:00:00 here).
+    EXPECT_EQ(endOf(T::StarTournament), now + getHourOfDay() * 3600 + currentMinute() * 60 + getSec());
     EXPECT_EQ(store().getInt("tournament_idx"), 1);
     EXPECT_EQ(store().getInt("shell_floor"), -1); // the shell event's start operation ran
     EXPECT_EQ(countOf(T::Monopoly), 0);
@@ -347,7 +348,7 @@ TEST_F(EventSchedulerTest, AYearOfDailyVisitsKeepsEveryRule)
                     ++tournaments;
                     EXPECT_GE(level, 31);
                     EXPECT_TRUE(lastEnd[0] == 0 || now - lastEnd[0] > 172799);
-                    EXPECT_EQ(end, now + 172800);
+                    EXPECT_EQ(end, now + getHourOfDay() * 3600 + currentMinute() * 60 + getSec());
                 }
                 else
                 {

@@ -39,7 +39,7 @@ protected:
     void finishedTournament(int index, int playerStars)
     {
         std::string joined;
-        for (int stars : T::kEndStars)
+        for (int stars : T::endStars)
             joined += (joined.empty() ? "" : "*") + std::to_string(stars);
         store().setString("tournament_end_stars", joined);
         store().setInt("tournament_idx", index);
@@ -138,10 +138,10 @@ TEST_F(StarTournamentTest, BotStarsScaleWithTheRoundAndABadListIsDrawnAgain)
         T::loadBotStars();
         ASSERT_EQ(T::vectorStars.size(), 30u);
         EXPECT_TRUE(std::is_sorted(T::vectorStars.rbegin(), T::vectorStars.rend()));
-        for (size_t i = 0; i < T::kEndStars.size(); ++i)
+        for (size_t i = 0; i < T::endStars.size(); ++i)
         {
-            EXPECT_GE(T::vectorStars[i], T::kEndStars[i] * 9 / 10 - 1) << i;
-            EXPECT_LE(T::vectorStars[i], T::kEndStars[i] * 109 / 100) << i;
+            EXPECT_GE(T::vectorStars[i], T::endStars[i] * 9 / 10 - 1) << i;
+            EXPECT_LE(T::vectorStars[i], T::endStars[i] * 109 / 100) << i;
         }
         const auto drawn = splitString(store().getString("tournament_end_stars", ""), "*", false);
         EXPECT_EQ(drawn.size(), 30u);

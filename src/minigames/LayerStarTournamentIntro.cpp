@@ -1,0 +1,78 @@
+#include "src/minigames/LayerStarTournamentIntro.h"
+
+#include "src/cardgame/SceneMain.h"
+#include "src/core/GameConfig.h"
+#include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/StringTable.h"
+#include "src/core/UiTheme.h"
+#include "src/minigames/LayerStarTournamentEvent.h"
+#include "src/minigames/MiniGamePopup.h"
+
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+
+namespace
+{
+
+const char* introLayout(int theme)
+{
+    static constexpr const char* kFiles[7] = {
+        "shape/zero/url_template.csb", "macro/plus_evening.csb", "festival/moth_coffee.csb", "spirit/moth_ole.csb",
+        "break/spli_result.csb",       "rough/each_sheep.csb",   "careless/each_reach.csb",
+    };
+    return kFiles[theme >= 1 && theme <= 6 ? theme : 0];
+}
+
+template <class T> T* at(eng::Node* parent, int entry)
+{
+    return eng::ui::child<T>(parent, getTableString(entry));
+}
+
+} // namespace
+
+LayerStarTournamentIntro* LayerStarTournamentIntro::create()
+{
+    return eng::makeObject<LayerStarTournamentIntro>();
+}
+
+bool LayerStarTournamentIntro::init()
+{
+    eng::KeyValueStore::shared().setInt("tournament_showed", 1);
+    if (!Node::init())
+        return false;
+    const PopupParts parts = openEventPopup(this, introLayout(GameConfig::ui_theme), kRootName);
+    timeline_ = parts.timeline;
+    eng::Node* panel = parts.panel;
+    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
+    eng::ui::Button* close = at<eng::ui::Button>(panel, 50);
+    close->setTag(0);
+    close->setTouchCallback(handler);
+    UiTheme::updateButtonCloseTheme(close);
+    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 152), 533, 2);
+    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 153), 534, 2);
+    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 154), 535, 2);
+    countdown_ = CountdownText::create();
+    countdown_->setNodes(at<eng::Node>(panel, CountdownText::kNameEntry), this, CountdownText::kLayoutFile);
+    countdown_->setSeconds(LayerStarTournamentEvent::getSecondsLeft());
+    eng::ui::Button* play = at<eng::ui::Button>(panel, 136);
+    play->setTag(1);
+    play->setTouchCallback(handler);
+    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(play, "Text"), 532);
+    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(at<eng::Node>(panel, 90), "Text"), 529);
+    schedule([this](float) { countdown_->setSeconds(LayerStarTournamentEvent::getSecondsLeft()); }, 1.0f,
+             "intro_tick");
+    return true;
+}
+
+void LayerStarTournamentIntro::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(widget, event) || closing_)
+        return;
+    closing_ = true;
+    closeEventPopup(this, timeline_.get());
+    if (widget->tag() == 1)
+        SceneMain::showStartPopup(4);
+}
