@@ -1,0 +1,460 @@
+// The star tournament's bots, rows, round length and screens, and the car race's rules and screens,
+// on the real store and the stepped stage; the won screen counts a level once for both.
+
+#include "src/cardgame/LayerGameScreen.h"
+#include "src/core/EventScheduler.h"
+#include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
+#include "src/core/LayerRewardItems.h"
+#include "src/core/StringTable.h"
+#include "src/minigames/LayerCarRaceEvent.h"
+#include "src/minigames/LayerCarRaceStart.h"
+#include "src/minigames/NodeCarRaceReward.h"
+#include "src/minigames/LayerStarTournamentEvent.h"
+#include "src/minigames/LayerStarTournamentIntro.h"
+#include "src/minigames/NodeCarRaceIcon.h"
+#include "src/minigames/NodeStarTournamentIcon.h"
+#include "src/minigames/NodeStarTournamentRow.h"
+#include "tests/cardgame/LevelLoopTestSupport.h"
+
+#include "engine/base/Clock.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using T = LayerStarTournamentEvent;
+using R = LayerCarRaceEvent;
+
+class RaceAndTournamentTest : public testing_support::LevelLoopTest
+{
+protected:
+    void SetUp() override
+    {
+        LevelLoopTest::SetUp();
+        forget();
+    }
+    void TearDown() override
+    {
+        eng::Stage::instance().reset();
+        forget();
+        LevelLoopTest::TearDown();
+    }
+    static void forget()
+    {
+        EventScheduler::unloadEventConfigs();
+        R::unloadConfigs();
+        T::vectorStars.clear();
+        T::names.clear();
+    }
+    static eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }
+
+    /// A tournament with a day left whose bots now stand at `current` (stored as their doubles,
+    /// which half a round shows exactly), the player at `playerStars`.
+    static void runningTournament(const std::vector<int>& current, int playerStars)
+    {
+        std::string joined;
+        for (int stars : current)
+            joined += (joined.empty() ? "" : "*") + std::to_string(2 * stars);
+        store().setString("tournament_end_stars", joined);
+        store().setInt("tournament_user_star", playerStars);
+        EventScheduler::setEventEndTime(EActivitiesType::StarTournament, getGameTime() + T::kDuration / 2);
+        T::loadNames();
+        T::loadBotStars();
+    }
+    /// 60, 58, ..., 2: thirty distinct counts.
+    static std::vector<int> evenBots()
+    {
+        std::vector<int> bots;
+        for (int i = 0; i < T::kBotCount; ++i)
+            bots.push_back(60 - 2 * i);
+        return bots;
+    }
+
+    static void runningRace() { EventScheduler::setEventEndTime(EActivitiesType::CarRace, getGameTime() + 50000); }
+    /// The race list: positions of the five cars, their shown positions, rival speeds.
+    static void race(std::vector<int> positions, std::vector<int> shown, std::vector<int> speeds = {0, 0, 0, 0},
+                     int rewardTaken = 0, int introShown = 1)
+    {
+        std::vector<int> v(size_t(R::kConfigCount), 0);
+        for (size_t i = 0; i < 5; ++i)
+        {
+            v[i] = positions[i];
+            v[size_t(R::kShownPos) + i] = shown[i];
+        }
+        for (size_t k = 0; k < 4; ++k)
+            v[size_t(R::kRivalSpeed) + k] = speeds[k];
+        v[size_t(R::kUpdateStamp)] = getGameTime();
+        v[size_t(R::kRewardTaken)] = rewardTaken;
+        v[size_t(R::kIntroShown)] = introShown;
+        std::string joined;
+        for (int value : v)
+            joined += (joined.empty() ? "" : "*") + std::to_string(value);
+        store().setString("car_real_config", joined);
+        R::unloadConfigs();
+    }
+    static std::string raceText(int id) { return LangText::getText(R::kTexts, id); }
+    template <class N> int countOf(eng::Node* parent) const
+    {
+        return int(std::count_if(parent->children().begin(), parent->children().end(),
+                                 [](const eng::Ptr<eng::Node>& n) { return dynamic_cast<N*>(n.get()) != nullptr; }));
+    }
+};
+
+// --- tournament model ----------------------------------------------------------------------
+
+// Rows: the player takes the row of a bot with as many stars and that bot moves one row down;
+// without stars the player is on no row. Bots' rows carry their names, the player's text 538.
+TEST_F(RaceAndTournamentTest, RowsPlaceThePlayerAheadOfATieAndNowhereWithoutStars)
+{
+    runningTournament(evenBots(), 54); // ties the bot at index 3
+    ASSERT_EQ(T::getPlayerRank(), 3);
+    EXPECT_EQ(T::getRowName(3), LangText::getStringById(538));
+    EXPECT_EQ(T::getRowStars(3), 54);
+    EXPECT_EQ(T::getRowName(2), T::names[2]);
+    EXPECT_EQ(T::getRowName(4), T::names[3]);
+    EXPECT_EQ(T::getRowStars(4), 54);
+    EXPECT_EQ(T::getRowStars(29), 4); // the bot of index 28
+
+    store().setInt("tournament_user_star", 0);
+    EXPECT_EQ(T::getPlayerRank(), 30);
+    for (int row = 0; row < 30; ++row)
+        ASSERT_EQ(T::getRowName(row), T::names[size_t(row)]) << row;
+}
+
+// Names: 30 of 9 characters from the 64-character set, stored; a stored list of 29 is drawn again.
+TEST_F(RaceAndTournamentTest, NamesAreThirtyOfNineCharactersAndAShortListIsDrawnAgain)
+{
+    T::generateNames();
+    ASSERT_EQ(T::names.size(), 30u);
+    for (const std::string& name : T::names)
+    {
+        EXPECT_EQ(name.size(), 9u);
+        EXPECT_TRUE(std::all_of(name.begin(), name.end(),
+                                [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '#'; }))
+            << name;
+    }
+    const std::vector<std::string> stored = T::names;
+    T::names.clear();
+    T::loadNames();
+    EXPECT_EQ(T::names, stored);
+
+    std::string shortList;
+    for (int i = 0; i < 29; ++i)
+        shortList += (i ? "*" : "") + stored[size_t(i)];
+    store().setString("tournament_names", shortList);
+    T::loadNames();
+    EXPECT_EQ(T::names.size(), 30u);
+    EXPECT_EQ(splitString(store().getString("tournament_names", ""), "*", false).size(), 30u);
+}
+
+// A round ends the seconds past since local midnight after its start; stars count only inside it.
+TEST_F(RaceAndTournamentTest, ARoundLastsTheSecondsSinceMidnightAndCountsStarsOnlyWhileItRuns)
+{
+    struct Case
+    {
+        int hour, minute, second;
+        int length;
+    };
+    for (const Case& c : {Case{0, 0, 30, 30}, Case{23, 0, 0, 82800}})
+    {
+        SCOPED_TRACE(c.length);
+        eng::Clock::setSimulated(eng::Clock::fromLocal(2026, 6, 15, c.hour, c.minute, c.second));
+        T::reset();
+        EXPECT_EQ(EventScheduler::getEventEndTime(EActivitiesType::StarTournament) - getGameTime(), c.length);
+        EXPECT_EQ(T::endTime, EventScheduler::getEventEndTime(EActivitiesType::StarTournament));
+        T::addUserStars(2);
+        EXPECT_EQ(T::getPlayerStars(), 2);
+        eng::Clock::advance(c.length);
+        T::addUserStars(3);
+        EXPECT_EQ(T::getPlayerStars(), 2);
+    }
+}
+
+// --- tournament screens --------------------------------------------------------------------
+
+// The pinned row shows only while the player's own row is scrolled out of the list's view.
+TEST_F(RaceAndTournamentTest, ThePinnedRowShowsWhileThePlayersRowIsOutOfView)
+{
+    runningTournament(evenBots(), 54);
+    LayerStarTournamentEvent* board = LayerStarTournamentEvent::create();
+    ASSERT_NE(board, nullptr);
+    scene()->addChild(board);
+    ASSERT_EQ(board->rows().size(), 30u);
+    EXPECT_EQ(board->pinnedRow()->row(), 3);
+    EXPECT_TRUE(board->rows()[3]->highlight()->isVisible());
+    EXPECT_FALSE(board->rows()[4]->highlight()->isVisible());
+    EXPECT_FALSE(board->rows()[10]->prizeGroup()->isVisible());
+    EXPECT_EQ(board->rows()[0]->prize()->text(), "90,000"); // an even tournament index pays the table
+
+    eng::ui::ScrollPanel* list = board->scrollView();
+    list->setContentSize({740, 405}); // the layout's view: about five rows
+    list->jumpToPercentVertical(0);
+    EXPECT_FALSE(board->pinnedRow()->isVisible());
+    list->jumpToPercentVertical(100);
+    EXPECT_TRUE(board->pinnedRow()->isVisible());
+    list->jumpToPercentVertical(0);
+    EXPECT_FALSE(board->pinnedRow()->isVisible());
+}
+
+// Place 29 sees the list and the icon's place; place 30 (ahead of the last bot only) sees the hint
+// and no place on the icon.
+TEST_F(RaceAndTournamentTest, Place29ShowsTheListAndPlace30TheHint)
+{
+    struct Case
+    {
+        int stars;
+        bool listed;
+        const char* iconPlace;
+    };
+    for (const Case& c : {Case{4, true, "29"}, Case{2, false, ""}, Case{0, false, ""}})
+    {
+        SCOPED_TRACE(c.stars);
+        runningTournament(evenBots(), c.stars);
+        LayerStarTournamentEvent* board = LayerStarTournamentEvent::create();
+        scene()->addChild(board);
+        EXPECT_EQ(board->scrollView()->isVisible(), c.listed);
+        EXPECT_EQ(board->hint()->isVisible(), !c.listed);
+        if (!c.listed)
+        {
+            EXPECT_FALSE(board->pinnedRow()->isVisible());
+        }
+        NodeStarTournamentIcon* icon = NodeStarTournamentIcon::create();
+        scene()->addChild(icon);
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_EQ(icon->placeGroup()->isVisible(), c.listed);
+        if (c.listed)
+        {
+            EXPECT_EQ(icon->placeText()->text(), c.iconPlace);
+        }
+        board->removeFromParent();
+        icon->removeFromParent();
+    }
+}
+
+// The intro is marked shown as it is built, so a second check of the chain finds nothing to show;
+// on the map after a level the chain adds it once.
+TEST_F(RaceAndTournamentTest, TheIntroShowsOncePerTournamentFromTheMapsChain)
+{
+    runningTournament(evenBots(), 0);
+    store().setInt("tournament_showed", 0);
+    store().setDouble("piggy_endtime", 836981600);
+    store().setInt("piggy_buy", 1);
+    store().setInt("level_quest", 1);
+    store().setString("farm_layer_config", "0*0*12");
+    store().setInt("merge_guide", 3);
+    store().setInt("monthly_guide", 2);
+    store().setInt("top_star_num", 0);
+    ASSERT_TRUE(T::shouldShowPopup() || LevelData::level() < T::kMinLevel);
+    SceneMain* map = runMap(40, EnterLevelFromType::LevelWon);
+    map->checkStartPopups();
+    stepSeconds(0.5);
+    EXPECT_NE(map->childByName(LayerStarTournamentIntro::kNodeName), nullptr);
+    EXPECT_EQ(store().getInt("tournament_showed"), 1);
+    EXPECT_FALSE(T::shouldShowPopup());
+}
+
+// --- race model ----------------------------------------------------------------------------
+
+TEST_F(RaceAndTournamentTest, RankingPutsThePlayerThenLowerRivalsFirstAtATie)
+{
+    runningRace();
+    struct Case
+    {
+        std::vector<int> positions;
+        std::array<int, 5> ranking;
+    };
+    for (const Case& c : {Case{{0, 0, 0, 0, 0}, {0, 1, 2, 3, 4}}, Case{{3, 3, 5, 1, 3}, {2, 0, 1, 4, 3}},
+                          Case{{15, 17, 16, 2, 2}, {1, 2, 0, 3, 4}}})
+    {
+        race(c.positions, {0, 0, 0, 0, 0});
+        EXPECT_EQ(R::getRanking(), c.ranking);
+    }
+    EXPECT_EQ(R::carX(0), 131);
+    EXPECT_EQ(R::carX(15), 666);
+}
+
+// The player finishing first, then two rivals: 17, 16 and 15, and the race closes; nothing moves
+// after, though a won level still saves.
+TEST_F(RaceAndTournamentTest, ThreeFinishersCloseTheRaceInFinishingOrder)
+{
+    runningRace();
+    race({14, 14, 14, 0, 0}, {0, 0, 0, 0, 0}, {100, 100, 0, 0});
+    R::advancePlayer();
+    R::tryAdvanceRival(0);
+    EXPECT_TRUE(R::isRaceOpen());
+    R::tryAdvanceRival(1);
+    EXPECT_EQ(R::getPosition(0), 17);
+    EXPECT_EQ(R::getPosition(1), 16);
+    EXPECT_EQ(R::getPosition(2), 15);
+    EXPECT_FALSE(R::isRaceOpen());
+    EXPECT_EQ(R::getPlayerPlace(), 0);
+    R::advancePlayer();
+    R::unloadConfigs();
+    EXPECT_EQ(R::getPosition(0), 17);
+}
+
+// The minute step: 119 s after the last step each rival gets one try and the stamp moves to now;
+// a stamp far back (1) is capped at a day of minutes.
+TEST_F(RaceAndTournamentTest, RivalsStepOncePerWholeMinuteAndAFarStampIsCapped)
+{
+    runningRace();
+    race({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {100, 100, 100, 100});
+    std::vector<int> v = {0, 0, 0, 0, 0, 100, 100, 100, 100, 0, 0, 0, 0, 0, getGameTime() - 119, 0, 0, 1};
+    std::string joined;
+    for (int value : v)
+        joined += (joined.empty() ? "" : "*") + std::to_string(value);
+    store().setString("car_real_config", joined);
+    R::unloadConfigs();
+    R::updateRivals();
+    for (int car = 1; car <= 4; ++car)
+        EXPECT_EQ(R::getPosition(car), 1) << car;
+    EXPECT_EQ(R::getConfig(R::kUpdateStamp), getGameTime());
+
+    v[size_t(R::kUpdateStamp)] = 1;
+    for (int k = 0; k < 4; ++k)
+        v[size_t(R::kRivalSpeed + k)] = 0;
+    joined.clear();
+    for (int value : v)
+        joined += (joined.empty() ? "" : "*") + std::to_string(value);
+    store().setString("car_real_config", joined);
+    R::unloadConfigs();
+    R::updateRivals();
+    EXPECT_TRUE(logContains("1440 are taken"));
+    EXPECT_EQ(R::getConfig(R::kUpdateStamp), getGameTime());
+}
+
+// A player still at 0 when three rivals finish has place index 0 but no reward.
+TEST_F(RaceAndTournamentTest, APlayerWhoNeverMovedGetsNoReward)
+{
+    runningRace();
+    race({0, 17, 16, 15, 0}, {0, 17, 16, 15, 0});
+    EXPECT_EQ(R::getPlayerPlace(), 0);
+    EXPECT_FALSE(R::isRewardDue());
+    R::grantReward();
+    EXPECT_EQ(R::getConfig(R::kRewardTaken), 0);
+    EXPECT_EQ(countOf<LayerRewardItems>(scene()), 0);
+}
+
+// A won level, through the real won screen, adds the level's stars to the tournament and moves
+// the race's car once, however often the screen shows it.
+TEST_F(RaceAndTournamentTest, AWonLevelCountsForTheTournamentAndTheRaceOnce)
+{
+    runningTournament(evenBots(), 5);
+    runningRace();
+    race({2, 0, 0, 0, 0}, {2, 0, 0, 0, 0});
+    SceneGameDirect* level = runLevel(40);
+    for (int screen = 0; screen < 2; ++screen)
+    {
+        LayerLevelWin* won = LayerLevelWin::create();
+        ASSERT_NE(won, nullptr);
+        level->screen()->addChild(won, 3, getTableString(LayerLevelWin::kChildNameEntry) + std::to_string(screen));
+        won->updateView();
+        won->updateView();
+    }
+    EXPECT_EQ(T::getPlayerStars(), 5 + 1); // the won screen's one star
+    R::unloadConfigs();
+    EXPECT_EQ(R::getPosition(0), 3);
+}
+
+// --- race screens --------------------------------------------------------------------------
+
+// A car five steps behind its position moves in 1.5 s with both buttons held, then stands where
+// its position puts it, saved as shown.
+TEST_F(RaceAndTournamentTest, CarsMoveToTheirPositionsWithTheButtonsHeld)
+{
+    runningRace();
+    race({5, 2, 0, 0, 0}, {0, 2, 0, 0, 0});
+    LayerCarRaceEvent* layer = LayerCarRaceEvent::create();
+    scene()->addChild(layer);
+    EXPECT_FALSE(layer->playButton()->isEnabled());
+    EXPECT_FALSE(layer->closeButton()->isEnabled());
+    stepSeconds(1.4);
+    EXPECT_FALSE(layer->playButton()->isEnabled());
+    stepSeconds(0.2);
+    EXPECT_TRUE(layer->playButton()->isEnabled());
+    EXPECT_FLOAT_EQ(layer->car(0)->positionX(), float(R::carX(5)));
+    EXPECT_EQ(R::getShownPosition(0), 5);
+    EXPECT_EQ(layer->status()->text(), raceText(29));
+    EXPECT_EQ(layer->positionText(0)->text(), "5");
+}
+
+// A closed race's status: text 38 for places 4 and 5, text 37 for places 1..3 and for a player who
+// never moved.
+TEST_F(RaceAndTournamentTest, AClosedRaceTellsThePlayersPlace)
+{
+    runningRace();
+    struct Case
+    {
+        int player;
+        int text;
+    };
+    for (const Case& c : {Case{3, 38}, Case{1, 38}, Case{0, 37}})
+    {
+        SCOPED_TRACE(c.player);
+        race({c.player, 17, 16, 15, c.player == 1 ? 2 : 0}, {c.player, 17, 16, 15, c.player == 1 ? 2 : 0});
+        LayerCarRaceEvent* layer = LayerCarRaceEvent::create();
+        scene()->addChild(layer);
+        EXPECT_EQ(layer->status()->text(), raceText(c.text));
+        EXPECT_FALSE(layer->playButton()->isVisible());
+        layer->removeFromParent();
+    }
+}
+
+// A closed race won by the player: closing pays place 1's prize once in one popup and opens the
+// start popup; reopening pays nothing; the start popup's start resets the race (the intro flag
+// kept) and opens the race screen again.
+TEST_F(RaceAndTournamentTest, ClosingAWonRacePaysOnceAndTheStartPopupBeginsANewRace)
+{
+    runningRace();
+    race({17, 16, 15, 3, 0}, {17, 16, 15, 3, 0});
+    LayerCarRaceEvent* layer = LayerCarRaceEvent::create();
+    scene()->addChild(layer);
+    EXPECT_TRUE(layer->rewardPanel(0)->isVisible());
+    EXPECT_EQ(layer->reward(0)->shownPlace(), 0);
+    EXPECT_FALSE(layer->car(0)->isVisible());
+    EXPECT_EQ(layer->status()->text(), raceText(37));
+    tapNode(layer->closeButton());
+    stepSeconds(0.5);
+
+    ASSERT_EQ(countOf<LayerRewardItems>(scene()), 1);
+    LayerRewardItems* prize = nullptr;
+    for (const auto& child : scene()->children())
+        if (auto* p = dynamic_cast<LayerRewardItems*>(child.get()))
+            prize = p;
+    EXPECT_TRUE(prize->isGranted());
+    EXPECT_EQ(prize->count(GameItem(13)), 60);
+    for (int item : {3, 4, 5, 2, 0, 1, 6})
+        EXPECT_EQ(prize->count(GameItem(item)), 1) << item;
+    EXPECT_EQ(R::getConfig(R::kRewardTaken), 1);
+    ASSERT_EQ(countOf<LayerCarRaceStart>(scene()), 1);
+
+    LayerCarRaceEvent* again = LayerCarRaceEvent::create();
+    scene()->addChild(again);
+    R::grantReward();
+    EXPECT_EQ(countOf<LayerRewardItems>(scene()), 1);
+    again->removeFromParent();
+
+    LayerCarRaceStart* start = nullptr;
+    for (const auto& child : scene()->children())
+        if (auto* s = dynamic_cast<LayerCarRaceStart*>(child.get()))
+            start = s;
+    ASSERT_NE(start, nullptr);
+    tapNode(start->seekByName(getTableString(76)));
+    stepSeconds(0.5);
+    EXPECT_TRUE(R::isRaceOpen());
+    EXPECT_EQ(R::getPosition(0), 0);
+    EXPECT_EQ(R::getConfig(R::kRewardTaken), 0);
+    EXPECT_EQ(R::getConfig(R::kIntroShown), 1);
+    EXPECT_EQ(countOf<LayerCarRaceStart>(scene()), 0);
+    EXPECT_NE(scene()->childByName(getTableString(SceneMain::layerNameEntry(18))), nullptr);
+}
+
+} // namespace
