@@ -239,26 +239,41 @@ TEST_F(RaceAndTournamentTest, Place29ShowsTheListAndPlace30TheHint)
     }
 }
 
-// The intro is marked shown as it is built, so a second check of the chain finds nothing to show;
-// on the map after a level the chain adds it once.
-TEST_F(RaceAndTournamentTest, TheIntroShowsOncePerTournamentFromTheMapsChain)
+// The intro is marked shown as it is built, so the chain's check finds nothing more to show; the
+// map's "star_tournament" check adds it after a level while the round runs. The car race's two
+// checks open the start popup once and the race screen when a car ran more than three steps
+// unseen.
+TEST_F(RaceAndTournamentTest, TheMapsChecksOpenTheIntroOnceAndTheRacePopups)
 {
     runningTournament(evenBots(), 0);
     store().setInt("tournament_showed", 0);
-    store().setDouble("piggy_endtime", 836981600);
-    store().setInt("piggy_buy", 1);
-    store().setInt("level_quest", 1);
-    store().setString("farm_layer_config", "0*0*12");
-    store().setInt("merge_guide", 3);
-    store().setInt("monthly_guide", 2);
-    store().setInt("top_star_num", 0);
-    ASSERT_TRUE(T::shouldShowPopup() || LevelData::level() < T::kMinLevel);
+    runningRace();
+    race({4, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0}, 0, 0);
     SceneMain* map = runMap(40, EnterLevelFromType::LevelWon);
-    map->checkStartPopups();
-    stepSeconds(0.5);
+
+    StartCheck* intro = map->startCheck("star_tournament");
+    ASSERT_NE(intro, nullptr);
+    ASSERT_TRUE(intro->due && intro->due());
+    intro->open();
     EXPECT_NE(map->childByName(LayerStarTournamentIntro::kNodeName), nullptr);
     EXPECT_EQ(store().getInt("tournament_showed"), 1);
-    EXPECT_FALSE(T::shouldShowPopup());
+    EXPECT_FALSE(intro->due());
+
+    StartCheck* raceIntro = map->startCheck("car_race_intro");
+    ASSERT_TRUE(raceIntro->due && raceIntro->due());
+    raceIntro->open();
+    EXPECT_FALSE(raceIntro->due());
+    EXPECT_EQ(SceneMain::layerToShow, 19);
+    stepFrames(1);
+    EXPECT_NE(map->childByName(getTableString(SceneMain::layerNameEntry(19))), nullptr);
+
+    StartCheck* racePopup = map->startCheck("car_race");
+    ASSERT_TRUE(racePopup->due && racePopup->due());
+    racePopup->open();
+    stepFrames(1);
+    EXPECT_NE(map->childByName(getTableString(SceneMain::layerNameEntry(18))), nullptr);
+    stepSeconds(2.0); // the player's car runs its four steps and is shown there
+    EXPECT_FALSE(racePopup->due());
 }
 
 // --- race model ----------------------------------------------------------------------------
