@@ -1,18 +1,24 @@
 #include "src/boardgames/AsiaJourneyExtraCoins.h"
 
+#include "src/boardgames/LayerAsiaJourneyEvent.h"
+#include "src/boardgames/LayerAsiaJourneyShopExtraCoins.h"
+#include "src/core/StringTable.h"
+
+AsiaJourneyExtraCoins::AsiaJourneyExtraCoins()
+    : AsiaJourneyModeCounter({2840, nodeName(), 31, &LayerAsiaJourneyEvent::getExtraCoinsSecondsLeft,
+                              &LayerAsiaJourneyEvent::getSuperSecondsLeft, false})
+{
+}
+
 AsiaJourneyExtraCoins* AsiaJourneyExtraCoins::create()
 {
     return eng::makeObject<AsiaJourneyExtraCoins>();
 }
 
-std::string AsiaJourneyExtraCoins::nodeName()
+void AsiaJourneyExtraCoins::openShop(eng::Node* where)
 {
-    return "AsiaJourneyExtraCoins";
-}
-
-void AsiaJourneyExtraCoins::setNodes(eng::Node* node, eng::Node* host)
-{
-    node_ = node;
-    if (host)
-        host->addChild(this, 0, nodeName());
+    const std::string name = getTableString(LayerAsiaJourneyEvent::kExtraShopEntry);
+    if (!where->childByName(name))
+        if (LayerAsiaJourneyShopExtraCoins* shop = LayerAsiaJourneyShopExtraCoins::create())
+            where->addChild(shop, 0, name);
 }

@@ -1,21 +1,16 @@
 #pragma once
-// The extra-coins counter of the journey board (a stand-in until its clock and shop button are built).
+// The journey board's counter of the extra-coins mode: its time left while it runs, else its shop's offer.
 
-#include "engine/scene/Node.h"
+#include "src/boardgames/AsiaJourneyModeCounter.h"
 
-#include <string>
-
-class AsiaJourneyExtraCoins : public eng::Node
+class AsiaJourneyExtraCoins : public AsiaJourneyModeCounter
 {
 public:
+    AsiaJourneyExtraCoins();
     static AsiaJourneyExtraCoins* create();
     const char* typeName() const override { return "AsiaJourneyExtraCoins"; }
+    static std::string nodeName() { return "AsiaJourneyExtraCoins"; }
 
-    /// Takes its place on `node` of the host's layout and joins `host` under its name.
-    void setNodes(eng::Node* node, eng::Node* host);
-    eng::Node* node() const { return node_; }
-    static std::string nodeName();
-
-private:
-    eng::Node* node_ = nullptr;
+protected:
+    void openShop(eng::Node* where) override;
 };

@@ -1,21 +1,16 @@
 #pragma once
-// The super-dice counter of the journey board (a stand-in until its clock and shop button are built).
+// The journey board's counter of the super-dice mode: its time left while it runs, else its shop's offer.
 
-#include "engine/scene/Node.h"
+#include "src/boardgames/AsiaJourneyModeCounter.h"
 
-#include <string>
-
-class AsiaJourneySuperDice : public eng::Node
+class AsiaJourneySuperDice : public AsiaJourneyModeCounter
 {
 public:
+    AsiaJourneySuperDice();
     static AsiaJourneySuperDice* create();
     const char* typeName() const override { return "AsiaJourneySuperDice"; }
+    static std::string nodeName() { return "AsiaJourneySuperDice"; }
 
-    /// Takes its place on `node` of the host's layout and joins `host` under its name.
-    void setNodes(eng::Node* node, eng::Node* host);
-    eng::Node* node() const { return node_; }
-    static std::string nodeName();
-
-private:
-    eng::Node* node_ = nullptr;
+protected:
+    void openShop(eng::Node* where) override;
 };

@@ -1,11 +1,14 @@
 #pragma once
-// The help page of the journey's building board (a stand-in until it is built).
+// The help page of the dice journey's building board.
 
-#include "engine/scene/Node.h"
+#include "src/boardgames/AsiaJourneyPage.h"
 
-class LayerAsiaJourneyBuildHelp : public eng::Node
+class LayerAsiaJourneyBuildHelp : public AsiaJourneyPage
 {
 public:
+    static constexpr const char* kNodeName = "LayerAsiaJourneyBuildHelp";
+
     static LayerAsiaJourneyBuildHelp* create();
+    bool init() override;
     const char* typeName() const override { return "LayerAsiaJourneyBuildHelp"; }
 };

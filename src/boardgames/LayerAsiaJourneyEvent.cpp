@@ -876,9 +876,14 @@ void LayerAsiaJourneyEvent::awardCoins(eng::Node* from, int coins, float showDel
 
 void LayerAsiaJourneyEvent::addExtraCoins(int coins)
 {
-    addParticle(potNode_, "unique/shor_arrow.plist", {0.5f, 0.5f}, {49, 35}, 1.0f);
     // The pot is written at once; its labels change when the pot has swollen.
     setExtraCoins(getExtraCoins() + coins);
+    showPotGrowth();
+}
+
+void LayerAsiaJourneyEvent::showPotGrowth()
+{
+    addParticle(potNode_, "unique/shor_arrow.plist", {0.5f, 0.5f}, {49, 35}, 1.0f);
     potNode_->stopAllActions();
     potNode_->runAction(eng::seq(eng::scaleTo(1.0f / 6.0f, 1.5f),
                                  eng::callFunc(

@@ -229,6 +229,8 @@ public:
     /// after `showDelay` seconds and the coins fly into the balance 1.25 s later.
     void awardCoins(eng::Node* from, int coins, float showDelay = 0);
     void addExtraCoins(int coins);
+    /// The pot swelling and its labels catching up with the stored pot (written already).
+    void showPotGrowth();
     /// The coin look rippling over the plain cells after an extra-coins purchase.
     void animateAllGatePoints();
     /// Opens the extra-coins shop while its counter shows, else the super-dice shop.

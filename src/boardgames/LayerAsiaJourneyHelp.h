@@ -1,11 +1,14 @@
 #pragma once
-// The dice journey's help pages (a stand-in until they are built).
+// The dice journey board's help page.
 
-#include "engine/scene/Node.h"
+#include "src/boardgames/AsiaJourneyPage.h"
 
-class LayerAsiaJourneyHelp : public eng::Node
+class LayerAsiaJourneyHelp : public AsiaJourneyPage
 {
 public:
+    static constexpr const char* kNodeName = "LayerAsiaJourneyHelp";
+
     static LayerAsiaJourneyHelp* create();
+    bool init() override;
     const char* typeName() const override { return "LayerAsiaJourneyHelp"; }
 };

@@ -1,12 +1,31 @@
 #pragma once
-// The map icon of the LayerAsiaJourneyEvent event: its time left, hidden once the event has nothing to show.
+// The dice journey's map icon: its time left, a badge of the dice in hand and to come from the
+// tickets (shown from 12 tickets or one die), an animation while there is something to roll, and
+// a tap that opens the journey board (popup 16).
 
 #include "src/core/NodeEventIcon.h"
+
+#include "engine/base/RefCounted.h"
+#include "engine/ui/Timeline.h"
 
 class NodeAsiaJourneyIcon : public NodeEventIcon
 {
 public:
     NodeAsiaJourneyIcon();
     static NodeAsiaJourneyIcon* create();
+    bool init() override;
     const char* typeName() const override { return "NodeAsiaJourneyIcon"; }
+
+    void updateView() override;
+    /// Something to roll: 12 tickets or more, or a die.
+    static bool hasDice();
+    eng::Node* badge() const { return badge_; }
+    eng::ui::Text* badgeText() const { return badgeText_; }
+    bool isAnimating() const { return timeline_ && timeline_->isLooping() && timeline_->isPlaying(); }
+
+private:
+    eng::Node* badge_ = nullptr;
+    eng::ui::Text* badgeText_ = nullptr;
+    eng::Ptr<eng::ui::Timeline> timeline_;
+    bool looping_ = false;
 };
