@@ -293,6 +293,8 @@ void SceneMain::returnToMap(EnterLevelFromType t)
 SceneMain::~SceneMain()
 {
     eng::Notifications::instance().removeAllObservers(this);
+    if (villaTouches_)
+        eng::Stage::instance().touches().remove(villaTouches_.get());
     if (instance == this)
         instance = nullptr;
 }
@@ -353,7 +355,8 @@ bool SceneMain::init()
     for (int entry : {kVillaStar, kVillaView})
         if (eng::Node* node = child<eng::Node>(leftPanel_, getTableString(entry)))
             node->setVisible(false);
-    bindHud(NodeVillaStar::create(), leftPanel_, child<eng::Node>(leftPanel_, getTableString(kVillaStar)));
+    if ((villaStar_ = NodeVillaStar::create()) != nullptr)
+        bindHud(villaStar_, leftPanel_, child<eng::Node>(leftPanel_, getTableString(kVillaStar)));
     bindHud(NodeVillaViewButton::create(), leftPanel_, child<eng::Node>(leftPanel_, getTableString(kVillaView)));
 
     buildEventIcons();
@@ -371,7 +374,8 @@ bool SceneMain::init()
         }
     }
 
-    buildFarm();
+    VillaLayer::initVillaData();
+    buildBackground();
     if (LayerMergeEntry::getSecondsLeft() > 0 && leftPanel_ != nullptr)
     {
         mergeIcon_ = ItemMergeMapIcon::create();
@@ -382,8 +386,8 @@ bool SceneMain::init()
     if (eng::Node* node = child<eng::Node>(bottomPanel_, getTableString(kVillaCollect)))
     {
         const bool shown = node->isVisible();
-        if (NodeVillaCollect* collect = NodeVillaCollect::create())
-            collect->setNodes(bottomPanel_, VillaLayer::m_petIndex, node);
+        if ((villaCollect_ = NodeVillaCollect::create()) != nullptr)
+            villaCollect_->setNodes(bottomPanel_, VillaLayer::m_petIndex, node);
         node->setVisible(shown); // the collect item shows only with the villa
     }
     bindHud(NodeSettingsButton::create(), rightPanel_, child<eng::Node>(rightPanel_, getTableString(kSettings)));
@@ -564,7 +568,7 @@ void SceneMain::placeIconInGrid()
     }
 }
 
-void SceneMain::buildFarm()
+void SceneMain::buildBackground()
 {
     using eng::ui::child;
     eng::Node* villaCollect = child<eng::Node>(bottomPanel_, getTableString(kVillaCollect));
@@ -594,7 +598,54 @@ void SceneMain::buildFarm()
         }
     }
 
-    // The villa is not in the game yet, so the farm map is always the background.
+    if (VillaLayer::isShow)
+        buildVilla();
+    else
+        buildFarm();
+}
+
+void SceneMain::buildVilla()
+{
+    using eng::ui::child;
+    villa_ = VillaLayer::create();
+    if (villa_ == nullptr)
+        return;
+    for (eng::Node* node : {child<eng::Node>(bottomPanel_, getTableString(kVillaCollect)),
+                            child<eng::Node>(leftPanel_, getTableString(kVillaView)),
+                            child<eng::Node>(leftPanel_, getTableString(kVillaStar))})
+        if (node != nullptr)
+            node->setVisible(true);
+    addChild(villa_, -2);
+    villa_->show();
+    // Every touch of the map reaches the villa after the widgets above it had their turn: the
+    // room pans and the pet is dragged. Began always claims, so moves and the end follow.
+    villaTouches_ = eng::Ptr<eng::TouchListener>(eng::TouchListener::create());
+    villaTouches_->onBegan = [this](const eng::Touch& t)
+    {
+        if (villa_ != nullptr)
+            villa_->onTouchBegan(t);
+        return true;
+    };
+    villaTouches_->onMoved = [this](const eng::Touch& t)
+    {
+        if (villa_ != nullptr)
+            villa_->onTouchMoved(t);
+    };
+    villaTouches_->onEnded = [this](const eng::Touch& t)
+    {
+        if (villa_ != nullptr)
+            villa_->savePetPosition(t);
+    };
+    villaTouches_->onCancelled = villaTouches_->onEnded;
+    eng::Stage::instance().touches().add(villaTouches_.get(), this);
+}
+
+void SceneMain::buildFarm()
+{
+    using eng::ui::child;
+    eng::Node* farmNode = child<eng::Node>(bottomPanel_, getTableString(kFarmNode));
+    eng::Node* farmStar = child<eng::Node>(leftPanel_, getTableString(kFarmStar));
+    eng::Node* farmBar = child<eng::Node>(bottomPanel_, getTableString(kFarmBar));
     farmMap_ = FarmMapLayer::create();
     if (farmMap_ == nullptr)
         return;

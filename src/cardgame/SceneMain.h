@@ -6,6 +6,8 @@
 
 #include "src/core/SceneBase.h"
 
+#include "engine/input/TouchDispatch.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -30,7 +32,10 @@ class NodeFlowerPassIcon;
 class NodeLevelQuest;
 class NodeMonthlyQuestIcon;
 class NodeStarChestIcon;
+class NodeVillaCollect;
+class NodeVillaStar;
 class TutorialGuideLayer;
+class VillaLayer;
 
 /// How the main map scene was entered.
 enum class EnterLevelFromType
@@ -128,6 +133,10 @@ public:
     eng::Node* rightPanel() const { return rightPanel_; }
     eng::Node* bottomPanel() const { return bottomPanel_; }
     FarmMapLayer* farmMap() const { return farmMap_; }
+    /// The villa, the background in place of the farm map while VillaLayer::isShow.
+    VillaLayer* villa() const { return villa_; }
+    NodeVillaStar* villaStar() const { return villaStar_; }
+    NodeVillaCollect* villaCollect() const { return villaCollect_; }
     /// The one grey effect the scene's sprites share (locked farm products), made on first use.
     EffectGrey* greyEffect();
     TutorialGuideLayer* guideLayer() const { return guide_; }
@@ -142,7 +151,10 @@ public:
 
 private:
     void buildEventIcons();
+    /// The villa or the farm map as the background, with their widgets.
+    void buildBackground();
     void buildFarm();
+    void buildVilla();
     void buildTopIcons();
     void setUpStarLanding();
     void landStar(int index);
@@ -169,6 +181,10 @@ private:
     NodeStarChestIcon* starChestIcon_ = nullptr;
     std::vector<eng::Node*> topIcons_;
     FarmMapLayer* farmMap_ = nullptr;
+    VillaLayer* villa_ = nullptr;
+    NodeVillaStar* villaStar_ = nullptr;
+    NodeVillaCollect* villaCollect_ = nullptr;
+    eng::Ptr<eng::TouchListener> villaTouches_;
     eng::Ptr<EffectGrey> grey_;
     TutorialGuideLayer* guide_ = nullptr;
     NodeCoins* coins_ = nullptr;

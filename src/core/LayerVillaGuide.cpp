@@ -120,6 +120,8 @@ VillaLayer* LayerVillaGuide::villa() const
 {
     if (villa_)
         return villa_;
+    if (SceneMain::instance && SceneMain::instance->villa())
+        return SceneMain::instance->villa();
     return parent() ? dynamic_cast<VillaLayer*>(parent()->seekByName("VillaLayer")) : nullptr;
 }
 
@@ -139,8 +141,9 @@ void LayerVillaGuide::onVillaGuideTap(eng::ui::Widget* sender, eng::ui::TouchEve
 {
     if (event != eng::ui::TouchEvent::Ended || !sender)
         return;
-    // The map's gate, unless the popup was given another.
-    if (isBlocked_ ? !isBlocked_() : (SceneMain::instance && !SceneMain::instance->isTouchBlocked()))
+    // Taps act while the map's input passes (the next page blocks it for 0.75 s), unless the
+    // popup was given another gate.
+    if (isBlocked_ ? isBlocked_() : (SceneMain::instance && SceneMain::instance->isTouchBlocked()))
         return;
     // A popup on its way out takes no more taps: a quick second tap would buy again.
     if (closing_)
@@ -177,13 +180,13 @@ void LayerVillaGuide::buy()
         home->timeline()->play(155, 175, false);
     if (home->animatedNode())
         home->animatedNode()->stopAllActions();
-    const int price = 3 * (std::max(0, VillaLayer::m_petIndex) + 1);
-    if (stars < price)
+    // The guide asks for three times the house's number of stars; the flight takes the piece's price.
+    if (stars < 3 * (std::max(0, VillaLayer::m_petIndex) + 1))
         return;
     close();
     home->furnitureCount += 1;
     setIntDefault(VillaLayer::furnitureKey(VillaLayer::m_petIndex), home->furnitureCount);
-    home->showStarFly(price);
+    home->showStarFly();
 }
 
 void LayerVillaGuide::nextPage()
@@ -215,10 +218,11 @@ void LayerVillaGuide::nextPage()
         };
     if (gate)
     {
-        gate(false);
+        // The map takes no input while the panel opens.
+        gate(true);
         eng::Node* timer = eng::Node::create();
         addChild(timer);
-        timer->runAction(eng::seq(eng::delay(0.75f), eng::callFunc([gate] { gate(true); }), eng::removeSelf()));
+        timer->runAction(eng::seq(eng::delay(0.75f), eng::callFunc([gate] { gate(false); }), eng::removeSelf()));
     }
 }
 

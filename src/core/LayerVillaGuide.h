@@ -37,8 +37,8 @@ public:
     void onVillaGuideTap(eng::ui::Widget* sender, eng::ui::TouchEvent event);
     void refresh() {}
 
-    /// The touch gate: taps act only while isBlocked() is true, and the next-page button lifts the
-    /// gate for 0.75 s. By default the map's (SceneMain::isTouchBlocked); without a map taps act.
+    /// The touch gate: taps act only while isBlocked() is false, and the next-page button blocks
+    /// for 0.75 s. By default the map's (SceneMain::isTouchBlocked); without a map taps act.
     void setTouchGate(std::function<bool()> isBlocked, std::function<void(bool)> setBlocked);
     /// The villa the popup works on; by default the node named "VillaLayer" of the popup's parent.
     void setVilla(VillaLayer* villa) { villa_ = villa; }

@@ -2,6 +2,7 @@
 
 #include "src/core/HudButtonSupport.h"
 #include "src/core/StringTable.h"
+#include "src/home/VillaLayer.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -21,12 +22,7 @@ bool NodeVillaCollect::bShowVillaGift = false;
 namespace
 {
 
-// The villa's own keys of a house: pieces bought, and collect steps taken.
-std::string furnitureKey(int furniture)
-{
-    return "furnitureIndex_" + std::to_string(furniture);
-}
-
+// The collect steps taken in a house.
 std::string villaCollectTimesKey(int furniture)
 {
     return "villaCollectTimes_" + std::to_string(furniture);
@@ -44,7 +40,7 @@ int NodeVillaCollect::targetOf(int furniture, int step)
 
 int NodeVillaCollect::progressOf(int furniture)
 {
-    return std::max(0, eng::KeyValueStore::shared().getInt(furnitureKey(furniture), 0));
+    return std::max(0, eng::KeyValueStore::shared().getInt(VillaLayer::furnitureKey(furniture), 0));
 }
 
 int NodeVillaCollect::stepOf(int furniture)

@@ -21,7 +21,7 @@ protected:
     {
         StoreTest::SetUp();
         VillaLayer::isShow = true;
-        VillaLayer::m_petIndex = 1; // a furniture costs 6 stars
+        VillaLayer::m_petIndex = 1; // the guide asks for 6 stars; a piece costs 2
         villa = VillaLayer::create();
         scene()->addChild(villa, -2);
         popup = LayerVillaGuide::create();
@@ -61,10 +61,10 @@ TEST_F(VillaGuideTest, TheGuideIsDueOnceWithStarsOnHand)
 
 TEST_F(VillaGuideTest, ABuyWithExactlyThePriceBuysOnceEvenWhenTappedTwice)
 {
-    VillaLayer::setTopStarNum(12);
+    VillaLayer::setTopStarNum(6);
     tapTag(17);
     tapTag(17); // a quick second tap finds the popup closing
-    EXPECT_EQ(VillaLayer::getTopStarNum(), 6);
+    EXPECT_EQ(VillaLayer::getTopStarNum(), 4);
     EXPECT_EQ(villa->furnitureCount, 1);
     EXPECT_EQ(store().getInt("furnitureIndex_1", 0), 1);
     EXPECT_TRUE(popup->isClosing());
@@ -86,17 +86,19 @@ TEST_F(VillaGuideTest, TooFewStarsBuyNothingAndTheGateHoldsTaps)
     EXPECT_EQ(villa->furnitureCount, 0);
     EXPECT_FALSE(popup->isClosing());
 
-    // While the map does not block touches the popup's taps do nothing; the next page lifts the
-    // gate for 0.75 s.
-    bool blocked = false;
+    // While the map blocks touches the popup's taps do nothing; the next page blocks them for
+    // 0.75 s and then lets them pass again.
+    bool blocked = true;
     popup->setTouchGate([&] { return blocked; }, [&](bool b) { blocked = b; });
     tapTag(3);
     EXPECT_FALSE(popup->isClosing());
-    blocked = true;
+    blocked = false;
     tapTag(16);
-    EXPECT_FALSE(blocked);
-    stepSeconds(0.8);
     EXPECT_TRUE(blocked);
+    tapTag(3);
+    EXPECT_FALSE(popup->isClosing());
+    stepSeconds(0.8);
+    EXPECT_FALSE(blocked);
     tapTag(3);
     EXPECT_TRUE(popup->isClosing());
 }
