@@ -1,6 +1,8 @@
 // The merge screen against the 16.67 ms frame budget: one frame of the screen with all 59 cells
 // of the board filled (generators cooling down with their badges, rotating lights, a bubble)
-// while its per-second ticks run, and one save of such a board.
+// while its per-second ticks run, and one save of such a board; a frame with the orders board
+// open over seven orders and the info bar on a cooling generator; the recount that follows every
+// board save (the build's ready list and the orders' held items).
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -11,7 +13,13 @@
 #include "src/core/GameApp.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StarList.h"
+#include "src/merge/ItemMergeBuildIcon.h"
+#include "src/merge/ItemMergeOrderIcon.h"
 #include "src/merge/LayerMergeBoard.h"
+#include "src/merge/LayerMergeBuild.h"
+#include "src/merge/LayerMergeCollection.h"
+#include "src/merge/LayerMergeOrders.h"
+#include "src/merge/NodeMergeItemInfoBar.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/NodeMergeItem.h"
 
@@ -134,5 +142,57 @@ void BM_MergeBoardSave(benchmark::State& state)
         board->save();
 }
 BENCHMARK(BM_MergeBoardSave)->Unit(benchmark::kMicrosecond);
+
+/// The full screen with seven orders on offer, the orders board open and the info bar showing
+/// the first cooling generator.
+LayerMergeEntry* openFullScreenWithOrders()
+{
+    LayerMergeEntry* entry = openFullScreen();
+    LayerMergeCollection::markSeen(7, 14, true);
+    LayerMergeOrders::generateOrders();
+    eng::KeyValueStore::shared().setInt("merge_build_index", 1);
+    if (LayerMergeBoard* board = entry->board())
+    {
+        board->setSelection({0, 0});
+        board->updateView();
+    }
+    entry->addChild(LayerMergeOrders::create(), 0, LayerMergeOrders::kNodeName);
+    for (int i = 0; i < 60; ++i)
+        eng::Stage::instance().step(kFrame);
+    return entry;
+}
+
+void BM_MergeOrdersBoardFrame(benchmark::State& state)
+{
+    LaunchedGame game;
+    LayerMergeEntry* entry = openFullScreenWithOrders();
+    if (entry->childByName(LayerMergeOrders::kNodeName) == nullptr || LayerMergeOrders::datas.size() != 7 ||
+        entry->infoBar()->shownPanel() != NodeMergeItemInfoBar::Panel::CoolDown)
+    {
+        state.SkipWithError("the orders board or the info bar did not open as set up");
+        return;
+    }
+    for (auto _ : state)
+        eng::Stage::instance().step(kFrame); // every 60th frame runs the board's and the bar's ticks
+}
+BENCHMARK(BM_MergeOrdersBoardFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MergeRecountAfterSave(benchmark::State& state)
+{
+    LaunchedGame game;
+    LayerMergeEntry* entry = openFullScreenWithOrders();
+    if (entry->board() == nullptr)
+    {
+        state.SkipWithError("no board");
+        return;
+    }
+    for (auto _ : state)
+    {
+        ItemMergeBuildIcon::refreshReadyItems();
+        benchmark::DoNotOptimize(ItemMergeOrderIcon::refreshOwnedCounts());
+    }
+    state.counters["ready"] = double(ItemMergeBuildIcon::finishedItems.size());
+}
+BENCHMARK(BM_MergeRecountAfterSave)->Unit(benchmark::kMicrosecond);
 
 } // namespace
