@@ -60,7 +60,13 @@
 #include "src/events/LayerEggSmash.h"
 #include "src/events/LayerFlowerSale.h"
 #include "src/events/LayerJollySantaEvent.h"
+#include "src/events/LayerCardRushSale.h"
 #include "src/events/LayerMagicalSale.h"
+#include "src/events/LayerSaleOfferA.h"
+#include "src/events/LayerSaleOfferB.h"
+#include "src/events/LayerSaleOfferPopup.h"
+#include "src/events/LayerSpecialOffer.h"
+#include "src/events/LayerSpecialPack.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerPiggyBank.h"
 #include "src/events/NodePiggyBankIcon.h"
@@ -229,10 +235,10 @@ constexpr std::array<LayerEntry, SceneMain::kLayerCount> kLayers = {{
     {1452, nullptr},                           // 5 level-start popup (showPlayHelpLayer)
     {549, &makeLayer<LayerPiggyBank>},         // 6 piggy bank
     {550, &makeLayer<LayerFlashSale>},         // 7 flash sale
-    {551, nullptr},                            // 8 sale offer B
-    {552, nullptr},                            // 9 sale offer A
-    {553, nullptr},                            // 10 card rush sale
-    {554, nullptr},                            // 11 special pack
+    {551, &makeLayer<LayerSaleOfferB>},        // 8 sale offer B
+    {552, &makeLayer<LayerSaleOfferA>},        // 9 sale offer A
+    {553, &makeLayer<LayerCardRushSale>},      // 10 card rush sale
+    {554, &makeLayer<LayerSpecialPack>},       // 11 special pack
     {555, &makeLayer<LayerTreasureWheelSale>}, // 12 treasure wheel sale
     {560, &makeLayer<LayerMagicalSale>},       // 13 magical sale
     {561, &makeLayer<LayerFlowerSale>},        // 14 flower sale
@@ -242,11 +248,11 @@ constexpr std::array<LayerEntry, SceneMain::kLayerCount> kLayers = {{
     {1441, &makeLayer<LayerCarRaceEvent>},     // 18 car race
     {1442, &makeLayer<LayerCarRaceStart>},     // 19 car race start
     {1443, nullptr},                           // 20 super roulette
-    {568, nullptr},                            // 21 sale offer popup
+    {568, &makeLayer<LayerSaleOfferPopup>},    // 21 sale offer popup
     {35, &makeLayer<LayerAdventurePass>},      // 22 adventure pass
     {1445, nullptr},                           // 23 merge welcome
     {0, nullptr},                              // 24 no popup
-    {584, nullptr},                            // 25 special offer
+    {584, &makeLayer<LayerSpecialOffer>},      // 25 special offer
     {1447, &makeLayer<LayerWelcomePack>},      // 26 welcome pack
 }};
 

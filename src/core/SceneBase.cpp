@@ -39,6 +39,7 @@
 #include "src/events/LayerOpenBoxSaleComplete.h"
 #include "src/events/LayerPiggyBank.h"
 #include "src/events/LayerPiggyBankOpen.h"
+#include "src/events/LayerSpecialOffer.h"
 #include "src/events/LayerSpecialOfferComplete.h"
 #include "src/events/LayerTreasureExpressGrab.h"
 #include "src/events/LayerTreasureExpressSale.h"
@@ -796,7 +797,7 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
         if (!pending(n))
             continue;
         closeEntry(scene, 584);
-        grant(n, [] {});
+        grant(n, [n] { LayerSpecialOffer::grantPack(n - LayerSpecialOffer::kFirstPurchaseIndex); });
         LayerSpecialOfferComplete::buyIndex = n - 50;
         addPopup<LayerSpecialOfferComplete>(scene, 0, "LayerNewYearSpecialsComplete");
     }
