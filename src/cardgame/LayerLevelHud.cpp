@@ -161,6 +161,7 @@ void LayerLevelHud::clearTicketCounts()
     for (TicketKind kind : kColumnOrder)
         ticketCount(kind) = 0;
     NodeMergeTicket::credited = false;
+    NodeDecorateHomeTicket::credited = false;
 }
 
 LayerLevelHud* LayerLevelHud::create()

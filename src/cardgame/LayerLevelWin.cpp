@@ -55,6 +55,7 @@
 #include "src/farm/FarmMapLayer.h"
 #include "src/farm/NodeFarmTicket.h"
 #include "src/home/LayerDecorateHomeEvent.h"
+#include "src/home/NodeDecorateHomeProgress.h"
 #include "src/home/LayerPandaHome.h"
 #include "src/home/VillaLayer.h"
 #include "src/merge/LayerMergeEntry.h"
@@ -168,7 +169,7 @@ const GainRow kGainRows[] = {
     {"egg smash", &LayerEggSmash::getSecondsLeft, &makeRow<LayerEggSmashWin>, 1980},
     {"panda maze", &PandaMazeLayer::getSecondsLeft, &makeRow<LayerPandaMazeTicketWin>, 1981},
     {"jolly santa", &LayerJollySantaEvent::getSecondsLeft, &makeRow<LayerJollySantaReward>, 1982},
-    {"decorate home", &LayerDecorateHomeEvent::getSecondsLeft, nullptr, 1983},
+    {"decorate home", &LayerDecorateHomeEvent::getSecondsLeft, &makeRow<NodeDecorateHomeProgress>, 1983},
     {"bingo", &LayerPandaBingoEvent::getSecondsLeft, &makeRow<LayerBingoWinRow>, 1984},
     {"open box", &LayerOpenBoxEvent::getSecondsLeft, &makeRow<LayerOpenBoxInfo>, 1985},
     {"car race", &LayerCarRaceEvent::getSecondsLeft, nullptr, 0, &LayerCarRaceEvent::advancePlayer},

@@ -210,6 +210,7 @@ const IconGuide kIconGuides[] = {
     {&isIcon<NodeEggSmashIcon>, &TutorialGuideLayer::tryShowEggSmashIconGuide},
     {&isIcon<NodePandaMazeIcon>, &TutorialGuideLayer::tryShowPandaMazeIconGuide},
     {&isIcon<NodeJollySantaIcon>, &TutorialGuideLayer::tryShowJollySantaIconGuide},
+    {&isIcon<NodeDecorateHomeIcon>, &TutorialGuideLayer::tryShowDecorateHomeIconGuide},
     {&isIcon<NodeBingoIcon>, &TutorialGuideLayer::tryShowPandaBingoIconGuide},
     {&isIcon<NodeOpenBoxIcon>, &TutorialGuideLayer::tryShowOpenBoxIconGuide},
     {&isIcon<NodeAdventurePassIcon>, &TutorialGuideLayer::tryShowAdventurePassIconGuide},

@@ -685,22 +685,36 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
         addPopup<LayerJollySantaShopComplete>(scene, 0, "LayerJollySantaShopComplete");
     }
 
-    // 31. The decorate-home shop.
+    // 31. The decorate-home shop: the pack is owed until its popup's collect; a popup that
+    // cannot take it now (one is open) leaves it for the board to show again.
     if (pending(73))
     {
-        grant(73, [] { LayerDecorateHomeEvent::setBought(4); });
+        grant(73,
+              []
+              {
+                  LayerDecorateHomeEvent::setBought(4);
+                  OwedPurchases::record(73, LayerDecorateHomeEvent::shopPack(), 0,
+                                        OwedPurchases::Unclaimed::ShownAgain);
+              });
         onChild<LayerDecorateHomeEvent>(scene, 27, [](LayerDecorateHomeEvent* e) { e->updateView(); });
-        addPopup<LayerDecorateHomeShopComplete>(scene, 0, "LayerDecorateHomeShopComplete");
+        if (!scene->childByName(LayerDecorateHomeShopComplete::kName))
+            addPopup<LayerDecorateHomeShopComplete>(scene, 0, LayerDecorateHomeShopComplete::kName);
     }
 
-    // 32. Decorate-home packs: each of 74..77.
+    // 32. Decorate-home packs: each of 74..77 is owed until its own popup's collect; a pack
+    // bought while one popup is open opens when that one closes.
     for (int n = 74; n <= 77; ++n)
     {
         if (!pending(n))
             continue;
-        grant(n, [] {});
+        grant(n,
+              [n]
+              {
+                  OwedPurchases::record(n, LayerDecorateHomeEvent::offerPack(n - 74), n - 74,
+                                        OwedPurchases::Unclaimed::ShownAgain);
+              });
         LayerDecorateHomePackBought::buyIndex = n - 74;
-        addPopup<LayerDecorateHomePackBought>(scene, 0, "LayerDecorateHomeMerryMomentsComplete");
+        LayerDecorateHomePackBought::showNext(scene);
         onChild<LayerDecorateHomeEvent>(scene, 27, [](LayerDecorateHomeEvent* e) { e->updateView(); });
     }
 

@@ -203,6 +203,16 @@ public:
     int tryShowJollySantaIconGuide(eng::Node* icon);
     int tryShowJollySantaGuide1(eng::Node* target);
     int tryShowJollySantaGuide2(eng::Node* target);
+    /// The decorate-home steps: the map icon on the event's guide step; board steps 0..4 on its
+    /// board guide step (0 a box, 1 the next box, 2 the chapter panel, 3 the room button, 4 the
+    /// door of room 0's view).
+    int tryShowDecorateHomeIconGuide(eng::Node* icon);
+    int tryShowDecorateHomeGuide(int step, eng::Node* target);
+    int tryShowDecorateHomeGuide0(eng::Node* target) { return tryShowDecorateHomeGuide(0, target); }
+    int tryShowDecorateHomeGuide1(eng::Node* target) { return tryShowDecorateHomeGuide(1, target); }
+    int tryShowDecorateHomeGuide2(eng::Node* target) { return tryShowDecorateHomeGuide(2, target); }
+    int tryShowDecorateHomeGuide3(eng::Node* target) { return tryShowDecorateHomeGuide(3, target); }
+    int tryShowDecorateHomeGuide4(eng::Node* target) { return tryShowDecorateHomeGuide(4, target); }
     /// The dice journey's steps 0..5 on its guide step; the task and fire-balloon steps on their
     /// own flags.
     int tryShowAsiaJourneyGuide(int step, eng::Node* target1, eng::Node* target2 = nullptr);

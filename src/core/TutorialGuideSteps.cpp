@@ -26,6 +26,7 @@
 #include "src/events/LayerJollySantaEvent.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerTreasureExpressSale.h"
+#include "src/home/LayerDecorateHomeEvent.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -647,6 +648,47 @@ int TutorialGuideLayer::tryShowJollySantaGuide1(eng::Node* target)
 int TutorialGuideLayer::tryShowJollySantaGuide2(eng::Node* target)
 {
     return tryShowStep(jollySantaStore(), 2, kJollySanta[2], target);
+}
+
+// --- decorate home --------------------------------------------------------------------------------
+
+namespace
+{
+GuideStepStore decorateHomeIconStore()
+{
+    return {[] { return LayerDecorateHomeEvent::getGuideStep(); },
+            [](int v) { LayerDecorateHomeEvent::setGuideStep(v); }};
+}
+
+GuideStepStore decorateHomeBoardStore()
+{
+    return {[] { return LayerDecorateHomeEvent::getRawIndex2(); },
+            [](int v) { LayerDecorateHomeEvent::setRawIndex2(v); }};
+}
+
+// the icon step, then board steps 0..4: text id, lines, bubble Y, finger rotation and offset,
+// catcher scale and tag, dim
+const GuideStepRow kDecorateHomeIcon = {"hit_decorate_home.csv", 1, 3, 360, 90, {110, 0}};
+const GuideStepRow kDecorateHome[5] = {
+    {"hit_decorate_home.csv", 2, 1, 150, -90, {-220, 0}, 3.2f, 2, 18, 0},
+    {"hit_decorate_home.csv", 3, 2, 150, -90, {-220, 0}, 3.4f, 2.2f, 19, 0},
+    {"hit_decorate_home.csv", 4, 2, 600, 90, {140, 250}, 30, 30, 20},
+    {"hit_decorate_home.csv", 5, 2, 360, -90, {-160, 0}, 3, 3, 9},
+    {"hit_decorate_home.csv", 6, 3, 120, 90, {220, 90}, 3, 3, 21, 0},
+};
+} // namespace
+
+int TutorialGuideLayer::tryShowDecorateHomeIconGuide(eng::Node* icon)
+{
+    return tryShowIconStep(decorateHomeIconStore(), LayerDecorateHomeEvent::getSecondsLeft() >= 1, kDecorateHomeIcon,
+                           icon);
+}
+
+int TutorialGuideLayer::tryShowDecorateHomeGuide(int step, eng::Node* target)
+{
+    if (step < 0 || step > 4)
+        return 0;
+    return tryShowStep(decorateHomeBoardStore(), step, kDecorateHome[size_t(step)], target);
 }
 
 namespace

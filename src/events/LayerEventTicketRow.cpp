@@ -61,8 +61,10 @@ bool LayerEventTicketRow::init()
     marker_->setPositionX(before_ / 100.0f * kMarkerTravel);
 
     // The level's tickets join the event's with the won screen's other gains.
-    banked_ = std::max(*spec_.levelCount, 0);
+    banked_ = spec_.credited && *spec_.credited ? 0 : std::max(*spec_.levelCount, 0);
     spec_.addTickets(banked_);
+    if (spec_.credited)
+        *spec_.credited = true;
     after_ = percentNow();
 
     RowProgress run;

@@ -29,6 +29,9 @@ struct EventTicketRowSpec
     bool (*canPlay)() = nullptr;
     /// Runs paid for, progress towards the next run, and its cost (0 read as 1).
     void (*plays)(float& runs, float& progress, float& nextCost) = nullptr;
+    /// Set once the won level's tickets were banked, so a rebuilt row banks nothing more (null:
+    /// the event does not guard it).
+    bool* credited = nullptr;
     /// The bar starts empty rather than at the progress before.
     bool startsEmpty = false;
 };

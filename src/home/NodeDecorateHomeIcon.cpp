@@ -1,10 +1,64 @@
 #include "src/home/NodeDecorateHomeIcon.h"
 
+#include "src/core/GameConfig.h"
+#include "src/core/GameUtils.h"
+#include "src/core/StringTable.h"
 #include "src/home/LayerDecorateHomeEvent.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+
+#include <string>
 
 NodeDecorateHomeIcon::NodeDecorateHomeIcon() : NodeEventIcon(&LayerDecorateHomeEvent::getSecondsLeft, -1) {}
 
 NodeDecorateHomeIcon* NodeDecorateHomeIcon::create()
 {
     return eng::makeObject<NodeDecorateHomeIcon>();
+}
+
+bool NodeDecorateHomeIcon::init()
+{
+    using eng::ui::child;
+    if (!NodeEventIcon::init())
+        return false;
+    layout_ = eng::ui::LayoutLoader::load(getTableString(kLayoutEntry));
+    layout_->setName("DecorateHomeIconRoot");
+    addChild(layout_, -1);
+    timeline_ = layout_->runTimeline();
+    timeline_->play(0, 110, true);
+    countdown_ = label();
+    if (const char* image = countdownImage(GameConfig::ui_theme); image[0] != '\0')
+    {
+        if (auto* background = child<eng::ui::Image>(layout_, getTableString(128)))
+            background->loadTexture(image);
+        countdown_->setColor({255, 255, 255});
+    }
+    badge_ = child<eng::Node>(layout_, getTableString(121));
+    badgeText_ = child<eng::ui::Text>(badge_, "Text");
+    updateView();
+    return true;
+}
+
+void NodeDecorateHomeIcon::updateView()
+{
+    const int left = LayerDecorateHomeEvent::getSecondsLeft();
+    setVisible(left >= 0);
+    if (!countdown_ || left < 0)
+        return;
+    countdown_->setText(formatTime(left));
+    const bool pays = LayerDecorateHomeEvent::hasEnoughTickets();
+    if (badge_)
+        badge_->setVisible(pays);
+    if (pays && badgeText_)
+        badgeText_->setText(std::to_string(LayerDecorateHomeEvent::getOpenCapacity().opens));
+}
+
+void NodeDecorateHomeIcon::openEvent()
+{
+    openOnMainScene(LayerDecorateHomeEvent::kNameEntry,
+                    [] { return static_cast<eng::Node*>(LayerDecorateHomeEvent::create()); });
 }
