@@ -21,8 +21,6 @@
 
 namespace
 {
-constexpr eng::Vec2 kTarget{50, 680};
-
 LayerPandaMazeBuild* findBuild(const eng::Node* popup)
 {
     const eng::Node* host = popup ? popup->parent() : nullptr;
@@ -115,40 +113,16 @@ void LayerPandaMazeComplete::onButton(eng::ui::Widget* sender, eng::ui::TouchEve
         return;
     playSound("twostoryOnto_htt_zoo");
     collect_->setEnabled(false);
-    eng::Node* host = parent() ? parent() : this;
     LayerPandaMazeBuild* build = findBuild(this);
+    std::vector<MazeFlight> flights;
     for (size_t j = 0; j < rewards_.size(); ++j)
-    {
-        const Item reward = rewards_[j];
-        const eng::Vec2 from = holders_[j]->toWorld({});
-        if (reward.item == GameItem::Coins)
-        {
-            NodeCoins::showPaidEffect(host, from, kTarget, reward.count, build ? &build->heldCoins() : nullptr);
-            continue;
-        }
-        runAfterDelay(
-            this,
-            [host, reward, from]
-            {
-                GameItemStore::flyPaidItemEffect(reward.item, host, from, kTarget, reward.count, 0.55f, false);
-                playSound("twostoryOnto_com_persistence");
-            },
-            0.2f * float(j));
-    }
-    runAction(eng::seq(eng::delay(0.2f * float(rewards_.size())),
-                       eng::callFunc(
-                           [this]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               parts_.timeline->play(80, 100, false);
-                           }),
-                       eng::delay(0.41666666f), eng::callFunc(
-                                                    [this]
-                                                    {
-                                                        if (LayerPandaMazeBuild::buildIndex == LayerPandaMazeBuild::kParts &&
-                                                            parent())
-                                                            if (auto* next = LayerPandaMazeFoundAll::create())
-                                                                parent()->addChild(next, 0, LayerPandaMazeFoundAll::kNodeName);
-                                                    }),
-                       eng::removeSelf()));
+        flights.push_back({rewards_[j], holders_[j], {}});
+    flyPaidMazeRewards(this, flights, 0.55f, build ? &build->heldCoins() : nullptr);
+    closeMazePopupAfter(this, parts_.timeline.get(), 0.2f * float(rewards_.size()), 0.41666666f,
+                        [this]
+                        {
+                            if (LayerPandaMazeBuild::buildIndex == LayerPandaMazeBuild::kParts)
+                                if (auto* next = LayerPandaMazeFoundAll::create(); next && parent())
+                                    parent()->addChild(next, 0, LayerPandaMazeFoundAll::kNodeName);
+                        });
 }

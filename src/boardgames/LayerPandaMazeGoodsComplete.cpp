@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr eng::Vec2 kTarget{50, 680};
 constexpr int kCoinPile = 21;
 } // namespace
 
@@ -131,42 +130,19 @@ void LayerPandaMazeGoodsComplete::onButton(eng::ui::Widget* sender, eng::ui::Tou
     if (!popupButtonFeedback(sender, event) || sender->tag() != 0 || !collect_->isEnabled())
         return;
     collect_->setEnabled(false);
-    eng::Node* host = parent() ? parent() : this;
-    int coins = 0;
-    for (const Item& item : claim_.pack().items)
-        if (item.item == GameItem::Coins)
-            coins += item.count;
-    heldCoins_.add(coins);
-    const bool paid = !claim_.collect().empty();
+    std::vector<MazeFlight> flights;
     const int rewards = pack_ >= 0 ? maxIndex[size_t(pack_)] : 0;
-    for (int j = 0; paid && j < rewards; ++j)
-    {
-        const int item = gameItem[size_t(pack_)][size_t(j)];
-        const int count = rewardCount[size_t(pack_)][size_t(j)];
-        const eng::Vec2 from = holders_[size_t(j)]->toWorld({});
-        if (item == kCoinPile || item == int(GameItem::Coins))
+    if (collectHeld(claim_, heldCoins_))
+        for (int j = 0; j < rewards; ++j)
         {
-            NodeCoins::showPaidEffect(host, item == kCoinPile ? from + eng::Vec2{145, 0} : from, kTarget, count,
-                                      &heldCoins_);
-            continue;
+            const int item = gameItem[size_t(pack_)][size_t(j)];
+            // The coin pile is credited as coins and flies from 145 to the right of its icon.
+            flights.push_back({{item == kCoinPile ? GameItem::Coins : toGameItem(item), rewardCount[size_t(pack_)][size_t(j)]},
+                               holders_[size_t(j)],
+                               item == kCoinPile ? eng::Vec2{145, 0} : eng::Vec2{}});
         }
-        runAfterDelay(
-            this,
-            [host, item, count, from]
-            {
-                GameItemStore::flyPaidItemEffect(toGameItem(item), host, from, kTarget, count, 0.5f, false);
-                playSound("twostoryOnto_com_persistence");
-            },
-            0.2f * float(j));
-    }
-    runAction(eng::seq(eng::delay(0.2f * float(rewards)),
-                       eng::callFunc(
-                           [this]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               parts_.timeline->play(80, 100, false);
-                           }),
-                       eng::delay(0.41666666f), eng::callFunc(
+    flyPaidMazeRewards(this, flights, 0.5f, &heldCoins_);
+    closeMazePopupAfter(this, parts_.timeline.get(), 0.2f * float(rewards), 0.41666666f,
                                                     [this]
                                                     {
                                                         if (PandaMazeLayer* maze = findMaze(this))
@@ -175,6 +151,5 @@ void LayerPandaMazeGoodsComplete::onButton(eng::ui::Widget* sender, eng::ui::Tou
                                                             if (auto* revive = parent()->childAs<LayerPandaMazeRevive>(
                                                                     mazeEntry(LayerPandaMazeRevive::kNameEntry)))
                                                                 revive->updateView();
-                                                    }),
-                       eng::removeSelf()));
+                                                    });
 }

@@ -14,11 +14,6 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Text.h"
 
-namespace
-{
-constexpr eng::Vec2 kTarget{50, 680};
-}
-
 std::vector<Item> LayerPandaMazePumpkinStashComplete::pack()
 {
     return {{GameItem::Coins, 20000}, {GameItem::AddFiveCards, 2}, {GameItem::PandaMazeTicket, 80}};
@@ -69,44 +64,16 @@ void LayerPandaMazePumpkinStashComplete::onButton(eng::ui::Widget* sender, eng::
     if (!popupButtonFeedback(sender, event) || sender->tag() != 0 || !collect_->isEnabled())
         return;
     collect_->setEnabled(false);
-    eng::Node* host = parent() ? parent() : this;
-    int coins = 0;
-    for (const Item& item : claim_.pack().items)
-        if (item.item == GameItem::Coins)
-            coins += item.count;
-    heldCoins_.add(coins);
-    const std::vector<Item> paid = claim_.collect();
+    std::vector<MazeFlight> flights;
+    if (collectHeld(claim_, heldCoins_))
+        for (size_t i = 0; i < claim_.pack().items.size() && i < holders_.size(); ++i)
+            flights.push_back({claim_.pack().items[i], holders_[i], {}});
     // Slot order: the coins at once, the booster after 0.2 s, the tickets after 0.4 s.
-    for (size_t i = 0; i < paid.size() && i < holders_.size(); ++i)
-    {
-        const Item item = paid[i];
-        const eng::Vec2 from = holders_[i]->toWorld({});
-        if (item.item == GameItem::Coins)
-        {
-            NodeCoins::showPaidEffect(host, from, kTarget, item.count, &heldCoins_);
-            continue;
-        }
-        runAfterDelay(
-            this,
-            [host, item, from]
-            {
-                GameItemStore::flyPaidItemEffect(item.item, host, from, kTarget, item.count, 0.5f, false);
-                playSound("twostoryOnto_com_persistence");
-            },
-            0.2f * float(i));
-    }
-    runAction(eng::seq(eng::delay(0.6f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               parts_.timeline->play(80, 100, false);
-                           }),
-                       eng::delay(0.7166667f), eng::callFunc(
-                                                   [this]
-                                                   {
-                                                       if (PandaMazeLayer* maze = findMaze(this))
-                                                           maze->updateView();
-                                                   }),
-                       eng::removeSelf()));
+    flyPaidMazeRewards(this, flights, 0.5f, &heldCoins_);
+    closeMazePopupAfter(this, parts_.timeline.get(), 0.6f, 0.7166667f,
+                        [this]
+                        {
+                            if (PandaMazeLayer* maze = findMaze(this))
+                                maze->updateView();
+                        });
 }

@@ -5,6 +5,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/StringTable.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -28,14 +29,11 @@ bool NodeAsiaJourneyIcon::init()
     LayerAsiaJourneyEvent::endTime = -1; // read again from the scheduler
     timeline_ = playNodeTimeline(this, getTableString(3069), 0, 0, false);
     if (GameConfig::ui_theme >= 1 && GameConfig::ui_theme <= 6)
-        label()->setColor({255, 255, 255});
-    badge_ = eng::Node::create();
-    badge_->setName(getTableString(121));
-    badge_->setPosition(40, 40);
-    badgeText_ = eng::ui::Text::create();
-    badgeText_->setName("Text");
-    badge_->addChild(badgeText_);
-    addChild(badge_, 1);
+    {
+        button()->loadTextureNormal(countdownImage(GameConfig::ui_theme));
+        label()->setTextColor({255, 255, 255});
+    }
+    badgeText_ = addBadge(badge_);
     updateView();
     return true;
 }

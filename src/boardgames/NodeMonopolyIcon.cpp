@@ -19,13 +19,7 @@ bool NodeMonopolyIcon::init()
 {
     if (!NodeEventIcon::init())
         return false;
-    badge_ = eng::Node::create();
-    badge_->setName(getTableString(121));
-    badge_->setPosition(40, 40);
-    badgeText_ = eng::ui::Text::create();
-    badgeText_->setName("Text");
-    badge_->addChild(badgeText_);
-    addChild(badge_, 1);
+    badgeText_ = addBadge(badge_);
     updateView();
     return true;
 }

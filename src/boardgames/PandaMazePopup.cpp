@@ -2,11 +2,15 @@
 
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/core/GameEffects.h"
+#include "src/core/GameItemStore.h"
+#include "src/core/HeldCoins.h"
+#include "src/core/NodeCoins.h"
 #include "src/core/LangText.h"
 #include "src/core/LayoutNames.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
@@ -78,4 +82,62 @@ void wireMazeButton(eng::ui::Button* button, int tag,
 std::string mazeCountText(int item, int count)
 {
     return item == int(GameItem::Coins) ? LangText::formatThousands(count) : "X" + std::to_string(count);
+}
+
+void flyPaidMazeRewards(eng::Node* popup, const std::vector<MazeFlight>& flights, float scale, HeldCoins* held)
+{
+    constexpr eng::Vec2 kTarget{50, 680};
+    eng::Node* host = popup->parent() ? popup->parent() : popup;
+    for (size_t j = 0; j < flights.size(); ++j)
+    {
+        const MazeFlight& flight = flights[j];
+        if (!flight.holder)
+            continue;
+        const Item item = flight.item;
+        const eng::Vec2 from = host->toNode(flight.holder->toWorld({})) + flight.offset;
+        if (item.item == GameItem::Coins)
+        {
+            NodeCoins::showPaidEffect(host, from, kTarget, item.count, held);
+            continue;
+        }
+        runAfterDelay(
+            popup,
+            [host, item, from, scale]
+            {
+                GameItemStore::flyPaidItemEffect(item.item, host, from, kTarget, item.count, scale, false);
+                playSound("twostoryOnto_com_persistence");
+            },
+            0.2f * float(j));
+    }
+}
+
+bool collectHeld(OwedPurchases::Claim& claim, HeldCoins& held)
+{
+    int coins = 0;
+    for (const Item& item : claim.pack().items)
+        if (item.item == GameItem::Coins)
+            coins += item.count;
+    if (claim.holds())
+        held.add(coins);
+    return !claim.collect().empty();
+}
+
+void closeMazePopupAfter(eng::Node* popup, eng::ui::Timeline* timeline, float wait, float thenWait,
+                         std::function<void()> last)
+{
+    eng::Ptr<eng::ui::Timeline> held = timeline;
+    popup->runAction(eng::seq(eng::delay(wait), eng::callFunc(
+                                                    [held]
+                                                    {
+                                                        playSound("twostoryOnto_thi_tall");
+                                                        if (held)
+                                                            held->play(80, 100, false);
+                                                    }),
+                              eng::delay(thenWait), eng::callFunc(
+                                                        [last]
+                                                        {
+                                                            if (last)
+                                                                last();
+                                                        }),
+                              eng::removeSelf()));
 }

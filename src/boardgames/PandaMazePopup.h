@@ -3,6 +3,10 @@
 // timeline's opening frames, a dark dimmer behind it, the panel its widgets sit in, the title
 // pair, and the lookup of the maze layer among the popup's siblings.
 
+#include "src/core/GameItem.h"
+#include "src/core/OwedPurchases.h"
+
+#include "engine/base/Math.h"
 #include "engine/base/RefCounted.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Timeline.h"
@@ -10,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng
 {
@@ -23,6 +28,7 @@ enum class TouchEvent;
 } // namespace ui
 } // namespace eng
 
+class HeldCoins;
 class PandaMazeLayer;
 
 struct MazePopupParts
@@ -62,3 +68,21 @@ void wireMazeButton(eng::ui::Button* button, int tag,
                     std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler);
 /// Coins with thousands separators, anything else "X" and the count.
 std::string mazeCountText(int item, int count);
+
+/// One paid reward of a maze popup and the holder it flies from (`offset` added to its spot).
+struct MazeFlight
+{
+    Item item;
+    eng::Node* holder = nullptr;
+    eng::Vec2 offset;
+};
+/// Flies rewards paid already from the popup's parent to (50, 680): coins at once as the coin
+/// effect, counted in from `held`; every other item 0.2 s x its place later at `scale`, with the
+/// persistence sound.
+void flyPaidMazeRewards(eng::Node* popup, const std::vector<MazeFlight>& flights, float scale, HeldCoins* held);
+/// Pays the claim's pack with its coins held back for the flights; true when it paid.
+bool collectHeld(OwedPurchases::Claim& claim, HeldCoins& held);
+/// The maze popups' ending: after `wait` the closing sound and frames 80..100, after `thenWait`
+/// `last` (may be empty) runs and the popup goes.
+void closeMazePopupAfter(eng::Node* popup, eng::ui::Timeline* timeline, float wait, float thenWait,
+                         std::function<void()> last);

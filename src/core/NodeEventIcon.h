@@ -5,6 +5,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <string_view>
+
 namespace eng::ui
 {
 class Button;
@@ -33,6 +35,9 @@ protected:
     /// The sound of a tap.
     virtual const char* tapSound() const { return "twostoryOnto_htt_zoo"; }
     eng::ui::Button* button() const { return button_; }
+    /// Adds the icon's count badge (string-table entry 121) at (40, 40) over the button, with its
+    /// label named `labelName`; the label is returned and the badge put in `badge`.
+    eng::ui::Text* addBadge(eng::Node*& badge, std::string_view labelName = "Text");
     /// Adds the screen `make` builds to the main scene (the running scene without one) at z 0 under
     /// the name of string-table entry `nameEntry`, unless one is open there already.
     static void openOnMainScene(int nameEntry, eng::Node* (*make)());

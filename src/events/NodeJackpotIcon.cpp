@@ -43,13 +43,7 @@ bool NodeJackpotIcon::init()
         button()->loadTextureNormal(countdownImage(theme));
         label()->setTextColor({255, 255, 255});
     }
-    badge_ = eng::Node::create();
-    badge_->setName(getTableString(121));
-    badge_->setPosition(40, 40);
-    badgeText_ = eng::ui::Text::create();
-    badgeText_->setName(getTableString(1540));
-    badge_->addChild(badgeText_);
-    addChild(badge_, 1);
+    badgeText_ = addBadge(badge_, getTableString(1540));
     updateView();
     return true;
 }
