@@ -8,6 +8,7 @@
 #include "src/events/LayerJollySantaEvent.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerTreasureExpressSale.h"
+#include "src/passes/LayerSnowmanRiderEvent.h"
 
 #include <algorithm>
 #include <cassert>
@@ -243,6 +244,11 @@ int generatorMod7()
     return randomIndex(7);
 }
 
+bool snowmanRiderRunning()
+{
+    return LayerSnowmanRiderEvent::getSecondsLeft() > 0;
+}
+
 bool eggSmashRunning()
 {
     return LayerEggSmash::getSecondsLeft() > 0;
@@ -285,6 +291,7 @@ struct TokenRow
 const TokenRow kTokenRows[] = {
     // running, quota, count, slot
     {&treasureExpressRunning, 5, &generatorMod7, &CardTokens::treasureExpress},
+    {&snowmanRiderRunning, 5, &generatorMod7, &CardTokens::snowman},
     {&eggSmashRunning, 5, &generatorMod3, &CardTokens::eggSmash},
     {&jollySantaRunning, 1, &generatorMod2, &CardTokens::jollySanta},
     {&openBoxRunning, 2, &nextBoxCost, &CardTokens::openBox},

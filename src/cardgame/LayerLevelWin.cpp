@@ -72,6 +72,7 @@
 #include "src/passes/LayerAdventurePass.h"
 #include "src/passes/LayerMonthlyQuest.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
+#include "src/passes/LayerSnowmanRiderWin.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
 
 #include <cmath>
@@ -164,7 +165,7 @@ const GainRow kGainRows[] = {
     {"jigsaw", &LayerJigsawEvent::getSecondsLeft, nullptr, 1975},
     {"asia journey", &LayerAsiaJourneyEvent::getSecondsLeft, &makeRow<LayerAsiaJourneyTicketWin>, 1976},
     {"super roulette", &LayerSuperRoulette::getSecondsLeft, nullptr, 1977},
-    {"snowman rider", &LayerSnowmanRiderEvent::getSecondsLeft, nullptr, 1978},
+    {"snowman rider", &LayerSnowmanRiderEvent::getSecondsLeft, &makeRow<LayerSnowmanRiderWin>, 1978},
     {"panda home", &LayerPandaHome::getSecondsLeft, nullptr, 1979},
     {"egg smash", &LayerEggSmash::getSecondsLeft, &makeRow<LayerEggSmashWin>, 1980},
     {"panda maze", &PandaMazeLayer::getSecondsLeft, &makeRow<LayerPandaMazeTicketWin>, 1981},

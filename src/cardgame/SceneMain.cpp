@@ -207,6 +207,7 @@ template <class T> bool isIcon(eng::Node* node)
 const IconGuide kIconGuides[] = {
     {&isIcon<NodeMonthlyQuestIcon>, &TutorialGuideLayer::tryShowMonthlyQuestGuide0},
     {&isIcon<NodeTreasureExpressIcon>, &TutorialGuideLayer::tryShowTreasureExpressIconGuide},
+    {&isIcon<NodeSnowmanRiderIcon>, &TutorialGuideLayer::tryShowSnowmanRiderIconGuide},
     {&isIcon<NodeEggSmashIcon>, &TutorialGuideLayer::tryShowEggSmashIconGuide},
     {&isIcon<NodePandaMazeIcon>, &TutorialGuideLayer::tryShowPandaMazeIconGuide},
     {&isIcon<NodeJollySantaIcon>, &TutorialGuideLayer::tryShowJollySantaIconGuide},

@@ -606,10 +606,16 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
         addPopup<LayerFlashSaleBought>(scene, 0, "LayerPurchaseComplete");
     }
 
-    // 25. The snowman rider pass.
+    // 25. The snowman rider pass: the ride's haul is paid with the bought flag in the counter's
+    // batch; the complete popup only shows it.
     if (pending(60))
     {
-        grant(60, [] { LayerSnowmanRiderEvent::setBought(); });
+        grant(60,
+              []
+              {
+                  LayerSnowmanRiderEvent::setBought();
+                  LayerSnowmanRiderEvent::grantHaul();
+              });
         onChild<LayerSnowmanRiderEvent>(scene, 569, [](LayerSnowmanRiderEvent* e) { e->updateView(); });
         addPopup<LayerSnowmanRiderComplete>(scene, 0, "LayerSnowmanRiderShopComplete");
         closeEntry(scene, 570);

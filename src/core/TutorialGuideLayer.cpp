@@ -538,6 +538,13 @@ void TutorialGuideLayer::applyRow(const GuideStepRow& row)
         if (row.catcherAnchor.x >= 0)
             tapCatcher_->setAnchor(row.catcherAnchor);
     }
+    if (row.playThrough)
+    {
+        if (tapCatcher_)
+            tapCatcher_->setEnabled(false);
+        if (blocker_)
+            blocker_->setEnabled(false);
+    }
     if (dim_ && row.dimOpacity >= 0)
         dim_->setOpacity(uint8_t(std::clamp(row.dimOpacity, 0, 255)));
     if (bubble_)

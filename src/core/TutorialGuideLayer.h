@@ -62,6 +62,9 @@ struct GuideStepRow
     float bubbleX = 0;      // 0 leaves it
     int bubbleVisible = -1; // -1 leaves it, 0 hides, 1 shows
     eng::Vec2 catcherAnchor{-1, -1};
+    /// The screen below stays playable: the catcher and the touch-blocking panel take no touch
+    /// (removeGuide enables both again).
+    bool playThrough = false;
 };
 
 class TutorialGuideLayer : public eng::Node
@@ -194,6 +197,14 @@ public:
     int tryShowTreasureExpressGuide2(eng::Node* target);
     /// The egg smash steps on the event's guide step: 0 the map icon, 1 the reward panel, 2 the
     /// hammer button, 3 the sixth egg once armed, 4 the reward panel of a new board.
+    /// The snowman rider steps on the event's guide step: 0 the map icon (the event running), 1
+    /// the play button, 2..4 the ride's pauses, which leave the ride playable below.
+    int tryShowSnowmanRiderIconGuide(eng::Node* icon);
+    int tryShowSnowmanRiderGuide(int step, eng::Node* target);
+    int tryShowSnowmanRiderGuide1(eng::Node* target) { return tryShowSnowmanRiderGuide(1, target); }
+    int tryShowSnowmanRiderGuide2(eng::Node* target) { return tryShowSnowmanRiderGuide(2, target); }
+    int tryShowSnowmanRiderGuide3(eng::Node* target) { return tryShowSnowmanRiderGuide(3, target); }
+    int tryShowSnowmanRiderGuide4(eng::Node* target) { return tryShowSnowmanRiderGuide(4, target); }
     int tryShowEggSmashIconGuide(eng::Node* icon);
     int tryShowEggSmashGuide(int step, eng::Node* target);
     int tryShowEggSmashGuide1(eng::Node* target) { return tryShowEggSmashGuide(1, target); }

@@ -20,6 +20,7 @@
 #include "src/minigames/LayerPandaBingoEvent.h"
 #include "src/passes/LayerAdventurePass.h"
 #include "src/passes/LayerMonthlyQuest.h"
+#include "src/passes/LayerSnowmanRiderEvent.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/events/LayerEggSmash.h"
@@ -536,6 +537,48 @@ int TutorialGuideLayer::tryShowEggSmashGuide(int step, eng::Node* target)
     if (step < 1 || step > 4)
         return 0;
     return tryShowStep(eggSmashStore(), step, kEggSmash[size_t(step)], target);
+}
+
+// --- snowman rider -------------------------------------------------------------------------------
+
+namespace
+{
+GuideStepStore snowmanRiderStore()
+{
+    return {[] { return LayerSnowmanRiderEvent::getGuideStep(); },
+            [](int v) { LayerSnowmanRiderEvent::setGuideStep(v); }};
+}
+
+// A ride's pause: the whole screen stays playable under an undimmed overlay.
+constexpr GuideStepRow rideStep(int text, int lines, int rotation, eng::Vec2 offset)
+{
+    GuideStepRow row{nullptr, text, lines, 120, rotation, offset, 100, 100};
+    row.dimOpacity = 0;
+    row.playThrough = true;
+    return row;
+}
+
+// step 0..4 on the language table: text id, lines, bubble Y, finger rotation and offset, catcher
+// scale
+const GuideStepRow kSnowmanRider[5] = {
+    {nullptr, 618, 2, 480, 90, {110, 0}},
+    {nullptr, 619, 1, 400, 0, {0, 110}, 3, 1},
+    rideStep(620, 1, 180, {-120, 110}),
+    rideStep(621, 1, 0, {-120, -80}),
+    rideStep(622, 3, 0, {-120, 480}),
+};
+} // namespace
+
+int TutorialGuideLayer::tryShowSnowmanRiderIconGuide(eng::Node* icon)
+{
+    return tryShowIconStep(snowmanRiderStore(), LayerSnowmanRiderEvent::getSecondsLeft() >= 1, kSnowmanRider[0], icon);
+}
+
+int TutorialGuideLayer::tryShowSnowmanRiderGuide(int step, eng::Node* target)
+{
+    if (step < 1 || step > 4)
+        return 0;
+    return tryShowStep(snowmanRiderStore(), step, kSnowmanRider[size_t(step)], target);
 }
 
 // --- panda bingo ---------------------------------------------------------------------------------

@@ -1,10 +1,63 @@
 #include "src/passes/NodeSnowmanRiderIcon.h"
 
+#include "src/core/GameConfig.h"
+#include "src/core/GameUtils.h"
+#include "src/core/StringTable.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
+
+#include <string>
 
 NodeSnowmanRiderIcon::NodeSnowmanRiderIcon() : NodeEventIcon(&LayerSnowmanRiderEvent::getSecondsLeft, -1) {}
 
 NodeSnowmanRiderIcon* NodeSnowmanRiderIcon::create()
 {
     return eng::makeObject<NodeSnowmanRiderIcon>();
+}
+
+bool NodeSnowmanRiderIcon::init()
+{
+    using eng::ui::child;
+    if (!NodeEventIcon::init())
+        return false;
+    layout_ = eng::ui::LayoutLoader::load(getTableString(kLayoutEntry));
+    layout_->setName("SnowmanRiderIconRoot");
+    addChild(layout_, -1);
+    timeline_ = layout_->runTimeline();
+    timeline_->play(0, 110, true);
+    countdown_ = label();
+    if (const char* image = countdownImage(GameConfig::ui_theme); image[0] != '\0')
+    {
+        if (auto* plate = child<eng::ui::Image>(layout_, getTableString(128)))
+            plate->loadTexture(image);
+        countdown_->setColor({255, 255, 255});
+    }
+    badge_ = child<eng::Node>(layout_, getTableString(121));
+    badgeText_ = child<eng::ui::Text>(badge_, "Text");
+    updateView();
+    return true;
+}
+
+void NodeSnowmanRiderIcon::updateView()
+{
+    const int left = LayerSnowmanRiderEvent::getSecondsLeft();
+    setVisible(left >= 0);
+    if (!countdown_ || left < 0)
+        return;
+    countdown_->setText(formatTime(left));
+    const bool pays = LayerSnowmanRiderEvent::hasEnoughTickets();
+    badge_->setVisible(pays);
+    if (pays)
+        badgeText_->setText(std::to_string(int(LayerSnowmanRiderEvent::getAffordableRides().rides)));
+}
+
+void NodeSnowmanRiderIcon::openEvent()
+{
+    openOnMainScene(LayerSnowmanRiderEvent::kNameEntry,
+                    [] { return static_cast<eng::Node*>(LayerSnowmanRiderEvent::create()); });
 }
