@@ -776,6 +776,40 @@ TEST_F(CardTableModelTest, JollySantaTokensMarkOneCardWhileTheEventRuns)
     EventScheduler::unloadEventConfigs();
 }
 
+TEST_F(CardTableModelTest, SnowmanRiderTokensMarkUpToFiveCardsWhileTheEventRuns)
+{
+    std::vector<CardData> cards;
+    for (int id = 1; id <= 12; ++id)
+        cards.push_back(card(id, {}, 3, 0));
+    const auto carriers = [this]
+    {
+        int n = 0;
+        for (CardRef ref : model_->tableCards())
+        {
+            const int t = model_->card(ref).tokens.snowman;
+            EXPECT_TRUE(t >= 0 && t <= 6) << t;
+            n += t > 0 ? 1 : 0;
+        }
+        return n;
+    };
+    start(level(cards));
+    model_->placeEventTokens(false);
+    EXPECT_EQ(carriers(), 0); // not running
+    EventScheduler::setEventEndTime(EActivitiesType::SnowmanRider, getGameTime() + 1000);
+    int marked = 0;
+    for (uint32_t seed = 1; seed <= 20; ++seed)
+    {
+        eng::random::seed(seed);
+        start(level(cards));
+        model_->placeEventTokens(false);
+        const int n = carriers();
+        EXPECT_LE(n, 5); // a quota of five; a drawn 0 leaves the card unmarked
+        marked += n;
+    }
+    EXPECT_GT(marked, 20);
+    EventScheduler::unloadEventConfigs();
+}
+
 
 TEST_F(CardTableModelTest, OpenBoxTokensMarkAtMostTwoCardsWithTheNextBoxsCost)
 {
