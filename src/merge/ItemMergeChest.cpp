@@ -102,6 +102,20 @@ void ItemMergeChest::resetShown()
     shownOffsets().fill(0);
 }
 
+void ItemMergeChest::holdBack(int kind, int n)
+{
+    if (kind >= 0 && kind < kKinds)
+        shownOffsets()[size_t(kind)] -= n;
+}
+
+void ItemMergeChest::showLanded(int kind, int n)
+{
+    if (kind < 0 || kind >= kKinds)
+        return;
+    shownOffsets()[size_t(kind)] += n;
+    eng::Notifications::instance().post(kChangedNotification);
+}
+
 int ItemMergeChest::shownCount(int kind)
 {
     if (kind < 0 || kind >= kKinds)
@@ -233,28 +247,23 @@ void ItemMergeChest::open()
         }
         else
             board->addRandomItems(kDrops[size_t(kind)].items, kDrops[size_t(kind)].maxLevel);
-        ++shownOffsets()[size_t(kind)];
+        holdBack(kind, -1); // the opened chest shows until the opening ends
         addChests(-1, kind);
         batch.commit();
     }
-    eng::Ptr<ItemMergeChest> self(this);
     const float wait = kind == 3 ? 1.8167f : kOpenSeconds;
     eng::Node* timer = eng::Node::create();
     addChild(timer);
-    const auto landed = FlyingGrant::attach(timer, [kind] { --shownOffsets()[size_t(kind)]; });
-    timer->runAction(eng::seq(eng::delay(kOpenSeconds), eng::callFunc(
-                                                            [landed]
-                                                            {
-                                                                landed();
-                                                                eng::Notifications::instance().post(
-                                                                    kChangedNotification);
-                                                            }),
-                              eng::delay(wait - kOpenSeconds), eng::callFunc(
-                                                                   [self]
-                                                                   {
-                                                                       if (self->button_ != nullptr)
-                                                                           self->button_->setEnabled(true);
-                                                                   }),
+    // The timer is this widget's child: the steps below die with it, and the count shows as
+    // fallen at once if the widget goes first.
+    const auto landed = FlyingGrant::attach(timer, [kind] { showLanded(kind, -1); });
+    timer->runAction(eng::seq(eng::delay(kOpenSeconds), eng::callFunc(landed), eng::delay(wait - kOpenSeconds),
+                              eng::callFunc(
+                                  [this]
+                                  {
+                                      if (button_ != nullptr)
+                                          button_->setEnabled(true);
+                                  }),
                               eng::removeSelf()));
 }
 
@@ -274,15 +283,14 @@ void ItemMergeChest::convertTickets()
                 // as the flying copy lands.
                 eng::KeyValueStore::Batch batch;
                 eng::KeyValueStore::shared().setInt(kTicketKey, getTickets() - kTicketsPerChest * chests);
-                shownOffsets()[0] -= chests;
+                holdBack(0, chests);
                 addChests(chests, 0);
                 batch.commit();
             }
             eng::ui::LayoutRoot* copy = eng::ui::LayoutLoader::load(getTableString(kTimelines[0]));
             if (root == nullptr)
             {
-                shownOffsets()[0] += chests;
-                self->updateView();
+                showLanded(0, chests);
                 return;
             }
             copy->setScale(1.6f);
@@ -297,12 +305,7 @@ void ItemMergeChest::convertTickets()
             copy->setPosition(start);
             const eng::Vec2 end{10.0f, 0.0f};
             // The landing step holds no widget: it may run as the copy dies with the screen.
-            const auto landed = FlyingGrant::attach(copy,
-                                                    [chests]
-                                                    {
-                                                        shownOffsets()[0] += chests;
-                                                        eng::Notifications::instance().post(kChangedNotification);
-                                                    });
+            const auto landed = FlyingGrant::attach(copy, [chests] { showLanded(0, chests); });
             const eng::Vec2 c1 = GameItemStore::getFlyControlPointUp(start, end);
             const eng::Vec2 c2 = GameItemStore::getFlyControlPointUp(start, end);
             copy->runAction(eng::seq(eng::delay(1.0f / 6.0f),

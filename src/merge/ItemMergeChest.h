@@ -11,6 +11,7 @@
 
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Timeline.h"
 
 #include <array>
 #include <string>
@@ -52,6 +53,9 @@ public:
     static int shownCount(int kind);
     /// Free cells a chest of that kind needs to open.
     static int cellsNeeded(int kind);
+    /// Chests written now that the widgets show only when their flight lands (showLanded).
+    static void holdBack(int kind, int n);
+    static void showLanded(int kind, int n);
     /// Forgets the shown offsets (a replaced store, as in tests).
     static void resetShown();
 

@@ -6,6 +6,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Timeline.h"
 
 namespace eng::ui
 {

@@ -4,6 +4,7 @@
 
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Timeline.h"
 
 namespace eng::ui
 {

@@ -3,6 +3,7 @@
 
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Timeline.h"
 
 namespace eng::ui
 {

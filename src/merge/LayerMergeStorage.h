@@ -10,6 +10,7 @@
 
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Timeline.h"
 
 #include <vector>
 

@@ -1,18 +1,9 @@
 #pragma once
-// The merge seaside store (the merge store without its ruby packs): for now its layout and its close button; its
-// chests and packs grow here.
+// The merge seaside store: the merge store without its ruby packs, in its own layout.
 
-#include "engine/base/RefCounted.h"
-#include "engine/scene/Node.h"
+#include "src/merge/LayerMergeStore.h"
 
-namespace eng::ui
-{
-class Timeline;
-class Widget;
-enum class TouchEvent;
-} // namespace eng::ui
-
-class LayerMergeStoreSeaside : public eng::Node
+class LayerMergeStoreSeaside : public LayerMergeStore
 {
 public:
     static constexpr const char* kNodeName = "LayerMergeStoreSeaside";
@@ -20,9 +11,4 @@ public:
     static LayerMergeStoreSeaside* create();
     bool init() override;
     const char* typeName() const override { return "LayerMergeStoreSeaside"; }
-    void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
-
-private:
-    eng::Ptr<eng::ui::Timeline> timeline_;
-    bool closing_ = false;
 };
