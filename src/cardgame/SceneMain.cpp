@@ -97,6 +97,7 @@
 #include "src/home/VillaLayer.h"
 #include "src/merge/ItemMergeMapIcon.h"
 #include "src/merge/LayerMergeEntry.h"
+#include "src/merge/LayerMergeVideoOffer.h"
 #include "src/merge/MergeConfig.h"
 #include "src/minigames/LayerCarRaceEvent.h"
 #include "src/minigames/LayerCarRaceStart.h"
@@ -1121,11 +1122,10 @@ void SceneMain::onVideoWatched()
         LayerWatchVideoX2::onVideoWatched(this);
         return;
     case kVideoMergeItem:
-        MergeConfig::change(58, 1);
+        LayerMergeVideoOffer::onItemVideoWatched();
         return;
     case kVideoMergeSpeedUp:
-        MergeConfig::change(52, 1);
-        MergeConfig::change(60, 1);
+        LayerMergeVideoOffer::onChestVideoWatched();
         return;
     default:
         return;

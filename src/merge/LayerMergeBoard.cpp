@@ -9,6 +9,8 @@
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/merge/ItemMergeBuildIcon.h"
+#include "src/merge/LayerMergeChestOffer.h"
+#include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeCollection.h"
 #include "src/merge/LayerMergeStorage.h"
 #include "src/merge/MergeConfig.h"
@@ -583,7 +585,14 @@ void LayerMergeBoard::showChestOffer()
     for (EMergeConfig slot : {EMergeConfig::WaitingChests0, EMergeConfig::WaitingChests1, EMergeConfig::WaitingChests2})
         if (MergeConfig::get(slot) > 0)
         {
-            ENG_LOGI("merge board: the chest offer is not in the game yet");
+            if (parent() != nullptr)
+                for (eng::Node* n = parent(); n != nullptr; n = n->parent())
+                    if (n->name() == LayerMergeEntry::kName)
+                    {
+                        if (n->childByName(LayerMergeChestOffer::kNodeName) == nullptr)
+                            n->addChild(LayerMergeChestOffer::create(), 0, LayerMergeChestOffer::kNodeName);
+                        return;
+                    }
             return;
         }
 }

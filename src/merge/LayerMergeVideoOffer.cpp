@@ -6,9 +6,15 @@
 #include "src/core/RewardedVideo.h"
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmPopup.h"
+#include "src/cardgame/SceneMain.h"
+#include "src/merge/LayerMergeBoard.h"
+#include "src/merge/LayerMergeChestOffer.h"
+#include "src/merge/LayerMergeEntry.h"
+#include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"
 #include "src/merge/NodeMergeItem.h"
 
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRoot.h"
@@ -47,6 +53,7 @@ bool LayerMergeVideoOffer::init()
 void LayerMergeVideoOffer::setItem(NodeMergeItem* item)
 {
     offerItem_ = item;
+    offerData_ = item != nullptr ? item->item() : MergeItemData{};
     if (offerImage_ == nullptr)
         return;
     if (item != nullptr)
@@ -73,4 +80,46 @@ void LayerMergeVideoOffer::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent
     }
     closing_ = true;
     closePopupLayout(this, timeline_.get(), true);
+}
+
+LayerMergeVideoOffer* LayerMergeVideoOffer::find()
+{
+    if (LayerMergeBoard::instance == nullptr || SceneMain::instance == nullptr)
+        return nullptr;
+    auto* entry = SceneMain::instance->childAs<LayerMergeEntry>(LayerMergeEntry::kName);
+    return entry != nullptr ? entry->childAs<LayerMergeVideoOffer>(getTableString(kNameEntry)) : nullptr;
+}
+
+void LayerMergeVideoOffer::onItemVideoWatched()
+{
+    MergeConfig::set(EMergeConfig::VideoItemsToday, MergeConfig::get(EMergeConfig::VideoItemsToday) + 1);
+    LayerMergeVideoOffer* offer = find();
+    if (offer == nullptr)
+        return;
+    // The item may have merged, moved or lost its bubble while the video played.
+    NodeMergeItem* item = offer->offerItem_;
+    if (item != nullptr && item->inBubble() && item->item() == offer->offerData_)
+    {
+        item->popBubble();
+        LayerMergeBoard::instance->save(); // the freed item joins the census
+    }
+    offer->removeFromParent();
+}
+
+void LayerMergeVideoOffer::onChestVideoWatched()
+{
+    {
+        eng::KeyValueStore::Batch batch;
+        MergeConfig::change(EMergeConfig::WaitingChests0, 1);
+        MergeConfig::set(EMergeConfig::VideoChestsToday, MergeConfig::get(EMergeConfig::VideoChestsToday) + 1);
+        batch.commit();
+    }
+    LayerMergeVideoOffer* offer = find();
+    if (offer == nullptr)
+        return;
+    eng::Ptr<LayerMergeVideoOffer> keep(offer);
+    eng::Node* entry = offer->parent();
+    offer->removeFromParent();
+    if (keep->offerItem_ == nullptr && entry != nullptr && entry->childByName(LayerMergeChestOffer::kNodeName) == nullptr)
+        entry->addChild(LayerMergeChestOffer::create(), 0, LayerMergeChestOffer::kNodeName);
 }
