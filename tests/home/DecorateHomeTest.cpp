@@ -748,3 +748,55 @@ TEST_F(DecorateHomeTest, APlacedCountOutsideTheRoomSkipsItsAnimationAndTheChainG
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(DecorateHomeTest, ARoomIndexOutsideTheTablesPaysNothingAndTheChainGoesOn)
+{
+    D::m_index = 5;
+    D::setPendingChain({Stage::Chapter, 0, false, 5, 0});
+    const Totals before = Totals::now();
+    auto* win = LayerDecorateHomeChapterWin::create();
+    scene()->addChild(win, 0, getTableString(5654));
+    stepSeconds(0.4);
+    tapNode(win->collectButton());
+    stepSeconds(1.3);
+    EXPECT_NE(child(5506), nullptr);
+    D::setPendingChain({Stage::Top, 0, false, 5, 0});
+    auto* top = LayerDecorateHomeTopWin::create();
+    scene()->addChild(top, 0, getTableString(5747));
+    tapNode(top->collectButton());
+    stepSeconds(2.0);
+    EXPECT_EQ(Totals::now().coins, before.coins);
+    EXPECT_EQ(D::pendingChain().stage, Stage::None);
+    EXPECT_EQ(child(5747), nullptr);
+}
+
+TEST_F(DecorateHomeTest, TheOverviewAfterAChapterAnimatesItAndWaitsBeforeItsClose)
+{
+    set({{8, 1}, {9, 5}});
+    LayerDecorateHomeChapterWin::bCongratsWin = true;
+    auto* rewards = LayerDecorateHomeRewards::create();
+    scene()->addChild(rewards, 0, getTableString(5506));
+    ASSERT_EQ(rewards->rowCount(), 4);
+    stepSeconds(0.9);
+    EXPECT_TRUE(rewards->rowTimeline(1)->isPlaying());
+    EXPECT_EQ(rewards->rowTimeline(1)->endFrame(), 128);
+    stepSeconds(0.7);
+    EXPECT_FALSE(rewards->closeButton()->isEnabled());
+    stepSeconds(0.1);
+    EXPECT_TRUE(rewards->closeButton()->isEnabled());
+    EXPECT_FALSE(LayerDecorateHomeChapterWin::bCongratsWin);
+    // Opened from the board it enables its close at once after its opening.
+    rewards->removeFromParent();
+    stepFrames(1);
+    D::m_index = 1;
+    rewards = LayerDecorateHomeRewards::create();
+    scene()->addChild(rewards, 0, getTableString(5506));
+    EXPECT_EQ(rewards->rowCount(), 3);
+    stepSeconds(0.85);
+    EXPECT_TRUE(rewards->closeButton()->isEnabled());
+}
+
+} // namespace
