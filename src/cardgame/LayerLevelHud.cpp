@@ -162,6 +162,7 @@ void LayerLevelHud::clearTicketCounts()
         ticketCount(kind) = 0;
     NodeMergeTicket::credited = false;
     NodeDecorateHomeTicket::credited = false;
+    NodePandaHomeTicket::credited = false;
 }
 
 LayerLevelHud* LayerLevelHud::create()

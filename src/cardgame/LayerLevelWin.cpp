@@ -57,6 +57,7 @@
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/home/NodeDecorateHomeProgress.h"
 #include "src/home/LayerPandaHome.h"
+#include "src/home/NodePandaHomeProgress.h"
 #include "src/home/VillaLayer.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/NodeMergeDrawing.h"
@@ -166,7 +167,7 @@ const GainRow kGainRows[] = {
     {"asia journey", &LayerAsiaJourneyEvent::getSecondsLeft, &makeRow<LayerAsiaJourneyTicketWin>, 1976},
     {"super roulette", &LayerSuperRoulette::getSecondsLeft, nullptr, 1977},
     {"snowman rider", &LayerSnowmanRiderEvent::getSecondsLeft, &makeRow<LayerSnowmanRiderWin>, 1978},
-    {"panda home", &LayerPandaHome::getSecondsLeft, nullptr, 1979},
+    {"panda home", &LayerPandaHome::getSecondsLeft, &makeRow<NodePandaHomeProgress>, 1979},
     {"egg smash", &LayerEggSmash::getSecondsLeft, &makeRow<LayerEggSmashWin>, 1980},
     {"panda maze", &PandaMazeLayer::getSecondsLeft, &makeRow<LayerPandaMazeTicketWin>, 1981},
     {"jolly santa", &LayerJollySantaEvent::getSecondsLeft, &makeRow<LayerJollySantaReward>, 1982},

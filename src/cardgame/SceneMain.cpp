@@ -209,6 +209,7 @@ const IconGuide kIconGuides[] = {
     {&isIcon<NodeMonthlyQuestIcon>, &TutorialGuideLayer::tryShowMonthlyQuestGuide0},
     {&isIcon<NodeTreasureExpressIcon>, &TutorialGuideLayer::tryShowTreasureExpressIconGuide},
     {&isIcon<NodeSnowmanRiderIcon>, &TutorialGuideLayer::tryShowSnowmanRiderIconGuide},
+    {&isIcon<NodePandaHomeIcon>, &TutorialGuideLayer::tryShowPandaHomeIconGuide},
     {&isIcon<NodeEggSmashIcon>, &TutorialGuideLayer::tryShowEggSmashIconGuide},
     {&isIcon<NodePandaMazeIcon>, &TutorialGuideLayer::tryShowPandaMazeIconGuide},
     {&isIcon<NodeJollySantaIcon>, &TutorialGuideLayer::tryShowJollySantaIconGuide},

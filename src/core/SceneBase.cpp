@@ -624,9 +624,16 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
     // 26. The panda home shop.
     if (pending(61))
     {
-        grant(61, [] { LayerPandaHome::setBought(3); });
+        // The pack is owed until its popup's collect (shown again when the board next opens).
+        grant(61,
+              []
+              {
+                  LayerPandaHome::setBought(3);
+                  OwedPurchases::record(LayerPandaHomeShopComplete::kProduct, LayerPandaHomeShopComplete::pack(), 0,
+                                        OwedPurchases::Unclaimed::ShownAgain);
+              });
         onChild<LayerPandaHome>(scene, 21, [](LayerPandaHome* home) { home->updateView(); });
-        addPopup<LayerPandaHomeShopComplete>(scene, 0, "LayerPandaHomeShopComplete");
+        addPopup<LayerPandaHomeShopComplete>(scene, 0, LayerPandaHomeShopComplete::kNodeName);
     }
 
     // 27. The egg smash shop: 62..65 each pay the shop's top pack and advance the shop in the

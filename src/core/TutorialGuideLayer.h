@@ -178,6 +178,12 @@ public:
     int tryShowPandaBingoGuide2(eng::Node* target);
     int tryShowPandaBingoGuide3(eng::Node* target);
     int tryShowPandaBingoGuide4(eng::Node* target);
+    /// The panda home steps on the event's guide step: 0 the map icon (the event running), 1 the
+    /// second block, 2 the album button (its catcher tagged 12), 3 the chapter panel.
+    int tryShowPandaHomeIconGuide(eng::Node* icon);
+    int tryShowPandaHomeGuide1(eng::Node* target);
+    int tryShowPandaHomeGuide2(eng::Node* target);
+    int tryShowPandaHomeGuide3(eng::Node* target);
     int tryShowPandaMazeIconGuide(eng::Node* icon);
     /// Maze steps 1..9, each shown only at its own stored step.
     int tryShowPandaMazeGuide(int step, eng::Node* target);

@@ -15,6 +15,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/core/GameConfig.h"
+#include "src/home/LayerPandaHome.h"
 #include "src/farm/FarmMapLayer.h"
 #include "src/merge/MergeConfig.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
@@ -624,6 +625,45 @@ int TutorialGuideLayer::tryShowPandaBingoGuide3(eng::Node* target)
 int TutorialGuideLayer::tryShowPandaBingoGuide4(eng::Node* target)
 {
     return tryShowStep(pandaBingoStore(), 4, kPandaBingo[4], target);
+}
+
+// --- panda home ----------------------------------------------------------------------------------
+
+namespace
+{
+GuideStepStore pandaHomeStore()
+{
+    return {[] { return LayerPandaHome::getGuideStep(); }, [](int v) { LayerPandaHome::setGuideStep(v); }};
+}
+
+// step 0..3: text id, lines, bubble Y, finger rotation and offset, catcher scale and tag, dim,
+// bubble scale, bubble X, bubble shown, catcher anchor
+const GuideStepRow kPandaHome[4] = {
+    {nullptr, 654, 2, 480, 90, {110, 0}},
+    {nullptr, 655, 1, 505, 0, {0, 160}, 3, 2},
+    {nullptr, 656, 1, 505, -90, {-190, 200}, 3.5f, 2.5f, 12, -1, 0, 0, -1, {0.5f, 0.1f}},
+    {nullptr, 657, 2, 580, 90, {170, 230}, 3.2f, 3.2f},
+};
+} // namespace
+
+int TutorialGuideLayer::tryShowPandaHomeIconGuide(eng::Node* icon)
+{
+    return tryShowIconStep(pandaHomeStore(), LayerPandaHome::getSecondsLeft() >= 1, kPandaHome[0], icon);
+}
+
+int TutorialGuideLayer::tryShowPandaHomeGuide1(eng::Node* target)
+{
+    return tryShowStep(pandaHomeStore(), 1, kPandaHome[1], target);
+}
+
+int TutorialGuideLayer::tryShowPandaHomeGuide2(eng::Node* target)
+{
+    return tryShowStep(pandaHomeStore(), 2, kPandaHome[2], target);
+}
+
+int TutorialGuideLayer::tryShowPandaHomeGuide3(eng::Node* target)
+{
+    return tryShowStep(pandaHomeStore(), 3, kPandaHome[3], target);
 }
 
 namespace

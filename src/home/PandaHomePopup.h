@@ -1,0 +1,52 @@
+#pragma once
+// What the panda home's screens share: children named by string-table entries, the popups each
+// screen opens next to itself (in its parent, the map scene) under an entry's name, once, the
+// title pair, the button wiring, and the payment of a reward entry.
+
+#include "src/core/GameItem.h"
+#include "src/core/StringTable.h"
+
+#include "engine/ui/Lookup.h"
+
+#include <functional>
+#include <string>
+
+namespace eng
+{
+class Node;
+namespace ui
+{
+class Button;
+class Widget;
+enum class TouchEvent;
+} // namespace ui
+} // namespace eng
+
+class LayerPandaHome;
+
+template <class T> T* pandaAt(eng::Node* parent, int entry)
+{
+    return eng::ui::child<T>(parent, getTableString(entry));
+}
+/// The child named by entry `entry` followed by the decimal `number`.
+template <class T> T* pandaAt(eng::Node* parent, int entry, int number)
+{
+    return eng::ui::child<T>(parent, getTableString(entry) + std::to_string(number));
+}
+
+/// Adds what `make` builds to opener's parent (the map scene; opener itself without one) under
+/// string-table entry `entry`, unless a node of that name is there already. The popup added, or null.
+eng::Node* addPandaPopupOnce(eng::Node* opener, int entry, const std::function<eng::Node*()>& make);
+/// The node of string-table entry `entry` among node's siblings, or null.
+eng::Node* pandaSibling(const eng::Node* node, int entry);
+/// The board among node's siblings, or null.
+LayerPandaHome* pandaBoard(const eng::Node* node);
+/// Title picture 90 in language 0, else label 89 with language text `textId`.
+void setPandaTitle(eng::Node* holder, int textId);
+/// Gives the button its tag and handler; a null button is skipped.
+void wirePandaButton(eng::ui::Button* button, int tag,
+                     const std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)>& handler);
+/// What a reward entry pays: item 21 (a large coin amount) is paid as coins.
+Item pandaReward(int item, int count);
+/// Pays a reward entry now (in the caller's store batch).
+void payPandaReward(int item, int count);
