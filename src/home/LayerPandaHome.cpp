@@ -233,6 +233,8 @@ bool LayerPandaHome::init()
         this,
         [this, resume]
         {
+            // A bought pack that no popup paid (the app ended before its collect) shows again.
+            LayerPandaHomeShopComplete::showOwed(parent());
             if (resume)
             {
                 resumeFind();
