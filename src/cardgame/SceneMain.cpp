@@ -57,6 +57,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
+#include "src/events/LayerDailyFlower.h"
 #include "src/events/LayerEggSmash.h"
 #include "src/events/LayerFlowerSale.h"
 #include "src/events/LayerJollySantaEvent.h"
@@ -970,7 +971,12 @@ void SceneMain::buildStartChecks()
              LayerWonderDeals::markPopupShown();
              showStartPopup(17);
          }},
-        {"daily_flower", StartGate::Any, {}, {}},
+        {"daily_flower", StartGate::Any, [] { return LayerDailyFlower::shouldShowPopup(); },
+         [this]
+         {
+             if (LayerDailyFlower* flower = LayerDailyFlower::create())
+                 addChild(flower);
+         }},
         {"flash_sale", StartGate::Any, [] { return FlashSaleManager::shouldShowPopup(); },
          [] { FlashSaleManager::show(); }},
         {"treasure_wheel", StartGate::AfterLevel, [] { return LayerTreasureWheelSale::shouldShowPopup(); },

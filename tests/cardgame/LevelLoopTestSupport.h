@@ -12,6 +12,7 @@
 #include "src/core/GameConfig.h"
 #include "src/core/LevelStarData.h"
 #include "src/core/NodeLevelQuest.h"
+#include "src/events/LayerDailyFlower.h"
 #include "tests/common/GameTest.h"
 
 namespace testing_support
@@ -43,6 +44,7 @@ protected:
         LevelStarData::starsCount = 0;
         LevelStarData::score = 0;
         NodeLevelQuest::willReward = false;
+        LayerDailyFlower::hasShow = false;
     }
 
     /// Runs a new main map scene entered as `from` at `level`.

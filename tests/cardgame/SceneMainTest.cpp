@@ -245,6 +245,7 @@ TEST_F(SceneMainTest, PopupsByNumberOpenOnceAndUnknownNumbersNothing)
 TEST_F(SceneMainTest, TheWonStarLandsThenTheNextLevelsPopupOpens)
 {
     LevelStarData::starsCount = 1;
+    LayerDailyFlower::hasShow = true; // its popup would come first in the chain
     SceneMain* map = runMap(15, EnterLevelFromType::LevelWon);
     ASSERT_NE(map->levelLabel(), nullptr);
     EXPECT_EQ(map->levelLabel()->text(), "14"); // the old number while the star flies

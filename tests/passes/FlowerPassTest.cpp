@@ -13,6 +13,7 @@
 #include "src/passes/LayerFlowerPassBuyComplete.h"
 #include "src/passes/LayerFlowerPassCycleEnd.h"
 #include "src/passes/NodeFlowerPassIcon.h"
+#include "src/events/LayerDailyFlower.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include "engine/scene/Notifications.h"
@@ -266,6 +267,7 @@ TEST_F(FlowerPassTest, ACycleEndsOnlyThroughItsPopupAndTheNextClose)
     EXPECT_EQ(store().getInt("flower_show_index"), 0);
 
     store().setInt("treasure_wheel_canshow", 1); // its start popup comes before this one
+    LayerDailyFlower::hasShow = true;            // and so does the daily flower
     map = runMap(201, EnterLevelFromType::LevelWon);
     stepSeconds(1);
     // The flash sale comes first in the chain; its close asks for the next popup.
