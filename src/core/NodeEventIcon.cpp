@@ -1,8 +1,13 @@
 #include "src/core/NodeEventIcon.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "src/cardgame/SceneMain.h"
+#include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StringTable.h"
@@ -87,4 +92,23 @@ eng::ui::Text* NodeEventIcon::addBadge(eng::Node*& badge, std::string_view label
     badge->addChild(text);
     addChild(badge, 1);
     return text;
+}
+
+eng::ui::LayoutRoot* NodeEventIcon::addThemedLayout(int layoutEntry, std::string_view rootName, eng::Node*& badge,
+                                                    eng::ui::Text*& badgeText)
+{
+    using eng::ui::child;
+    eng::ui::LayoutRoot* layout = eng::ui::LayoutLoader::load(getTableString(layoutEntry));
+    layout->setName(rootName);
+    addChild(layout, -1);
+    if (const char* image = countdownImage(GameConfig::ui_theme); image[0] != '\0')
+    {
+        if (auto* plate = child<eng::ui::Image>(layout, getTableString(128)))
+            plate->loadTexture(image);
+        if (label_)
+            label_->setColor({255, 255, 255});
+    }
+    badge = child<eng::Node>(layout, getTableString(121));
+    badgeText = child<eng::ui::Text>(badge, "Text");
+    return layout;
 }

@@ -10,6 +10,7 @@
 namespace eng::ui
 {
 class Button;
+class LayoutRoot;
 class Text;
 class Widget;
 enum class TouchEvent;
@@ -38,6 +39,11 @@ protected:
     /// Adds the icon's count badge (string-table entry 121) at (40, 40) over the button, with its
     /// label named `labelName`; the label is returned and the badge put in `badge`.
     eng::ui::Text* addBadge(eng::Node*& badge, std::string_view labelName = "Text");
+    /// Adds the icon's own layout (string-table entry `layoutEntry`, named `rootName`) below the
+    /// button: under UI themes 1..6 its countdown plate (entry 128) takes the theme's picture and
+    /// the countdown turns white; its badge (entry 121) and the badge's "Text" are bound.
+    eng::ui::LayoutRoot* addThemedLayout(int layoutEntry, std::string_view rootName, eng::Node*& badge,
+                                         eng::ui::Text*& badgeText);
     /// Adds the screen `make` builds to the main scene (the running scene without one) at z 0 under
     /// the name of string-table entry `nameEntry`, unless one is open there already.
     static void openOnMainScene(int nameEntry, eng::Node* (*make)());

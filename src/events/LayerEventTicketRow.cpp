@@ -48,7 +48,9 @@ bool LayerEventTicketRow::init()
     addChild(root);
     timeline_ = root->runTimeline();
     timeline_->play(0, 275, false);
-    LangText::setLangString(child<eng::ui::Text>(root, "title"), LangText::getString(spec_.textFile, spec_.titleText));
+    LangText::setLangString(child<eng::ui::Text>(root, "title"),
+                            spec_.textFile ? LangText::getString(spec_.textFile, spec_.titleText)
+                                           : LangText::getStringById(spec_.titleText));
     progress_ = child<eng::ui::Text>(root, "progress");
     bar_ = child<eng::ui::ProgressBar>(root, "bar");
     badge_ = child<eng::Node>(root, "badge");

@@ -20,6 +20,7 @@ struct EventTicketRowSpec
 {
     int layoutEntry = 0;
     const char* rootName = "";
+    /// The title's language file; null for the language table.
     const char* textFile = "";
     int titleText = 0;
     /// The level's tickets (the event's per-level counter).
@@ -49,6 +50,7 @@ public:
     eng::Node* badge() const { return badge_; }
     eng::ui::Text* runsText() const { return runs_; }
     eng::ui::Text* progressText() const { return progress_; }
+    eng::Node* marker() const { return marker_; }
 
 protected:
     explicit LayerEventTicketRow(EventTicketRowSpec spec) : spec_(spec) {}

@@ -1,14 +1,11 @@
 #include "src/events/NodeOpenBoxIcon.h"
 
 #include "src/cardgame/SceneMain.h"
-#include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StringTable.h"
 #include "src/events/LayerOpenBoxEvent.h"
 
 #include "engine/scene/Stage.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
@@ -30,22 +27,12 @@ NodeOpenBoxIcon* NodeOpenBoxIcon::create()
 
 bool NodeOpenBoxIcon::init()
 {
-    using eng::ui::child;
     if (!NodeEventIcon::init())
         return false;
-    layout_ = eng::ui::LayoutLoader::load(getTableString(kLayoutEntry));
-    layout_->setName("OpenBoxIconRoot");
-    addChild(layout_, -1);
+    layout_ = addThemedLayout(kLayoutEntry, "OpenBoxIconRoot", badge_, badgeText_);
     timeline_ = layout_->runTimeline();
     timeline_->play(0, 110, true);
     countdown_ = label();
-    if (const char* image = countdownImage(GameConfig::ui_theme); image[0] != '\0')
-    {
-        child<eng::ui::Image>(layout_, getTableString(128))->loadTexture(image);
-        countdown_->setColor({255, 255, 255});
-    }
-    badge_ = child<eng::Node>(layout_, getTableString(121));
-    badgeText_ = child<eng::ui::Text>(badge_, "Text");
     updateView();
     return true;
 }

@@ -1,12 +1,9 @@
 #include "src/events/NodeTreasureExpressIcon.h"
 
-#include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StringTable.h"
 #include "src/events/LayerTreasureExpressSale.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
@@ -22,22 +19,11 @@ NodeTreasureExpressIcon* NodeTreasureExpressIcon::create()
 
 bool NodeTreasureExpressIcon::init()
 {
-    using eng::ui::child;
     if (!NodeEventIcon::init())
         return false;
-    layout_ = eng::ui::LayoutLoader::load(getTableString(kLayoutEntry));
-    layout_->setName("TreasureExpressIconRoot");
-    addChild(layout_, -1);
+    layout_ = addThemedLayout(kLayoutEntry, "TreasureExpressIconRoot", badge_, badgeText_);
     layout_->runTimeline()->gotoFrameAndPause(0);
     countdown_ = label();
-    if (const char* image = countdownImage(GameConfig::ui_theme); image[0] != '\0')
-    {
-        child<eng::ui::Image>(layout_, getTableString(128))->loadTexture(image);
-        if (countdown_)
-            countdown_->setColor({255, 255, 255});
-    }
-    badge_ = child<eng::Node>(layout_, getTableString(121));
-    badgeText_ = child<eng::ui::Text>(badge_, "Text");
     updateView();
     return true;
 }

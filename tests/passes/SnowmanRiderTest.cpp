@@ -375,13 +375,13 @@ TEST_F(SnowmanRiderTest, TheWonStripBanksTheLevelsTicketsAndRunsThroughAFullBar)
         jumpedBack = jumpedBack || (furthest > 215 && x < 25);
     }
     EXPECT_GT(furthest, 215); // near the end in the last frame before the full bar
-    EXPECT_LE(furthest, LayerSnowmanRiderWin::kMarkerTravel);
+    EXPECT_LE(furthest, LayerEventTicketRow::kMarkerTravel);
     EXPECT_TRUE(jumpedBack);
     EXPECT_NEAR(strip->marker()->positionX(), 0.09375f * 222, 0.01f);
     EXPECT_NEAR(strip->bar()->percent(), 9.375f, 0.001f);
-    EXPECT_EQ(strip->progressLabel()->text(), "3/32");
+    EXPECT_EQ(strip->progressText()->text(), "3/32");
     EXPECT_TRUE(strip->badge()->isVisible());
-    EXPECT_EQ(strip->ridesLabel()->text(), "1");
+    EXPECT_EQ(strip->runsText()->text(), "1");
 }
 
 TEST_F(SnowmanRiderTest, TheBoughtHaulIsPaidOnceInThePurchasesBatch)
