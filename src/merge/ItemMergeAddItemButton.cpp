@@ -5,12 +5,12 @@
 #include "src/core/PopupLayout.h"
 #include "src/farm/FarmPopup.h"
 #include "src/merge/ItemMergeTips.h"
+#include "src/merge/LayerMergeBuildAddPopup.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"
 #include "src/merge/NodeMergeItem.h"
 
-#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -59,7 +59,7 @@ void ItemMergeAddItemButton::onButton(eng::ui::Widget* widget, eng::ui::TouchEve
         return;
     playSound("twostoryOnto_htt_zoo");
     if (LayerMergeBoard::instance != nullptr && LayerMergeBoard::instance->hasFreeCells(1))
-        ENG_LOGI("merge screen: the add-items popup is not in the game yet");
+        farm_popup::addOnce(parentNode_, LayerMergeBuildAddPopup::create(), 0, LayerMergeBuildAddPopup::kNodeName);
     else
         ItemMergeTips::showCall(LangText::getString("hit_merge.csv", 84));
     updateView();

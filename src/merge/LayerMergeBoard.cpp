@@ -9,6 +9,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/merge/ItemMergeBuildIcon.h"
+#include "src/merge/LayerMergeBuildAddPopup.h"
 #include "src/merge/LayerMergeChestOffer.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeCollection.h"
@@ -576,8 +577,15 @@ bool LayerMergeBoard::checkShowWelcomeBack()
 
 void LayerMergeBoard::showAddItems()
 {
-    if (!MergeConfig::getPlateAddItems().empty() && countFreeCells() > 0)
-        ENG_LOGI("merge board: the add-items popup is not in the game yet");
+    if (MergeConfig::getPlateAddItems().empty() || countFreeCells() == 0)
+        return;
+    for (eng::Node* n = parent(); n != nullptr; n = n->parent())
+        if (dynamic_cast<LayerMergeEntry*>(n) != nullptr)
+        {
+            if (n->childByName(LayerMergeBuildAddPopup::kNodeName) == nullptr)
+                n->addChild(LayerMergeBuildAddPopup::create(), 0, LayerMergeBuildAddPopup::kNodeName);
+            return;
+        }
 }
 
 void LayerMergeBoard::showChestOffer()
@@ -587,7 +595,7 @@ void LayerMergeBoard::showChestOffer()
         {
             if (parent() != nullptr)
                 for (eng::Node* n = parent(); n != nullptr; n = n->parent())
-                    if (n->name() == LayerMergeEntry::kName)
+                    if (dynamic_cast<LayerMergeEntry*>(n) != nullptr)
                     {
                         if (n->childByName(LayerMergeChestOffer::kNodeName) == nullptr)
                             n->addChild(LayerMergeChestOffer::create(), 0, LayerMergeChestOffer::kNodeName);

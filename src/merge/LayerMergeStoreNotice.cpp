@@ -1,8 +1,60 @@
 #include "src/merge/LayerMergeStoreNotice.h"
 
+#include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/UiTheme.h"
+#include "src/farm/FarmPopup.h"
+#include "src/merge/MergeUi.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Text.h"
+
+using merge_ui::at;
+
 int LayerMergeStoreNotice::type = 1;
 
 LayerMergeStoreNotice* LayerMergeStoreNotice::create()
 {
     return eng::makeObject<LayerMergeStoreNotice>();
+}
+
+bool LayerMergeStoreNotice::init()
+{
+    if (!Node::init())
+        return false;
+    const PopupParts parts = openPopupLayout(this, getTableString(6296), 0, 20);
+    timeline_ = parts.timeline;
+    eng::Node* panel = parts.panel;
+    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
+    eng::ui::Button* closeButton = at<eng::ui::Button>(panel, 50);
+    farm_popup::wire(closeButton, 0, handler);
+    UiTheme::updateButtonCloseTheme(closeButton);
+    eng::ui::Button* ok = at<eng::ui::Button>(panel, 136);
+    farm_popup::wire(ok, 0, handler);
+    UiTheme::updateButton85Theme(ok);
+    if (ok != nullptr)
+        LangText::setLangStringById(ok->title(), 445);
+    const bool english = LangText::getLanguageIndex() == 0;
+    eng::Node* title = at<eng::Node>(panel, 90);
+    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(title, "Text"), 444);
+    if (title != nullptr)
+        title->setVisible(!english);
+    if (eng::Node* picture = at<eng::Node>(panel, 89))
+        picture->setVisible(english);
+    if (eng::Node* chest1 = at<eng::Node>(panel, 6305))
+        chest1->setVisible(type == 1);
+    if (eng::Node* chest2 = at<eng::Node>(panel, 6306))
+        chest2->setVisible(type == 2);
+    if (auto* coins = at<eng::ui::Text>(panel, 303))
+        coins->setText(LangText::formatThousands(type == 1 ? 20000 : 50000));
+    return true;
+}
+
+void LayerMergeStoreNotice::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(widget, event) || closing_)
+        return;
+    closing_ = true;
+    closePopupLayout(this, timeline_.get(), true);
 }

@@ -1,7 +1,16 @@
 #pragma once
-// Purchase-complete popup of the merge store (products 23..25).
+// The merge store's purchase-complete popup of a chest pack (products 23..25): the chest bought
+// and its coins, already granted by the purchase poll.
 
+#include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Timeline.h"
+
+namespace eng::ui
+{
+class Widget;
+enum class TouchEvent;
+} // namespace eng::ui
 
 class LayerMergeStoreNotice : public eng::Node
 {
@@ -10,5 +19,11 @@ public:
     static int type;
 
     static LayerMergeStoreNotice* create();
+    bool init() override;
     const char* typeName() const override { return "LayerMergeStoreNotice"; }
+    void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+
+private:
+    eng::Ptr<eng::ui::Timeline> timeline_;
+    bool closing_ = false;
 };

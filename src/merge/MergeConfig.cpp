@@ -151,6 +151,25 @@ void MergeConfig::addItemsToPlate(int type, int level)
     eng::KeyValueStore::shared().setString(kPlateKey, StarList::format(fields));
 }
 
+bool MergeConfig::removePlateAddItem(int type, int level)
+{
+    std::vector<int> fields;
+    bool found = false;
+    for (const MergeItemData& item : getPlateAddItems())
+    {
+        if (!found && item == MergeItemData{type, level})
+        {
+            found = true;
+            continue;
+        }
+        fields.push_back(item.type);
+        fields.push_back(item.level);
+    }
+    if (found)
+        eng::KeyValueStore::shared().setString(kPlateKey, StarList::format(fields));
+    return found;
+}
+
 void MergeConfig::clearPlateAddItems()
 {
     eng::KeyValueStore::shared().setString(kPlateKey, "");

@@ -88,6 +88,8 @@ public:
     /// Appends one item to the waiting list and stores the list.
     static void addItemsToPlate(int type, int level);
     static void clearPlateAddItems();
+    /// Takes the first waiting item equal to (type, level) out of the stored list; whether one was.
+    static bool removePlateAddItem(int type, int level);
 
     /// Seconds to the market's next refresh, by the local clock's 6-hour blocks; a due or
     /// never-made refresh is made first.

@@ -4,6 +4,7 @@
 
 #include "platform/NativeHandlers.h"
 #include "src/cardgame/SceneMain.h"
+#include "src/core/CoinBalance.h"
 #include "src/core/JavaCalls.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
@@ -13,6 +14,8 @@
 #include "src/merge/LayerMergeChestOffer.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeVideoOffer.h"
+#include "src/merge/LayerMergeRubyDone.h"
+#include "src/merge/LayerMergeStoreNotice.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/NodeMergeItem.h"
 #include "src/merge/NodeMergeItemInfoBar.h"
@@ -21,6 +24,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
 
 namespace
 {
@@ -135,6 +139,23 @@ TEST_F(MergeVideoTest, TheChestPopupShowsAndMovesTheWaitingChests)
     EXPECT_EQ(ItemMergeChest::count(2), 1);
     for (EMergeConfig slot : {EMergeConfig::WaitingChests0, EMergeConfig::WaitingChests1, EMergeConfig::WaitingChests2})
         EXPECT_EQ(MergeConfig::get(slot), 0);
+}
+
+TEST_F(MergeVideoTest, PurchasedPacksShowTheirCompletePopups)
+{
+    const int coins = CoinBalance::count();
+    ASSERT_TRUE(platform::notifyItemBought(24));
+    ASSERT_TRUE(platform::notifyItemBought(98));
+    stepSeconds(1.1);
+    EXPECT_EQ(ItemMergeChest::count(2), 1);
+    EXPECT_EQ(CoinBalance::count(), coins + 50000);
+    EXPECT_EQ(MergeConfig::getRubies(), 65);
+    auto* notice = map_->childAs<LayerMergeStoreNotice>("LayerMergeStoreComplete");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(LayerMergeStoreNotice::type, 2);
+    auto* rubies = map_->childAs<LayerMergeRubyDone>("LayerMergeStoreCompleteRuby");
+    ASSERT_NE(rubies, nullptr);
+    EXPECT_EQ(rubies->countText()->text(), "65");
 }
 
 } // namespace
