@@ -171,7 +171,6 @@ bool LayerDecorateHomeEvent::init()
     else
     {
         at(buttons_[4], 5491)->setVisible(false);
-        LangText::setLangStringFormat(at<eng::ui::Text>(buttons_[4], 5492), 0, 2);
         std::string text = LangText::getString(kTextFile, 21);
         LangText::setLangStringWrapped(at<eng::ui::Text>(buttons_[4], 5492), text, 2);
     }

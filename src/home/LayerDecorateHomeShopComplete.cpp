@@ -80,6 +80,9 @@ void LayerDecorateHomeShopComplete::onButton(eng::ui::Widget* widget, eng::ui::T
                                if (auto* shop = host->childAs<LayerDecorateHomeShop>(
                                        getTableString(LayerDecorateHomeShop::kNameEntry)))
                                    shop->playUnlock();
+                               // A pack bought while this popup was open follows.
+                               setName("");
+                               D::showOwedPacks(host);
                            }),
                        eng::hide(), eng::removeSelf()));
 }

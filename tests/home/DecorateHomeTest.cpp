@@ -616,16 +616,26 @@ TEST_F(DecorateHomeTest, TheShopPackPaysAtItsCollectOrAsItsPopupGoes)
     EXPECT_EQ(after.coins - before.coins, 30000);
     EXPECT_EQ(after.tickets - before.tickets, 5);
     EXPECT_EQ(after.five - before.five, 2);
+    // A pack bought while its popup is open waits for that popup's close.
+    LayerStoreCoins::changeItemBought(73, true);
+    SceneBase::dispatchBoughtItems(scene());
+    EXPECT_EQ(Totals::now().coins - before.coins, 30000);
     stepSeconds(1.5);
-    // A second pack whose popup goes before its collect (a scene change) pays as it goes, once.
+    popup = scene()->childAs<LayerDecorateHomeShopComplete>(LayerDecorateHomeShopComplete::kName);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->holdsPack());
+    tapNode(popup->collectButton());
+    EXPECT_EQ(Totals::now().coins - before.coins, 60000);
+    stepSeconds(1.5);
+    // A third pack whose popup goes before its collect (a scene change) pays as it goes, once.
     LayerStoreCoins::changeItemBought(73, true);
     SceneBase::dispatchBoughtItems(scene());
     scene()->removeAllChildren();
     stepFrames(1);
     SceneBase::dispatchBoughtItems(scene());
     after = Totals::now();
-    EXPECT_EQ(after.coins - before.coins, 60000);
-    EXPECT_EQ(after.tickets - before.tickets, 10);
+    EXPECT_EQ(after.coins - before.coins, 90000);
+    EXPECT_EQ(after.tickets - before.tickets, 15);
 }
 
 // --- chapters and rooms --------------------------------------------------------------------------
