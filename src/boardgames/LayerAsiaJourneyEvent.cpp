@@ -5,6 +5,7 @@
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 
 #include "src/boardgames/AsiaJourneyExtraCoins.h"
+#include "src/boardgames/AsiaJourneyPackComplete.h"
 #include "src/boardgames/AsiaJourneySuperDice.h"
 #include "src/boardgames/AsiaJourneyTaskIcon.h"
 #include "src/boardgames/LayerAsiaJourneyBigWin.h"
@@ -156,6 +157,8 @@ bool LayerAsiaJourneyEvent::init()
         return false;
     random_ = [] { return eng::random::next(); };
     loadConfigs();
+    // Bonus dice of shop purchases whose popups went with an ended app are paid on opening.
+    AsiaJourneyPackComplete::payOwedBonusDice();
     convertTickets();
 
     playSound("twostoryOnto_pla_unknown");

@@ -1,11 +1,12 @@
 #pragma once
-// The dice journey's extra-coins shop (a stand-in until its packs are built).
+// The dice journey's shop of the extra-coins mode (coins on plain cells): three packs (codes 90 to 92).
 
-#include "engine/scene/Node.h"
+#include "src/boardgames/AsiaJourneyShop.h"
 
-class LayerAsiaJourneyShopExtraCoins : public eng::Node
+class LayerAsiaJourneyShopExtraCoins : public AsiaJourneyShop
 {
 public:
     static LayerAsiaJourneyShopExtraCoins* create();
+    bool init() override;
     const char* typeName() const override { return "LayerAsiaJourneyShopExtraCoins"; }
 };

@@ -1,11 +1,12 @@
 #pragma once
-// The dice journey's super-dice shop (a stand-in until its packs are built).
+// The dice journey's shop of the super-dice mode (bigger die faces): three packs (codes 93 to 95).
 
-#include "engine/scene/Node.h"
+#include "src/boardgames/AsiaJourneyShop.h"
 
-class LayerAsiaJourneyShopSuperDice : public eng::Node
+class LayerAsiaJourneyShopSuperDice : public AsiaJourneyShop
 {
 public:
     static LayerAsiaJourneyShopSuperDice* create();
+    bool init() override;
     const char* typeName() const override { return "LayerAsiaJourneyShopSuperDice"; }
 };

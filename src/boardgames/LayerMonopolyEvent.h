@@ -74,6 +74,13 @@ public:
     static int endTime;
     /// Set when a building's reward popup opens (its popup reads it).
     static inline bool isMonopoly = false;
+    /// The dice shop's packs 0..2, four slots each: slot 0 holds the pack's dice (item -1, the
+    /// count the dice), the others a GameItem (-1 empty) and its count.
+    static constexpr std::array<std::array<int, 4>, 3> shopItems = {{{-1, 1, 2, -1}, {-1, 0, 3, -1}, {-1, 0, 1, 6}}};
+    static constexpr std::array<std::array<int, 4>, 3> shopItemsCounts = {
+        {{5, 5, 9, 0}, {9, 8, 9, 0}, {15, 10, 10, 10}}};
+    /// Pays shop pack q (0..2): its dice and items; nothing outside 0..2.
+    static void grantShopPack(int q);
 
     /// Seconds left while the event ends within 432,000 s, else -1.
     static int getSecondsLeft();

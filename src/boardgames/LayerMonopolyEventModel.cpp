@@ -4,6 +4,7 @@
 #include "src/boardgames/LayerMonopolyEvent.h"
 
 #include "src/core/EventScheduler.h"
+#include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 
 #include "engine/base/Log.h"
@@ -200,4 +201,17 @@ LayerMonopolyEvent::Square LayerMonopolyEvent::squareEffect(int square)
 int LayerMonopolyEvent::stepCash(const Random& random)
 {
     return 185 + (random ? random() : 0) % 30;
+}
+
+void LayerMonopolyEvent::grantShopPack(int q)
+{
+    if (q < 0 || q > 2)
+    {
+        ENG_LOGW("monopoly shop pack %d is outside 0..2; nothing paid", q);
+        return;
+    }
+    addDice(shopItemsCounts[size_t(q)][0]);
+    for (size_t j = 1; j < 4; ++j)
+        if (shopItems[size_t(q)][j] != -1)
+            GameItemStore::addCount(toGameItem(shopItems[size_t(q)][j]), shopItemsCounts[size_t(q)][j]);
 }

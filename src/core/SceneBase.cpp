@@ -2,11 +2,11 @@
 
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
-#include "src/boardgames/LayerAsiaJourneyQuickDiceShop.h"
-#include "src/boardgames/LayerAsiaJourneyShopComplete.h"
+#include "src/boardgames/LayerAsiaJourneyShopExtraCoinsComplete.h"
+#include "src/boardgames/LayerAsiaJourneyShopSuperDiceComplete.h"
 #include "src/boardgames/LayerDreamDashSaleComplete.h"
 #include "src/boardgames/LayerMonopolyEvent.h"
-#include "src/boardgames/LayerMonopolyShopComplete.h"
+#include "src/boardgames/LayerMonopolyWonderlandGardenComplete.h"
 #include "src/boardgames/LayerPandaMazeGoodsComplete.h"
 #include "src/boardgames/LayerPandaMazePumpkinItem.h"
 #include "src/boardgames/LayerPandaMazePumpkinStashComplete.h"
@@ -545,26 +545,28 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
                                   });
     }
 
-    // 20. Asia journey coin shop: each of 40..42.
+    // 20. Asia journey extra-coins shop: each of 40..42.
     for (int n = 40; n <= 42; ++n)
     {
         if (!pending(n))
             continue;
-        grant(n, [] {});
-        LayerAsiaJourneyShopComplete::buyIndex = n + 50;
-        addPopup<LayerAsiaJourneyShopComplete>(scene, 0, "LayerAsiaJourneyShopExtraCoinsComplete");
+        // The pack, its dice and the mode's time are paid here; the 5 bonus dice stay owed until
+        // the purchase popup's OK opens the dice bonus (shown again when the board next opens).
+        grant(n, [n] { AsiaJourneyPackComplete::grantPack(n + 50); });
+        LayerAsiaJourneyShopExtraCoinsComplete::buyIndex = n + 50;
+        addPopup<LayerAsiaJourneyShopExtraCoinsComplete>(scene, 0, "LayerAsiaJourneyShopExtraCoinsComplete");
         onChild<LayerAsiaJourneyEvent>(scene, 563, [](LayerAsiaJourneyEvent* e) { e->animateAllGatePoints(); });
         closeEntry(scene, 564);
     }
 
-    // 21. Asia journey quick dice: each of 43..45.
+    // 21. Asia journey super-dice shop: each of 43..45.
     for (int n = 43; n <= 45; ++n)
     {
         if (!pending(n))
             continue;
-        grant(n, [] {});
-        LayerAsiaJourneyQuickDiceShop::buyIndex = n + 50;
-        addPopup<LayerAsiaJourneyQuickDiceShop>(scene, 0, "LayerAsiaJourneyShopSuperDiceComplete");
+        grant(n, [n] { AsiaJourneyPackComplete::grantPack(n + 50); });
+        LayerAsiaJourneyShopSuperDiceComplete::buyIndex = n + 50;
+        addPopup<LayerAsiaJourneyShopSuperDiceComplete>(scene, 0, "LayerAsiaJourneyShopSuperDiceComplete");
         onChild<LayerAsiaJourneyEvent>(scene, 563, [](LayerAsiaJourneyEvent* e) { e->updateView(); });
     }
 
@@ -794,9 +796,9 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
     {
         if (!pending(n))
             continue;
-        grant(n, [] {});
-        LayerMonopolyShopComplete::buyIndex = n - 89;
-        addPopup<LayerMonopolyShopComplete>(scene, 0, "LayerMonopolyWonderlandGardenComplete");
+        grant(n, [n] { LayerMonopolyEvent::grantShopPack(n - 89); });
+        LayerMonopolyWonderlandGardenComplete::buyIndex = n - 89;
+        addPopup<LayerMonopolyWonderlandGardenComplete>(scene, 0, "LayerMonopolyWonderlandGardenComplete");
         onChild<LayerMonopolyEvent>(scene, 581, [](LayerMonopolyEvent* board) { board->refreshAfterPopup(); });
     }
 

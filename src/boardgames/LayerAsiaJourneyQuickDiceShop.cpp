@@ -1,8 +1,0 @@
-#include "src/boardgames/LayerAsiaJourneyQuickDiceShop.h"
-
-int LayerAsiaJourneyQuickDiceShop::buyIndex = 0;
-
-LayerAsiaJourneyQuickDiceShop* LayerAsiaJourneyQuickDiceShop::create()
-{
-    return eng::makeObject<LayerAsiaJourneyQuickDiceShop>();
-}

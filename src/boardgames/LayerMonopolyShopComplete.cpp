@@ -1,8 +1,0 @@
-#include "src/boardgames/LayerMonopolyShopComplete.h"
-
-int LayerMonopolyShopComplete::buyIndex = 0;
-
-LayerMonopolyShopComplete* LayerMonopolyShopComplete::create()
-{
-    return eng::makeObject<LayerMonopolyShopComplete>();
-}
