@@ -6,6 +6,7 @@
 #include "src/cardgame/SceneMain.h"
 #include "src/core/LayerVillaGuide.h"
 #include "src/core/NodeVillaCollect.h"
+#include "src/core/NodeVillaStar.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/home/LayerVillaView.h"
@@ -19,6 +20,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollPanel.h"
+#include "engine/ui/Text.h"
 
 #include <functional>
 #include <string>
@@ -131,6 +133,30 @@ TEST_F(VillaTest, APieceIsBoughtWithItsPriceAndRefusedWithoutIt)
     EXPECT_EQ(VillaLayer::getTopStarNum(), 5);
     stepSeconds(2.1);
     EXPECT_FALSE(SceneMain::instance->isTouchBlocked());
+}
+
+TEST_F(VillaTest, TheShownVillaBringsItsStarCounterAndPressesJumpAllPiecesButTheSecond)
+{
+    unlockUpTo(0);
+    kv().setInt("furnitureIndex_0", 10);
+    VillaLayer::setTopStarNum(4);
+    SceneMain* map = quietMap();
+    VillaLayer* v = villaOf(map);
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(map->villaStar(), nullptr);
+    eng::Node* counter = map->villaStar()->button();
+    ASSERT_TRUE(counter->parent()->isVisible());
+    tapNode(counter);
+    EXPECT_EQ(VillaLayer::getTopStarNum(), 13);
+    EXPECT_EQ(map->villaStar()->label()->text(), "13");
+
+    v->onPiecePressed(1);
+    EXPECT_EQ(v->piece(1)->runningActionCount(), 0u);
+    v->onPiecePressed(3); // darkened, with its linked extra
+    EXPECT_GT(v->piece(3)->runningActionCount(), 0u);
+    EXPECT_EQ(v->piece(3)->color(), (eng::Color3B{213, 213, 213}));
+    v->onPieceCancelled(3);
+    EXPECT_EQ(v->piece(3)->color(), (eng::Color3B{255, 255, 255}));
 }
 
 TEST_F(VillaTest, TheMarkerTappedAgainBuysInHouseOneButOnlyReopensInHouseTwo)
@@ -257,6 +283,13 @@ TEST_F(VillaTest, ATouchOnThePetDragsItAndAnyOtherPansTheRoomWithinItsEdges)
     const float w = float(UiTheme::screenSize);
     EXPECT_FLOAT_EQ(v->room()->positionX() + 2400 * (1 - v->room()->anchor().x), w);
     EXPECT_FLOAT_EQ(v->pet()->positionX(), petAt.x + 40);
+
+    // A stored place outside house 1's drag box is taken back inside it at the next placement.
+    kv().setInt("villa_game_cat_pos_x_1", 99999);
+    kv().setInt("villa_game_cat_pos_y_1", -400);
+    v->placePetAndRoom(2);
+    EXPECT_FLOAT_EQ(v->pet()->positionX(), 1940);
+    EXPECT_FLOAT_EQ(v->pet()->positionY(), 150);
 }
 
 TEST_F(VillaTest, TheHousesPopupScrollsToTheNewestAndALockedHouseOnlyAnswersWithTheTip)
