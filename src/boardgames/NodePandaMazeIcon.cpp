@@ -38,12 +38,5 @@ void NodePandaMazeIcon::updateView()
 
 void NodePandaMazeIcon::openEvent()
 {
-    eng::Node* scene = SceneMain::instance;
-    if (!scene)
-        scene = eng::Stage::instance().runningScene();
-    const std::string name = getTableString(PandaMazeLayer::kNameEntry);
-    if (!scene || scene->childByName(name))
-        return;
-    if (PandaMazeLayer* maze = PandaMazeLayer::create())
-        scene->addChild(maze, 0, name);
+    openOnMainScene(PandaMazeLayer::kNameEntry, [] { return static_cast<eng::Node*>(PandaMazeLayer::create()); });
 }

@@ -48,14 +48,20 @@ bool LayerEventTicketRow::init()
     addChild(root);
     timeline_ = root->runTimeline();
     timeline_->play(0, 275, false);
-    LangText::setLangString(child<eng::ui::Text>(root, "title"),
+    const bool byEntry = spec_.groupEntry != 0;
+    eng::Node* group = byEntry ? child<eng::Node>(root, getTableString(spec_.groupEntry)) : root;
+    const auto name = [byEntry](int entry, const char* plain)
+    { return byEntry ? getTableString(entry) : std::string(plain); };
+    LangText::setLangString(child<eng::ui::Text>(group, name(spec_.titleEntry, "title")),
                             spec_.textFile ? LangText::getString(spec_.textFile, spec_.titleText)
                                            : LangText::getStringById(spec_.titleText));
-    progress_ = child<eng::ui::Text>(root, "progress");
-    bar_ = child<eng::ui::ProgressBar>(root, "bar");
-    badge_ = child<eng::Node>(root, "badge");
+    progress_ = child<eng::ui::Text>(group, name(spec_.progressEntry, "progress"));
+    bar_ = child<eng::ui::ProgressBar>(group, name(spec_.barEntry, "bar"));
+    badge_ = child<eng::Node>(group, name(spec_.badgeEntry, "badge"));
     runs_ = child<eng::ui::Text>(badge_, "Text");
-    marker_ = child<eng::Node>(root, "marker");
+    marker_ = byEntry ? child<eng::Node>(child<eng::Node>(group, name(spec_.markerHolderEntry, "")),
+                                         name(spec_.markerEntry, ""))
+                      : child<eng::Node>(root, "marker");
 
     showTexts();
     before_ = spec_.startsEmpty ? 0.0f : percentNow();

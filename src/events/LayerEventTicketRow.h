@@ -35,6 +35,11 @@ struct EventTicketRowSpec
     bool* credited = nullptr;
     /// The bar starts empty rather than at the progress before.
     bool startsEmpty = false;
+    /// A layout that names its nodes by string-table entry: the group holding them, then the
+    /// title, progress text, bar, badge, the marker's holder and the marker. With groupEntry 0 the
+    /// nodes are the root's "title", "progress", "bar", "badge" and "marker".
+    int groupEntry = 0;
+    int titleEntry = 0, progressEntry = 0, barEntry = 0, badgeEntry = 0, markerHolderEntry = 0, markerEntry = 0;
 };
 
 class LayerEventTicketRow : public eng::Node

@@ -66,12 +66,5 @@ void NodeJollySantaIcon::updateView()
 
 void NodeJollySantaIcon::openEvent()
 {
-    eng::Node* scene = SceneMain::instance;
-    if (!scene)
-        scene = eng::Stage::instance().runningScene();
-    const std::string name = getTableString(LayerJollySantaEvent::kNameEntry);
-    if (!scene || scene->childByName(name))
-        return;
-    if (LayerJollySantaEvent* board = LayerJollySantaEvent::create())
-        scene->addChild(board, 0, name);
+    openOnMainScene(LayerJollySantaEvent::kNameEntry, [] { return static_cast<eng::Node*>(LayerJollySantaEvent::create()); });
 }

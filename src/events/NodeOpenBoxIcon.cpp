@@ -57,12 +57,5 @@ void NodeOpenBoxIcon::updateView()
 
 void NodeOpenBoxIcon::openEvent()
 {
-    eng::Node* scene = SceneMain::instance;
-    if (!scene)
-        scene = eng::Stage::instance().runningScene();
-    const std::string name = getTableString(B::kNameEntry);
-    if (!scene || scene->childByName(name))
-        return;
-    if (B* layer = B::create())
-        scene->addChild(layer, 0, name);
+    openOnMainScene(B::kNameEntry, [] { return static_cast<eng::Node*>(B::create()); });
 }

@@ -40,12 +40,5 @@ void NodeWonderDealsIcon::updateView()
 
 void NodeWonderDealsIcon::openEvent()
 {
-    eng::Node* scene = SceneMain::instance;
-    if (!scene)
-        scene = eng::Stage::instance().runningScene();
-    const std::string name = getTableString(LayerWonderDeals::kNameEntry);
-    if (!scene || scene->childByName(name))
-        return;
-    if (LayerWonderDeals* deals = LayerWonderDeals::create())
-        scene->addChild(deals, 0, name);
+    openOnMainScene(LayerWonderDeals::kNameEntry, [] { return static_cast<eng::Node*>(LayerWonderDeals::create()); });
 }

@@ -219,14 +219,14 @@ TEST_F(EggSmashBoardTest, LevelWonPanelBanksTheTicketsAndFillsThroughASmash)
     EXPECT_FLOAT_EQ(win->percentBefore(), 80);
     EXPECT_FLOAT_EQ(win->percentAfter(), 30);
     EXPECT_FALSE(win->badge()->isVisible());
-    EXPECT_EQ(win->progressLabel()->text(), "8/10");
+    EXPECT_EQ(win->progressText()->text(), "8/10");
     stepSeconds(0.5 + 0.2 - 0.02);
     EXPECT_GT(win->bar()->percent(), 90);
     stepSeconds(0.04 + 0.3);
     EXPECT_NEAR(win->bar()->percent(), 30, 0.5);
     stepSeconds(0.1);
-    EXPECT_EQ(win->playsLabel()->text(), "1");
-    EXPECT_EQ(win->progressLabel()->text(), "3/10");
+    EXPECT_EQ(win->runsText()->text(), "1");
+    EXPECT_EQ(win->progressText()->text(), "3/10");
     EXPECT_TRUE(win->badge()->isVisible());
     NodeEggSmashTicket::count = 0;
 }
