@@ -169,13 +169,7 @@ bool LayerDailyFlower::init()
     close_->setTag(0);
     close_->setTouchCallback(handler);
     UiTheme::updateButtonCloseTheme(close_);
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::Node* titleImage = eng::ui::findChild(panel, getTableString(kTitleImage));
-    eng::ui::Text* title = at<eng::ui::Text>(panel, kTitleText);
-    if (titleImage)
-        titleImage->setVisible(english);
-    title->setVisible(!english || !titleImage);
-    LangText::setLangStringById(title, 104);
+    showEventTitle(panel, LangText::getStringById(104));
 
     eng::Node* stretch = at<eng::Node>(panel, kStretch);
     const eng::Size size = stretch->contentSize();
@@ -269,7 +263,8 @@ void LayerDailyFlower::water(int step)
     rain->setAnimation(0, "animation", true);
     holder_->addChild(rain, 1, getTableString(kRain));
     playSound("twostoryOnto_sub_wait");
-    runAction(eng::seq(eng::delay(2.2f), eng::callFunc([this, step] { grow(step); }), eng::delay(growTime[size_t(step)]),
+    runAction(eng::seq(eng::delay(2.2f), eng::callFunc([this, step] { grow(step); }),
+                       eng::delay(growTime[size_t(step)]),
                        eng::callFunc(
                            [this, step]
                            {
@@ -364,11 +359,8 @@ void LayerDailyFlower::close()
     closing_ = true;
     timeline_->play(483, 513, false);
     playSound("twostoryOnto_thi_tall");
-    runAction(eng::seq(eng::delay(25.0f / 60.0f), eng::callFunc(
-                                                      []
-                                                      {
-                                                          eng::Notifications::instance().post(
-                                                              SceneMain::kCheckShowLayerNotification);
-                                                      }),
-                       eng::removeSelf()));
+    runAction(
+        eng::seq(eng::delay(25.0f / 60.0f),
+                 eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
+                 eng::removeSelf()));
 }

@@ -189,13 +189,7 @@ bool LayerMagicalSale::init()
     timeline_ = parts.timeline;
     eng::Node* panel = at<eng::Node>(root_, kPanel);
 
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::Node* titleImage = eng::ui::findChild(panel, getTableString(kTitleImage));
-    eng::ui::Text* title = at<eng::ui::Text>(panel, kTitleText);
-    if (titleImage)
-        titleImage->setVisible(english);
-    title->setVisible(!english || !titleImage);
-    LangText::setLangString(title, text(20));
+    showEventTitle(panel, text(20));
     LangText::setLangString(at<eng::ui::Text>(panel, kSubtitle), text(21));
 
     for (int k = 0; k < kStages; ++k)

@@ -41,13 +41,7 @@ bool LayerSaleOfferBase::init()
     close_ = bindButton(panel, getTableString(kClose), 0);
     UiTheme::updateButtonCloseTheme(close_);
 
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::Node* titleImage = eng::ui::findChild(panel, getTableString(kTitleImage));
-    eng::ui::Text* title = child<eng::ui::Text>(panel, getTableString(kTitleText));
-    if (titleImage)
-        titleImage->setVisible(english);
-    title->setVisible(!english || !titleImage);
-    LangText::setLangString(title, LangText::getString(kTextFile, member_.titleId));
+    showEventTitle(panel, LangText::getString(kTextFile, member_.titleId));
     if (member_.descriptionId >= 0)
     {
         std::string text = LangText::getString(kTextFile, member_.descriptionId);

@@ -26,8 +26,6 @@ namespace
 {
 using S = LayerTreasureWheelSale;
 constexpr int kLayout = 6100;
-constexpr int kTitle = 6104;
-constexpr int kText = 6105;
 constexpr int kCoins = 6106;
 constexpr int kBoosters = 6107;
 constexpr int kClaim = 6108;
@@ -45,10 +43,9 @@ bool LayerSaleTreasureWheelComplete::init()
         return false;
     const PopupParts parts = openEventPopup(this, getTableString(kLayout), "TreasureWheelCompleteRoot");
     timeline_ = parts.timeline;
-    eng::Node* panel = child<eng::Node>(parts.root, getTableString(41));
-    LangText::setLangString(child<eng::ui::Text>(panel, getTableString(kTitle)), LangText::getString(S::kTextFile, 6));
-    std::string body = LangText::getString(S::kTextFile, 7);
-    LangText::setLangStringWrapped(child<eng::ui::Text>(panel, getTableString(kText)), body, 2);
+    eng::Node* panel = S::popupPanel(parts.root);
+    S::setPopupText(panel, S::kPopupTitleEntry, 6, 0);
+    S::setPopupText(panel, S::kPopupTextEntry, 7, 2);
 
     const int coins = S::getRewardCoins();
     const int boosters = S::getRewardBoosterCount();
@@ -90,7 +87,6 @@ void LayerSaleTreasureWheelComplete::onButtonTouched(eng::ui::Widget* widget, en
                                                     {
                                                         eng::Ptr<eng::Node> keep(this);
                                                         removeFromParent();
-                                                        eng::Notifications::instance().post(
-                                                            S::kClaimedNotification);
+                                                        eng::Notifications::instance().post(S::kClaimedNotification);
                                                     })));
 }

@@ -42,18 +42,8 @@ bool LayerSpecialOfferComplete::init()
     const PopupParts parts = openEventPopup(this, getTableString(kLayout), "SpecialOfferCompleteRoot");
     timeline_ = parts.timeline;
     eng::Node* panel = child<eng::Node>(parts.root, getTableString(41));
-    eng::ui::Button* button = child<eng::ui::Button>(panel, getTableString(kButton));
-    button->setTag(0);
-    UiTheme::updateButton85Theme(button);
-    LangText::setLangStringById(child<eng::ui::Text>(button, "Text"), 3);
-    button->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); });
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::Node* titleImage = eng::ui::findChild(panel, getTableString(90));
-    eng::ui::Text* title = child<eng::ui::Text>(panel, getTableString(89));
-    if (titleImage)
-        titleImage->setVisible(english);
-    title->setVisible(!english || !titleImage);
-    LangText::setLangStringById(title, 17);
+    bindCompleteButton(panel, kButton, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); });
+    showEventTitle(panel, LangText::getStringById(17));
 
     // The purchase poll paid the pack already; the popup only shows it.
     const int pack = buyIndex;

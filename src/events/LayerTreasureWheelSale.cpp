@@ -104,6 +104,35 @@ constexpr int kPulseTag = 7001;
 
 } // namespace
 
+eng::Node* LayerTreasureWheelSale::popupPanel(eng::Node* root)
+{
+    return eng::ui::child<eng::Node>(root, getTableString(41));
+}
+
+void LayerTreasureWheelSale::setPopupText(eng::Node* parent, int entry, int id, int lines)
+{
+    std::string s = text(id);
+    eng::ui::Text* label = at<eng::ui::Text>(parent, entry);
+    if (lines > 0)
+        LangText::setLangStringWrapped(label, s, lines);
+    else
+        LangText::setLangString(label, s);
+}
+
+eng::ui::Button*
+LayerTreasureWheelSale::bindPopupButton(eng::Node* panel, int tag,
+                                        std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler)
+{
+    eng::ui::Button* b = at<eng::ui::Button>(panel, tag == 0 ? kClose : kBuy);
+    b->setTag(tag);
+    b->setTouchCallback(std::move(handler));
+    if (tag == 0)
+        UiTheme::updateButtonCloseTheme(b);
+    else
+        UiTheme::updateButton85Theme(b);
+    return b;
+}
+
 LayerTreasureWheelSale* LayerTreasureWheelSale::create()
 {
     return eng::makeObject<LayerTreasureWheelSale>();
@@ -137,13 +166,7 @@ bool LayerTreasureWheelSale::init()
     if (NodeCoins* coins = NodeCoins::create())
         coins->setNodes(at<eng::Node>(left, kCoins), left, true);
 
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::Node* titleImage = eng::ui::findChild(centre, getTableString(kTitleImage));
-    eng::ui::Text* title = at<eng::ui::Text>(centre, kTitleText);
-    if (titleImage)
-        titleImage->setVisible(english);
-    title->setVisible(!english || !titleImage);
-    LangText::setLangString(title, text(0));
+    showEventTitle(centre, text(0));
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); };
     const auto bind = [&](eng::Node* parent, int entry, int tag)
@@ -300,28 +323,30 @@ void LayerTreasureWheelSale::spin()
                                                                     })));
     eng::Node* leftWheel = wheels_[0];
     leftWheel->stopAllActions();
-    leftWheel->runAction(eng::seq(eng::delay(0.5f), eng::callOnNode(
-                                                         [](eng::Node* wheel)
-                                                         {
-                                                             playSound("twostoryOnto_arr_note");
-                                                             wheel->setRotation(0);
-                                                         }),
-                                  wheelTurn(rewardIndexLeft), eng::callFunc(
-                                                                  [this]
-                                                                  {
-                                                                      playSound("twostoryOnto_int_journalist");
-                                                                      showHighlights(0, true);
-                                                                  }),
-                                  eng::delay(1.0f), eng::callFunc(
-                                                        [this]
-                                                        {
-                                                            eng::Node* host = parent();
-                                                            if (!host)
-                                                                return;
-                                                            if (auto* reward = LayerSaleTreasureWheelComplete::create())
-                                                                host->addChild(reward, 0,
-                                                                               LayerSaleTreasureWheelComplete::kName);
-                                                        })));
+    leftWheel->runAction(eng::seq(eng::delay(0.5f),
+                                  eng::callOnNode(
+                                      [](eng::Node* wheel)
+                                      {
+                                          playSound("twostoryOnto_arr_note");
+                                          wheel->setRotation(0);
+                                      }),
+                                  wheelTurn(rewardIndexLeft),
+                                  eng::callFunc(
+                                      [this]
+                                      {
+                                          playSound("twostoryOnto_int_journalist");
+                                          showHighlights(0, true);
+                                      }),
+                                  eng::delay(1.0f),
+                                  eng::callFunc(
+                                      [this]
+                                      {
+                                          eng::Node* host = parent();
+                                          if (!host)
+                                              return;
+                                          if (auto* reward = LayerSaleTreasureWheelComplete::create())
+                                              host->addChild(reward, 0, LayerSaleTreasureWheelComplete::kName);
+                                      })));
 }
 
 void LayerTreasureWheelSale::onRewardClaimed()
@@ -363,13 +388,13 @@ void LayerTreasureWheelSale::onRewardClaimed()
         eliteBox_->setVisible(true);
         if (eng::Node* host = eliteCount_->parent())
             addParticle(host, "unique/midd_collapse.plist", {0.5f, 0.5f}, eliteCount_->position(), 0.3f);
-        eliteCount_->runAction(eng::seq(eng::scaleTo(0.2f, 3.0f), eng::callFunc(
-                                                                      [this, slot]
-                                                                      {
-                                                                          markEliteSlot(slot);
-                                                                          eliteCount_->setText(
-                                                                              std::to_string(countEliteSlots()));
-                                                                      }),
+        eliteCount_->runAction(eng::seq(eng::scaleTo(0.2f, 3.0f),
+                                        eng::callFunc(
+                                            [this, slot]
+                                            {
+                                                markEliteSlot(slot);
+                                                eliteCount_->setText(std::to_string(countEliteSlots()));
+                                            }),
                                         eng::scaleTo(0.4f, 0.3f), eng::delay(1.0f), eng::callFunc(finish)));
     };
     prize_->runAction(eng::seq(eng::delay(0.6f), eng::moveTo(0.5f, target), eng::scaleTo(0.1f, 1.0f), eng::hide(),

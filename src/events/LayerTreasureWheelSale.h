@@ -11,6 +11,7 @@
 #include "engine/ui/Timeline.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 class CountdownText;
@@ -82,6 +83,19 @@ public:
     /// The right slot of a spin spending purchase number b: a non-elite slot for b <= 3, an elite
     /// one for b = 4 (one plain draw when no slot qualifies), any slot from 5 on.
     static int chooseRightSlot(int b);
+
+    // --- the sale's popups ----------------------------------------------------------------------
+    /// String-table entries of the popups' title and text.
+    static constexpr int kPopupTitleEntry = 6104;
+    static constexpr int kPopupTextEntry = 6105;
+    /// A popup layout's panel (string-table entry 41).
+    static eng::Node* popupPanel(eng::Node* root);
+    /// Text id of "hit_treasure_wheel.csv" on the label of entry under parent, split into lines
+    /// (0: as it stands).
+    static void setPopupText(eng::Node* parent, int entry, int id, int lines);
+    /// The popup's close (tag 0, close skin) or buy (tag 1, 85 skin) button in panel.
+    static eng::ui::Button* bindPopupButton(eng::Node* panel, int tag,
+                                            std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler);
 
     // --- the layer ------------------------------------------------------------------------------
     static constexpr const char* kRootName = "TreasureWheelSaleRoot";

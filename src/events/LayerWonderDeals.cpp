@@ -83,13 +83,7 @@ bool LayerWonderDeals::init()
     if (UiTheme::screenSize > 1280)
         at<eng::Node>(panel, kHeader)->setScale(1.2f);
 
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::Node* titleImage = eng::ui::findChild(panel, getTableString(kTitleImage));
-    eng::ui::Text* title = at<eng::ui::Text>(panel, kTitleText);
-    if (titleImage)
-        titleImage->setVisible(english);
-    title->setVisible(!english || !titleImage);
-    LangText::setLangString(title, LangText::getString(kTextFile, 21));
+    showEventTitle(panel, LangText::getString(kTextFile, 21));
     LangText::setLangString(at<eng::ui::Text>(panel, kSecondLabel), LangText::getString(kTextFile, 23));
 
     const int d = getDealIndex();
@@ -183,20 +177,19 @@ void LayerWonderDeals::claimFree(int k)
         const eng::Vec2 coins = toNode(NodeCoins::endPos);
         const eng::Vec2 c1 = GameItemStore::getFlyControlPoint(top, coins);
         const eng::Vec2 c2 = GameItemStore::getFlyControlPoint(top, coins);
-        cell->runAction(eng::seq(
-            eng::callFunc([this] { blocker_->setVisible(true); }),
-            eng::spawn(eng::jumpTo(0.8f, top, 150, 1), eng::scaleTo(0.8f, 0.8f)), eng::delay(0.5f),
-            eng::callFunc([] { playSound("twostoryOnto_com_persistence"); }),
-            eng::spawn(eng::curveTo(0.6f, c1, c2, coins), eng::scaleTo(0.6f, 0.5f)), eng::callFunc(
-                                                                                          [this, i]
-                                                                                          {
-                                                                                              if (i != 0)
-                                                                                                  return;
-                                                                                              blocker_->setVisible(
-                                                                                                  false);
-                                                                                              advance();
-                                                                                          }),
-            eng::removeSelf()));
+        cell->runAction(eng::seq(eng::callFunc([this] { blocker_->setVisible(true); }),
+                                 eng::spawn(eng::jumpTo(0.8f, top, 150, 1), eng::scaleTo(0.8f, 0.8f)), eng::delay(0.5f),
+                                 eng::callFunc([] { playSound("twostoryOnto_com_persistence"); }),
+                                 eng::spawn(eng::curveTo(0.6f, c1, c2, coins), eng::scaleTo(0.6f, 0.5f)),
+                                 eng::callFunc(
+                                     [this, i]
+                                     {
+                                         if (i != 0)
+                                             return;
+                                         blocker_->setVisible(false);
+                                         advance();
+                                     }),
+                                 eng::removeSelf()));
     }
 }
 
@@ -206,14 +199,13 @@ void LayerWonderDeals::advance()
         return;
     sliding_ = true;
     NodeWonderDealsItem* first = cards_[0];
-    first->itemNode()->runAction(eng::seq(eng::moveBy(25.0f / 60.0f, {-200, 0}), eng::callFunc(
-                                                                                     [this, first]
-                                                                                     {
-                                                                                         first->timeline()
-                                                                                             ->gotoFrameAndPause(0);
-                                                                                         first->itemNode()->setPosition(
-                                                                                             homes_[kCards - 1]);
-                                                                                     })));
+    first->itemNode()->runAction(
+        eng::seq(eng::moveBy(25.0f / 60.0f, {-200, 0}), eng::callFunc(
+                                                            [this, first]
+                                                            {
+                                                                first->timeline()->gotoFrameAndPause(0);
+                                                                first->itemNode()->setPosition(homes_[kCards - 1]);
+                                                            })));
     for (int k = 1; k < kCards; ++k)
     {
         NodeWonderDealsItem* card = cards_[size_t(k)];

@@ -40,18 +40,8 @@ bool LayerWonderDealsComplete::init()
     const PopupParts parts = openEventPopup(this, getTableString(kLayout), "WonderDealsCompleteRoot");
     timeline_ = parts.timeline;
     eng::Node* panel = child<eng::Node>(parts.root, getTableString(41));
-    eng::ui::Button* button = child<eng::ui::Button>(panel, getTableString(kButton));
-    button->setTag(0);
-    UiTheme::updateButton85Theme(button);
-    LangText::setLangStringById(child<eng::ui::Text>(button, "Text"), 3);
-    button->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); });
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::Node* titleImage = eng::ui::findChild(panel, getTableString(90));
-    eng::ui::Text* title = child<eng::ui::Text>(panel, getTableString(89));
-    if (titleImage)
-        titleImage->setVisible(english);
-    title->setVisible(!english || !titleImage);
-    LangText::setLangStringById(title, 17);
+    bindCompleteButton(panel, kButton, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); });
+    showEventTitle(panel, LangText::getStringById(17));
 
     // The purchase poll paid this deal already; the popup only shows it.
     deal_ = W::getBuyDeal();
@@ -88,27 +78,28 @@ void LayerWonderDealsComplete::onButtonTouched(eng::ui::Widget* widget, eng::ui:
     closing_ = true;
     playSound("twostoryOnto_thi_tall");
     timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                    [this]
-                                                    {
-                                                        eng::Node* scene = parent();
-                                                        const std::string name = getTableString(W::kNameEntry);
-                                                        auto* deals = scene ? scene->childAs<W>(name) : nullptr;
-                                                        if (scene && !deals)
-                                                        {
-                                                            deals = W::create();
-                                                            if (deals)
-                                                                scene->addChild(deals, 0, name);
-                                                        }
-                                                        // The layer shows the bought deal first, then
-                                                        // slides on to the next.
-                                                        if (!advanced_)
-                                                        {
-                                                            advanced_ = true;
-                                                            W::advanceDealIndex();
-                                                        }
-                                                        if (deals)
-                                                            deals->advance();
-                                                    }),
-                               eng::removeSelf()));
+    runAction(eng::seq(eng::delay(1.0f / 3.0f),
+                       eng::callFunc(
+                           [this]
+                           {
+                               eng::Node* scene = parent();
+                               const std::string name = getTableString(W::kNameEntry);
+                               auto* deals = scene ? scene->childAs<W>(name) : nullptr;
+                               if (scene && !deals)
+                               {
+                                   deals = W::create();
+                                   if (deals)
+                                       scene->addChild(deals, 0, name);
+                               }
+                               // The layer shows the bought deal first, then
+                               // slides on to the next.
+                               if (!advanced_)
+                               {
+                                   advanced_ = true;
+                                   W::advanceDealIndex();
+                               }
+                               if (deals)
+                                   deals->advance();
+                           }),
+                       eng::removeSelf()));
 }

@@ -20,8 +20,9 @@ bool NodeMagicalSaleIcon::init()
 {
     if (!NodeEventIcon::init())
         return false;
-    NodeTreasureWheelIcon::addSaleIconLayout(this, kLayoutEntry, "MagicalSaleIconRoot")->runTimeline()->play(0, 180,
-                                                                                                         true);
+    NodeTreasureWheelIcon::addSaleIconLayout(this, kLayoutEntry, "MagicalSaleIconRoot")
+        ->runTimeline()
+        ->play(0, 180, true);
     anchor_ = eng::ui::child<eng::Node>(button(), getTableString(6142));
     eng::Node* holder = eng::ui::child<eng::Node>(button(), getTableString(6143));
     // A sparkle that runs for the icon's life (never removed by its own end).

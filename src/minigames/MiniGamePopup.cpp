@@ -3,15 +3,20 @@
 #include "src/cardgame/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
+#include "src/core/LangText.h"
+#include "src/core/UiTheme.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/StringTable.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Notifications.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 
 #include <algorithm>
@@ -35,6 +40,29 @@ void closeEventPopup(eng::Node* owner, eng::ui::Timeline* timeline, int from, in
         eng::seq(eng::delay(removeAfter),
                  eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
                  eng::removeSelf()));
+}
+
+eng::ui::Text* showEventTitle(eng::Node* panel, std::string_view title)
+{
+    const bool english = LangText::getLanguageIndex() == 0;
+    eng::Node* picture = eng::ui::findChild(panel, getTableString(90));
+    eng::ui::Text* text = eng::ui::child<eng::ui::Text>(panel, getTableString(89));
+    if (picture)
+        picture->setVisible(english);
+    text->setVisible(!english || !picture);
+    LangText::setLangString(text, title);
+    return text;
+}
+
+eng::ui::Button* bindCompleteButton(eng::Node* panel, int entry,
+                                    std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler)
+{
+    eng::ui::Button* button = eng::ui::child<eng::ui::Button>(panel, getTableString(entry));
+    button->setTag(0);
+    UiTheme::updateButton85Theme(button);
+    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(button, "Text"), 3);
+    button->setTouchCallback(std::move(handler));
+    return button;
 }
 
 void flyShownItem(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count, float scale)

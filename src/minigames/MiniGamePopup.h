@@ -14,8 +14,12 @@
 
 namespace eng::ui
 {
+class Button;
 class ProgressBar;
-}
+class Text;
+class Widget;
+enum class TouchEvent;
+} // namespace eng::ui
 
 /// The popup opening of the events: the opening sound, the layout under owner shifted by the
 /// layout offset and named rootName (host paths reach its buttons), a black layer of dimAlpha at
@@ -26,6 +30,14 @@ PopupParts openEventPopup(eng::Node* owner, std::string_view layout, std::string
 /// "check_show_layer" is posted.
 void closeEventPopup(eng::Node* owner, eng::ui::Timeline* timeline, int from = 80, int to = 100,
                      float removeAfter = 1.0f / 3.0f);
+
+/// A layout's title pair under panel: the picture (string-table entry 90) shows for language 0,
+/// the text (entry 89) otherwise or when there is no picture; the text gets `title`.
+eng::ui::Text* showEventTitle(eng::Node* panel, std::string_view title);
+/// A purchase-complete popup's button of entry under panel: tag 0, the 85 skin, language-table
+/// text 3 on its "Text", `handler` on its touches.
+eng::ui::Button* bindCompleteButton(eng::Node* panel, int entry,
+                                    std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler);
 
 /// The icon of count items flying from -> to under parent in 0.7 s with the sound
 /// "twostoryOnto_com_persistence"; it adds nothing (the grant was written when it was decided).

@@ -59,7 +59,7 @@ TEST_F(DailyFlowerTest, TheCycleFollowsConsecutiveDaysAndRestartsOnAGapOrADamage
     };
     // stored day | stored step | today | today's step
     const std::vector<Case> cases = {
-        {-1, -1, 100, 0}, {100, 0, 101, 1}, {100, 5, 101, 6}, {100, 6, 101, 0}, {100, 3, 100, 3},
+        {-1, -1, 100, 0}, {100, 0, 101, 1}, {100, 5, 101, 6},  {100, 6, 101, 0},  {100, 3, 100, 3},
         {100, 2, 102, 0}, {100, 9, 101, 0}, {100, -3, 101, 0}, {100, -3, 100, 0}, {364, 4, 0, 0},
     };
     for (const Case& c : cases)

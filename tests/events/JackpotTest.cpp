@@ -32,6 +32,7 @@
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Skeleton.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -483,6 +484,45 @@ TEST_F(JackpotTest, AVideoDropIsUnpaidAndAVideoDuringADropWaitsAsAFreeDrop)
     stepSeconds(1.1);
     EXPECT_EQ(SceneJackpot::getFreeDrops(), 1);
     EXPECT_TRUE(j->ballBody()->isGravityEnabled());
+}
+
+TEST_F(JackpotTest, TheDeferredStepsRevealTheBoxStartTheVideoDropAndRefreshTheDropButtons)
+{
+    RewardedVideo::isReady = true;
+    store().setInt("dropFreeCount", 0);
+    SceneJackpot* j = openJackpot();
+    auto* box = dynamic_cast<eng::Skeleton*>(j->seekByName("JackpotBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->parent()->isVisible());
+    stepSeconds(2.05);
+    EXPECT_TRUE(box->parent()->isVisible());
+    EXPECT_EQ(box->currentAnimation(0), "box_show_up");
+
+    for (int k = 1; k <= SceneJackpot::kPegs; k += 7)
+        j->pegLight(k)->setVisible(true);
+    press(j, &SceneJackpot::onWatchButton, j->videoButton());
+    RewardedVideo::isWatchFinish = true;
+    stepSeconds(1.1);
+    stepSeconds(0.35);
+    ASSERT_TRUE(j->ballBody()->isGravityEnabled());
+    // As the fall starts no peg light is lit and neither the drop nor the close button reacts.
+    for (int k = 1; k <= SceneJackpot::kPegs; ++k)
+        EXPECT_FALSE(j->pegLight(k)->isVisible()) << k;
+    for (eng::ui::Button* button : {j->dropButton(), j->closeButton()})
+    {
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->color(), (eng::Color3B{180, 180, 180}));
+    }
+
+    for (int owned : {0, 2})
+    {
+        SCOPED_TRACE(owned);
+        store().setInt("dropFreeCount", owned);
+        j->refreshDropPanels();
+        EXPECT_EQ(j->freeCountLabel()->text(), std::to_string(owned));
+        EXPECT_EQ(j->pricePanel()->isVisible(), owned == 0);
+        EXPECT_EQ(j->freePanel()->isVisible(), owned > 0);
+    }
 }
 
 TEST_F(JackpotTest, TheFourthGoodPressGrantsAFreeDropAndLocksTheScene)

@@ -60,9 +60,9 @@ TEST_F(MagicalSaleTest, TheListIsReadThroughItsClampsAndTheStartPopupOncePerStag
     };
     // stored list | stage | progress | start popup due
     const std::vector<Case> cases = {
-        {"", 0, 0, false},        {"7", 0, 0, false},       {"0*0*3*0", 0, 0, true}, {"0*2*1*0", 0, 2, true},
-        {"1*0*3*0", 1, 0, false}, {"1*0*3*1", 1, 0, true},  {"9*5*0*9", 4, 3, false}, {"-2*-1*2", 0, 0, false},
-        {"x*1*2*0", 0, 1, true},
+        {"", 0, 0, false},        {"7", 0, 0, false},       {"0*0*3*0", 0, 0, true},
+        {"0*2*1*0", 0, 2, true},  {"1*0*3*0", 1, 0, false}, {"1*0*3*1", 1, 0, true},
+        {"9*5*0*9", 4, 3, false}, {"-2*-1*2", 0, 0, false}, {"x*1*2*0", 0, 1, true},
     };
     for (const Case& c : cases)
     {

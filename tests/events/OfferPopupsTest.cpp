@@ -37,8 +37,9 @@ TEST_F(OfferPopupsTest, EachOfferOpensOnceByItsNumberSendsItsCodesAndItsCloseAsk
     };
     // popup number | class | buy codes by tag 1..
     const std::vector<Case> cases = {
-        {8, "LayerSaleOfferB", {66}},     {9, "LayerSaleOfferA", {65}},       {10, "LayerCardRushSale", {64}},
-        {11, "LayerSpecialPack", {63}},   {21, "LayerSaleOfferPopup", {98}}, {25, "LayerSpecialOffer", {100, 101, 102, 103}},
+        {8, "LayerSaleOfferB", {66}},      {9, "LayerSaleOfferA", {65}},
+        {10, "LayerCardRushSale", {64}},   {11, "LayerSpecialPack", {63}},
+        {21, "LayerSaleOfferPopup", {98}}, {25, "LayerSpecialOffer", {100, 101, 102, 103}},
     };
     countPosts(SceneMain::kCheckShowLayerNotification);
     for (const Case& c : cases)
