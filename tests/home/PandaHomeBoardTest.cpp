@@ -10,6 +10,7 @@
 #include "src/core/OwedPurchases.h"
 #include "src/core/SceneBase.h"
 #include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
 #include "src/home/LayerPandaHome.h"
 #include "src/home/LayerPandaHomeAlbum.h"
 #include "src/home/LayerPandaHomeChapterReward.h"
@@ -521,6 +522,31 @@ TEST_F(PandaHomeBoardTest, TheIconShowsTheOpensItsTicketsPayAndOpensTheBoardOnce
     EventScheduler::setEventEndTime(EActivitiesType::PandaHome, getGameTime() - 1);
     stepSeconds(1.1);
     EXPECT_FALSE(icon->isVisible());
+}
+
+TEST_F(PandaHomeBoardTest, TheGuidePointsAtTheSecondBlockThenTheAlbumAndItsTapAtTheChapterPanel)
+{
+    P::setGuideStep(1);
+    P::addTickets(3);
+    TutorialGuideLayer* overlay = TutorialGuideLayer::create();
+    scene()->addChild(overlay, 5, "overlay");
+    P* board = openBoard();
+    EXPECT_EQ(P::getGuideStep(), 2);
+    ASSERT_GE(board->blocks().size(), 2u);
+    EXPECT_EQ(board->blocks()[1].row, 0);
+    EXPECT_EQ(board->blocks()[1].column, 1);
+    EXPECT_EQ(board->targetGrid()[1], 0); // the guided block hides nothing
+    overlay->removeGuide();
+    const int coins = CoinBalance::count();
+    tapBlock(board, 1);
+    EXPECT_GT(CoinBalance::count(), coins); // the guided tap always pays a bonus
+    EXPECT_EQ(P::getFind().stage, P::FindStage::None);
+    stepSeconds(1.1);
+    EXPECT_EQ(P::getGuideStep(), 3);
+    eng::Ptr<eng::ui::Button> catcher(eng::ui::Button::create());
+    catcher->setTag(12);
+    overlay->onGuideTap(catcher.get(), TouchEvent::Ended);
+    EXPECT_EQ(P::getGuideStep(), 4);
 }
 
 } // namespace
