@@ -1,15 +1,10 @@
 #include "src/home/NodePandaHomeIcon.h"
 
-#include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
-#include "src/core/StringTable.h"
 #include "src/home/LayerPandaHome.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
-#include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -23,23 +18,12 @@ NodePandaHomeIcon* NodePandaHomeIcon::create()
 
 bool NodePandaHomeIcon::init()
 {
-    using eng::ui::child;
     if (!NodeEventIcon::init())
         return false;
-    layout_ = eng::ui::LayoutLoader::load(getTableString(kLayoutEntry));
-    layout_->setName("PandaHomeIconRoot");
-    addChild(layout_, -1);
+    layout_ = addThemedLayout(kLayoutEntry, "PandaHomeIconRoot", badge_, badgeText_);
     timeline_ = layout_->runTimeline();
     timeline_->play(0, 110, true);
     countdown_ = label();
-    if (const char* image = countdownImage(GameConfig::ui_theme); image[0] != '\0')
-    {
-        if (auto* background = child<eng::ui::Image>(layout_, getTableString(128)))
-            background->loadTexture(image);
-        countdown_->setColor({255, 255, 255});
-    }
-    badge_ = child<eng::Node>(layout_, getTableString(121));
-    badgeText_ = child<eng::ui::Text>(badge_, "Text");
     updateView();
     return true;
 }
