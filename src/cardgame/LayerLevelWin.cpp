@@ -69,6 +69,7 @@
 #include "src/minigames/LayerShellEvent.h"
 #include "src/minigames/LayerStarTournamentEvent.h"
 #include "src/minigames/LayerSuperRoulette.h"
+#include "src/minigames/LayerWheelWinRow.h"
 #include "src/minigames/LayerWishWheelEvent.h"
 #include "src/passes/LayerAdventurePass.h"
 #include "src/passes/LayerMonthlyQuest.h"
@@ -161,11 +162,11 @@ const GainRow kGainRows[] = {
     {"magic pair", &LayerMagicPairEvent::getSecondsLeft, nullptr, 1970},
     {"monkey run", &LayerMonkeyRunEvent::getSecondsLeft, nullptr, 1971},
     {"dream dash", &DreamDashLayer::getSecondsLeft, &makeRow<LayerDreamDashTicketWin>, 1972},
-    {"wish wheel", &LayerWishWheelEvent::getSecondsLeft, nullptr, 1973},
+    {"wish wheel", &LayerWishWheelEvent::getSecondsLeft, &makeRow<LayerWishWheelWinRow>, 1973},
     {"treasure express", &LayerTreasureExpressSale::getSecondsLeft, &makeRow<LayerTreasureExpressWin>, 1974},
     {"jigsaw", &LayerJigsawEvent::getSecondsLeft, nullptr, 1975},
     {"asia journey", &LayerAsiaJourneyEvent::getSecondsLeft, &makeRow<LayerAsiaJourneyTicketWin>, 1976},
-    {"super roulette", &LayerSuperRoulette::getSecondsLeft, nullptr, 1977},
+    {"super roulette", &LayerSuperRoulette::getSecondsLeft, &makeRow<LayerSuperRouletteWinRow>, 1977},
     {"snowman rider", &LayerSnowmanRiderEvent::getSecondsLeft, &makeRow<LayerSnowmanRiderWin>, 1978},
     {"panda home", &LayerPandaHome::getSecondsLeft, &makeRow<NodePandaHomeProgress>, 1979},
     {"egg smash", &LayerEggSmash::getSecondsLeft, &makeRow<LayerEggSmashWin>, 1980},

@@ -252,7 +252,7 @@ constexpr std::array<LayerEntry, SceneMain::kLayerCount> kLayers = {{
     {566, &makeLayer<LayerWonderDeals>},       // 17 wonder deals
     {1441, &makeLayer<LayerCarRaceEvent>},     // 18 car race
     {1442, &makeLayer<LayerCarRaceStart>},     // 19 car race start
-    {1443, nullptr},                           // 20 super roulette
+    {1443, &makeLayer<LayerSuperRoulette>},    // 20 super roulette
     {568, &makeLayer<LayerSaleOfferPopup>},    // 21 sale offer popup
     {35, &makeLayer<LayerAdventurePass>},      // 22 adventure pass
     {1445, nullptr},                           // 23 merge welcome
@@ -928,7 +928,12 @@ void SceneMain::buildStartChecks()
              LayerFlowerSale::markPopupShown();
              showStartPopup(14);
          }},
-        {"super_roulette", StartGate::AfterLevel, {}, show(20)},
+        {"super_roulette", StartGate::AfterLevel, [] { return LayerSuperRoulette::shouldShowPopup(); },
+         []
+         {
+             LayerSuperRoulette::markPopupShown();
+             showStartPopup(20);
+         }},
         {"farm_guide_0", StartGate::AfterLevel, [this] { return tryFarmGuide(0); }, {}},
         {"farm_guide_3", StartGate::AfterLevel, [this] { return tryFarmGuide(3); }, {}},
         {"farm_guide_animation", StartGate::AfterLevel,

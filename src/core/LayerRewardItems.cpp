@@ -93,7 +93,7 @@ void LayerRewardItems::show()
     shown_ = true;
     // Paid here, inside the caller's store batch with what earned the items; the flight only
     // shows them, and the coin counters count the coins in as the last copy lands.
-    if (parent())
+    if (parent() && !prepaid_)
         heldCoins_.add(counts_[size_t(toInt(GameItem::Coins))]);
     grantAll();
     // The open-box pass and board that may lie below show what was just paid.
@@ -142,6 +142,13 @@ void LayerRewardItems::show()
     }
     runAfterDelay(
         this, [this] { startFlight(); }, 1.0f);
+}
+
+void LayerRewardItems::showPaid()
+{
+    prepaid_ = true;
+    granted_ = true;
+    show();
 }
 
 void LayerRewardItems::startFlight()

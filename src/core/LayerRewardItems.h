@@ -32,6 +32,9 @@ public:
     void addItem(GameItem item, int count);
     /// Grants the items, lays them out and starts the timed flow.
     void show();
+    /// The same for items the caller paid already, when they were decided: nothing is granted
+    /// again and the coin counters are not held back.
+    void showPaid();
 
     /// The place of the t-th of p shown items in the container.
     static eng::Vec2 cellPosition(int t, int p);
@@ -54,6 +57,7 @@ private:
     std::vector<eng::Node*> flyCopies_;
     bool shown_ = false;
     bool granted_ = false;
+    bool prepaid_ = false;
     HeldCoins heldCoins_; // paid at show, shown on the counters when the last copy lands
     AliveToken alive_;
 };

@@ -66,6 +66,7 @@
 #include "src/minigames/LayerMagicPairEvent.h"
 #include "src/minigames/LayerMiniGamePurchaseComplete.h"
 #include "src/minigames/LayerPandaBingoShopComplete.h"
+#include "src/minigames/LayerSuperRoulette.h"
 #include "src/minigames/LayerSuperRouletteOffer.h"
 #include "src/minigames/LayerWishWheelEvent.h"
 #include "src/minigames/LayerWishWheelReward.h"
@@ -448,12 +449,13 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
             onChild<LayerTreasureExpressSale>(scene, 558, [](LayerTreasureExpressSale* sale) { sale->updateView(); });
         }
 
-    // 15. The wish wheel: the wheel restarts.
+    // 15. The wish wheel: the prize at the best reached is paid, then the wheel restarts; the
+    // popup shows what was paid.
     if (pending(31))
     {
         auto* wheel = dynamic_cast<LayerWishWheelEvent*>(childOf(scene, 559)); // looked up before the popup
-        grant(31, [] { LayerWishWheelEvent::reset(); });
-        addPopup<LayerWishWheelReward>(scene, 0, "LayerWishWheelComplete");
+        grant(31, [] { LayerWishWheelReward::paidBest = LayerWishWheelEvent::payPrize(); });
+        addPopup<LayerWishWheelReward>(scene, 0, LayerWishWheelReward::kNodeName);
         if (wheel)
             wheel->updateView();
     }
@@ -582,7 +584,8 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
     // 23. The super roulette's bought spin, on the open offer or a new one.
     if (pending(47))
     {
-        grant(47, [] {});
+        // The spin is drawn and its ten-fold prize paid with the purchase; the wheel shows it.
+        grant(47, [] { LayerSuperRoulette::payOfferSpin(); });
         const std::string name = getTableString(567);
         auto* offer = scene->childAs<LayerSuperRouletteOffer>(name);
         if (!offer)

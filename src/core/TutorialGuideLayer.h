@@ -212,6 +212,8 @@ public:
     int tryShowSnowmanRiderGuide3(eng::Node* target) { return tryShowSnowmanRiderGuide(3, target); }
     int tryShowSnowmanRiderGuide4(eng::Node* target) { return tryShowSnowmanRiderGuide(4, target); }
     int tryShowEggSmashIconGuide(eng::Node* icon);
+    /// The super roulette's step 0 on its config slot 5: the wheel screen's spin button.
+    int tryShowSuperRouletteGuide0(eng::Node* spinButton);
     int tryShowEggSmashGuide(int step, eng::Node* target);
     int tryShowEggSmashGuide1(eng::Node* target) { return tryShowEggSmashGuide(1, target); }
     int tryShowEggSmashGuide2(eng::Node* target) { return tryShowEggSmashGuide(2, target); }

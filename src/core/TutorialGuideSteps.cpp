@@ -19,6 +19,7 @@
 #include "src/farm/FarmMapLayer.h"
 #include "src/merge/MergeConfig.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
+#include "src/minigames/LayerSuperRoulette.h"
 #include "src/passes/LayerAdventurePass.h"
 #include "src/passes/LayerMonthlyQuest.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
@@ -963,4 +964,13 @@ int TutorialGuideLayer::tryShowOpenBoxGuide4(eng::Node* target)
 int TutorialGuideLayer::tryShowOpenBoxGuide5(eng::Node* target)
 {
     return tryShowStep(openBoxStore(), 5, kOpenBox[5], target);
+}
+
+// --- super roulette ------------------------------------------------------------------------------
+
+int TutorialGuideLayer::tryShowSuperRouletteGuide0(eng::Node* spinButton)
+{
+    const GuideStepStore store{[] { return LayerSuperRoulette::getGuideStep(); },
+                               [](int v) { LayerSuperRoulette::setGuideStep(v); }};
+    return tryShowStep(store, 0, {LayerSuperRoulette::kTexts, 5, 1, 500, 0, {0, 120}, 100, 100}, spinButton);
 }

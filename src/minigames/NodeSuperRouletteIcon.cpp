@@ -2,7 +2,10 @@
 
 #include "src/minigames/LayerSuperRoulette.h"
 
-NodeSuperRouletteIcon::NodeSuperRouletteIcon() : NodeEventIcon(&LayerSuperRoulette::getSecondsLeft, 20) {}
+NodeSuperRouletteIcon::NodeSuperRouletteIcon()
+    : NodeWheelIcon(&LayerSuperRoulette::getSecondsLeft, &LayerSuperRoulette::ticket, LayerSuperRoulette::kSpinCost, 20)
+{
+}
 
 NodeSuperRouletteIcon* NodeSuperRouletteIcon::create()
 {

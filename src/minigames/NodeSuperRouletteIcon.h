@@ -1,9 +1,9 @@
 #pragma once
-// The map icon of the LayerSuperRoulette event: its time left, hidden once the event has nothing to show.
+// The super roulette's map icon: its time left and the spins its tickets buy; a tap opens the wheel.
 
-#include "src/core/NodeEventIcon.h"
+#include "src/minigames/NodeWheelIcon.h"
 
-class NodeSuperRouletteIcon : public NodeEventIcon
+class NodeSuperRouletteIcon : public NodeWheelIcon
 {
 public:
     NodeSuperRouletteIcon();

@@ -1,12 +1,23 @@
 #pragma once
-// The map icon of the LayerWishWheelEvent event: its time left, hidden once the event has nothing to show.
+// The wish wheel's map icon: its time left and the spins its tickets buy, its frames running while
+// a spin is ready; a tap opens the wheel.
 
-#include "src/core/NodeEventIcon.h"
+#include "src/minigames/NodeWheelIcon.h"
 
-class NodeWishWheelIcon : public NodeEventIcon
+#include "engine/ui/Timeline.h"
+
+class NodeWishWheelIcon : public NodeWheelIcon
 {
 public:
     NodeWishWheelIcon();
     static NodeWishWheelIcon* create();
     const char* typeName() const override { return "NodeWishWheelIcon"; }
+    bool init() override;
+
+protected:
+    void openEvent() override;
+    void onBadgeShown(bool shown) override;
+
+private:
+    eng::Ptr<eng::ui::Timeline> timeline_;
 };

@@ -517,6 +517,9 @@ TEST_F(SceneMainTest, EveryButtonOfTheMapItsIconsAndItsPopupsHasAPathOfNames)
                 added.push_back(child.get());
         for (eng::Node* node : added)
             node->removeFromParent();
+        // A popup's first guide may have come up over the map with it.
+        if (TutorialGuideLayer::instance != nullptr)
+            TutorialGuideLayer::instance->removeGuide();
         stepFrames(1);
     };
     for (int n = 0; n <= 26; ++n)
