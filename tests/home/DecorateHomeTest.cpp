@@ -21,6 +21,7 @@
 #include "src/home/LayerDecorateHomePackBought.h"
 #include "src/home/LayerDecorateHomeRewards.h"
 #include "src/home/LayerDecorateHomeRoomComplete.h"
+#include "src/home/LayerDecorateHomeShop.h"
 #include "src/home/LayerDecorateHomeShopComplete.h"
 #include "src/home/LayerDecorateHomeTopWin.h"
 #include "src/home/LayerDecorateRoom1.h"
@@ -807,6 +808,66 @@ TEST_F(DecorateHomeTest, TheOverviewAfterAChapterAnimatesItAndWaitsBeforeItsClos
     EXPECT_EQ(rewards->rowCount(), 3);
     stepSeconds(0.85);
     EXPECT_TRUE(rewards->closeButton()->isEnabled());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(DecorateHomeTest, EmptyStocksAfterOpensAskForTheShopThenTheOffer)
+{
+    set({{0, 1}, {9, 2}});
+    D* board = open();
+    seedWhere(noBonus);
+    tapBlock(board, emptyBlock(board));
+    stepSeconds(1.25);
+    ASSERT_NE(child(5504), nullptr);
+    child(5504)->removeFromParent();
+    set({{0, 1}});
+    D::unloadConfigs();
+    seedWhere(noBonus);
+    tapBlock(board, emptyBlock(board));
+    stepSeconds(1.15);
+    EXPECT_EQ(child(5509), nullptr);
+    stepSeconds(0.1);
+    EXPECT_NE(child(5509), nullptr);
+    EXPECT_EQ(child(5504), nullptr);
+    EXPECT_EQ(D::m_shop_type, 0);
+}
+
+TEST_F(DecorateHomeTest, ShopChestsWobbleUntilThePackIsBoughtAndPayOncePerPurchase)
+{
+    auto* shop = LayerDecorateHomeShop::create();
+    scene()->addChild(shop, 0, getTableString(5504));
+    const Totals before = Totals::now();
+    tapNode(shop->button(2));
+    EXPECT_TRUE(LayerDecorateHomeShop::wobbling[0]);
+    tapNode(shop->button(2));
+    EXPECT_EQ(D::config(5), 0);
+    stepSeconds(1.0);
+    EXPECT_FALSE(LayerDecorateHomeShop::wobbling[0]);
+    D::setBought(4);
+    shop->updateView();
+    tapNode(shop->button(2));
+    EXPECT_EQ(D::config(5), 1);
+    EXPECT_FALSE(shop->button(2)->isEnabled());
+    EXPECT_EQ(D::config(4), 1);
+    Totals after = Totals::now();
+    EXPECT_EQ(after.coins - before.coins, 10000);
+    EXPECT_EQ(after.tickets - before.tickets, 10);
+    EXPECT_EQ(after.wild - before.wild, 2);
+    stepSeconds(1.5);
+    tapNode(shop->button(3));
+    after = Totals::now();
+    EXPECT_EQ(after.coins - before.coins, 30000);
+    EXPECT_EQ(after.tickets - before.tickets, 18);
+    EXPECT_EQ(D::config(4), 0);
+    EXPECT_EQ(D::config(5), 0);
+    EXPECT_EQ(D::config(6), 0);
+    stepSeconds(2.2);
+    EXPECT_TRUE(shop->button(2)->isEnabled());
+    EXPECT_TRUE(shop->button(0)->isEnabled());
 }
 
 } // namespace
