@@ -1,6 +1,6 @@
 // One frame of the runner's busiest level (level 20: every object kind, the monkey running, the
 // content scrolling), physics step included, against the 16.67 ms frame budget, and the fixed
-// physics step of that world alone.
+// physics step of that world alone; a frame of the level result with its confetti in flight.
 
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -11,9 +11,13 @@
 #include "platform/DesktopBridge.h"
 #include "src/core/StringTable.h"
 #include "src/runner/LayerRunGame.h"
+#include "src/runner/LayerRunResult.h"
 #include "src/runner/LayerRunWorld.h"
 #include "src/runner/NodeRunMonkey.h"
 #include "src/runner/SceneRunnerGame.h"
+#include "src/runner/ScenePause.h"
+
+#include "engine/scene/RenderTarget.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,5 +117,30 @@ void BM_RunnerPhysicsStep(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RunnerPhysicsStep)->Unit(benchmark::kMicrosecond);
+
+void BM_RunnerResultConfettiFrame(benchmark::State& state)
+{
+    RunnerSetting setting;
+    eng::Stage& stage = eng::Stage::instance();
+    int frames = 0;
+    for (auto _ : state)
+    {
+        // A result opens over the run every 5 s, so its 150 confetti pieces are always in flight.
+        if (frames++ % 300 == 0)
+        {
+            state.PauseTiming();
+            if (stage.sceneStackDepth() > 1)
+            {
+                stage.popScene();
+                stage.step(kFrame);
+            }
+            stage.pushScene(ScenePause::createScene(ScenePause::snapshot(setting.scene()).get(), LayerRunResult::create()));
+            stage.step(kFrame);
+            state.ResumeTiming();
+        }
+        stage.step(kFrame);
+    }
+}
+BENCHMARK(BM_RunnerResultConfettiFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
