@@ -683,7 +683,6 @@ void LayerSnowmanRiderEvent::finish()
     haul_.lane = lane_;
     storeFinishedRide(haul_);
     const float runOn = runOnSeconds(scrolledPercent());
-    eng::Ptr<LayerSnowmanRiderEvent> self = this;
     const auto cheer = [this](eng::Vec2 at)
     {
         eng::ui::LayoutRoot* node = eng::ui::LayoutLoader::load(getTableString(kCheer));
