@@ -208,7 +208,13 @@ void TutorialGuideLayer::spotlight(eng::Node* t1, eng::Node* t2, eng::Node* t3, 
 void TutorialGuideLayer::showGuide(std::string_view text, int lines, int bubbleY, int fingerRotation,
                                    eng::Vec2 fingerOffset, eng::Node* target1, eng::Node* target2, eng::Node* target3)
 {
-    eng::Vec2 p = anchorInWorld(target1);
+    showGuideAt(anchorInWorld(target1), text, lines, bubbleY, fingerRotation, fingerOffset, target1, target2, target3);
+}
+
+void TutorialGuideLayer::showGuideAt(eng::Vec2 p, std::string_view text, int lines, int bubbleY, int fingerRotation,
+                                     eng::Vec2 fingerOffset, eng::Node* target1, eng::Node* target2,
+                                     eng::Node* target3)
+{
     if (tapCatcher_ && tapCatcher_->parent())
         p = tapCatcher_->parent()->toNode(p);
     prepare(text, lines, bubbleY);
@@ -572,7 +578,14 @@ int TutorialGuideLayer::tryShowStep(const GuideStepStore& store, int step, const
     }
     // Written before it shows: a guide interrupted by the app's end is not shown again.
     store.set(step + 1);
-    showGuide(stepText(row), row.lines, row.bubbleY, row.fingerRotation, row.fingerOffset, target1, target2, target3);
+    eng::Vec2 at = anchorInWorld(target1);
+    if (row.fromCentre && target1)
+    {
+        const eng::Size size = target1->contentSize();
+        at = target1->toWorld({size.width / 2, size.height / 2});
+    }
+    showGuideAt(at, stepText(row), row.lines, row.bubbleY, row.fingerRotation, row.fingerOffset, target1, target2,
+                target3);
     applyRow(row);
     return 1;
 }

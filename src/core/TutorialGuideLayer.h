@@ -65,6 +65,8 @@ struct GuideStepRow
     /// The screen below stays playable: the catcher and the touch-blocking panel take no touch
     /// (removeGuide enables both again).
     bool playThrough = false;
+    /// The catcher and finger go from the target's centre rather than its anchor point.
+    bool fromCentre = false;
 };
 
 class TutorialGuideLayer : public eng::Node
@@ -85,6 +87,10 @@ public:
     /// The common guide; the first target is the tap target, the others only lit.
     void showGuide(std::string_view text, int lines, int bubbleY, int fingerRotation, eng::Vec2 fingerOffset,
                    eng::Node* target1, eng::Node* target2 = nullptr, eng::Node* target3 = nullptr);
+    /// The same from a world point of the first target's.
+    void showGuideAt(eng::Vec2 at, std::string_view text, int lines, int bubbleY, int fingerRotation,
+                     eng::Vec2 fingerOffset, eng::Node* target1, eng::Node* target2 = nullptr,
+                     eng::Node* target3 = nullptr);
     /// Points at a table card: a copy of it lies above the dim layer and the highlight over it.
     void showCardGuide(CardNode* card, int faceState);
     /// Ends a guide that lets the player act on the screen below.

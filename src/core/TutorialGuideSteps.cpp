@@ -871,45 +871,32 @@ int TutorialGuideLayer::tryShowAdventurePassGuide4(eng::Node* target1, eng::Node
 
 namespace
 {
-/// The node's centre (half its content size) in world space.
-eng::Vec2 centreOf(const eng::Node* node)
-{
-    const eng::Size size = node->contentSize();
-    return node->toWorld({size.width / 2, size.height / 2});
-}
+// step 0..2 of "te_guide": the icon, the spin button, the train.
+const GuideStepRow kTreasureExpress[3] = {
+    {LayerTreasureExpressSale::kTextFile, 1, 2, 500, 90, {90, 0}},
+    {LayerTreasureExpressSale::kTextFile, 2, 1, 150, 180, {0, -90}, 1, 1, 8, -1, 0, 0, -1, {-1, -1}, false, true},
+    {LayerTreasureExpressSale::kTextFile, 4, 2, 360, 0, {0, 90}, 100, 100, 6, -1, 0, 0, -1, {-1, -1}, false, true},
+};
 } // namespace
 
 int TutorialGuideLayer::tryShowTreasureExpressIconGuide(eng::Node* icon)
 {
-    if (LayerTreasureExpressSale::getSecondsLeft() < 1 || !hasTarget(icon) || !advance("te_guide", 0))
-        return 0;
-    const eng::Vec2 a = anchorOf(icon);
-    const float s = float(shift());
-    showExplicit(LangText::getString(LayerTreasureExpressSale::kTextFile, 1), 2, 500,
-                 {{a.x - s, a.y}, 1, 8, true, {a.x + 90, a.y}, 90, true}, icon);
-    return 1;
+    return tryShowIconStep(GuideStepStore::key("te_guide"), LayerTreasureExpressSale::getSecondsLeft() >= 1,
+                           kTreasureExpress[0], icon);
 }
 
 int TutorialGuideLayer::tryShowTreasureExpressGuide1(eng::Node* target)
 {
-    if (LayerTreasureExpressSale::getSecondsLeft() < 1 || !hasTarget(target) || !advance("te_guide", 1))
+    if (LayerTreasureExpressSale::getSecondsLeft() < 1)
         return 0;
-    const eng::Vec2 c = centreOf(target);
-    const float s = float(shift());
-    showExplicit(LangText::getString(LayerTreasureExpressSale::kTextFile, 2), 1, 150,
-                 {{c.x - s, c.y}, 1, 8, true, {c.x, c.y - 90}, 180, true}, target);
-    return 1;
+    return tryShowStep(GuideStepStore::key("te_guide"), 1, kTreasureExpress[1], target);
 }
 
 int TutorialGuideLayer::tryShowTreasureExpressGuide2(eng::Node* target)
 {
-    if (LayerTreasureExpressSale::getSecondsLeft() < 1 || !hasTarget(target) || !advance("te_guide", 2))
+    if (LayerTreasureExpressSale::getSecondsLeft() < 1)
         return 0;
-    const eng::Vec2 c = centreOf(target);
-    const float s = float(shift());
-    showExplicit(LangText::getString(LayerTreasureExpressSale::kTextFile, 4), 2, 360,
-                 {{c.x - s, c.y}, 100, 6, true, {c.x, c.y + 90}, 0, true}, target);
-    return 1;
+    return tryShowStep(GuideStepStore::key("te_guide"), 2, kTreasureExpress[2], target);
 }
 
 // --- open box ------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/SceneBase.h"
 #include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
 #include "src/core/LangText.h"
 #include "src/events/LayerTreasureExpressSale.h"
 #include "src/events/LayerTreasureExpressGrab.h"
@@ -225,6 +226,30 @@ TEST_F(TreasureExpressTest, ASpinOfBudget24TakesTwentyFiveStepsSlowingAtTheEnd)
     EXPECT_EQ(S::getWagonCell(0), 9);
     EXPECT_TRUE(sale->button(S::kSpinTag)->isEnabled());
     EXPECT_EQ(sale->wagonLabel(0)->text(), "x2");
+}
+
+TEST_F(TreasureExpressTest, TheSpinAndTrainGuidesPointAtTheCentresOfTheirTargets)
+{
+    eng::KeyValueStore::shared().setInt("te_guide", 1);
+    TutorialGuideLayer* overlay = TutorialGuideLayer::create();
+    scene()->addChild(overlay, 5, "overlay");
+    store("10*1*8*0*0*0*0*0*2");
+    S* sale = open(); // the spin guide shows 1/3 s after opening
+    EXPECT_EQ(eng::KeyValueStore::shared().getInt("te_guide"), 2);
+    const auto centre = [](eng::Node* n)
+    { return n->toWorld({n->contentSize().width / 2, n->contentSize().height / 2}); };
+    eng::ui::Button* catcher = overlay->tapCatcher();
+    ASSERT_NE(catcher, nullptr);
+    EXPECT_EQ(catcher->tag(), 8);
+    const eng::Vec2 spin = catcher->parent()->toNode(centre(sale->button(S::kSpinTag)));
+    EXPECT_NEAR(catcher->positionX(), spin.x, 0.01f);
+    EXPECT_NEAR(catcher->positionY(), spin.y, 0.01f);
+    overlay->removeGuide();
+    tapNode(sale->button(S::kSpinTag));
+    stepSeconds(7.0); // the landing offers the train's step
+    EXPECT_EQ(eng::KeyValueStore::shared().getInt("te_guide"), 3);
+    EXPECT_EQ(catcher->tag(), 6);
+    EXPECT_FLOAT_EQ(catcher->scaleX(), 100);
 }
 
 TEST_F(TreasureExpressTest, TheFourthLandingFillsTheTrainAndTipsTellWhySpinsAreRefused)
