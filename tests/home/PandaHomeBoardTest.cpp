@@ -341,6 +341,37 @@ TEST_F(PandaHomeBoardTest, TheSeventhFindPaysChapterOneAndTheOverviewLeadsBackTo
     EXPECT_EQ(CoinBalance::count(), coins + 20000);
 }
 
+TEST_F(PandaHomeBoardTest, AChapterRewardLeftByAQuitIsOfferedAgainAndPaysOnce)
+{
+    foundAndPaid(7);
+    openBoard();
+    stepSeconds(5);
+    ASSERT_NE(popup<eng::Node>(LayerPandaHomeChapterReward::kNameEntry), nullptr);
+    EXPECT_EQ(P::getFind().stage, P::FindStage::ChapterOwed);
+    quit();
+    P* board = openBoard();
+    EXPECT_EQ(P::getPicturesFound(), 7); // not advanced again
+    auto* chapter = popup<LayerPandaHomeChapterReward>(LayerPandaHomeChapterReward::kNameEntry);
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_NE(popup<eng::Node>(LayerPandaHomeAlbum::kNameEntry), nullptr);
+    stepSeconds(0.4);
+    const int coins = CoinBalance::count();
+    press(chapter, chapter->collectButton());
+    EXPECT_EQ(CoinBalance::count(), coins + 20000);
+    stepSeconds(1.3);
+    auto* overview = popup<LayerPandaHomeRewards>(LayerPandaHomeRewards::kNameEntry);
+    ASSERT_NE(overview, nullptr);
+    stepSeconds(2);
+    press(overview, overview->rowButton(1));
+    stepSeconds(1.2);
+    EXPECT_TRUE(board->hasBoard());
+    EXPECT_FALSE(board->isBusy());
+    quit();
+    openBoard();
+    EXPECT_EQ(popup<eng::Node>(LayerPandaHomeChapterReward::kNameEntry), nullptr);
+    EXPECT_EQ(CoinBalance::count(), coins + 20000);
+}
+
 TEST_F(PandaHomeBoardTest, TheLastChapterRestartsTheCycleAndTheTopRewardPaysOnce)
 {
     foundAndPaid(30);
