@@ -4,6 +4,7 @@
 // poll, and the chapter and room rewards.
 
 #include "src/cardgame/LayerLevelHud.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
@@ -868,6 +869,25 @@ TEST_F(DecorateHomeTest, ShopChestsWobbleUntilThePackIsBoughtAndPayOncePerPurcha
     stepSeconds(2.2);
     EXPECT_TRUE(shop->button(2)->isEnabled());
     EXPECT_TRUE(shop->button(0)->isEnabled());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(DecorateHomeTest, TheWonScreenBuildingItsRowsTwiceBanksTheLevelsTicketsOnce)
+{
+    set({{0, 1}});
+    NodeDecorateHomeTicket::count = 4;
+    LayerLevelWin* screen = LayerLevelWin::create();
+    ASSERT_NE(screen, nullptr);
+    scene()->addChild(screen, 3);
+    screen->showEventGains(1);
+    EXPECT_EQ(D::getTickets(), 5);
+    screen->showEventGains(1);
+    EXPECT_EQ(D::getTickets(), 5);
+    EXPECT_NE(screen->seekByName(getTableString(NodeDecorateHomeProgress::kNameEntry)), nullptr);
 }
 
 } // namespace
