@@ -99,6 +99,7 @@
 #include "src/merge/ItemMergeMapIcon.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeVideoOffer.h"
+#include "src/merge/LayerMergeWelcome.h"
 #include "src/merge/MergeConfig.h"
 #include "src/minigames/LayerCarRaceEvent.h"
 #include "src/minigames/LayerCarRaceStart.h"
@@ -255,7 +256,7 @@ constexpr std::array<LayerEntry, SceneMain::kLayerCount> kLayers = {{
     {1443, &makeLayer<LayerSuperRoulette>},    // 20 super roulette
     {568, &makeLayer<LayerSaleOfferPopup>},    // 21 sale offer popup
     {35, &makeLayer<LayerAdventurePass>},      // 22 adventure pass
-    {1445, nullptr},                           // 23 merge welcome
+    {1445, &makeLayer<LayerMergeWelcome>},     // 23 merge welcome
     {0, nullptr},                              // 24 no popup
     {584, &makeLayer<LayerSpecialOffer>},      // 25 special offer
     {1447, &makeLayer<LayerWelcomePack>},      // 26 welcome pack
@@ -902,7 +903,7 @@ void SceneMain::buildStartChecks()
                     LayerWelcomePack::shouldShowPopup();
          },
          show(26)},
-        {"merge_welcome", StartGate::Any, {}, show(23)},
+        {"merge_welcome", StartGate::Any, [] { return MergeConfig::isMergeEntryOpen(); }, show(23)},
         {"car_race_intro", StartGate::AfterLevel, [] { return LayerCarRaceEvent::shouldShowIntro(); },
          []
          {

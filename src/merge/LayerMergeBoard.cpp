@@ -11,6 +11,7 @@
 #include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/LayerMergeBuildAddPopup.h"
 #include "src/merge/LayerMergeChestOffer.h"
+#include "src/merge/LayerMergeGuide.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeCollection.h"
 #include "src/merge/LayerMergeStorage.h"
@@ -570,8 +571,15 @@ bool LayerMergeBoard::checkShowWelcomeBack()
     const int previous = MergeConfig::get(EMergeConfig::LastVisit);
     const int now = getGameTime();
     MergeConfig::set(EMergeConfig::LastVisit, now);
-    if (previous != 0 && now - previous > 172800)
-        ENG_LOGI("merge board: the welcome-back guide is not in the game yet");
+    if (previous == 0 || now - previous <= 172800)
+        return false;
+    for (eng::Node* n = parent(); n != nullptr; n = n->parent())
+        if (dynamic_cast<LayerMergeEntry*>(n) != nullptr)
+        {
+            if (n->childByName(LayerMergeGuide::kNodeName) == nullptr)
+                n->addChild(LayerMergeGuide::create(), 0, LayerMergeGuide::kNodeName);
+            return true;
+        }
     return false;
 }
 

@@ -19,6 +19,7 @@
 #include "src/merge/ItemMergeOrderIcon.h"
 #include "src/merge/ItemMergeStorageButton.h"
 #include "src/merge/ItemMergeTips.h"
+#include "src/merge/LayerMergeHelp.h"
 #include "src/merge/LayerMergeStore.h"
 #include "src/merge/LayerMergeStoreSeaside.h"
 #include "src/merge/NodeMergeItemInfoBar.h"
@@ -263,7 +264,7 @@ bool LayerMergeEntry::init()
 
     if (getUserInt("merge_guide", 0) == 1)
     {
-        ENG_LOGI("merge screen: the help popup is not in the game yet");
+        farm_popup::addOnce(this, LayerMergeHelp::create(), 0, LayerMergeHelp::kNodeName);
         setIntDefault("merge_guide", 2);
     }
     return true;
@@ -299,7 +300,7 @@ void LayerMergeEntry::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent even
         close();
         return;
     case 1:
-        ENG_LOGI("merge screen: the help popup is not in the game yet");
+        farm_popup::addOnce(this, LayerMergeHelp::create(), 0, LayerMergeHelp::kNodeName);
         return;
     case 2:
         farm_popup::addOnce(this, LayerMergeStoreSeaside::create(), 0, LayerMergeStore::kNodeName);

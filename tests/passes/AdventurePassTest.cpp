@@ -4,6 +4,8 @@
 // only, claimed and paid in one write, the stage change), the rewards popup's chest rule and a
 // popup removed mid-flight, the purchases through the poll, and damaged stored lists.
 
+#include "src/merge/LayerMergeEntry.h"
+#include "src/merge/MergeConfig.h"
 #include "src/passes/LayerAdventurePass.h"
 
 #include "src/cardgame/CardNode.h"
@@ -500,6 +502,10 @@ TEST_F(AdventurePassTest, TheGuideGoesFromTheIconThroughTheLayersStepsOnTag26)
     // The merge icon's and the quest icon's steps come before the pass's.
     store().setInt("merge_guide", 3);
     store().setInt("monthly_guide", 2);
+    // The merge event runs and its welcome was shown: it would come first in the start chain.
+    store().setInt("card_level", 40);
+    LayerMergeEntry::getSecondsLeft();
+    MergeConfig::set(EMergeConfig::WelcomeShown, 1);
     SceneMain* map = runMap(40, EnterLevelFromType::Launch);
     stepSeconds(1);
     EXPECT_EQ(Pass::getGuideStep(), 1);

@@ -2,6 +2,8 @@
 // store write, VIP bought through the Java side's report and the purchase poll, the cycle end
 // through the map's start chain, the pass screen, and damaged stored counts.
 
+#include "src/merge/LayerMergeEntry.h"
+#include "src/merge/MergeConfig.h"
 #include "src/passes/LayerFlowerPass.h"
 
 #include "src/core/GameItemStore.h"
@@ -45,6 +47,10 @@ protected:
         store().setInt("WelcomePack", 2);
         store().setInt("level_quest", 1);
         store().setInt("merge_guide", 3);
+        // The merge event runs and its welcome was shown: it would come first in the start chain.
+        store().setInt("card_level", 40);
+        LayerMergeEntry::getSecondsLeft();
+        MergeConfig::set(EMergeConfig::WelcomeShown, 1);
     }
     static eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }
     static int count(int item) { return GameItemStore::getCount(toGameItem(item)); }

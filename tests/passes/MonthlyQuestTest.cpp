@@ -2,6 +2,8 @@
 // the month reset from the map icon, per-tier claims on the quest screen, the VIP overview's
 // totals and its tooltip, the guide steps, and damaged stored values.
 
+#include "src/merge/LayerMergeEntry.h"
+#include "src/merge/MergeConfig.h"
 #include "src/passes/LayerMonthlyQuest.h"
 
 #include "src/core/GameItemStore.h"
@@ -44,6 +46,10 @@ protected:
         store().setInt("WelcomePack", 2);
         store().setInt("level_quest", 1);
         store().setInt("merge_guide", 3);
+        // The merge event runs and its welcome was shown: it would come first in the start chain.
+        store().setInt("card_level", 40);
+        LayerMergeEntry::getSecondsLeft();
+        MergeConfig::set(EMergeConfig::WelcomeShown, 1);
         Quest::collected.clear();
         Quest::collectedVip.clear();
     }
