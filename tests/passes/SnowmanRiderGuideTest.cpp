@@ -9,6 +9,8 @@
 #include "src/core/LayerWelcomePack.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
+#include "src/merge/LayerMergeEntry.h"
+#include "src/merge/MergeConfig.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
 #include "src/passes/LayerSnowmanRiderWin.h"
 #include "src/passes/NodeSnowmanRiderIcon.h"
@@ -54,6 +56,10 @@ TEST_F(SnowmanRiderGuideTest, TheFirstRidePausesForASwipeUpASwipeDownAndATap)
     // This run's piggy bank is bought: its start popup stays off the map.
     eng::KeyValueStore::shared().setDouble("piggy_endtime", double(getGameTime() + 100000));
     eng::KeyValueStore::shared().setInt("piggy_buy", 1);
+    // The merge event runs and its welcome was shown: it would come first in the start chain.
+    eng::KeyValueStore::shared().setInt("card_level", 40);
+    LayerMergeEntry::getSecondsLeft();
+    MergeConfig::set(EMergeConfig::WelcomeShown, 1);
     SceneMain* map = runMap(40, EnterLevelFromType::Launch);
     stepSeconds(1);
     EXPECT_EQ(E::getGuideStep(), 1);
