@@ -236,7 +236,7 @@ bool PandaMazeLayer::init()
         offerText->setVisible(!english());
         LangText::setLangString(offerText, mazeText(40));
     }
-    const auto loopBadge = [this](eng::Node* badge)
+    const auto loopBadge = [](eng::Node* badge)
     {
         if (eng::ui::Timeline* t = eng::ui::LayoutLoader::loadTimeline(getTableString(2021)))
         {

@@ -84,9 +84,14 @@ std::string mazeCountText(int item, int count)
     return item == int(GameItem::Coins) ? LangText::formatThousands(count) : "X" + std::to_string(count);
 }
 
+namespace
+{
+/// Where the maze's popups fly what they pay: the counters at the top left.
+constexpr eng::Vec2 kCounterTarget{50, 680};
+} // namespace
+
 void flyPaidMazeRewards(eng::Node* popup, const std::vector<MazeFlight>& flights, float scale, HeldCoins* held)
 {
-    constexpr eng::Vec2 kTarget{50, 680};
     eng::Node* host = popup->parent() ? popup->parent() : popup;
     for (size_t j = 0; j < flights.size(); ++j)
     {
@@ -97,14 +102,14 @@ void flyPaidMazeRewards(eng::Node* popup, const std::vector<MazeFlight>& flights
         const eng::Vec2 from = host->toNode(flight.holder->toWorld({})) + flight.offset;
         if (item.item == GameItem::Coins)
         {
-            NodeCoins::showPaidEffect(host, from, kTarget, item.count, held);
+            NodeCoins::showPaidEffect(host, from, kCounterTarget, item.count, held);
             continue;
         }
         runAfterDelay(
             popup,
             [host, item, from, scale]
             {
-                GameItemStore::flyPaidItemEffect(item.item, host, from, kTarget, item.count, scale, false);
+                GameItemStore::flyPaidItemEffect(item.item, host, from, kCounterTarget, item.count, scale, false);
                 playSound("twostoryOnto_com_persistence");
             },
             0.2f * float(j));
