@@ -67,6 +67,7 @@
 #include "src/minigames/LayerBingoWinRow.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
 #include "src/minigames/LayerShellEvent.h"
+#include "src/minigames/NodeShellTicket.h"
 #include "src/minigames/LayerStarTournamentEvent.h"
 #include "src/minigames/LayerSuperRoulette.h"
 #include "src/minigames/LayerWheelWinRow.h"
@@ -151,11 +152,23 @@ struct GainRow
     eng::Node* (*createRow)();
     int childNameEntry; // 0: no row
     void (*alsoDone)() = nullptr;
+    /// Whether the running event takes this win at all (none: it does).
+    bool (*due)() = nullptr;
 };
+
+bool shellTakesTicket()
+{
+    return LayerShellEvent::getTickets() <= 9;
+}
+
+void shellAddTicket()
+{
+    LayerShellEvent::addTickets(1);
+}
 
 const GainRow kGainRows[] = {
     // event, running probe, row widget, child name
-    {"shell floors", &LayerShellEvent::getSecondsLeft, nullptr, 1966},
+    {"shell floors", &LayerShellEvent::getSecondsLeft, &makeRow<NodeShellTicket>, 1966, &shellAddTicket, &shellTakesTicket},
     {"jackpot", &SceneJackpot::getSecondsLeft, &makeRow<LayerJackpotWin>, 1967},
     {"monopoly", &LayerMonopolyEvent::getSecondsLeft, &makeRow<LayerMonopolyTicketWin>, 1968},
     {"merge", &LayerMergeEntry::getSecondsLeft, &makeRow<NodeMergeDrawing>, 1969},
@@ -411,7 +424,7 @@ void LayerLevelWin::showEventGains(int stars)
         const std::string name = check.childNameEntry != 0 ? getTableString(check.childNameEntry) : std::string();
         if (!name.empty())
             removeChildByName(name);
-        if (check.secondsLeft() < 1)
+        if (check.secondsLeft() < 1 || (check.due != nullptr && !check.due()))
             continue;
         if (check.alsoDone != nullptr)
             check.alsoDone();

@@ -1032,7 +1032,14 @@ void SceneMain::buildStartChecks()
          }},
         {"merge_entry", StartGate::AfterLevel, [] { return LayerMergeEntry::shouldShowEntry(); },
          [] { ItemMergeMapIcon::openEntry(); }},
-        {"shell", StartGate::AfterLevel, {}, {}},
+        {"shell", StartGate::AfterLevel, [] { return LayerShellEvent::shouldShowPopup(); },
+         [this]
+         {
+             LayerShellEvent::markPopupShown();
+             if (childByName(LayerShellEvent::kRootName) == nullptr)
+                 if (LayerShellEvent* shell = LayerShellEvent::create())
+                     addChild(shell, 1, LayerShellEvent::kRootName);
+         }},
         {"monopoly", StartGate::AfterLevel, [] { return LayerMonopolyEvent::shouldShowPopup(); },
          [this]
          {

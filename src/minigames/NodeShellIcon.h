@@ -1,5 +1,6 @@
 #pragma once
-// The map icon of the LayerShellEvent event: its time left, hidden once the event has nothing to show.
+// The shell floors' map icon: its time left as "Nd HH:MM:SS", a badge while a run starts free, and a
+// tap that opens the event's layer on the map.
 
 #include "src/core/NodeEventIcon.h"
 
@@ -9,11 +10,20 @@ public:
     NodeShellIcon();
     static NodeShellIcon* create();
     const char* typeName() const override { return "NodeShellIcon"; }
+    bool init() override;
+    void updateView() override;
+    /// The countdown text of s seconds: days first from one day on.
+    static std::string countdownText(int seconds);
 
     /// The map scene the icon belongs to.
     void setScene(eng::Node* scene) { scene_ = scene; }
     eng::Node* mapScene() const { return scene_; }
+    eng::Node* badge() const { return badge_; }
+
+protected:
+    void openEvent() override;
 
 private:
     eng::Node* scene_ = nullptr;
+    eng::Node* badge_ = nullptr;
 };
