@@ -21,8 +21,6 @@ constexpr const char* kTextFile = "hit_sales.csv";
 constexpr int kPanel = 41;
 constexpr int kClose = 50;
 constexpr int kBuy = 136;
-constexpr int kTitleText = 89;
-constexpr int kTitleImage = 90;
 constexpr int kDescription = 225;
 constexpr int kLabel = 6177;
 } // namespace
