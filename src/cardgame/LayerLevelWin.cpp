@@ -64,6 +64,7 @@
 #include "src/minigames/LayerCarRaceEvent.h"
 #include "src/minigames/LayerJigsawEvent.h"
 #include "src/minigames/LayerMagicPairEvent.h"
+#include "src/minigames/LayerMagicPairWinRow.h"
 #include "src/minigames/LayerBingoWinRow.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
 #include "src/minigames/LayerShellEvent.h"
@@ -77,6 +78,7 @@
 #include "src/passes/LayerSnowmanRiderEvent.h"
 #include "src/passes/LayerSnowmanRiderWin.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
+#include "src/runner/LayerMonkeyRunStart.h"
 
 #include <cmath>
 #include <cstdio>
@@ -172,8 +174,8 @@ const GainRow kGainRows[] = {
     {"jackpot", &SceneJackpot::getSecondsLeft, &makeRow<LayerJackpotWin>, 1967},
     {"monopoly", &LayerMonopolyEvent::getSecondsLeft, &makeRow<LayerMonopolyTicketWin>, 1968},
     {"merge", &LayerMergeEntry::getSecondsLeft, &makeRow<NodeMergeDrawing>, 1969},
-    {"magic pair", &LayerMagicPairEvent::getSecondsLeft, nullptr, 1970},
-    {"monkey run", &LayerMonkeyRunEvent::getSecondsLeft, nullptr, 1971},
+    {"magic pair", &LayerMagicPairEvent::getSecondsLeft, &makeRow<LayerMagicPairWinRow>, 1970},
+    {"monkey run", &LayerMonkeyRunEvent::getSecondsLeft, &makeRow<LayerMonkeyRunStart>, 1971},
     {"dream dash", &DreamDashLayer::getSecondsLeft, &makeRow<LayerDreamDashTicketWin>, 1972},
     {"wish wheel", &LayerWishWheelEvent::getSecondsLeft, &makeRow<LayerWishWheelWinRow>, 1973},
     {"treasure express", &LayerTreasureExpressSale::getSecondsLeft, &makeRow<LayerTreasureExpressWin>, 1974},

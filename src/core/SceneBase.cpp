@@ -327,10 +327,12 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
         static constexpr std::array<Pack, 3> kPacks = {
             {{G::AddFiveCards, 3, 20000, 75}, {G::WildCard, 4, 30000, 150}, {G::WildCard, 6, 40000, 240}}};
         const Pack& pack = kPacks[size_t(n - 26)];
-        const int target = LayerMiniGamePurchaseComplete::purchaseTarget;
+        int target = LayerMiniGamePurchaseComplete::purchaseTarget;
         grant(n,
               [&]
               {
+                  // The shop that sold it, as stored at the buy: the purchase may arrive after a restart.
+                  target = LayerMiniGamePurchaseComplete::storedPurchaseTarget();
                   GameItemStore::addCount(pack.item, pack.count);
                   CoinBalance::addCoins(pack.coins);
                   if (target == 1)
@@ -340,7 +342,7 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
                   else
                       ENG_LOGW("mini-game pack %d sold for unknown event %d: its tickets go nowhere", n, target);
               });
-        if (auto* popup = addPopup<LayerMiniGamePurchaseComplete>(scene, 10))
+        if (auto* popup = addPopup<LayerMiniGamePurchaseComplete>(scene, 10, LayerMiniGamePurchaseComplete::kName))
         {
             popup->setCounts(pack.count, pack.coins, pack.tickets);
             popup->setRewardItems(pack.item, G::Coins, target == 1 ? G::CountedItem16 : G::CountedItem17);

@@ -31,6 +31,13 @@ PopupParts openEventPopup(eng::Node* owner, std::string_view layout, std::string
     return parts;
 }
 
+void showLanguageNodes(eng::Node* root)
+{
+    const bool first = LangText::getLanguageIndex() == 0;
+    eng::ui::child<eng::Node>(root, "LangPicture")->setVisible(first);
+    eng::ui::child<eng::Node>(root, "LangText")->setVisible(!first);
+}
+
 void closeEventPopup(eng::Node* owner, eng::ui::Timeline* timeline, int from, int to, float removeAfter)
 {
     playSound("twostoryOnto_thi_tall");

@@ -26,6 +26,8 @@ enum class TouchEvent;
 /// scale 1.2 behind its background, frames from..to once.
 PopupParts openEventPopup(eng::Node* owner, std::string_view layout, std::string_view rootName, int from = 0,
                           int to = 20, int dimAlpha = 170);
+/// Shows a layout's picture title for language 0 ("LangPicture") or its text title ("LangText").
+void showLanguageNodes(eng::Node* root);
 /// The closing: the closing sound, frames from..to, owner leaves removeAfter seconds later and
 /// "check_show_layer" is posted.
 void closeEventPopup(eng::Node* owner, eng::ui::Timeline* timeline, int from = 80, int to = 100,

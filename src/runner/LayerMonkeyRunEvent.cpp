@@ -143,13 +143,6 @@ std::vector<std::pair<GameItem, int>> LayerMonkeyRunEvent::chestRewards(int leve
     }
 }
 
-void LayerMonkeyRunEvent::showLanguageNodes(eng::Node* root)
-{
-    const bool first = LangText::getLanguageIndex() == 0;
-    eng::ui::child<eng::Node>(root, "LangPicture")->setVisible(first);
-    eng::ui::child<eng::Node>(root, "LangText")->setVisible(!first);
-}
-
 LayerMonkeyRunEvent* LayerMonkeyRunEvent::create()
 {
     return eng::makeObject<LayerMonkeyRunEvent>();

@@ -79,8 +79,6 @@ public:
     static PlayProgress getPlayProgress();
     /// The chest after an even level 2, 4, 6 or 8 (random picks drawn now); empty for other levels.
     static std::vector<std::pair<GameItem, int>> chestRewards(int level);
-    /// Shows a layout's picture title for language 0 ("LangPicture") or its text title ("LangText").
-    static void showLanguageNodes(eng::Node* root);
 
     // --- the lobby ------------------------------------------------------------------------------
     static LayerMonkeyRunEvent* create();

@@ -33,7 +33,7 @@ bool LayerMonkeyRunHelp::init()
     LangText::setLangStringById(child<eng::ui::Text>(parts.root, "Text1"), 505);
     LangText::setLangStringById(child<eng::ui::Text>(parts.root, "Text2"), 506);
     LangText::setLangStringById(child<eng::ui::Text>(parts.root, "Text3"), 503);
-    LayerMonkeyRunEvent::showLanguageNodes(parts.root);
+    showLanguageNodes(parts.root);
     return true;
 }
 

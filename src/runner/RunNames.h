@@ -85,6 +85,8 @@ inline constexpr int kBananaCounterButton = 7288;
 inline constexpr int kBananaIconLayout = 7289;
 inline constexpr int kBananaHolder = 7290;
 inline constexpr int kCoinHolder = 7291;
+inline constexpr int kMonkeyRunIconLayout = 7292;
+inline constexpr int kMonkeyRunStartLayout = 7293;
 
 inline std::string name(int entry)
 {
