@@ -15,6 +15,7 @@
 #include "src/merge/ItemMergeAddItemButton.h"
 #include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/ItemMergeChest.h"
+#include "src/merge/ItemMergeCollectionIcon.h"
 #include "src/merge/ItemMergeDailyReward.h"
 #include "src/merge/ItemMergeOrderIcon.h"
 #include "src/merge/ItemMergeStorageButton.h"
@@ -222,6 +223,9 @@ bool LayerMergeEntry::init()
     tips_ = ItemMergeTips::create();
     tips_->setNodes(tipsNode, this);
     tipsNode->setLocalZ(100);
+
+    collection_ = ItemMergeCollectionIcon::create();
+    collection_->setNodes(at<eng::Node>(panel_, 6833), this);
 
     orders_ = ItemMergeOrderIcon::create();
     orders_->setNodes(at<eng::Node>(panel_, 6834), this);

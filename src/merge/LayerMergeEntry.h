@@ -26,6 +26,7 @@ class TouchListener;
 class ItemMergeAddItemButton;
 class ItemMergeBuildIcon;
 class ItemMergeChest;
+class ItemMergeCollectionIcon;
 class ItemMergeDailyReward;
 class ItemMergeOrderIcon;
 class ItemMergeStorageButton;
@@ -69,6 +70,7 @@ public:
     ItemMergeDailyReward* dailyReward() const { return daily_; }
     NodeMergeItemInfoBar* infoBar() const { return infoBar_; }
     ItemMergeOrderIcon* ordersButton() const { return orders_; }
+    ItemMergeCollectionIcon* collectionIcon() const { return collection_; }
     ItemMergeBuildIcon* buildIcon() const { return buildIcon_; }
     ItemMergeAddItemButton* addItemsButton() const { return addItems_; }
     ItemMergeTips* tips() const { return tips_; }
@@ -88,6 +90,7 @@ private:
     ItemMergeDailyReward* daily_ = nullptr;
     NodeMergeItemInfoBar* infoBar_ = nullptr;
     ItemMergeOrderIcon* orders_ = nullptr;
+    ItemMergeCollectionIcon* collection_ = nullptr;
     ItemMergeBuildIcon* buildIcon_ = nullptr;
     ItemMergeAddItemButton* addItems_ = nullptr;
     ItemMergeTips* tips_ = nullptr;
