@@ -7,6 +7,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerEggSmash.h"
@@ -72,11 +73,6 @@ enum Entry : int
     kShopName = 572,
 };
 constexpr int kItemTag = 102;
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 float margin()
 {
@@ -146,23 +142,23 @@ bool LayerEggSmash::init()
     root_->setPositionX(root_->positionX() + margin());
     timeline_ = root_->runTimeline();
     frame(timeline_.get(), 0);
-    if (eng::Node* bg = at<eng::Node>(root_, kBackground); bg && UiTheme::screenSize > UiTheme::kLayoutWidth)
+    if (eng::Node* bg = tableChild<eng::Node>(root_, kBackground); bg && UiTheme::screenSize > UiTheme::kLayoutWidth)
         bg->setScale(1.2f);
-    eng::Node* dimHost = at<eng::Node>(root_, kBackdrop);
+    eng::Node* dimHost = tableChild<eng::Node>(root_, kBackdrop);
     {
         const eng::Size size = dimHost->contentSize();
         eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
         dim->setScale(1.2f);
         dimHost->addChild(dim, -1);
     }
-    eng::Node* main = at<eng::Node>(root_, kMainPanel);
-    eng::Node* rewardParent = at<eng::Node>(main, kRewardParent);
-    eng::Node* side = at<eng::Node>(main, kSidePanel);
+    eng::Node* main = tableChild<eng::Node>(root_, kMainPanel);
+    eng::Node* rewardParent = tableChild<eng::Node>(main, kRewardParent);
+    eng::Node* side = tableChild<eng::Node>(main, kSidePanel);
     side->setPositionX(side->positionX() - margin());
-    eggsPanel_ = at<eng::Node>(main, kEggsPanel);
-    eng::Node* top = at<eng::Node>(main, kTopBar);
+    eggsPanel_ = tableChild<eng::Node>(main, kEggsPanel);
+    eng::Node* top = tableChild<eng::Node>(main, kTopBar);
     top->setPositionX(top->positionX() + margin());
-    eng::Node* bottom = at<eng::Node>(main, kBottomPanel);
+    eng::Node* bottom = tableChild<eng::Node>(main, kBottomPanel);
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
     const auto wire = [&](eng::ui::Button* b, int tag, int slot)
@@ -171,43 +167,43 @@ bool LayerEggSmash::init()
         b->setTouchCallback(handler);
         buttons_[size_t(slot)] = b;
     };
-    wire(at<eng::ui::Button>(top, kClose), 0, 0);
-    wire(at<eng::ui::Button>(top, kHelp), 1, 1);
-    eng::ui::Button* shop = at<eng::ui::Button>(bottom, kShopButton);
+    wire(tableChild<eng::ui::Button>(top, kClose), 0, 0);
+    wire(tableChild<eng::ui::Button>(top, kHelp), 1, 1);
+    eng::ui::Button* shop = tableChild<eng::ui::Button>(bottom, kShopButton);
     shop->setPositionX(shop->positionX() + margin());
     wire(shop, 2, 2);
-    wire(at<eng::ui::Button>(bottom, kHammerButton), 3, 3);
-    wire(at<eng::ui::Button>(side, kTicketCounter), 2, 4);
+    wire(tableChild<eng::ui::Button>(bottom, kHammerButton), 3, 3);
+    wire(tableChild<eng::ui::Button>(side, kTicketCounter), 2, 4);
     UiTheme::updateButtonCloseTheme(buttons_[0]);
-    LangText::setLangString(at<eng::ui::Text>(buttons_[3], kHammerLabel), LangText::getStringById(677));
-    ticketText_ = eng::ui::child<eng::ui::Text>(at<eng::Node>(buttons_[4], kTicketChild), "Text");
+    LangText::setLangString(tableChild<eng::ui::Text>(buttons_[3], kHammerLabel), LangText::getStringById(677));
+    ticketText_ = eng::ui::child<eng::ui::Text>(tableChild<eng::Node>(buttons_[4], kTicketChild), "Text");
 
-    rewardPanel_ = at<eng::Node>(rewardParent, kRewardPanel);
-    stageText_ = at<eng::ui::Text>(rewardPanel_, kStageText);
-    milestoneText_ = at<eng::ui::Text>(rewardPanel_, kMilestone);
-    countdown_ = at<eng::ui::Text>(eng::ui::child<eng::Node>(rewardPanel_, "time"), kCountdown);
+    rewardPanel_ = tableChild<eng::Node>(rewardParent, kRewardPanel);
+    stageText_ = tableChild<eng::ui::Text>(rewardPanel_, kStageText);
+    milestoneText_ = tableChild<eng::ui::Text>(rewardPanel_, kMilestone);
+    countdown_ = tableChild<eng::ui::Text>(eng::ui::child<eng::Node>(rewardPanel_, "time"), kCountdown);
     for (int i = 0; i < kEggs; ++i)
     {
         eng::Node* cell = eng::ui::child<eng::Node>(rewardPanel_, getTableString(kCell) + std::to_string(i + 1));
         Cell& c = cells_[size_t(i)];
-        c.holder = at<eng::Node>(cell, kCellHolder);
-        c.marker = at<eng::Node>(cell, kCellMarker);
+        c.holder = tableChild<eng::Node>(cell, kCellHolder);
+        c.marker = tableChild<eng::Node>(cell, kCellMarker);
         c.markerTimeline = timelineOn(c.marker, kCellMarkerTimeline);
     }
     for (int e = 0; e < kEggs; ++e)
     {
         Egg& egg = eggs_[size_t(e)];
         egg.node = eng::ui::child<eng::ui::Button>(eggsPanel_, getTableString(kEgg) + std::to_string(e + 1));
-        egg.whole = at<eng::Node>(egg.node, kWhole);
-        egg.broken = at<eng::Node>(egg.node, kBroken);
-        egg.glow = at<eng::Node>(egg.node, kGlow);
+        egg.whole = tableChild<eng::Node>(egg.node, kWhole);
+        egg.broken = tableChild<eng::Node>(egg.node, kBroken);
+        egg.glow = tableChild<eng::Node>(egg.node, kGlow);
         egg.sprite = eng::ui::child<eng::Sprite>(egg.whole, "egg");
-        egg.prizeHolder = at<eng::Node>(egg.whole, 57);
+        egg.prizeHolder = tableChild<eng::Node>(egg.whole, 57);
         egg.wholeTimeline = timelineOn(egg.whole, kWholeTimeline);
         egg.brokenTimeline = timelineOn(egg.broken, kBrokenTimeline);
         egg.glowTimeline = timelineOn(egg.glow, kGlowTimeline);
     }
-    hammer_ = at<eng::Node>(eggsPanel_, kHammer);
+    hammer_ = tableChild<eng::Node>(eggsPanel_, kHammer);
     hammerTimeline_ = timelineOn(hammer_, kHammerTimeline);
     buildCells();
     skinEggs();

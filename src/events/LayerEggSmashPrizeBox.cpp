@@ -6,6 +6,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerEggSmash.h"
 #include "src/events/LayerEggSmashMysteryEggs.h"
@@ -24,11 +25,6 @@ namespace
 {
 
 using E = LayerEggSmash;
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 GameItem booster()
 {
@@ -78,21 +74,21 @@ bool LayerEggSmashPrizeBox::init()
     count_ = E::cellCount(cell_);
     PopupParts parts = openPopupLayout(this, getTableString(935), 0, 40, 170);
     timeline_ = parts.timeline;
-    panel_ = at<eng::Node>(parts.root, 41);
-    eng::Node* variant = at<eng::Node>(panel_, cell_ == 0 ? 940 : 939);
-    at<eng::Node>(panel_, cell_ == 0 ? 939 : 940)->setVisible(false);
+    panel_ = tableChild<eng::Node>(parts.root, 41);
+    eng::Node* variant = tableChild<eng::Node>(panel_, cell_ == 0 ? 940 : 939);
+    tableChild<eng::Node>(panel_, cell_ == 0 ? 939 : 940)->setVisible(false);
     if (cell_ == 0)
     {
-        LangText::setLangStringById(at<eng::ui::Text>(at<eng::Node>(variant, 942), 89), 679);
-        LangText::setLangStringByIdWrapped(at<eng::ui::Text>(variant, 111), 680, 2);
+        LangText::setLangStringById(tableChild<eng::ui::Text>(tableChild<eng::Node>(variant, 942), 89), 679);
+        LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(variant, 111), 680, 2);
     }
     else
-        LangText::setLangStringById(at<eng::ui::Text>(variant, 89), 678);
-    claim_ = at<eng::ui::Button>(variant, 136);
+        LangText::setLangStringById(tableChild<eng::ui::Text>(variant, 89), 678);
+    claim_ = tableChild<eng::ui::Button>(variant, 136);
     claim_->setTag(0);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(claim_, "Text"), 3);
     claim_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    holder_ = at<eng::Node>(variant, 946);
+    holder_ = tableChild<eng::Node>(variant, 946);
     const bool box = item_ == int(GameItem::EggSmashBox1) || item_ == int(GameItem::EggSmashBox2);
     if (!box)
         holder_->setPositionY(holder_->positionY() + 10);
@@ -102,8 +98,8 @@ bool LayerEggSmashPrizeBox::init()
         icon->setTag(101);
         holder_->addChild(icon);
     }
-    at<eng::Node>(panel_, 947)->setVisible(false);
-    at<eng::Node>(panel_, 948)->setVisible(false);
+    tableChild<eng::Node>(panel_, 947)->setVisible(false);
+    tableChild<eng::Node>(panel_, 948)->setVisible(false);
     return true;
 }
 
@@ -150,7 +146,7 @@ void LayerEggSmashPrizeBox::onButton(eng::ui::Widget* widget, eng::ui::TouchEven
 
 void LayerEggSmashPrizeBox::playBoxAnimation(bool big)
 {
-    eng::Node* box = at<eng::Node>(panel_, big ? 948 : 947);
+    eng::Node* box = tableChild<eng::Node>(panel_, big ? 948 : 947);
     if (timeline_)
         timeline_->play(60, 78, false);
     runAction(eng::seq(

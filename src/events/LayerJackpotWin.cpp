@@ -2,6 +2,7 @@
 
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/events/SceneJackpot.h"
 
 #include "engine/actions/Actions.h"
@@ -20,11 +21,6 @@
 
 namespace
 {
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 /// The count before the won ticket.
 int ticketsBefore()
 {
@@ -45,13 +41,13 @@ bool LayerJackpotWin::init()
     root->setName("JackpotWinRoot");
     addChild(root);
     root->runTimeline()->play(0, 275, false);
-    eng::Node* group = at<eng::Node>(root, 626);
-    title_ = at<eng::ui::Text>(group, 115);
-    count_ = at<eng::ui::Text>(group, 117);
-    bar_ = at<eng::ui::ProgressBar>(group, 119);
-    badge_ = at<eng::Node>(group, 121);
-    badgeText_ = at<eng::ui::Text>(badge_, 254);
-    marker_ = at<eng::Node>(at<eng::Node>(group, 123), 124);
+    eng::Node* group = tableChild<eng::Node>(root, 626);
+    title_ = tableChild<eng::ui::Text>(group, 115);
+    count_ = tableChild<eng::ui::Text>(group, 117);
+    bar_ = tableChild<eng::ui::ProgressBar>(group, 119);
+    badge_ = tableChild<eng::Node>(group, 121);
+    badgeText_ = tableChild<eng::ui::Text>(badge_, 254);
+    marker_ = tableChild<eng::Node>(tableChild<eng::Node>(group, 123), 124);
 
     // The won level's ticket, written with the won screen's other gains.
     SceneJackpot::addTickets(1);

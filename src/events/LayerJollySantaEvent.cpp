@@ -7,6 +7,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerJollySantaCongrats.h"
@@ -80,11 +81,6 @@ enum Entry : int
     kInfo = 105,
     kTitle = 106,
 };
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 float margin()
 {
@@ -174,7 +170,7 @@ bool LayerJollySantaEvent::init()
     root_->setName(kRootName);
     addChild(root_);
     root_->setPositionX(root_->positionX() + margin());
-    if (eng::Node* background = at<eng::Node>(root_, kBackground))
+    if (eng::Node* background = tableChild<eng::Node>(root_, kBackground))
     {
         const eng::Size size = background->contentSize();
         eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
@@ -186,16 +182,16 @@ bool LayerJollySantaEvent::init()
     timeline_ = root_->runTimeline();
     play(timeline_.get(), 0, 50);
 
-    eng::Node* panel = at<eng::Node>(root_, kPanel);
-    if (eng::Node* left = at<eng::Node>(root_, kLeftPanel))
+    eng::Node* panel = tableChild<eng::Node>(root_, kPanel);
+    if (eng::Node* left = tableChild<eng::Node>(root_, kLeftPanel))
         left->setPositionX(left->positionX() - margin());
-    if (eng::Node* right = at<eng::Node>(root_, kRightPanel))
+    if (eng::Node* right = tableChild<eng::Node>(root_, kRightPanel))
         right->setPositionX(right->positionX() + margin());
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
     for (int tag = 0; tag < int(buttons_.size()); ++tag)
     {
-        eng::ui::Button* b = at<eng::ui::Button>(panel, kFirstButton + tag);
+        eng::ui::Button* b = tableChild<eng::ui::Button>(panel, kFirstButton + tag);
         b->setTag(tag);
         b->setTouchCallback(handler);
         buttons_[size_t(tag)] = b;
@@ -205,14 +201,14 @@ bool LayerJollySantaEvent::init()
     UiTheme::updateButton69Theme(buttons_[3]);
     playCaption_ = buttons_[3]->title();
 
-    LangText::setLangString(at<eng::ui::Text>(panel, kTitle), LangText::getString(kTextFile, 0));
-    ticketText_ = at<eng::ui::Text>(panel, kTicketText);
-    stepBar_ = at<eng::ui::ProgressBar>(panel, kStepBar);
-    purchaseBar_ = at<eng::ui::ProgressBar>(panel, kPurchaseBar);
+    LangText::setLangString(tableChild<eng::ui::Text>(panel, kTitle), LangText::getString(kTextFile, 0));
+    ticketText_ = tableChild<eng::ui::Text>(panel, kTicketText);
+    stepBar_ = tableChild<eng::ui::ProgressBar>(panel, kStepBar);
+    purchaseBar_ = tableChild<eng::ui::ProgressBar>(panel, kPurchaseBar);
     for (int i = 0; i < 2; ++i)
-        seriesMarks_[size_t(i)] = at<eng::Node>(panel, kSeriesMark + i);
+        seriesMarks_[size_t(i)] = tableChild<eng::Node>(panel, kSeriesMark + i);
     seriesTimeline_ = timelineOn(purchaseBar_, "shape/iterator/tall_series.csb");
-    if (eng::Node* holder = at<eng::Node>(panel, kBonusIcon))
+    if (eng::Node* holder = tableChild<eng::Node>(panel, kBonusIcon))
         if (eng::Node* icon = GameItemStore::getNode(kBonus.item, kBonus.count, 5, true))
         {
             icon->setScale(0.48f);
@@ -223,29 +219,29 @@ bool LayerJollySantaEvent::init()
             }
             holder->addChild(icon);
         }
-    eng::Node* strip = at<eng::Node>(panel, kGiftStrip);
+    eng::Node* strip = tableChild<eng::Node>(panel, kGiftStrip);
     stripTimeline_ = timelineOn(strip, "shape/iterator/tall_strip.csb");
     for (int n = 1; n <= kGifts; ++n)
     {
-        eng::Node* gift = at<eng::Node>(strip, kGiftNode + n - 1);
+        eng::Node* gift = tableChild<eng::Node>(strip, kGiftNode + n - 1);
         giftMarkers_[size_t(n - 1)] = child<eng::Node>(gift, "more_" + std::to_string(n));
         giftImages_[size_t(n - 1)] = child<eng::Node>(gift, "gift_" + std::to_string(n));
         giftTimelines_[size_t(n - 1)] = timelineOn(gift, giftTimelineName(n));
-        countNodes_[size_t(n - 1)] = at<eng::Node>(panel, kCountNode + n - 1);
+        countNodes_[size_t(n - 1)] = tableChild<eng::Node>(panel, kCountNode + n - 1);
     }
-    noGift_ = at<eng::Node>(panel, kNoGift);
-    marker_ = at<eng::Node>(panel, kMarker);
+    noGift_ = tableChild<eng::Node>(panel, kNoGift);
+    marker_ = tableChild<eng::Node>(panel, kMarker);
     markerTimeline_ = timelineOn(marker_, "shape/iterator/tall_marker.csb");
     for (int n = 1; n <= kGifts; ++n)
         markerFrames_[size_t(n - 1)] = child<eng::Node>(marker_, "gift_" + std::to_string(n));
-    eng::Node* playPanel = at<eng::Node>(panel, kPlayPanel);
+    eng::Node* playPanel = tableChild<eng::Node>(panel, kPlayPanel);
     playTimeline_ = timelineOn(playPanel, "shape/iterator/tall_play.csb");
-    hint_ = at<eng::Node>(panel, kHint);
+    hint_ = tableChild<eng::Node>(panel, kHint);
     hintTimeline_ = timelineOn(hint_, "shape/iterator/tall_hint.csb");
-    shopNode_ = at<eng::Node>(panel, kShop);
-    lockPanel_ = at<eng::Node>(panel, kLockPanel);
-    lockText_ = at<eng::ui::Text>(lockPanel_, kLockText);
-    lockNode_ = at<eng::Node>(panel, kLockNode);
+    shopNode_ = tableChild<eng::Node>(panel, kShop);
+    lockPanel_ = tableChild<eng::Node>(panel, kLockPanel);
+    lockText_ = tableChild<eng::ui::Text>(lockPanel_, kLockText);
+    lockNode_ = tableChild<eng::Node>(panel, kLockNode);
     lockNode_->setPositionX(isTallScreen() ? 209.0f : 210.66f);
     lockNode_->setScale(1.06f);
     lockTimeline_ = timelineOn(lockNode_, getTableString(kLockTimeline));
@@ -908,8 +904,8 @@ void LayerJollySantaEvent::playEffectNode(eng::Node* parent, eng::Vec2 position,
     if (eng::Node* node = eng::ui::findAs<eng::Node>(effect, "Node"))
     {
         const bool english = LangText::getLanguageIndex() == 0;
-        at<eng::Node>(node, 110)->setVisible(english);
-        eng::ui::Text* title = at<eng::ui::Text>(node, 111);
+        tableChild<eng::Node>(node, 110)->setVisible(english);
+        eng::ui::Text* title = tableChild<eng::ui::Text>(node, 111);
         title->setVisible(!english);
         LangText::setLangString(title, LangText::getString(kTextFile, 0));
     }

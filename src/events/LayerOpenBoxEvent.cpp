@@ -6,6 +6,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerOpenBoxCongrats.h"
@@ -103,11 +104,6 @@ enum Entry : int
 
 constexpr int kIconTag = 102;
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 float margin()
 {
     return float(UiTheme::layoutOffsetX());
@@ -135,7 +131,7 @@ eng::Ptr<eng::ui::Timeline> timelineOn(eng::Node* node, int entry)
 
 void addBackdrop(eng::Node* root, int alpha)
 {
-    if (eng::Node* background = at<eng::Node>(root, kBackdrop))
+    if (eng::Node* background = tableChild<eng::Node>(root, kBackdrop))
     {
         const eng::Size size = background->contentSize();
         eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, uint8_t(alpha)}, size.width, size.height);
@@ -155,7 +151,7 @@ eng::Node* playSparkle(eng::Node* parent, float scale)
     sparkle->setScale(scale);
     parent->addChild(sparkle, 5);
     sparkle->runTimeline()->play(0, 45, false);
-    eng::Node* hidden = at<eng::Node>(sparkle, kSparkleChild);
+    eng::Node* hidden = tableChild<eng::Node>(sparkle, kSparkleChild);
     hidden->setVisible(false);
     runAfterDelay(
         sparkle,
@@ -233,7 +229,7 @@ bool LayerOpenBoxEvent::init()
     frame(timeline_.get(), 0);
 
     const eng::Size visible = eng::Stage::instance().visibleSize();
-    eng::Node* backgrounds = at<eng::Node>(root_, kBackgroundParent);
+    eng::Node* backgrounds = tableChild<eng::Node>(root_, kBackgroundParent);
     for (int v = 0; v < 3; ++v)
     {
         eng::Node* bg = child<eng::Node>(backgrounds, getTableString(kBackgroundName) + std::to_string(v + 1));
@@ -245,73 +241,73 @@ bool LayerOpenBoxEvent::init()
     }
     showBackground();
 
-    eng::Node* panel = at<eng::Node>(root_, kPanel);
-    if (eng::Node* left = at<eng::Node>(root_, kLeftPanel))
+    eng::Node* panel = tableChild<eng::Node>(root_, kPanel);
+    if (eng::Node* left = tableChild<eng::Node>(root_, kLeftPanel))
         left->setPositionX(left->positionX() - margin());
-    if (eng::Node* right = at<eng::Node>(root_, kRightPanel))
+    if (eng::Node* right = tableChild<eng::Node>(root_, kRightPanel))
         right->setPositionX(right->positionX() + margin());
-    tipAnchor_ = at<eng::Node>(panel, kTipAnchor);
+    tipAnchor_ = tableChild<eng::Node>(panel, kTipAnchor);
     tipAnchor_->setPositionX(tipAnchor_->positionX() - margin());
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
     static constexpr int kButtons[5] = {kClose, kHelp, kTip, kPass, kSale};
     for (int tag = 0; tag < 5; ++tag)
     {
-        eng::ui::Button* b = at<eng::ui::Button>(panel, kButtons[tag]);
+        eng::ui::Button* b = tableChild<eng::ui::Button>(panel, kButtons[tag]);
         b->setTag(tag);
         b->setTouchCallback(handler);
         buttons_[size_t(tag)] = b;
     }
     UiTheme::updateButtonCloseTheme(buttons_[0]);
     const bool picture = LangText::getLanguageIndex() == 0;
-    at<eng::Node>(buttons_[3], kPassImage)->setVisible(picture);
-    eng::ui::Text* passText = at<eng::ui::Text>(buttons_[3], kPassText);
+    tableChild<eng::Node>(buttons_[3], kPassImage)->setVisible(picture);
+    eng::ui::Text* passText = tableChild<eng::ui::Text>(buttons_[3], kPassText);
     passText->setVisible(!picture);
     LangText::setLangString(passText, LangText::getString(kTextFile, 27));
-    at<eng::Node>(buttons_[4], kSaleImage)->setVisible(picture);
-    eng::ui::Text* saleText = at<eng::ui::Text>(buttons_[4], kSaleText);
+    tableChild<eng::Node>(buttons_[4], kSaleImage)->setVisible(picture);
+    eng::ui::Text* saleText = tableChild<eng::ui::Text>(buttons_[4], kSaleText);
     saleText->setVisible(!picture);
     LangText::setLangString(saleText, LangText::getString(kTextFile, 28));
-    passBadge_ = at<eng::Node>(buttons_[3], kPassBadge);
+    passBadge_ = tableChild<eng::Node>(buttons_[3], kPassBadge);
     badgeTimeline_ = timelineOn(passBadge_, kPassBadgeTimeline);
     play(badgeTimeline_.get(), 0, 75, true);
 
     if (NodeCoins* coins = NodeCoins::create())
-        coins->setNodes(at<eng::Node>(panel, kCoinPanel), panel, true);
-    ticketPanel_ = at<eng::Node>(panel, kTicketPanel);
-    ticketText_ = at<eng::ui::Text>(ticketPanel_, kTicketText);
+        coins->setNodes(tableChild<eng::Node>(panel, kCoinPanel), panel, true);
+    ticketPanel_ = tableChild<eng::Node>(panel, kTicketPanel);
+    ticketText_ = tableChild<eng::ui::Text>(ticketPanel_, kTicketText);
 
-    topBar_ = at<eng::Node>(panel, kTopBar);
-    progressNode_ = at<eng::Node>(topBar_, kProgressNode);
-    title_ = at<eng::ui::Text>(topBar_, kTitle);
-    boardText_ = at<eng::ui::Text>(topBar_, kBoardLabel);
-    LangText::setLangString(at<eng::ui::Text>(topBar_, kCostCaption), LangText::getString(kTextFile, 13) + ":");
-    costText_ = at<eng::ui::Text>(topBar_, kCostLabel);
-    progressBar_ = at<eng::ui::ProgressBar>(progressNode_, kProgressBar);
-    progressText_ = at<eng::ui::Text>(progressNode_, kProgressText);
+    topBar_ = tableChild<eng::Node>(panel, kTopBar);
+    progressNode_ = tableChild<eng::Node>(topBar_, kProgressNode);
+    title_ = tableChild<eng::ui::Text>(topBar_, kTitle);
+    boardText_ = tableChild<eng::ui::Text>(topBar_, kBoardLabel);
+    LangText::setLangString(tableChild<eng::ui::Text>(topBar_, kCostCaption), LangText::getString(kTextFile, 13) + ":");
+    costText_ = tableChild<eng::ui::Text>(topBar_, kCostLabel);
+    progressBar_ = tableChild<eng::ui::ProgressBar>(progressNode_, kProgressBar);
+    progressText_ = tableChild<eng::ui::Text>(progressNode_, kProgressText);
     progressText_->setText(std::to_string(board_) + "/20");
     progressBar_->setPercent(float(board_) / float(kBoards) * 100.0f);
 
-    rewardsPanel_ = at<eng::Node>(panel, kRewardsPanel);
+    rewardsPanel_ = tableChild<eng::Node>(panel, kRewardsPanel);
     child<eng::Node>(rewardsPanel_, "crown");
     for (int s = 0; s < 2; ++s)
-        rewardSlots_[size_t(s)] = at<eng::Node>(rewardsPanel_, kRewardSlot + s);
-    rewardEffect_ = at<eng::Node>(rewardsPanel_, kRewardEffect);
+        rewardSlots_[size_t(s)] = tableChild<eng::Node>(rewardsPanel_, kRewardSlot + s);
+    rewardEffect_ = tableChild<eng::Node>(rewardsPanel_, kRewardEffect);
     rewardTimeline_ = timelineOn(rewardEffect_, kRewardEffectTimeline);
     updateBoardRewards();
 
-    board_node_ = at<eng::Node>(root_, kBoardPanel);
+    board_node_ = tableChild<eng::Node>(root_, kBoardPanel);
     for (int i = 0; i < kBoxes; ++i)
     {
         eng::Node* b = child<eng::Node>(board_node_, getTableString(kBox) + std::to_string(i + 1));
         boxes_[size_t(i)] = b;
         boxTimelines_[size_t(i)] = timelineOn(b, kBoxTimeline + i);
-        eng::Node* parts = at<eng::Node>(b, kBoxParts);
-        lids_[size_t(i)] = at<eng::Node>(parts, kLid);
-        ticketTargets_[size_t(i)] = at<eng::Node>(parts, kTicketTarget);
-        eng::Sprite* sprite = at<eng::Sprite>(parts, kSprite);
+        eng::Node* parts = tableChild<eng::Node>(b, kBoxParts);
+        lids_[size_t(i)] = tableChild<eng::Node>(parts, kLid);
+        ticketTargets_[size_t(i)] = tableChild<eng::Node>(parts, kTicketTarget);
+        eng::Sprite* sprite = tableChild<eng::Sprite>(parts, kSprite);
         sprites_[size_t(i)] = sprite;
-        spriteInners_[size_t(i)] = at<eng::Node>(sprite, kSpriteInner);
+        spriteInners_[size_t(i)] = tableChild<eng::Node>(sprite, kSpriteInner);
         const eng::Size size = sprite->contentSize();
         eng::RenderTarget* target =
             eng::RenderTarget::create(std::max(int(size.width), 1), std::max(int(size.height), 1));
@@ -325,7 +321,7 @@ bool LayerOpenBoxEvent::init()
         frame(boxTimelines_[size_t(i)].get(), states_[size_t(i)] == 2 ? 100 : 0);
     }
 
-    flyingTicket_ = at<eng::Sprite>(board_node_, kFlyingTicket);
+    flyingTicket_ = tableChild<eng::Sprite>(board_node_, kFlyingTicket);
     flyingTicket_->setVisible(false);
 
     listener_ = eng::TouchListener::create();
@@ -440,7 +436,8 @@ void LayerOpenBoxEvent::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent ev
         tipAnchor_->addChild(tip, 5);
         tip->runTimeline()->play(0, 100, false);
         std::string text = LangText::getString(kTextFile, 14);
-        LangText::setLangStringWrapped(at<eng::ui::Text>(at<eng::Node>(tip, kTipHolder), kTipText), text, 2);
+        LangText::setLangStringWrapped(tableChild<eng::ui::Text>(tableChild<eng::Node>(tip, kTipHolder), kTipText),
+                                       text, 2);
         tip->runAction(eng::seq(eng::delay(1.6666666f), eng::callFunc([this] { busy_ = false; }), eng::removeSelf()));
         break;
     }
@@ -570,8 +567,8 @@ void LayerOpenBoxEvent::showBoxReward(int i)
     overlay->setPositionX(margin());
     addBackdrop(overlay, 170);
     overlay->runTimeline()->play(0, 105, false);
-    at<eng::Node>(overlay, kPlainPanel)->setVisible(false);
-    at<eng::Node>(overlay, kKeyPanel)->setVisible(false);
+    tableChild<eng::Node>(overlay, kPlainPanel)->setVisible(false);
+    tableChild<eng::Node>(overlay, kKeyPanel)->setVisible(false);
     states_[size_t(i)] = 2;
     const eng::Vec2 lid = lids_[size_t(i)]->toWorld({0, 0});
     if (outcome_.key)
@@ -582,12 +579,12 @@ void LayerOpenBoxEvent::showBoxReward(int i)
 
 void LayerOpenBoxEvent::showKey(eng::Node* overlay, eng::Vec2 at_)
 {
-    eng::Node* panel = at<eng::Node>(overlay, kKeyPanel);
+    eng::Node* panel = tableChild<eng::Node>(overlay, kKeyPanel);
     panel->setVisible(true);
     panel->setPosition(overlay->toNode(at_));
     const auto icon = [panel](int slot, GameItem item, int count)
     {
-        eng::Node* holder = at<eng::Node>(panel, slot);
+        eng::Node* holder = tableChild<eng::Node>(panel, slot);
         eng::Node* node = GameItemStore::getNode(item, count, 12, false);
         if (!node)
             return holder;
@@ -643,10 +640,10 @@ void LayerOpenBoxEvent::showKey(eng::Node* overlay, eng::Vec2 at_)
 
 void LayerOpenBoxEvent::showPlain(eng::Node* overlay, eng::Vec2 at_)
 {
-    eng::Node* panel = at<eng::Node>(overlay, kPlainPanel);
+    eng::Node* panel = tableChild<eng::Node>(overlay, kPlainPanel);
     panel->setVisible(true);
     panel->setPosition(overlay->toNode(at_));
-    eng::Node* holder = at<eng::Node>(panel, kPlainSlot);
+    eng::Node* holder = tableChild<eng::Node>(panel, kPlainSlot);
     const Item reward = outcome_.reward;
     if (eng::Node* node = GameItemStore::getNode(reward.item, reward.count, 12, false))
     {

@@ -6,6 +6,7 @@
 #include "src/core/LayerRewardItems.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerOpenBoxQuestPassBuy.h"
@@ -62,11 +63,6 @@ enum Entry : int
     kRowLock = 422,
 };
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 eng::Ptr<eng::ui::Timeline> timelineOn(eng::Node* node, int entry)
 {
     eng::Ptr<eng::ui::Timeline> timeline(eng::ui::LayoutLoader::loadTimeline(getTableString(entry)));
@@ -89,7 +85,7 @@ void loop(eng::ui::Timeline* t)
 
 eng::Node* tierIcon(eng::Node* slot, GameItem item, int count)
 {
-    eng::Node* holder = at<eng::Node>(slot, kIconHolder);
+    eng::Node* holder = tableChild<eng::Node>(slot, kIconHolder);
     eng::Node* icon = GameItemStore::getNode(item, count, -33, false);
     if (!icon)
         return holder;
@@ -217,14 +213,14 @@ bool LayerOpenBoxQuestPass::init()
         return false;
     const PopupParts parts = openEventPopup(this, getTableString(kLayoutEntry), "OpenBoxQuestPassRoot", 0, 20, 220);
     timeline_ = parts.timeline;
-    eng::Node* panel = at<eng::Node>(parts.root, kPanel);
+    eng::Node* panel = tableChild<eng::Node>(parts.root, kPanel);
     background_ = child<eng::Sprite>(panel, "bg_2");
-    panels_[0] = at<eng::Sprite>(panel, kPanelA);
-    panels_[1] = at<eng::Sprite>(panel, kPanelB);
-    LangText::setLangStringById(at<eng::ui::Text>(panel, kCaption), 322);
+    panels_[0] = tableChild<eng::Sprite>(panel, kPanelA);
+    panels_[1] = tableChild<eng::Sprite>(panel, kPanelB);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(panel, kCaption), 322);
     const bool picture = LangText::getLanguageIndex() == 0;
-    at<eng::Node>(panel, kTitleImage)->setVisible(picture);
-    eng::ui::Text* title = at<eng::ui::Text>(panel, kTitleText);
+    tableChild<eng::Node>(panel, kTitleImage)->setVisible(picture);
+    eng::ui::Text* title = tableChild<eng::ui::Text>(panel, kTitleText);
     title->setVisible(!picture);
     LangText::setLangString(title, LangText::getString(B::kTextFile, 21));
 
@@ -232,37 +228,38 @@ bool LayerOpenBoxQuestPass::init()
     static constexpr int kButtons[5] = {kClose, kHelp, kNormalClaim, kVipClaim, kBuy};
     for (int tag = 0; tag < 5; ++tag)
     {
-        eng::ui::Button* b = at<eng::ui::Button>(panel, kButtons[tag]);
+        eng::ui::Button* b = tableChild<eng::ui::Button>(panel, kButtons[tag]);
         b->setTag(tag);
         b->setTouchCallback(handler);
         buttons_[size_t(tag)] = b;
     }
     UiTheme::updateButtonCloseTheme(buttons_[0]);
-    price_ = at<eng::ui::Text>(buttons_[4], kPrice);
-    eng::Node* lock = at<eng::Node>(panel, kLock);
+    price_ = tableChild<eng::ui::Text>(buttons_[4], kPrice);
+    eng::Node* lock = tableChild<eng::Node>(panel, kLock);
     lockTimeline_ = timelineOn(lock, kLockTimeline);
     hold(lockTimeline_.get(), 45);
 
-    eng::Node* tiers = at<eng::Node>(panel, kTierPanel);
-    list_ = at<eng::Node>(tiers, kTierList);
-    fill_ = at<eng::Node>(list_, kFill);
-    marker_ = at<eng::Node>(list_, kMarker);
+    eng::Node* tiers = tableChild<eng::Node>(panel, kTierPanel);
+    list_ = tableChild<eng::Node>(tiers, kTierList);
+    fill_ = tableChild<eng::Node>(list_, kFill);
+    marker_ = tableChild<eng::Node>(list_, kMarker);
     for (int i = 0; i < kTiers; ++i)
     {
         eng::Node* row = child<eng::Node>(list_, getTableString(kRow) + std::to_string(i + 1));
-        eng::Node* vip = at<eng::Node>(row, kVipSlot);
+        eng::Node* vip = tableChild<eng::Node>(row, kVipSlot);
         vipSlots_[size_t(i)] = vip;
-        vipTicks_[size_t(i)] = at<eng::Node>(vip, kTick);
-        vipLocks_[size_t(i)] = at<eng::Node>(vip, kRowLock);
+        vipTicks_[size_t(i)] = tableChild<eng::Node>(vip, kTick);
+        vipLocks_[size_t(i)] = tableChild<eng::Node>(vip, kRowLock);
         eng::Node* holder = tierIcon(vip, B::vipRewards[i], B::vipRewardsCount[i]);
         vipCounts_[size_t(i)] = child<eng::ui::Text>(holder, "count");
-        at<eng::ui::Text>(at<eng::Node>(row, kTierNumber), kTierNumberText)->setText(std::to_string(i + 1));
-        eng::Node* normal = at<eng::Node>(row, kNormalSlot);
+        tableChild<eng::ui::Text>(tableChild<eng::Node>(row, kTierNumber), kTierNumberText)
+            ->setText(std::to_string(i + 1));
+        eng::Node* normal = tableChild<eng::Node>(row, kNormalSlot);
         normalSlots_[size_t(i)] = normal;
-        normalTicks_[size_t(i)] = at<eng::Node>(normal, kTick);
+        normalTicks_[size_t(i)] = tableChild<eng::Node>(normal, kTick);
         tierIcon(normal, B::normalRewards[i], B::normalRewardsCount[i]);
-        vipGlows_[size_t(i)] = timelineOn(at<eng::Node>(vip, kGlow), kGlowTimeline);
-        normalGlows_[size_t(i)] = timelineOn(at<eng::Node>(normal, kGlow), kGlowTimeline);
+        vipGlows_[size_t(i)] = timelineOn(tableChild<eng::Node>(vip, kGlow), kGlowTimeline);
+        normalGlows_[size_t(i)] = timelineOn(tableChild<eng::Node>(normal, kGlow), kGlowTimeline);
         hold(vipGlows_[size_t(i)].get(), 45);
         hold(normalGlows_[size_t(i)].get(), 45);
     }

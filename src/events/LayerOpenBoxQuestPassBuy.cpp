@@ -6,6 +6,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerOpenBoxQuestPass.h"
@@ -23,10 +24,6 @@
 namespace
 {
 using B = LayerOpenBoxEvent;
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 } // namespace
 
 LayerOpenBoxQuestPassBuy* LayerOpenBoxQuestPassBuy::create()
@@ -49,17 +46,17 @@ bool LayerOpenBoxQuestPassBuy::init()
         },
         0.6666667f);
     const int state = B::getPassState();
-    eng::Node* panel = at<eng::Node>(parts.root, 41);
-    eng::Node* inner = at<eng::Node>(panel, 7);
+    eng::Node* panel = tableChild<eng::Node>(parts.root, 41);
+    eng::Node* inner = tableChild<eng::Node>(panel, 7);
     const bool picture = LangText::getLanguageIndex() == 0;
-    at<eng::Node>(inner, 90)->setVisible(picture);
-    eng::ui::Text* title = at<eng::ui::Text>(inner, 89);
+    tableChild<eng::Node>(inner, 90)->setVisible(picture);
+    eng::ui::Text* title = tableChild<eng::ui::Text>(inner, 89);
     title->setVisible(!picture);
     LangText::setLangString(title, LangText::getString(B::kTextFile, 26));
-    at<eng::Sprite>(inner, 424)->setPicture(LayerOpenBoxQuestPass::getVipIconName(0, state));
+    tableChild<eng::Sprite>(inner, 424)->setPicture(LayerOpenBoxQuestPass::getVipIconName(0, state));
     std::string text = LangText::getString(B::kTextFile, state == 2 ? 20 : 19);
-    LangText::setLangStringWrapped(at<eng::ui::Text>(inner, 111), text, 2);
-    eng::Node* list = at<eng::Node>(inner, 426);
+    LangText::setLangStringWrapped(tableChild<eng::ui::Text>(inner, 111), text, 2);
+    eng::Node* list = tableChild<eng::Node>(inner, 426);
     const int factor = state == 2 ? 2 : 1;
     for (int i = 0; i < 8; ++i)
     {
@@ -68,11 +65,11 @@ bool LayerOpenBoxQuestPassBuy::init()
             row->addChild(icon);
     }
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    close_ = at<eng::ui::Button>(inner, 50);
+    close_ = tableChild<eng::ui::Button>(inner, 50);
     close_->setTag(0);
     close_->setTouchCallback(handler);
     UiTheme::updateButtonCloseTheme(close_);
-    eng::ui::Button* buy = at<eng::ui::Button>(inner, 72);
+    eng::ui::Button* buy = tableChild<eng::ui::Button>(inner, 72);
     buy->setTag(1);
     buy->setTouchCallback(handler);
     price_ = eng::ui::child<eng::ui::Text>(buy, "price");

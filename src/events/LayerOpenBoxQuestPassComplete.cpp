@@ -4,6 +4,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerOpenBoxQuestPass.h"
@@ -20,10 +21,6 @@
 namespace
 {
 using B = LayerOpenBoxEvent;
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 } // namespace
 
 LayerOpenBoxQuestPassComplete* LayerOpenBoxQuestPassComplete::create()
@@ -37,10 +34,10 @@ bool LayerOpenBoxQuestPassComplete::init()
         return false;
     const PopupParts parts = openEventPopup(this, getTableString(kLayoutEntry), "OpenBoxQuestPassCompleteRoot", 0, 20);
     timeline_ = parts.timeline;
-    eng::Node* inner = at<eng::Node>(at<eng::Node>(parts.root, 41), 7);
-    LangText::setLangStringById(at<eng::ui::Text>(inner, 89), 17);
-    at<eng::Sprite>(inner, 424)->setPicture(LayerOpenBoxQuestPass::getVipIconName(0, B::getPassState()));
-    button_ = at<eng::ui::Button>(inner, 136);
+    eng::Node* inner = tableChild<eng::Node>(tableChild<eng::Node>(parts.root, 41), 7);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(inner, 89), 17);
+    tableChild<eng::Sprite>(inner, 424)->setPicture(LayerOpenBoxQuestPass::getVipIconName(0, B::getPassState()));
+    button_ = tableChild<eng::ui::Button>(inner, 136);
     button_->setTag(0);
     UiTheme::updateButton85Theme(button_);
     LangText::setLangStringById(button_->title(), 3);

@@ -4,6 +4,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/minigames/MiniGamePopup.h"
 
@@ -18,10 +19,6 @@
 namespace
 {
 using B = LayerOpenBoxEvent;
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 } // namespace
 
 LayerOpenBoxQuestPassHelp* LayerOpenBoxQuestPassHelp::create()
@@ -36,20 +33,20 @@ bool LayerOpenBoxQuestPassHelp::init()
     const PopupParts parts =
         openEventPopup(this, getTableString(kLayoutEntry), "OpenBoxQuestPassHelpRoot", 0, 108, 220);
     timeline_ = parts.timeline;
-    eng::Node* panel = at<eng::Node>(parts.root, 41);
+    eng::Node* panel = tableChild<eng::Node>(parts.root, 41);
     static constexpr int kLines[3][2] = {{152, 1}, {153, 2}, {154, 3}};
     for (int line = 0; line < 3; ++line)
     {
         std::string text = LangText::getString(B::kTextFile, 10 + line);
-        LangText::setLangStringWrapped(at<eng::ui::Text>(panel, kLines[line][0]), text, kLines[line][1]);
+        LangText::setLangStringWrapped(tableChild<eng::ui::Text>(panel, kLines[line][0]), text, kLines[line][1]);
     }
-    LangText::setLangStringById(at<eng::ui::Text>(at<eng::Node>(panel, 155), 476), 143);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(tableChild<eng::Node>(panel, 155), 476), 143);
     const bool picture = LangText::getLanguageIndex() == 0;
-    at<eng::Node>(panel, 90)->setVisible(picture);
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
+    tableChild<eng::Node>(panel, 90)->setVisible(picture);
+    eng::ui::Text* title = tableChild<eng::ui::Text>(panel, 89);
     title->setVisible(!picture);
     LangText::setLangStringById(title, 328);
-    eng::ui::Button* close = at<eng::ui::Button>(panel, 50);
+    eng::ui::Button* close = tableChild<eng::ui::Button>(panel, 50);
     close->setTag(0);
     close->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;

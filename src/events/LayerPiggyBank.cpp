@@ -8,6 +8,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerPiggyBankHelp.h"
 #include "src/minigames/CountdownText.h"
@@ -33,11 +34,6 @@ namespace
 eng::KeyValueStore& store()
 {
     return eng::KeyValueStore::shared();
-}
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
 }
 
 /// "piggy_endtime" as a whole game time; anything that is not a finite int reads as 0 (no run).
@@ -146,37 +142,37 @@ bool LayerPiggyBank::init()
     root_ = parts.root;
     root_->setName(kRootName); // so that host scripts and tests reach the buttons by path
     timeline_ = parts.timeline;
-    eng::Node* panel = at<eng::Node>(root_, 41);
+    eng::Node* panel = tableChild<eng::Node>(root_, 41);
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    eng::ui::Button* close = at<eng::ui::Button>(panel, 50);
+    eng::ui::Button* close = tableChild<eng::ui::Button>(panel, 50);
     close->setTag(0);
     close->setTouchCallback(handler);
     UiTheme::updateButtonCloseTheme(close);
-    buy_ = at<eng::ui::Button>(panel, 72);
+    buy_ = tableChild<eng::ui::Button>(panel, 72);
     buy_->setTag(1);
     buy_->setTouchCallback(handler);
     UiTheme::updateButton85Theme(buy_);
     openLabel_ = eng::ui::child<eng::ui::Text>(buy_, "Text");
-    notYetLabel_ = at<eng::Node>(buy_, 256);
-    eng::ui::Button* help = at<eng::ui::Button>(panel, 51);
+    notYetLabel_ = tableChild<eng::Node>(buy_, 256);
+    eng::ui::Button* help = tableChild<eng::ui::Button>(panel, 51);
     help->setTag(2);
     help->setTouchCallback(handler);
     const bool english = LangText::getLanguageIndex() == 0;
-    lastDay_ = at<eng::Node>(panel, 252);
-    lastDayCoins_ = at<eng::ui::Text>(lastDay_, 254);
-    eng::ui::Text* lastDayText = at<eng::ui::Text>(lastDay_, 260);
+    lastDay_ = tableChild<eng::Node>(panel, 252);
+    lastDayCoins_ = tableChild<eng::ui::Text>(lastDay_, 254);
+    eng::ui::Text* lastDayText = tableChild<eng::ui::Text>(lastDay_, 260);
     LangText::setLangStringById(lastDayText, 582);
     lastDayText->setVisible(!english);
-    at<eng::Node>(lastDay_, 261)->setVisible(english);
-    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(at<eng::Node>(lastDay_, 262), "Text"), 583);
-    hint_ = at<eng::ui::Text>(panel, 111);
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
+    tableChild<eng::Node>(lastDay_, 261)->setVisible(english);
+    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(tableChild<eng::Node>(lastDay_, 262), "Text"), 583);
+    hint_ = tableChild<eng::ui::Text>(panel, 111);
+    eng::ui::Text* title = tableChild<eng::ui::Text>(panel, 89);
     LangText::setLangStringById(title, 579);
     title->setVisible(!english);
-    at<eng::Node>(panel, 90)->setVisible(english);
-    progress_ = at<eng::ui::ProgressBar>(at<eng::Node>(panel, 258), 56);
+    tableChild<eng::Node>(panel, 90)->setVisible(english);
+    progress_ = tableChild<eng::ui::ProgressBar>(tableChild<eng::Node>(panel, 258), 56);
     countdown_ = CountdownText::create();
-    countdown_->setNodes(at<eng::Node>(panel, 265), this, "shape/zero/url_road.csb");
+    countdown_->setNodes(tableChild<eng::Node>(panel, 265), this, "shape/zero/url_road.csb");
     countdown_->setSeconds(getSecondsLeft());
     schedule([this](float) { countdown_->setSeconds(getSecondsLeft()); }, 1.0f, "piggy_countdown");
     updateView();

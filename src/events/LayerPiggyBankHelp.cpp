@@ -4,6 +4,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -11,11 +12,6 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
-
-template <class T> static T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 LayerPiggyBankHelp* LayerPiggyBankHelp::create()
 {
@@ -29,21 +25,22 @@ bool LayerPiggyBankHelp::init()
     PopupParts parts = openPopupLayout(this, getTableString(266), 0, 108, 220);
     parts.root->setName("PiggyBankHelpRoot");
     timeline_ = parts.timeline;
-    eng::Node* panel = at<eng::Node>(parts.root, 41);
-    eng::ui::Button* close = at<eng::ui::Button>(panel, 50);
+    eng::Node* panel = tableChild<eng::Node>(parts.root, 41);
+    eng::ui::Button* close = tableChild<eng::ui::Button>(panel, 50);
     close->setTag(0);
     close->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButtonCloseTheme(close);
-    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 152), 586, 1);
-    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 153), 587, 2);
-    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 154), 588, 2);
-    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(at<eng::Node>(panel, 274), getTableString(196)), 39);
-    LangText::setLangStringById(at<eng::ui::Text>(at<eng::Node>(panel, 155), 277), 9);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 152), 586, 1);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 153), 587, 2);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 154), 588, 2);
+    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(tableChild<eng::Node>(panel, 274), getTableString(196)),
+                                39);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(tableChild<eng::Node>(panel, 155), 277), 9);
     const bool english = LangText::getLanguageIndex() == 0;
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
+    eng::ui::Text* title = tableChild<eng::ui::Text>(panel, 89);
     LangText::setLangStringById(title, 585);
     title->setVisible(!english);
-    at<eng::Node>(panel, 279)->setVisible(english);
+    tableChild<eng::Node>(panel, 279)->setVisible(english);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerPiggyBank.h"
 
@@ -17,11 +18,6 @@
 #include "engine/ui/Text.h"
 
 #include <string>
-
-template <class T> static T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 LayerPiggyBankOpen* LayerPiggyBankOpen::create()
 {
@@ -44,15 +40,15 @@ bool LayerPiggyBankOpen::init()
     PopupParts parts = openPopupLayout(this, getTableString(280), 0, 180);
     parts.root->setName("PiggyBankOpenRoot");
     timeline_ = parts.timeline;
-    eng::Node* panel = at<eng::Node>(parts.root, 41);
-    collect_ = at<eng::ui::Button>(panel, 284);
+    eng::Node* panel = tableChild<eng::Node>(parts.root, 41);
+    collect_ = tableChild<eng::ui::Button>(panel, 284);
     collect_->setTag(0);
     collect_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButton85Theme(collect_);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(collect_, "Text"), 580);
-    coins_ = at<eng::ui::Text>(at<eng::Node>(panel, 285), 104);
+    coins_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(panel, 285), 104);
     coins_->setText(LangText::formatThousands(coins()));
-    eng::Node* sparks = at<eng::Node>(panel, 287);
+    eng::Node* sparks = tableChild<eng::Node>(panel, 287);
     runAction(eng::seq(eng::delay(1.2667f), eng::callFunc(
                                                 [sparks]
                                                 {

@@ -6,6 +6,7 @@
 #include "src/core/LangText.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerPiggyBank.h"
 
@@ -21,11 +22,6 @@
 
 namespace
 {
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 std::string layoutOfTheme(int theme)
 {
@@ -54,14 +50,14 @@ bool LayerPiggyBankSave::init()
     root_->setName("PiggyBankSaveRoot");
     addPopupDim(root_);
     timeline_ = root_->runTimeline();
-    eng::Node* panel = at<eng::Node>(root_, 41);
-    hint_ = at<eng::Node>(panel, 299);
+    eng::Node* panel = tableChild<eng::Node>(root_, 41);
+    hint_ = tableChild<eng::Node>(panel, 299);
     hint_->setVisible(false);
     LangText::setLangStringByIdWrapped(eng::ui::child<eng::ui::Text>(hint_, "Text"), 590, 3);
-    total_ = eng::ui::child<eng::ui::Text>(at<eng::Node>(panel, 300), getTableString(301));
-    if (eng::Node* holder = at<eng::Node>(panel, 300))
-        total_ = eng::ui::child<eng::ui::Text>(at<eng::Node>(holder, 301), "Text");
-    amount_ = at<eng::ui::Text>(at<eng::Node>(panel, 302), 303);
+    total_ = eng::ui::child<eng::ui::Text>(tableChild<eng::Node>(panel, 300), getTableString(301));
+    if (eng::Node* holder = tableChild<eng::Node>(panel, 300))
+        total_ = eng::ui::child<eng::ui::Text>(tableChild<eng::Node>(holder, 301), "Text");
+    amount_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(panel, 302), 303);
 
     deposit_ = eng::random::next() % 1000 + 3000;
     LayerPiggyBank::addCoins(deposit_); // in the piggy from this moment

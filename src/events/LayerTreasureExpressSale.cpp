@@ -6,6 +6,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerTreasureExpressHelp.h"
@@ -65,11 +66,6 @@ enum Entry : int
     kClose = 50,
 };
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 std::string text(int id)
 {
     return LangText::getString(S::kTextFile, id);
@@ -125,52 +121,52 @@ bool LayerTreasureExpressSale::init()
     root_ = parts.root;
     root_->setName(kRootName);
     timeline_ = parts.timeline;
-    eng::Node* panel = at<eng::Node>(root_, kPanel);
-    eng::Node* main = parts.panel ? parts.panel : at<eng::Node>(panel, kMainPanel);
+    eng::Node* panel = tableChild<eng::Node>(root_, kPanel);
+    eng::Node* main = parts.panel ? parts.panel : tableChild<eng::Node>(panel, kMainPanel);
 
-    eng::Node* trainBox = at<eng::Node>(at<eng::Node>(panel, kTrainHolder), kTrainBox);
+    eng::Node* trainBox = tableChild<eng::Node>(tableChild<eng::Node>(panel, kTrainHolder), kTrainBox);
     // The box is a scroll view that only clips the train's trip off screen: no bar, no drag.
     if (auto* scroll = dynamic_cast<eng::ui::ScrollPanel*>(trainBox))
     {
         scroll->setScrollBarVisible(false);
         scroll->setTouchEnabled(false);
     }
-    train_ = at<eng::Node>(trainBox, kTrain);
+    train_ = tableChild<eng::Node>(trainBox, kTrain);
     trainTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(kTrainTimeline));
     train_->runAction(trainTimeline_.get());
     trainTimeline_->gotoFrameAndPause(0);
-    eng::Node* wagons = at<eng::Node>(train_, kWagons);
+    eng::Node* wagons = tableChild<eng::Node>(train_, kWagons);
     for (int i = 0; i < kWagons; ++i)
     {
         eng::Node* wagon = child<eng::Node>(wagons, getTableString(kWagonPrefix) + std::to_string(i));
-        slots_[size_t(i)] = at<eng::Node>(wagon, kWagonSlot);
-        wagonLabels_[size_t(i)] = at<eng::ui::Text>(wagon, kWagonLabel);
+        slots_[size_t(i)] = tableChild<eng::Node>(wagon, kWagonSlot);
+        wagonLabels_[size_t(i)] = tableChild<eng::ui::Text>(wagon, kWagonLabel);
     }
 
     eng::Node* titleImage = eng::ui::findChild(main, getTableString(kTitleImage));
-    eng::ui::Text* title = at<eng::ui::Text>(main, kTitleText);
+    eng::ui::Text* title = tableChild<eng::ui::Text>(main, kTitleText);
     const bool english = LangText::getLanguageIndex() == 0;
     if (titleImage)
         titleImage->setVisible(english);
     title->setVisible(!english || !titleImage);
     LangText::setLangString(title, text(0));
 
-    eng::Node* board = at<eng::Node>(main, kBoard);
-    marker_ = at<eng::Node>(board, kMarker);
+    eng::Node* board = tableChild<eng::Node>(main, kBoard);
+    marker_ = tableChild<eng::Node>(board, kMarker);
     markerTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(kMarkerTimeline));
     marker_->runAction(markerTimeline_.get());
     markerTimeline_->gotoFrameAndPause(0);
-    progress_ = at<eng::ui::Text>(board, kProgress);
+    progress_ = tableChild<eng::ui::Text>(board, kProgress);
     for (int i = 0; i < kCells; ++i)
     {
         cells_[size_t(i)] = child<eng::Node>(board, getTableString(kCellPrefix) + std::to_string(i));
-        cellLabels_[size_t(i)] = at<eng::ui::Text>(cells_[size_t(i)], kCellLabel);
+        cellLabels_[size_t(i)] = tableChild<eng::ui::Text>(cells_[size_t(i)], kCellLabel);
     }
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
     const auto bind = [&](eng::Node* parent, int entry, int tag)
     {
-        eng::ui::Button* b = at<eng::ui::Button>(parent, entry);
+        eng::ui::Button* b = tableChild<eng::ui::Button>(parent, entry);
         b->setTag(tag);
         b->setTouchCallback(handler);
         buttons_[size_t(tag)] = b;
@@ -186,22 +182,22 @@ bool LayerTreasureExpressSale::init()
     UiTheme::updateButton85Theme(buy);
     price_ = child<eng::ui::Text>(buy, "Text");
     eng::ui::Button* refreshButton = bind(board, kRefresh, kRefreshTag);
-    freeText_ = at<eng::ui::Text>(refreshButton, kFreeText);
+    freeText_ = tableChild<eng::ui::Text>(refreshButton, kFreeText);
     LangText::setLangString(freeText_, text(11));
-    freeCount_ = at<eng::ui::Text>(refreshButton, kFreeCount);
-    costBadge_ = at<eng::Node>(refreshButton, kCostBadge);
+    freeCount_ = tableChild<eng::ui::Text>(refreshButton, kFreeCount);
+    costBadge_ = tableChild<eng::Node>(refreshButton, kCostBadge);
     bind(board, kHelp, kHelpTag);
 
-    bubble_ = at<eng::Node>(board, kBubble);
+    bubble_ = tableChild<eng::Node>(board, kBubble);
     setWrapped(child<eng::ui::Text>(bubble_, "Text"), 9, 3);
     bubble_->setScale(0);
-    tip_ = at<eng::Node>(board, kTip);
+    tip_ = tableChild<eng::Node>(board, kTip);
     tip_->setVisible(false);
     tipLabel_ = child<eng::ui::Text>(tip_, "Text");
-    eng::Node* spare = at<eng::Node>(board, kSpare);
+    eng::Node* spare = tableChild<eng::Node>(board, kSpare);
     spare->setVisible(false);
     setWrapped(child<eng::ui::Text>(spare, "Text"), 16, 2);
-    ticketCount_ = at<eng::ui::Text>(at<eng::Node>(root_, kTicketBox), kTicketCount);
+    ticketCount_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(root_, kTicketBox), kTicketCount);
 
     updateView();
     scheduleOnce(

@@ -2,6 +2,7 @@
 
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/events/LayerTreasureExpressSale.h"
 #include "src/events/NodeTreasureExpressTicket.h"
 #include "src/minigames/MiniGamePopup.h"
@@ -17,10 +18,6 @@
 
 namespace
 {
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 constexpr float kStartDelay = 0.7833f;
 } // namespace
 
@@ -47,13 +44,13 @@ bool LayerTreasureExpressWin::init()
     addChild(root);
     timeline_ = root->runTimeline();
     timeline_->play(0, 275, false);
-    eng::Node* panel = at<eng::Node>(root, 7);
-    LangText::setLangString(at<eng::ui::Text>(panel, 115), LangText::getString(S::kTextFile, 0));
-    progress_ = at<eng::ui::Text>(panel, 117);
-    bar_ = at<eng::ui::ProgressBar>(panel, 119);
-    badge_ = at<eng::Node>(panel, 121);
-    badgeText_ = at<eng::ui::Text>(badge_, 254);
-    pointer_ = at<eng::Node>(at<eng::Node>(panel, 123), 124);
+    eng::Node* panel = tableChild<eng::Node>(root, 7);
+    LangText::setLangString(tableChild<eng::ui::Text>(panel, 115), LangText::getString(S::kTextFile, 0));
+    progress_ = tableChild<eng::ui::Text>(panel, 117);
+    bar_ = tableChild<eng::ui::ProgressBar>(panel, 119);
+    badge_ = tableChild<eng::Node>(panel, 121);
+    badgeText_ = tableChild<eng::ui::Text>(badge_, 254);
+    pointer_ = tableChild<eng::Node>(tableChild<eng::Node>(panel, 123), 124);
 
     const int t0 = S::ticket();
     const int n = NodeTreasureExpressTicket::count;

@@ -8,6 +8,7 @@
 #include "src/core/LayoutNames.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/events/LayerPiggyBank.h"
 
 #include "engine/scene/Sprite.h"
@@ -18,11 +19,6 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
-
-template <class T> static T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 NodePiggyBankIcon* NodePiggyBankIcon::create()
 {
@@ -42,11 +38,11 @@ bool NodePiggyBankIcon::init()
     timeline_->gotoFrameAndPause(0);
     if (eng::KeyValueStore::shared().getInt("piggy_coins", 0) >= LayerPiggyBank::fullCoinsCount)
         timeline_->play(0, 200, true);
-    button_ = at<eng::ui::Button>(root_, 10);
+    button_ = tableChild<eng::ui::Button>(root_, 10);
     button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    badge_ = at<eng::Node>(at<eng::Node>(at<eng::Node>(button_, 170), 293), 294);
+    badge_ = tableChild<eng::Node>(tableChild<eng::Node>(tableChild<eng::Node>(button_, 170), 293), 294);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(badge_, "Text"), 583);
-    eng::Node* clock = at<eng::Node>(root_, 128);
+    eng::Node* clock = tableChild<eng::Node>(root_, 128);
     countdown_ = eng::ui::child<eng::ui::Text>(clock, "Text");
     static constexpr const char* kThemed[6] = {
         "device/efficient/hist_adverb.png", "device/bloom/ghos_interacts.png", "device/buttons/ghos_containment.png",

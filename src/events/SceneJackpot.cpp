@@ -9,6 +9,7 @@
 #include "src/core/RewardedVideo.h"
 #include "src/core/SceneBase.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -54,11 +55,6 @@ eng::KeyValueStore& store()
 int clampedSum(int a, long long b)
 {
     return int(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
-}
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
 }
 
 template <class T> T* named(eng::Node* parent, const std::string& name)
@@ -288,13 +284,13 @@ bool SceneJackpot::init()
     addChild(root_);
     root_->setPositionX(x0);
     root_->runTimeline()->play(0, 130, false);
-    panel_ = at<eng::Node>(root_, 1455);
-    board_ = at<eng::Node>(panel_, 1456);
+    panel_ = tableChild<eng::Node>(root_, 1455);
+    board_ = tableChild<eng::Node>(panel_, 1456);
 
     // 3.
     eng::Node* background = named<eng::Node>(panel_, "bg_1");
     background->setScale(width > 1280 ? width / 1280.0f : 0.94f);
-    closeButton_ = at<Button>(root_, 1457);
+    closeButton_ = tableChild<Button>(root_, 1457);
     if (width < 1280)
     {
         panel_->setScale(0.95f);
@@ -311,7 +307,7 @@ bool SceneJackpot::init()
     buildButtons();
 
     // 6.
-    eng::Node* coinsIcon = at<eng::Node>(panel_, 317);
+    eng::Node* coinsIcon = tableChild<eng::Node>(panel_, 317);
     coins_ = NodeCoins::create();
     coins_->setNodes(coinsIcon, this, false);
     coinsIcon->setPositionX(coinsIcon->positionX() - x0);
@@ -356,11 +352,11 @@ bool SceneJackpot::init()
 void SceneJackpot::buildButtons()
 {
     using eng::ui::Text;
-    dropButton_ = at<eng::ui::Button>(board_, 1462);
+    dropButton_ = tableChild<eng::ui::Button>(board_, 1462);
     dropButton_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onDropButton(w, e); });
-    eng::Node* holder = at<eng::Node>(board_, 1464);
-    pricePanel_ = at<eng::Node>(holder, 1465);
-    freePanel_ = at<eng::Node>(holder, 1467);
+    eng::Node* holder = tableChild<eng::Node>(board_, 1464);
+    pricePanel_ = tableChild<eng::Node>(holder, 1465);
+    freePanel_ = tableChild<eng::Node>(holder, 1467);
     freeCount_ = named<Text>(freePanel_, "mub");
     freeCount_->setText(std::to_string(getFreeDrops()));
     named<Text>(pricePanel_, "mub")->setText(std::to_string(kDropPrice));
@@ -372,23 +368,23 @@ void SceneJackpot::buildButtons()
 void SceneJackpot::buildGoodPanel()
 {
     using eng::ui::Text;
-    eng::Node* good = at<eng::Node>(panel_, 725);
-    goodButton_ = at<eng::ui::Button>(good, 1476);
+    eng::Node* good = tableChild<eng::Node>(panel_, 725);
+    goodButton_ = tableChild<eng::ui::Button>(good, 1476);
     goodButton_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onGoodButton(w, e); });
-    goodBar_ = at<eng::ui::ProgressBar>(at<eng::Node>(good, 1482), 1483);
+    goodBar_ = tableChild<eng::ui::ProgressBar>(tableChild<eng::Node>(good, 1482), 1483);
     goodBar_->setPercent(goodBarPercent(goodPercentIndex()));
     if (isGoodCoolingDown())
         setButtonLook(goodButton_, false, {150, 150, 150});
     else
         setButtonLook(goodButton_, true, {255, 255, 255});
-    LangText::setLangStringById(at<Text>(good, 94), 325);
+    LangText::setLangStringById(tableChild<Text>(good, 94), 325);
 
     // The guest label and avatar.
     const int guest = guestIndex();
-    guestLabel_ = at<Text>(good, 1480);
+    guestLabel_ = tableChild<Text>(good, 1480);
     guestLabel_->setText(getStringById(332) + " " + std::to_string(guest));
-    eng::Node* avatarSpot = at<eng::Node>(good, 1484);
-    at<eng::Node>(avatarSpot, 1485)->setVisible(false);
+    eng::Node* avatarSpot = tableChild<eng::Node>(good, 1484);
+    tableChild<eng::Node>(avatarSpot, 1485)->setVisible(false);
     eng::Sprite* avatar = eng::Sprite::createWithFrameName("abo_candi_flood" + std::to_string(guest + 1) + ".png");
     avatar->setName("GuestAvatar");
     avatar->setPosition(avatarSpot->position());
@@ -397,8 +393,8 @@ void SceneJackpot::buildGoodPanel()
 
 void SceneJackpot::buildVideoButton()
 {
-    eng::Node* holder = at<eng::Node>(panel_, 1511);
-    videoButton_ = at<eng::ui::Button>(holder, 1512);
+    eng::Node* holder = tableChild<eng::Node>(panel_, 1511);
+    videoButton_ = tableChild<eng::ui::Button>(holder, 1512);
     videoButton_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onWatchButton(w, e); });
     eng::Skeleton* skeleton =
         eng::Skeleton::create("ear_rule/ear_quick/AdVideo.skel", "ear_rule/ear_quick/AdVideo.atlas");
@@ -412,16 +408,16 @@ void SceneJackpot::buildVideoButton()
 
 void SceneJackpot::buildResultPanel()
 {
-    resultPanel_ = at<eng::Node>(panel_, 1469);
+    resultPanel_ = tableChild<eng::Node>(panel_, 1469);
     resultPanel_->setVisible(false);
-    resultInner_ = at<eng::Node>(resultPanel_, 1505);
+    resultInner_ = tableChild<eng::Node>(resultPanel_, 1505);
     for (int k = 1; k <= kPrizeNodes; ++k)
     {
         prizes_[size_t(k - 1)] = named<eng::Node>(resultInner_, "success_" + std::to_string(k));
         prizes_[size_t(k - 1)]->setVisible(false);
     }
-    flyingLabel_ = at<eng::ui::Text>(resultInner_, 1508);
-    resultClose_ = at<eng::ui::Button>(resultPanel_, 1506);
+    flyingLabel_ = tableChild<eng::ui::Text>(resultInner_, 1508);
+    resultClose_ = tableChild<eng::ui::Button>(resultPanel_, 1506);
     eng::ColorLayer* cover =
         eng::ColorLayer::create({0, 0, 0, 170}, resultClose_->contentSize().width, resultClose_->contentSize().height);
     cover->setName("ResultCover");
@@ -433,7 +429,7 @@ void SceneJackpot::buildResultPanel()
 
 void SceneJackpot::buildSkeletons()
 {
-    eng::Node* hostNode = at<eng::Node>(panel_, 1509);
+    eng::Node* hostNode = tableChild<eng::Node>(panel_, 1509);
     eng::Skeleton* host =
         eng::Skeleton::create("ear_rule/ear_tonight/jackpot.skel", "ear_rule/ear_tonight/jackpot.atlas");
     host->setScale(0.95f);
@@ -442,7 +438,7 @@ void SceneJackpot::buildSkeletons()
     host->setAnimation(0, "animation", false);
     hostNode->addChild(host);
 
-    boxNode_ = at<eng::Node>(panel_, 1510);
+    boxNode_ = tableChild<eng::Node>(panel_, 1510);
     eng::Skeleton* box =
         eng::Skeleton::create("ear_rule/ear_late/jackpot_box.skel", "ear_rule/ear_late/jackpot_box.atlas", 0.95f);
     box->setName("JackpotBox");
@@ -462,7 +458,7 @@ void SceneJackpot::revealBox()
 
 void SceneJackpot::buildCatcher()
 {
-    catcher_ = at<eng::Node>(board_, 1486);
+    catcher_ = tableChild<eng::Node>(board_, 1486);
     catcher_->setPosition(-111, -574.41f);
     catcher_->runAction(eng::repeatForever(eng::seq(eng::moveBy(1.5f, {348, 0}), eng::moveBy(1.5f, {-348, 0}))));
     catcherPrevX_ = catcher_->positionX();
@@ -471,7 +467,7 @@ void SceneJackpot::buildCatcher()
 void SceneJackpot::buildBodies()
 {
     // The ball: dynamic, resting until a drop switches gravity and rotation on.
-    ball_ = at<eng::Node>(board_, 1489);
+    ball_ = tableChild<eng::Node>(board_, 1489);
     ball_->setPosition(kBallRest);
     eng::Body* ball = eng::Body::createCircle(0.45f * ball_->contentSize().width, {6.0f, 1.1f, 0.5f});
     ball->setMass(250);
@@ -483,7 +479,7 @@ void SceneJackpot::buildBodies()
 
     // Pegs 1..42 and their lights.
     eng::Node* pegs = named<eng::Node>(board_, "dot");
-    eng::Node* lights = at<eng::Node>(board_, 1490);
+    eng::Node* lights = tableChild<eng::Node>(board_, 1490);
     for (int k = 1; k <= kPegs; ++k)
     {
         const std::string name = "dot_" + std::to_string(k);
@@ -495,29 +491,31 @@ void SceneJackpot::buildBodies()
     }
 
     // The turning pair.
-    eng::Node* group = at<eng::Node>(board_, 1491);
-    attachStatic(at<eng::Node>(group, 1492), eng::Body::createPolygonOutline(kPointsP, 2, kBoardMaterial), 43);
-    attachStatic(at<eng::Node>(group, 1493), eng::Body::createPolygonOutline(kPointsP, 2, kBoardMaterial), 44);
+    eng::Node* group = tableChild<eng::Node>(board_, 1491);
+    attachStatic(tableChild<eng::Node>(group, 1492), eng::Body::createPolygonOutline(kPointsP, 2, kBoardMaterial), 43);
+    attachStatic(tableChild<eng::Node>(group, 1493), eng::Body::createPolygonOutline(kPointsP, 2, kBoardMaterial), 44);
     group->runAction(eng::repeatForever(eng::seq(eng::ease(eng::rotateBy(3.5f, 180), eng::Easing::CubicInOut),
                                                  eng::ease(eng::rotateBy(3.5f, -180), eng::Easing::CubicInOut))));
 
     // The spinning box.
-    eng::Node* spinner = at<eng::Node>(board_, 1488);
+    eng::Node* spinner = tableChild<eng::Node>(board_, 1488);
     const eng::Size s = spinner->contentSize();
     attachStatic(spinner, eng::Body::createBoxOutline({0.9f * s.width, 0.9f * s.height}, 2, kBoardMaterial), 45);
     spinner->runAction(eng::repeatForever(eng::seq(eng::ease(eng::rotateBy(4.0f, 720), eng::Easing::SineInOut),
                                                    eng::ease(eng::rotateBy(4.0f, -720), eng::Easing::SineInOut))));
 
-    attachStatic(at<eng::Node>(board_, 1495),
+    attachStatic(tableChild<eng::Node>(board_, 1495),
                  eng::Body::createChain({{-94, 21}, {-94, -21}, {92, -21}, {92, 21}, {-94, 21}}, 1, kBoardMaterial),
                  46);
-    eng::Node* block = at<eng::Node>(board_, 1496);
+    eng::Node* block = tableChild<eng::Node>(board_, 1496);
     attachStatic(block, eng::Body::createBox(block->contentSize(), kBoardMaterial), 47);
-    attachStatic(at<eng::Node>(board_, 1497), eng::Body::createChain(kPointsW, 2, kBoardMaterial, {122, 69}), 48);
-    attachStatic(at<eng::Node>(board_, 1498), eng::Body::createChain(kPointsW, 2, kBoardMaterial, {-124, 69}), 49);
+    attachStatic(tableChild<eng::Node>(board_, 1497), eng::Body::createChain(kPointsW, 2, kBoardMaterial, {122, 69}),
+                 48);
+    attachStatic(tableChild<eng::Node>(board_, 1498), eng::Body::createChain(kPointsW, 2, kBoardMaterial, {-124, 69}),
+                 49);
 
     // The catcher's cup rides with the catcher.
-    attachStatic(at<eng::Node>(catcher_, 1488), eng::Body::createChain(kPointsC, 2, {0.1f, 0.0f, 0.5f}), 50);
+    attachStatic(tableChild<eng::Node>(catcher_, 1488), eng::Body::createChain(kPointsC, 2, {0.1f, 0.0f, 0.5f}), 50);
 }
 
 void SceneJackpot::buildSlotWalls()
@@ -530,7 +528,7 @@ void SceneJackpot::buildSlotWalls()
         eng::Body* body = eng::Body::createChain({wall.points.begin(), wall.points.end()}, 2, kBoardMaterial, offset);
         body->setKind(eng::BodyKind::Static);
         reportContacts(body);
-        at<eng::Node>(slot, 1499)->setBody(body);
+        tableChild<eng::Node>(slot, 1499)->setBody(body);
     }
 }
 
@@ -568,20 +566,20 @@ void SceneJackpot::refreshVideoButton()
 void SceneJackpot::updateTexts()
 {
     using eng::ui::Text;
-    LangText::setLangStringById(at<Text>(catcher_, 1471), 319);
-    LangText::setLangStringById(at<Text>(at<eng::Node>(board_, 1468), 1471), 319);
-    LangText::setLangStringById(at<Text>(dropButton_, 1463), 320);
-    LangText::setLangStringById(at<Text>(pricePanel_, 1472), 321);
-    LangText::setLangStringById(at<Text>(freePanel_, 1473), 322);
+    LangText::setLangStringById(tableChild<Text>(catcher_, 1471), 319);
+    LangText::setLangStringById(tableChild<Text>(tableChild<eng::Node>(board_, 1468), 1471), 319);
+    LangText::setLangStringById(tableChild<Text>(dropButton_, 1463), 320);
+    LangText::setLangStringById(tableChild<Text>(pricePanel_, 1472), 321);
+    LangText::setLangStringById(tableChild<Text>(freePanel_, 1473), 322);
     LangText::setLangStringById(flyingLabel_, 323);
-    eng::Node* good = at<eng::Node>(panel_, 725);
-    LangText::setLangStringById(at<Text>(good, 1478), 324);
-    setLangStringFormat(at<Text>(good, 1477), 326, 2);
-    LangText::setLangStringById(named<Text>(at<eng::Node>(panel_, 1458), "title"), 327);
-    eng::Node* info = at<eng::Node>(panel_, 1459);
-    LangText::setLangStringById(at<Text>(info, 1460), 328);
-    setLangStringFormat(at<Text>(info, 1461), 329, 2);
-    eng::Node* video = at<eng::Node>(panel_, 1511);
-    setLangStringFormat(at<Text>(video, 1513), 330, 2);
-    LangText::setLangStringById(at<Text>(videoButton_, 1514), 331);
+    eng::Node* good = tableChild<eng::Node>(panel_, 725);
+    LangText::setLangStringById(tableChild<Text>(good, 1478), 324);
+    setLangStringFormat(tableChild<Text>(good, 1477), 326, 2);
+    LangText::setLangStringById(named<Text>(tableChild<eng::Node>(panel_, 1458), "title"), 327);
+    eng::Node* info = tableChild<eng::Node>(panel_, 1459);
+    LangText::setLangStringById(tableChild<Text>(info, 1460), 328);
+    setLangStringFormat(tableChild<Text>(info, 1461), 329, 2);
+    eng::Node* video = tableChild<eng::Node>(panel_, 1511);
+    setLangStringFormat(tableChild<Text>(video, 1513), 330, 2);
+    LangText::setLangStringById(tableChild<Text>(videoButton_, 1514), 331);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the decorate-home screens share: children found by string-table entry, the popup frame
+// What the decorate-home screens share: the popup frame
 // (layout at the screen offset, black backdrop under child 6, opening and closing frames), the
 // title picture or text, the top reward slots and the reward flights that only show what the
 // model already paid.
@@ -7,8 +7,7 @@
 #include "src/core/GameItem.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-
-#include "engine/ui/Lookup.h"
+#include "src/core/TableChild.h"
 
 #include <functional>
 #include <string>
@@ -24,14 +23,14 @@ enum class TouchEvent;
 namespace decorate_home
 {
 
+/// The decorate screens' short names for tableChild.
 template <class T = eng::Node> T* at(eng::Node* parent, int entry)
 {
-    return parent ? eng::ui::child<T>(parent, getTableString(entry)) : nullptr;
+    return tableChild<T>(parent, entry);
 }
-/// Child entry followed by n (a name the table ends in "_" gets the digit after it).
 template <class T = eng::Node> T* atN(eng::Node* parent, int entry, int n)
 {
-    return parent ? eng::ui::child<T>(parent, getTableString(entry) + std::to_string(n)) : nullptr;
+    return tableChild<T>(parent, entry, n);
 }
 
 /// The popup opening: layout `layoutEntry` under owner at the screen offset named rootName, a

@@ -185,8 +185,8 @@ bool LayerPandaHome::init()
     addChild(root_);
     moveX(root_, offset());
     if (UiTheme::screenSize > UiTheme::kLayoutWidth)
-        pandaAt<eng::Node>(root_, kBackground)->setScale(1.2f);
-    if (eng::Node* backdrop = pandaAt<eng::Node>(root_, kBackdrop))
+        tableChild<eng::Node>(root_, kBackground)->setScale(1.2f);
+    if (eng::Node* backdrop = tableChild<eng::Node>(root_, kBackdrop))
     {
         const eng::Size size = backdrop->contentSize();
         eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
@@ -265,28 +265,28 @@ void LayerPandaHome::wire()
     const float off = offset();
     const bool picture = LangText::getLanguageIndex() == 0;
 
-    eng::Node* closeBar = pandaAt<eng::Node>(root_, kCloseBar);
+    eng::Node* closeBar = tableChild<eng::Node>(root_, kCloseBar);
     closeBar->setPositionX(off);
-    buttons_[0] = pandaAt<eng::ui::Button>(closeBar, kClose);
+    buttons_[0] = tableChild<eng::ui::Button>(closeBar, kClose);
     UiTheme::updateButtonCloseTheme(buttons_[0]);
-    eng::Node* helpBar = pandaAt<eng::Node>(root_, kHelpBar);
+    eng::Node* helpBar = tableChild<eng::Node>(root_, kHelpBar);
     helpBar->setPositionX(-off);
-    buttons_[1] = pandaAt<eng::ui::Button>(helpBar, kHelp);
+    buttons_[1] = tableChild<eng::ui::Button>(helpBar, kHelp);
     moveX(buttons_[1], -off);
 
-    eng::Node* topPanel = pandaAt<eng::Node>(root_, kTopPanel);
-    eng::Node* top = pandaAt<eng::Node>(topPanel, kTopReward);
+    eng::Node* topPanel = tableChild<eng::Node>(root_, kTopPanel);
+    eng::Node* top = tableChild<eng::Node>(topPanel, kTopReward);
     setPandaTitle(top, 640);
-    buttons_[2] = pandaAt<eng::ui::Button>(top, kRewardsButton);
+    buttons_[2] = tableChild<eng::ui::Button>(top, kRewardsButton);
     LangText::setLangString(eng::ui::child<eng::ui::Text>(buttons_[2], "Text"), LangText::getString(kTextFile, 18));
-    ticketText_ = pandaAt<eng::ui::Text>(top, kTicketLabel);
-    buttons_[3] = pandaAt<eng::ui::Button>(top, kShopA);
-    buttons_[5] = pandaAt<eng::ui::Button>(topPanel, kShopB);
-    shopIcon_ = pandaAt<eng::Node>(buttons_[5], kShopIcon);
-    LangText::setLangString(pandaAt<eng::ui::Text>(shopIcon_, kShopLabel), LangText::getString(kTextFile, 22));
+    ticketText_ = tableChild<eng::ui::Text>(top, kTicketLabel);
+    buttons_[3] = tableChild<eng::ui::Button>(top, kShopA);
+    buttons_[5] = tableChild<eng::ui::Button>(topPanel, kShopB);
+    shopIcon_ = tableChild<eng::Node>(buttons_[5], kShopIcon);
+    LangText::setLangString(tableChild<eng::ui::Text>(shopIcon_, kShopLabel), LangText::getString(kTextFile, 22));
     for (int i = 0; i < 3; ++i)
     {
-        eng::Node* slot = pandaAt<eng::Node>(top, kTopSlot, i + 1);
+        eng::Node* slot = tableChild<eng::Node>(top, kTopSlot, i + 1);
         const Item reward = pandaReward(topRewardItems[size_t(i)], topRewardItemsCounts[size_t(i)]);
         eng::Node* icon = GameItemStore::getNode(toGameItem(topRewardItems[size_t(i)]), reward.count, 20, false);
         if (!icon)
@@ -299,29 +299,29 @@ void LayerPandaHome::wire()
         }
         slot->addChild(icon);
     }
-    LangText::setLangString(pandaAt<eng::ui::Text>(top, kTopCount),
+    LangText::setLangString(tableChild<eng::ui::Text>(top, kTopCount),
                             LangText::formatThousands(topRewardItemsCounts[0]));
 
-    chapterPanel_ = pandaAt<eng::Node>(pandaAt<eng::Node>(root_, kChapterHolder), kChapterPanel);
-    LangText::setLangStringById(pandaAt<eng::ui::Text>(chapterPanel_, kChapterTitle), 641);
-    chapterBar_ = pandaAt<eng::ui::ProgressBar>(chapterPanel_, kChapterBar);
-    chapterText_ = pandaAt<eng::ui::Text>(chapterPanel_, kChapterText);
+    chapterPanel_ = tableChild<eng::Node>(tableChild<eng::Node>(root_, kChapterHolder), kChapterPanel);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(chapterPanel_, kChapterTitle), 641);
+    chapterBar_ = tableChild<eng::ui::ProgressBar>(chapterPanel_, kChapterBar);
+    chapterText_ = tableChild<eng::ui::Text>(chapterPanel_, kChapterText);
     for (int i = 0; i < 4; ++i)
-        chapterSlots_[size_t(i)] = pandaAt<eng::Node>(chapterPanel_, kChapterSlot, i + 1);
+        chapterSlots_[size_t(i)] = tableChild<eng::Node>(chapterPanel_, kChapterSlot, i + 1);
 
-    eng::Node* albumPanel = pandaAt<eng::Node>(root_, kAlbumPanel);
+    eng::Node* albumPanel = tableChild<eng::Node>(root_, kAlbumPanel);
     const int w = UiTheme::screenSize;
     albumPanel->setPositionX(w >= 1200 ? off : 100.0f - float(1280 - w) / 2.0f);
-    buttons_[4] = pandaAt<eng::ui::Button>(albumPanel, kAlbum);
-    pandaAt<eng::Node>(buttons_[4], kAlbumImage)->setVisible(picture);
-    eng::ui::Text* albumLabel = pandaAt<eng::ui::Text>(buttons_[4], kAlbumLabel);
+    buttons_[4] = tableChild<eng::ui::Button>(albumPanel, kAlbum);
+    tableChild<eng::Node>(buttons_[4], kAlbumImage)->setVisible(picture);
+    eng::ui::Text* albumLabel = tableChild<eng::ui::Text>(buttons_[4], kAlbumLabel);
     albumLabel->setVisible(!picture);
     LangText::setLangStringByIdWrapped(albumLabel, 658, 2);
-    foundText_ = pandaAt<eng::ui::Text>(buttons_[4], kAlbumCount);
+    foundText_ = tableChild<eng::ui::Text>(buttons_[4], kAlbumCount);
 
-    board_ = pandaAt<eng::Node>(pandaAt<eng::Node>(root_, kBoardHolder), kBoard);
+    board_ = tableChild<eng::Node>(tableChild<eng::Node>(root_, kBoardHolder), kBoard);
     for (int e = 1187; e <= 1190; ++e)
-        pandaAt<eng::Node>(board_, e)->setVisible(false);
+        tableChild<eng::Node>(board_, e)->setVisible(false);
 
     for (int tag = 0; tag < int(buttons_.size()); ++tag)
         wirePandaButton(buttons_[size_t(tag)], tag == 5 ? 3 : tag, handler);
@@ -385,8 +385,8 @@ void LayerPandaHome::showChapterRewards(int chapter)
     const int c = std::clamp(chapter, 0, kChapters - 1);
     for (int i = 0; i < 4; ++i)
     {
-        eng::Node* image = pandaAt<eng::Node>(chapterPanel_, kChapterImage, i + 1);
-        eng::ui::Text* label = pandaAt<eng::ui::Text>(chapterPanel_, kChapterLabel, i + 1);
+        eng::Node* image = tableChild<eng::Node>(chapterPanel_, kChapterImage, i + 1);
+        eng::ui::Text* label = tableChild<eng::ui::Text>(chapterPanel_, kChapterLabel, i + 1);
         LangText::setLangString(label, LangText::getStringById(257) + " " + std::to_string(i + 1));
         image->setVisible(i == chapter && picture);
         label->setVisible(i == chapter && !picture);
@@ -541,8 +541,8 @@ void LayerPandaHome::openBlock(int listIndex)
     burst->setScale(scale_);
     board_->addChild(burst, 1);
     burst->runTimeline()->play(0, 50, false);
-    pandaAt<eng::Node>(burst, kBurstA)->setVisible(b.kind == 3);
-    pandaAt<eng::Node>(burst, kBurstB)->setVisible(b.kind != 3);
+    tableChild<eng::Node>(burst, kBurstA)->setVisible(b.kind == 3);
+    tableChild<eng::Node>(burst, kBurstB)->setVisible(b.kind != 3);
     burst->runAction(eng::seq(eng::delay(0.833f), eng::removeSelf()));
 
     if (bonus > 0)
@@ -612,7 +612,7 @@ void LayerPandaHome::showBonus(eng::Vec2 at, int amount)
 
 void LayerPandaHome::flyFoundPicture()
 {
-    eng::Node* panel = pandaAt<eng::Node>(root_, kPanel);
+    eng::Node* panel = tableChild<eng::Node>(root_, kPanel);
     eng::Sprite* copy = eng::Sprite::createWithFrameName(boardFrame(getPicturesFound()));
     const eng::Vec2 q = panel->toNode(picture_->parent()->toWorld(picture_->position()));
     const eng::Size size = picture_->contentSize();

@@ -48,29 +48,29 @@ bool LayerPandaHomeAlbum::init()
     if (!Node::init())
         return false;
     parts_ = openPopupLayout(this, getTableString(1288), 0, 40, 220, "twostoryOnto_pla_unknown");
-    panel_ = pandaAt<eng::Node>(parts_.root, 41);
-    eng::Node* head = pandaAt<eng::Node>(panel_, 42);
+    panel_ = tableChild<eng::Node>(parts_.root, 41);
+    eng::Node* head = tableChild<eng::Node>(panel_, 42);
     setPandaTitle(head, 641);
-    count_ = pandaAt<eng::ui::Text>(pandaAt<eng::Node>(head, 338), 434);
+    count_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(head, 338), 434);
     count_->setText(std::to_string(P::getAlbumCount()) + "/30");
-    eng::Node* bar = pandaAt<eng::Node>(panel_, 1159);
+    eng::Node* bar = tableChild<eng::Node>(panel_, 1159);
     bar->setPositionX(float(UiTheme::layoutOffsetX()));
-    close_ = pandaAt<eng::ui::Button>(bar, 50);
+    close_ = tableChild<eng::ui::Button>(bar, 50);
     wirePandaButton(close_, 1, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButtonCloseTheme(close_);
-    image_ = pandaAt<eng::ui::Image>(panel_, 1280);
+    image_ = tableChild<eng::ui::Image>(panel_, 1280);
     image_->setVisible(false);
 
-    eng::Node* holder = pandaAt<eng::Node>(panel_, 83);
+    eng::Node* holder = tableChild<eng::Node>(panel_, 83);
     for (int n = 1; n <= 30; ++n)
     {
-        eng::Node* s = pandaAt<eng::Node>(holder, 1300, n);
+        eng::Node* s = tableChild<eng::Node>(holder, 1300, n);
         slots_[size_t(n - 1)] = s;
         s->setVisible(false);
         eng::ui::child<eng::Node>(s, "block");
         eng::ui::child<eng::Node>(s, "mask");
     }
-    pandaAt<eng::Node>(slots_[29], 1301)->setVisible(false);
+    tableChild<eng::Node>(slots_[29], 1301)->setVisible(false);
     const int shown = P::getAlbumCount();
     for (int n = 1; n <= std::min(shown, 30); ++n)
     {
@@ -131,7 +131,7 @@ void LayerPandaHomeAlbum::showSlotLook(int n)
     if (n == 30)
     {
         eng::ui::child<eng::Node>(s, "block")->setVisible(false);
-        pandaAt<eng::Node>(s, 1301)->setVisible(true);
+        tableChild<eng::Node>(s, 1301)->setVisible(true);
         addLoop(s, "shape/constructor/draw_tool.csb", {-90, -40}, 60);
     }
 }

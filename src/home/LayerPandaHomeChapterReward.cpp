@@ -43,23 +43,23 @@ bool LayerPandaHomeChapterReward::init()
     parts_ = openPopupLayout(this, getTableString(1309), 0, 20, 220, "twostoryOnto_old_scheme");
     eng::Node* panel = parts_.panel;
     setPandaTitle(panel, 644);
-    eng::Node* head = pandaAt<eng::Node>(panel, 1271);
-    LangText::setLangStringById(pandaAt<eng::ui::Text>(head, 152), 646);
-    auto* next = pandaAt<eng::ui::Text>(head, 153);
+    eng::Node* head = tableChild<eng::Node>(panel, 1271);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(head, 152), 646);
+    auto* next = tableChild<eng::ui::Text>(head, 153);
     LangText::setLangString(next, LangText::getStringById(647) + " " + std::to_string(h + 1));
     next->setVisible(!last_);
     next_ = next;
-    eng::Node* holder = pandaAt<eng::Node>(panel, 57);
+    eng::Node* holder = tableChild<eng::Node>(panel, 57);
     for (int i = 0; i < 4; ++i)
     {
-        eng::Node* slot = pandaAt<eng::Node>(holder, 103, i + 1);
+        eng::Node* slot = tableChild<eng::Node>(holder, 103, i + 1);
         slots_[size_t(i)] = slot;
         const int e = a_ * 4 + i;
         if (eng::Node* icon = GameItemStore::getNode(toGameItem(P::chapterRewardItems[size_t(e)]),
                                                      P::chapterRewardItemsCounts[size_t(e)], 18, false))
             slot->addChild(icon);
     }
-    collect_ = pandaAt<eng::ui::Button>(panel, 284);
+    collect_ = tableChild<eng::ui::Button>(panel, 284);
     wirePandaButton(collect_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButton85Theme(collect_);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(collect_, "Text"), 144);

@@ -34,11 +34,11 @@ bool LayerPandaHomeFoundAllWon::init()
     parts_ = openPopupLayout(this, getTableString(1369), 0, 20, 220, "twostoryOnto_jud_abstraction");
     eng::Node* panel = parts_.panel;
     setPandaTitle(panel, 644);
-    LangText::setLangStringById(pandaAt<eng::ui::Text>(panel, 111), 648);
-    eng::Node* top = pandaAt<eng::Node>(panel, 331);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(panel, 111), 648);
+    eng::Node* top = tableChild<eng::Node>(panel, 331);
     for (int i = 0; i < 3; ++i)
     {
-        eng::Node* slot = pandaAt<eng::Node>(top, 901, i + 1);
+        eng::Node* slot = tableChild<eng::Node>(top, 901, i + 1);
         slots_[size_t(i)] = slot;
         eng::Node* icon = GameItemStore::getNode(toGameItem(P::topRewardItems[size_t(i)]),
                                                  P::topRewardItemsCounts[size_t(i)], 15, false);
@@ -52,8 +52,8 @@ bool LayerPandaHomeFoundAllWon::init()
         }
         slot->addChild(icon);
     }
-    pandaAt<eng::ui::Text>(top, 1167)->setText(LangText::formatThousands(P::topRewardItemsCounts[0]));
-    collect_ = pandaAt<eng::ui::Button>(panel, 136);
+    tableChild<eng::ui::Text>(top, 1167)->setText(LangText::formatThousands(P::topRewardItemsCounts[0]));
+    collect_ = tableChild<eng::ui::Button>(panel, 136);
     wirePandaButton(collect_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButton85Theme(collect_);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(collect_, "Text"), 144);

@@ -38,24 +38,24 @@ bool LayerPandaHomeItemFound::init()
     if (!Node::init())
         return false;
     parts_ = openPopupLayout(this, getTableString(1267), 0, 50, 220, "twostoryOnto_com_firewall");
-    panel_ = pandaAt<eng::Node>(parts_.root, 41);
-    eng::Node* head = pandaAt<eng::Node>(panel_, 1271);
-    setPandaTitle(pandaAt<eng::Node>(head, 1272), 644);
-    LangText::setLangStringById(pandaAt<eng::ui::Text>(head, 111), 645);
+    panel_ = tableChild<eng::Node>(parts_.root, 41);
+    eng::Node* head = tableChild<eng::Node>(panel_, 1271);
+    setPandaTitle(tableChild<eng::Node>(head, 1272), 644);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(head, 111), 645);
     const int found = P::getPicturesFound();
     const int number = found >= 0 && found < P::kPictures ? found + 1 : 1;
-    pandaAt<eng::ui::Image>(pandaAt<eng::Node>(panel_, 1279), 1280)
+    tableChild<eng::ui::Image>(tableChild<eng::Node>(panel_, 1279), 1280)
         ->loadTexture("shape/constructor/lady/panda_home_item_bs" + std::to_string(number) + ".png");
-    coins_ = pandaAt<eng::ui::Text>(pandaAt<eng::Node>(panel_, 1281), 1282);
+    coins_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(panel_, 1281), 1282);
     coins_->setText("0");
-    badge_ = pandaAt<eng::Node>(panel_, 1283);
+    badge_ = tableChild<eng::Node>(panel_, 1283);
     badge_->setVisible(false);
-    collect_ = pandaAt<eng::ui::Button>(panel_, 284);
+    collect_ = tableChild<eng::ui::Button>(panel_, 284);
     wirePandaButton(collect_, 1, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     collect_->setEnabled(false);
     collect_->setScale(0);
     UiTheme::updateButton85Theme(collect_);
-    LangText::setLangStringById(pandaAt<eng::ui::Text>(collect_, 1285), 144);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(collect_, 1285), 144);
 
     // The reward is drawn once per find and kept with it.
     P::FindRecord find = P::getFind();

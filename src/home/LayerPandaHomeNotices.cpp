@@ -24,8 +24,8 @@ eng::ui::Button* openNotice(eng::Node* owner, PopupParts& parts, int layout, con
 {
     parts = openPopupLayout(owner, getTableString(layout), 0, 20, 220, sound);
     setPandaTitle(parts.panel, title);
-    LangText::setLangStringByIdWrapped(pandaAt<eng::ui::Text>(parts.panel, 111), text, lines);
-    eng::ui::Button* button = pandaAt<eng::ui::Button>(parts.panel, 136);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(parts.panel, 111), text, lines);
+    eng::ui::Button* button = tableChild<eng::ui::Button>(parts.panel, 136);
     UiTheme::updateButton85Theme(button);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(button, "Text"), buttonText);
     return button;
@@ -107,16 +107,16 @@ bool LayerPandaHomeHelp::init()
     parts_ = openPopupLayout(this, getTableString(1253), 0, 108, 220, "twostoryOnto_pla_unknown");
     eng::Node* panel = parts_.panel;
     setPandaTitle(panel, 328);
-    eng::Node* picture = pandaAt<eng::Node>(panel, 155);
+    eng::Node* picture = tableChild<eng::Node>(panel, 155);
     const bool language0 = LangText::getLanguageIndex() == 0;
-    pandaAt<eng::Node>(picture, 1183)->setVisible(language0);
-    auto* label = pandaAt<eng::ui::Text>(picture, 1184);
+    tableChild<eng::Node>(picture, 1183)->setVisible(language0);
+    auto* label = tableChild<eng::ui::Text>(picture, 1184);
     label->setVisible(!language0);
     LangText::setLangStringByIdWrapped(label, 658, 2);
-    LangText::setLangStringByIdWrapped(pandaAt<eng::ui::Text>(panel, 152), 649, 3);
-    LangText::setLangStringByIdWrapped(pandaAt<eng::ui::Text>(panel, 153), 650, 2);
-    LangText::setLangStringByIdWrapped(pandaAt<eng::ui::Text>(panel, 154), 651, 3);
-    close_ = pandaAt<eng::ui::Button>(panel, 50);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 152), 649, 3);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 153), 650, 2);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 154), 651, 3);
+    close_ = tableChild<eng::ui::Button>(panel, 50);
     wirePandaButton(close_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButtonCloseTheme(close_);
     return true;

@@ -44,7 +44,7 @@ bool LayerPandaHomeRewards::init()
 
     for (int i = 0; i < 3; ++i)
     {
-        eng::Node* slot = pandaAt<eng::Node>(panel, 901, i + 1);
+        eng::Node* slot = tableChild<eng::Node>(panel, 901, i + 1);
         eng::Node* icon = GameItemStore::getNode(toGameItem(P::topRewardItems[size_t(i)]),
                                                  P::topRewardItemsCounts[size_t(i)], 20, false);
         if (!icon)
@@ -54,35 +54,35 @@ bool LayerPandaHomeRewards::init()
             text->setVisible(i != 0);
         slot->addChild(icon);
     }
-    pandaAt<eng::ui::Text>(panel, 1167)->setText(LangText::formatThousands(P::topRewardItemsCounts[0]));
+    tableChild<eng::ui::Text>(panel, 1167)->setText(LangText::formatThousands(P::topRewardItemsCounts[0]));
 
     static constexpr int kButtons[3] = {50, 51, 1090};
     for (int tag = 0; tag < 3; ++tag)
     {
-        buttons_[size_t(tag)] = pandaAt<eng::ui::Button>(panel, kButtons[tag]);
+        buttons_[size_t(tag)] = tableChild<eng::ui::Button>(panel, kButtons[tag]);
         wirePandaButton(buttons_[size_t(tag)], tag, handler);
     }
     UiTheme::updateButtonCloseTheme(buttons_[0]);
     buttons_[0]->setEnabled(false);
-    tickets_ = pandaAt<eng::ui::Text>(panel, 434);
-    countdown_ = pandaAt<eng::ui::Text>(pandaAt<eng::Node>(panel, 1355), 679);
+    tickets_ = tableChild<eng::ui::Text>(panel, 434);
+    countdown_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(panel, 1355), 679);
 
-    auto* list = pandaAt<eng::ui::ScrollPanel>(panel, 426);
+    auto* list = tableChild<eng::ui::ScrollPanel>(panel, 426);
     list->setScrollBarWidth(0);
     const int chapter = P::getChapter();
     const bool congrats = LayerPandaHomeChapterReward::bCongratsWin;
     const int current = congrats ? chapter - 1 : chapter;
     for (int r = 0; r < 4; ++r)
     {
-        eng::Node* row = pandaAt<eng::Node>(list, 1176, r + 1);
-        pandaAt<eng::Node>(row, 1345)->setVisible(picture);
-        auto* label = pandaAt<eng::ui::Text>(row, 1346);
+        eng::Node* row = tableChild<eng::Node>(list, 1176, r + 1);
+        tableChild<eng::Node>(row, 1345)->setVisible(picture);
+        auto* label = tableChild<eng::ui::Text>(row, 1346);
         label->setVisible(!picture);
         LangText::setLangString(label, LangText::getStringById(257) + " " + std::to_string(r + 1));
         for (int i = 0; i < 4; ++i)
         {
             const int e = r * 4 + i;
-            eng::Node* slot = pandaAt<eng::Node>(row, 1178, i + 1);
+            eng::Node* slot = tableChild<eng::Node>(row, 1178, i + 1);
             if (eng::Node* icon = GameItemStore::getNode(toGameItem(P::chapterRewardItems[size_t(e)]),
                                                          P::chapterRewardItemsCounts[size_t(e)], 18, false))
             {
@@ -90,20 +90,20 @@ bool LayerPandaHomeRewards::init()
                 slot->addChild(icon);
             }
         }
-        eng::Node* state = pandaAt<eng::Node>(row, 1348);
+        eng::Node* state = tableChild<eng::Node>(row, 1348);
         states_[size_t(r)] = eng::ui::LayoutLoader::loadTimeline(getTableString(1349));
         if (states_[size_t(r)])
         {
             state->runAction(states_[size_t(r)].get());
             states_[size_t(r)]->gotoFrameAndPause(r == current ? 0 : (r < current ? 54 : 70));
         }
-        rowButtons_[size_t(r)] = pandaAt<eng::ui::Button>(row, 1350);
+        rowButtons_[size_t(r)] = tableChild<eng::ui::Button>(row, 1350);
         wirePandaButton(rowButtons_[size_t(r)], 3, handler);
         UiTheme::updateButton69Theme(rowButtons_[size_t(r)]);
         LangText::setLangStringById(eng::ui::child<eng::ui::Text>(rowButtons_[size_t(r)], "Text"), 643);
-        eng::Node* mark = pandaAt<eng::Node>(row, 1351);
-        pandaAt<eng::Node>(mark, 1352)->setVisible(picture);
-        auto* markLabel = pandaAt<eng::ui::Text>(mark, 1354);
+        eng::Node* mark = tableChild<eng::Node>(row, 1351);
+        tableChild<eng::Node>(mark, 1352)->setVisible(picture);
+        auto* markLabel = tableChild<eng::ui::Text>(mark, 1354);
         markLabel->setVisible(!picture);
         LangText::setLangStringById(markLabel, 256);
     }

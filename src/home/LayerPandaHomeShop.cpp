@@ -37,23 +37,23 @@ bool LayerPandaHomeShop::init()
     parts_ = openPopupLayout(this, getTableString(1221), 0, 50, 170, "twostoryOnto_pla_unknown");
     eng::Node* panel = parts_.panel;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    close_ = pandaAt<eng::ui::Button>(panel, 50);
+    close_ = tableChild<eng::ui::Button>(panel, 50);
     wirePandaButton(close_, 0, handler);
     UiTheme::updateButtonCloseTheme(close_);
     setPandaTitle(panel, 653);
     for (int n = 1; n <= 3; ++n)
     {
-        eng::Node* pack = pandaAt<eng::Node>(panel, 1229, n);
+        eng::Node* pack = tableChild<eng::Node>(panel, 1229, n);
         packs_[size_t(n - 1)] = pack;
-        eng::ui::Button* buy = pandaAt<eng::ui::Button>(pack, 72);
+        eng::ui::Button* buy = tableChild<eng::ui::Button>(pack, 72);
         buttons_[size_t(n - 1)] = buy;
         wirePandaButton(buy, n, handler);
         UiTheme::updateButton69Theme(buy);
         locks_[size_t(n - 1)] = eng::ui::child<eng::Node>(buy, "lock");
         locks_[size_t(n - 1)]->setVisible(false);
-        forSale_[size_t(n - 1)] = pandaAt<eng::Node>(pack, 1066);
+        forSale_[size_t(n - 1)] = tableChild<eng::Node>(pack, 1066);
         forSale_[size_t(n - 1)]->setVisible(false);
-        sold_[size_t(n - 1)] = pandaAt<eng::Node>(pack, 1232);
+        sold_[size_t(n - 1)] = tableChild<eng::Node>(pack, 1232);
         sold_[size_t(n - 1)]->setVisible(false);
         if (n >= 2)
             LangText::setLangStringById(eng::ui::child<eng::ui::Text>(buy, "text"), 322);
@@ -171,7 +171,7 @@ void LayerPandaHomeShop::claim(int n)
 
     eng::Node* host = parent() ? parent() : this;
     const float off = float(UiTheme::layoutOffsetX());
-    const auto cell = [this, n](int i) { return pandaAt<eng::Node>(packs_[size_t(n - 1)], 1233, i)->toWorld({}); };
+    const auto cell = [this, n](int i) { return tableChild<eng::Node>(packs_[size_t(n - 1)], 1233, i)->toWorld({}); };
     for (int i = 0; i < 3; ++i)
     {
         const int item = items[size_t(i)];

@@ -56,19 +56,19 @@ bool LayerPandaHomeShopComplete::init()
         ENG_LOGW("panda home pack popup opened with nothing owed; its collect pays nothing");
     parts_ = openPopupLayout(this, getTableString(1236), 0, 20, 170, "twostoryOnto_pla_unknown");
     eng::Node* panel = parts_.panel;
-    collect_ = pandaAt<eng::ui::Button>(panel, 136);
+    collect_ = tableChild<eng::ui::Button>(panel, 136);
     wirePandaButton(collect_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButton85Theme(collect_);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(collect_, "Text"), 36);
     const bool picture = LangText::getLanguageIndex() == 0;
-    pandaAt<eng::Node>(panel, 90)->setVisible(picture);
-    eng::ui::Text* title = pandaAt<eng::ui::Text>(panel, 89);
+    tableChild<eng::Node>(panel, 90)->setVisible(picture);
+    eng::ui::Text* title = tableChild<eng::ui::Text>(panel, 89);
     title->setVisible(!picture);
     LangText::setLangString(title, LangText::getString("hit_merge.csv", 39));
-    pandaAt<eng::ui::Text>(panel, 104)->setText(LangText::formatThousands(P::shopRewardItemsCount[0][0]));
+    tableChild<eng::ui::Text>(panel, 104)->setText(LangText::formatThousands(P::shopRewardItemsCount[0][0]));
     for (int i = 0; i < 3; ++i)
     {
-        eng::Node* slot = pandaAt<eng::Node>(panel, 102, i);
+        eng::Node* slot = tableChild<eng::Node>(panel, 102, i);
         slots_[size_t(i)] = slot;
         if (i == 0)
             continue;

@@ -7,6 +7,7 @@
 #include "src/core/NodeVillaCollect.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/home/VillaHouses.h"
 #include "src/home/VillaLayer.h"
@@ -48,11 +49,6 @@ constexpr int kTipSecond = 2566;
 constexpr int kLabel = 1461;
 constexpr int kRedDot = 1573;
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 std::string progressText(int bought, int count)
 {
     return std::to_string(bought) + "/" + std::to_string(count);
@@ -74,19 +70,19 @@ bool LayerVillaView::init()
     root_ = parts.root;
     timeline_ = parts.timeline;
     // The houses popup dims a little wider than the other popups.
-    if (eng::Node* background = at<eng::Node>(root_, kBackground))
+    if (eng::Node* background = tableChild<eng::Node>(root_, kBackground))
         for (const auto& c : background->children())
             if (dynamic_cast<eng::ColorLayer*>(c.get()))
                 c->setScale(1.3f);
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); };
-    eng::Node* panel = at<eng::Node>(root_, kPanel);
-    close_ = at<eng::ui::Button>(at<eng::Node>(panel, kInnerPanel), kClose);
+    eng::Node* panel = tableChild<eng::Node>(root_, kPanel);
+    close_ = tableChild<eng::ui::Button>(tableChild<eng::Node>(panel, kInnerPanel), kClose);
     close_->setTag(kCloseTag);
     close_->setTouchCallback(handler);
     UiTheme::updateButtonCloseTheme(close_);
 
-    scroll_ = at<eng::ui::ScrollPanel>(panel, kScroll);
+    scroll_ = tableChild<eng::ui::ScrollPanel>(panel, kScroll);
     scroll_->setScrollBarVisible(false);
     for (int i = 0; i < villa::kHouses; ++i)
     {
@@ -99,14 +95,14 @@ bool LayerVillaView::init()
                                        "ear_rule/ear_telegraph/building_lock.atlas");
         c.lock->setAnchor({0.5f, 0.5f});
         lockHolder->addChild(c.lock);
-        c.done = at<eng::Node>(c.button, kDone);
-        LangText::setLangStringById(at<eng::ui::Text>(c.done, kDoneLabel), 256);
-        c.picture = at<eng::Node>(c.button, kPicture);
-        c.progress = at<eng::Node>(c.button, kProgress);
+        c.done = tableChild<eng::Node>(c.button, kDone);
+        LangText::setLangStringById(tableChild<eng::ui::Text>(c.done, kDoneLabel), 256);
+        c.picture = tableChild<eng::Node>(c.button, kPicture);
+        c.progress = tableChild<eng::Node>(c.button, kProgress);
         c.progress->setVisible(false);
-        c.progressLabel = at<eng::ui::Text>(c.progress, kProgressLabel);
-        c.bar = at<eng::ui::ProgressBar>(c.progress, kBar);
-        c.title = at<eng::ui::Text>(c.button, kTitle);
+        c.progressLabel = tableChild<eng::ui::Text>(c.progress, kProgressLabel);
+        c.bar = tableChild<eng::ui::ProgressBar>(c.progress, kBar);
+        c.title = tableChild<eng::ui::Text>(c.button, kTitle);
         c.title->setText(LangText::getStringById(257) + " " + std::to_string(i + 1));
     }
 
@@ -115,10 +111,10 @@ bool LayerVillaView::init()
     tip_->setPosition(float(UiTheme::layoutOffsetX()) + 640.0f, 360.0f);
     tipTimeline_ = tip_->runTimeline();
     tipTimeline_->gotoFrameAndPause(0);
-    LangText::setLangStringById(at<eng::ui::Text>(child<eng::Node>(at<eng::Node>(tip_, kTipFirst), "guide"), kLabel),
-                                236);
-    at<eng::Node>(tip_, kTipSecond)->setVisible(false);
-    redDot_ = at<eng::Node>(scroll_, kRedDot);
+    LangText::setLangStringById(
+        tableChild<eng::ui::Text>(child<eng::Node>(tableChild<eng::Node>(tip_, kTipFirst), "guide"), kLabel), 236);
+    tableChild<eng::Node>(tip_, kTipSecond)->setVisible(false);
+    redDot_ = tableChild<eng::Node>(scroll_, kRedDot);
     show();
     return true;
 }

@@ -30,13 +30,13 @@ bool NodePandaHomeProgress::init()
     addChild(root_);
     timeline_ = root_->runTimeline();
     timeline_->play(0, 275, false);
-    eng::Node* group = pandaAt<eng::Node>(root_, 114);
-    LangText::setLangStringById(pandaAt<eng::ui::Text>(group, 115), 639);
-    progress_ = pandaAt<eng::ui::Text>(group, 117);
-    bar_ = pandaAt<eng::ui::ProgressBar>(group, 119);
-    countNode_ = pandaAt<eng::Node>(group, 121);
+    eng::Node* group = tableChild<eng::Node>(root_, 114);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(group, 115), 639);
+    progress_ = tableChild<eng::ui::Text>(group, 117);
+    bar_ = tableChild<eng::ui::ProgressBar>(group, 119);
+    countNode_ = tableChild<eng::Node>(group, 121);
     countLabel_ = eng::ui::child<eng::ui::Text>(countNode_, "Text");
-    marker_ = pandaAt<eng::Node>(pandaAt<eng::Node>(group, 123), 124);
+    marker_ = tableChild<eng::Node>(tableChild<eng::Node>(group, 123), 124);
 
     // The level's tickets reach the event once per won level: a strip built again for the same
     // win starts from the count before them without adding them twice.

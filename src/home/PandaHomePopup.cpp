@@ -36,8 +36,8 @@ LayerPandaHome* pandaBoard(const eng::Node* node)
 void setPandaTitle(eng::Node* holder, int textId)
 {
     const bool picture = LangText::getLanguageIndex() == 0;
-    pandaAt<eng::Node>(holder, 90)->setVisible(picture);
-    eng::ui::Text* title = pandaAt<eng::ui::Text>(holder, 89);
+    tableChild<eng::Node>(holder, 90)->setVisible(picture);
+    eng::ui::Text* title = tableChild<eng::ui::Text>(holder, 89);
     title->setVisible(!picture);
     if (!picture)
         LangText::setLangStringById(title, textId);

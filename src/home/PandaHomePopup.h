@@ -5,6 +5,7 @@
 
 #include "src/core/GameItem.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 
 #include "engine/ui/Lookup.h"
 
@@ -23,16 +24,6 @@ enum class TouchEvent;
 } // namespace eng
 
 class LayerPandaHome;
-
-template <class T> T* pandaAt(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-/// The child named by entry `entry` followed by the decimal `number`.
-template <class T> T* pandaAt(eng::Node* parent, int entry, int number)
-{
-    return eng::ui::child<T>(parent, getTableString(entry) + std::to_string(number));
-}
 
 /// Adds what `make` builds to opener's parent (the map scene; opener itself without one) under
 /// string-table entry `entry`, unless a node of that name is there already. The popup added, or null.

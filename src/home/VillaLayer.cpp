@@ -8,6 +8,7 @@
 #include "src/core/NodeVillaStar.h"
 #include "src/core/NodeVillaViewButton.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/home/LayerVillaView.h"
 #include "src/home/VillaHouses.h"
@@ -60,11 +61,6 @@ constexpr int kPetTag = 100;
 constexpr int kBackgroundTag = 200;
 constexpr int kStarSprites = 15;
 constexpr float kPieceScale = 1.428f;
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 std::string keyOf(const char* prefix, int house)
 {
@@ -237,9 +233,10 @@ bool VillaLayer::init()
     tip_->setPosition(720, 360);
     tipTimeline_ = tip_->runTimeline();
     tipTimeline_->gotoFrameAndPause(0);
-    if (eng::Node* first = at<eng::Node>(tip_, kTipFirst))
+    if (eng::Node* first = tableChild<eng::Node>(tip_, kTipFirst))
         first->setVisible(false);
-    tipLabel_ = at<eng::ui::Text>(eng::ui::child<eng::Node>(at<eng::Node>(tip_, kTipSecond), "guide"), kLabel);
+    tipLabel_ =
+        tableChild<eng::ui::Text>(eng::ui::child<eng::Node>(tableChild<eng::Node>(tip_, kTipSecond), "guide"), kLabel);
 
     buildPet();
     playPetIdle();
@@ -263,10 +260,10 @@ void VillaLayer::wire(eng::ui::Widget* widget, int tag)
 
 void VillaLayer::buildRoom(eng::ui::LayoutRoot* layout)
 {
-    room_ = at<eng::Node>(layout, kRoom);
+    room_ = tableChild<eng::Node>(layout, kRoom);
     room_->setContentSize({house_ == 1 ? 2400.0f : 2000.0f, 1300.0f});
     room_->setAnchor({0.5f, 0.5f});
-    background_ = at<eng::ui::Widget>(layout, kBackground);
+    background_ = tableChild<eng::ui::Widget>(layout, kBackground);
     wire(background_, kBackgroundTag);
     if (background_ && designWidth() > 1280)
     {
@@ -283,7 +280,7 @@ void VillaLayer::buildRoom(eng::ui::LayoutRoot* layout)
     extras_.clear();
     for (const villa::Extra& extra : villa::extrasOf(house_))
     {
-        auto* node = at<eng::ui::Widget>(room_, extra.entry);
+        auto* node = tableChild<eng::ui::Widget>(room_, extra.entry);
         wire(node, extra.tag);
         extras_.push_back({node, extra.tag, extra.always});
     }
@@ -291,10 +288,10 @@ void VillaLayer::buildRoom(eng::ui::LayoutRoot* layout)
     if (house_ == 0)
         for (int owner : {7, 23})
             for (int entry : kDecorations)
-                decorations_.emplace_back(owner, at<eng::Node>(pieces_[size_t(owner)], entry));
+                decorations_.emplace_back(owner, tableChild<eng::Node>(pieces_[size_t(owner)], entry));
 
-    marker_ = at<eng::Node>(room_, kMarker);
-    markerInner_ = at<eng::ui::Widget>(marker_, kMarker);
+    marker_ = tableChild<eng::Node>(room_, kMarker);
+    markerInner_ = tableChild<eng::ui::Widget>(marker_, kMarker);
     wire(dynamic_cast<eng::ui::Widget*>(markerInner_), count_ + 1);
     for (int k = 1; k <= villa::kHouses; ++k)
     {
@@ -317,25 +314,25 @@ void VillaLayer::buildRoom(eng::ui::LayoutRoot* layout)
 
 void VillaLayer::buildPanel()
 {
-    panel_ = at<eng::Node>(room_, kPanel);
+    panel_ = tableChild<eng::Node>(room_, kPanel);
     panelTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(kPanelTimeline));
     panel_->runAction(panelTimeline_.get());
     panelTimeline_->gotoFrameAndPause(0);
-    auto* outer = at<eng::ui::Button>(panel_, kMarker);
+    auto* outer = tableChild<eng::ui::Button>(panel_, kMarker);
     wire(outer, count_ + 2);
-    auto* inner = at<eng::ui::Button>(outer, kPanelInner);
+    auto* inner = tableChild<eng::ui::Button>(outer, kPanelInner);
     wire(inner, count_ + 2);
-    nameLabel_ = at<eng::ui::Text>(inner, kLabel);
-    auto* price = at<eng::ui::Button>(inner, kPriceButton);
+    nameLabel_ = tableChild<eng::ui::Text>(inner, kLabel);
+    auto* price = tableChild<eng::ui::Button>(inner, kPriceButton);
     wire(price, count_ + 3);
-    at<eng::Node>(price, kPriceHolder);
-    priceLabel_ = at<eng::ui::Text>(price, kPriceLabel);
+    tableChild<eng::Node>(price, kPriceHolder);
+    priceLabel_ = tableChild<eng::ui::Text>(price, kPriceLabel);
     priceLabel_->setText(std::to_string(getStarCost()));
 }
 
 void VillaLayer::buildPet()
 {
-    pet_ = at<eng::ui::Button>(room_, kPet);
+    pet_ = tableChild<eng::ui::Button>(room_, kPet);
     wire(pet_, kPetTag);
     pet_->setScale(1);
     petSkeleton_ =
@@ -347,7 +344,7 @@ void VillaLayer::buildPet()
     pet_->addChild(speech_, 20);
     speechTimeline_ = speech_->runTimeline();
     speechTimeline_->gotoFrameAndPause(0);
-    speechLabel_ = at<eng::ui::Text>(eng::ui::child<eng::Node>(speech_, "guide"), kLabel);
+    speechLabel_ = tableChild<eng::ui::Text>(eng::ui::child<eng::Node>(speech_, "guide"), kLabel);
 }
 
 eng::ui::Button* VillaLayer::piece(int i) const

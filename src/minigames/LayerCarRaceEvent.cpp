@@ -7,6 +7,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/minigames/LayerCarRaceStart.h"
 #include "src/minigames/LayerStarTournamentEvent.h"
@@ -30,11 +31,6 @@ namespace
 {
 
 using R = LayerCarRaceEvent;
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 std::string text(int id)
 {
@@ -69,22 +65,22 @@ bool LayerCarRaceEvent::init()
     eng::Node* panel = parts.panel;
 
     const bool english = LangText::getLanguageIndex() == 0;
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
+    eng::ui::Text* title = tableChild<eng::ui::Text>(panel, 89);
     setText(title, 25);
     title->setVisible(!english);
-    at<eng::Node>(panel, 90)->setVisible(english);
+    tableChild<eng::Node>(panel, 90)->setVisible(english);
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    play_ = at<eng::ui::Button>(panel, 2774);
+    play_ = tableChild<eng::ui::Button>(panel, 2774);
     play_->setTag(0);
     play_->setTouchCallback(handler);
     UiTheme::updateButton85Theme(play_);
     setText(eng::ui::child<eng::ui::Text>(play_, "Text"), 28);
-    close_ = at<eng::ui::Button>(panel, 50);
+    close_ = tableChild<eng::ui::Button>(panel, 50);
     close_->setTag(1);
     close_->setTouchCallback(handler);
     UiTheme::updateButtonCloseTheme(close_);
-    status_ = at<eng::ui::Text>(panel, 1038);
+    status_ = tableChild<eng::ui::Text>(panel, 1038);
     setText(status_, 29);
 
     if (LayerStarTournamentEvent::names.empty())
@@ -93,11 +89,11 @@ bool LayerCarRaceEvent::init()
     for (int i = 0; i < kCars; ++i)
     {
         eng::Node* lane = eng::ui::child<eng::Node>(panel, laneName + std::to_string(i));
-        eng::Node* holder = at<eng::Node>(lane, 3127);
+        eng::Node* holder = tableChild<eng::Node>(lane, 3127);
         if (i == 0)
             if (auto* image = dynamic_cast<eng::ui::Image*>(holder))
                 image->loadTexture("shape/profile/destructor/past_write_only.png");
-        eng::ui::Text* name = at<eng::ui::Text>(holder, 1815);
+        eng::ui::Text* name = tableChild<eng::ui::Text>(holder, 1815);
         if (i == 0)
         {
             setText(name, 30);
@@ -107,20 +103,20 @@ bool LayerCarRaceEvent::init()
             const auto& names = LayerStarTournamentEvent::names;
             LangText::setLangString(name, size_t(i) < names.size() ? names[size_t(i)] : std::string());
         }
-        badges_[size_t(i)] = at<eng::Node>(lane, 3129);
-        eng::ui::Button* badgeButton = at<eng::ui::Button>(badges_[size_t(i)], 3130);
+        badges_[size_t(i)] = tableChild<eng::Node>(lane, 3129);
+        eng::ui::Button* badgeButton = tableChild<eng::ui::Button>(badges_[size_t(i)], 3130);
         badgeButton->setTag(i + 2);
         badgeButton->setTouchCallback(handler);
-        cars_[size_t(i)] = at<eng::Node>(lane, 3131);
+        cars_[size_t(i)] = tableChild<eng::Node>(lane, 3131);
         playNodeTimeline(cars_[size_t(i)], getTableString(3132), 0, 50, true);
-        positionTexts_[size_t(i)] = eng::ui::child<eng::ui::Text>(at<eng::Node>(cars_[size_t(i)], 294), "Text");
-        rewardPanels_[size_t(i)] = at<eng::Node>(lane, 57);
+        positionTexts_[size_t(i)] = eng::ui::child<eng::ui::Text>(tableChild<eng::Node>(cars_[size_t(i)], 294), "Text");
+        rewardPanels_[size_t(i)] = tableChild<eng::Node>(lane, 57);
         NodeCarRaceReward* reward = NodeCarRaceReward::create();
         reward->setNodes(rewardPanels_[size_t(i)], rewardPanels_[size_t(i)]);
         if (i == 0 && reward->image())
             reward->image()->loadTexture("shape/profile/destructor/past_hungry.png");
         rewards_[size_t(i)] = reward;
-        if (auto* scroll = at<eng::ui::ScrollPanel>(rewardPanels_[size_t(i)], 426))
+        if (auto* scroll = tableChild<eng::ui::ScrollPanel>(rewardPanels_[size_t(i)], 426))
             scroll->setScrollBarWidth(0);
         rewardPanels_[size_t(i)]->setVisible(false);
     }
@@ -129,11 +125,11 @@ bool LayerCarRaceEvent::init()
     {
         tooltips_[size_t(j)] = eng::ui::child<eng::Node>(panel, tipName + std::to_string(j));
         tooltips_[size_t(j)]->setVisible(false);
-        setText(at<eng::ui::Text>(tooltips_[size_t(j)], 225), 41 - j);
+        setText(tableChild<eng::ui::Text>(tooltips_[size_t(j)], 225), 41 - j);
     }
 
     countdown_ = CountdownText::create();
-    countdown_->setNodes(at<eng::Node>(panel, CountdownText::kNameEntry), this, CountdownText::kLayoutFile);
+    countdown_->setNodes(tableChild<eng::Node>(panel, CountdownText::kNameEntry), this, CountdownText::kLayoutFile);
     countdown_->setSeconds(getSecondsLeft());
     schedule([this](float) { countdown_->setSeconds(getSecondsLeft()); }, 1.0f, "race_tick");
 

@@ -5,6 +5,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/minigames/LayerCarRaceEvent.h"
 #include "src/minigames/MiniGamePopup.h"
@@ -23,11 +24,6 @@ namespace
 
 using R = LayerCarRaceEvent;
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 } // namespace
 
 LayerCarRaceStart* LayerCarRaceStart::create()
@@ -43,29 +39,29 @@ bool LayerCarRaceStart::init()
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     const bool english = LangText::getLanguageIndex() == 0;
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
+    eng::ui::Text* title = tableChild<eng::ui::Text>(panel, 89);
     std::string titleText = LangText::getText(R::kTexts, 25);
     LangText::setLangString(title, titleText);
     title->setVisible(!english);
-    at<eng::Node>(panel, 90)->setVisible(english);
+    tableChild<eng::Node>(panel, 90)->setVisible(english);
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    eng::ui::Button* start = at<eng::ui::Button>(panel, 76);
+    eng::ui::Button* start = tableChild<eng::ui::Button>(panel, 76);
     start->setTag(1);
     start->setTouchCallback(handler);
     UiTheme::updateButton85Theme(start);
     std::string startText = LangText::getText(R::kTexts, 27);
     LangText::setLangString(eng::ui::child<eng::ui::Text>(start, "Text"), startText);
-    eng::ui::Button* close = at<eng::ui::Button>(panel, 50);
+    eng::ui::Button* close = tableChild<eng::ui::Button>(panel, 50);
     close->setTag(0);
     close->setTouchCallback(handler);
     UiTheme::updateButtonCloseTheme(close);
-    message_ = at<eng::ui::Text>(panel, 1038);
+    message_ = tableChild<eng::ui::Text>(panel, 1038);
     std::string message = LangText::getText(R::kTexts, R::isRaceOpen() ? 26 : 31);
     LangText::setLangStringWrapped(message_, message, 2);
 
     countdown_ = CountdownText::create();
-    countdown_->setNodes(at<eng::Node>(panel, CountdownText::kNameEntry), this, CountdownText::kLayoutFile);
+    countdown_->setNodes(tableChild<eng::Node>(panel, CountdownText::kNameEntry), this, CountdownText::kLayoutFile);
     countdown_->setSeconds(R::getSecondsLeft());
     schedule([this](float) { countdown_->setSeconds(R::getSecondsLeft()); }, 1.0f, "race_start_tick");
     return true;

@@ -7,6 +7,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/minigames/MiniGamePopup.h"
 #include "src/minigames/NodeStarTournamentRow.h"
@@ -34,11 +35,6 @@ const char* leaderboardLayout(int theme)
     return kFiles[theme >= 1 && theme <= 6 ? theme : 0];
 }
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 } // namespace
 
 LayerStarTournamentEvent* LayerStarTournamentEvent::create()
@@ -54,16 +50,16 @@ bool LayerStarTournamentEvent::init()
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
 
-    hint_ = at<eng::ui::Text>(panel, 3079);
+    hint_ = tableChild<eng::ui::Text>(panel, 3079);
     LangText::setLangStringByIdWrapped(hint_, 531, 2);
 
     loadNames();
     loadBotStars();
 
     pinned_ = NodeStarTournamentRow::create();
-    pinned_->setNodes(at<eng::Node>(panel, 3080), panel, getPlayerRank());
+    pinned_->setNodes(tableChild<eng::Node>(panel, 3080), panel, getPlayerRank());
 
-    scroll_ = at<eng::ui::ScrollPanel>(panel, 426);
+    scroll_ = tableChild<eng::ui::ScrollPanel>(panel, 426);
     scroll_->setScrollBarWidth(0);
     scroll_->setScrollCallback(
         [this](eng::ui::ScrollPanel*, eng::ui::ScrollEvent event)
@@ -95,20 +91,20 @@ bool LayerStarTournamentEvent::init()
     scroll_->jumpToPercentVertical(0);
 
     countdown_ = CountdownText::create();
-    countdown_->setNodes(at<eng::Node>(panel, CountdownText::kNameEntry), this, CountdownText::kLayoutFile);
+    countdown_->setNodes(tableChild<eng::Node>(panel, CountdownText::kNameEntry), this, CountdownText::kLayoutFile);
     countdown_->setSeconds(getSecondsLeft());
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    eng::ui::Button* close = at<eng::ui::Button>(panel, 50);
+    eng::ui::Button* close = tableChild<eng::ui::Button>(panel, 50);
     close->setTag(0);
     close->setTouchCallback(handler);
     UiTheme::updateButtonCloseTheme(close);
-    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 111), 530, 2);
-    eng::ui::Button* play = at<eng::ui::Button>(panel, 136);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 111), 530, 2);
+    eng::ui::Button* play = tableChild<eng::ui::Button>(panel, 136);
     play->setTag(1);
     play->setTouchCallback(handler);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(play, "Text"), 532);
-    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(at<eng::Node>(panel, 90), "Text"), 529);
+    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(tableChild<eng::Node>(panel, 90), "Text"), 529);
 
     updateView();
     schedule([this](float) { countdown_->setSeconds(getSecondsLeft()); }, 1.0f, "tournament_tick");

@@ -5,6 +5,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/minigames/LayerStarTournamentEvent.h"
 #include "src/minigames/MiniGamePopup.h"
@@ -26,11 +27,6 @@ const char* introLayout(int theme)
     return kFiles[theme >= 1 && theme <= 6 ? theme : 0];
 }
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 } // namespace
 
 LayerStarTournamentIntro* LayerStarTournamentIntro::create()
@@ -47,21 +43,21 @@ bool LayerStarTournamentIntro::init()
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    eng::ui::Button* close = at<eng::ui::Button>(panel, 50);
+    eng::ui::Button* close = tableChild<eng::ui::Button>(panel, 50);
     close->setTag(0);
     close->setTouchCallback(handler);
     UiTheme::updateButtonCloseTheme(close);
-    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 152), 533, 2);
-    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 153), 534, 2);
-    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 154), 535, 2);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 152), 533, 2);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 153), 534, 2);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 154), 535, 2);
     countdown_ = CountdownText::create();
-    countdown_->setNodes(at<eng::Node>(panel, CountdownText::kNameEntry), this, CountdownText::kLayoutFile);
+    countdown_->setNodes(tableChild<eng::Node>(panel, CountdownText::kNameEntry), this, CountdownText::kLayoutFile);
     countdown_->setSeconds(LayerStarTournamentEvent::getSecondsLeft());
-    eng::ui::Button* play = at<eng::ui::Button>(panel, 136);
+    eng::ui::Button* play = tableChild<eng::ui::Button>(panel, 136);
     play->setTag(1);
     play->setTouchCallback(handler);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(play, "Text"), 532);
-    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(at<eng::Node>(panel, 90), "Text"), 529);
+    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(tableChild<eng::Node>(panel, 90), "Text"), 529);
     schedule([this](float) { countdown_->setSeconds(LayerStarTournamentEvent::getSecondsLeft()); }, 1.0f,
              "intro_tick");
     return true;

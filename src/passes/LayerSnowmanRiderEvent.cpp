@@ -9,6 +9,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/passes/LayerSnowmanRiderHelp.h"
@@ -92,11 +93,6 @@ float cellY(int row)
 bool isCoin(int kind)
 {
     return kind == E::kCoinPileKind || kind == E::kCoinKind;
-}
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
 }
 
 // A track row from its non-empty cells (column, kind, count); the rest is empty.
@@ -202,7 +198,7 @@ bool LayerSnowmanRiderEvent::init()
     root_->setName(kRootName);
     addChild(root_);
     root_->setPositionX(root_->positionX() + float(UiTheme::layoutOffsetX()));
-    if (eng::Node* backdrop = at<eng::Node>(root_, kBackdrop))
+    if (eng::Node* backdrop = tableChild<eng::Node>(root_, kBackdrop))
     {
         const eng::Size size = backdrop->contentSize();
         eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
@@ -211,11 +207,11 @@ bool LayerSnowmanRiderEvent::init()
     }
     timeline_ = root_->runTimeline();
     timeline_->play(0, 30, false);
-    eng::Node* main = at<eng::Node>(root_, kMainPanel);
+    eng::Node* main = tableChild<eng::Node>(root_, kMainPanel);
 
     // The track: items scroll under a snowman that stays in the track panel.
-    trackPanel_ = at<eng::Node>(main, kTrackPanel);
-    track_ = at<eng::ui::ScrollPanel>(trackPanel_, kTrack);
+    trackPanel_ = tableChild<eng::Node>(main, kTrackPanel);
+    track_ = tableChild<eng::ui::ScrollPanel>(trackPanel_, kTrack);
     if (root_->isAuto())
     {
         for (eng::Node* n : {trackPanel_, static_cast<eng::Node*>(track_)})
@@ -239,30 +235,30 @@ bool LayerSnowmanRiderEvent::init()
         copy->setPosition(last->positionX() + kTrackPiece, last->positionY());
         track_->addItem(copy, last->localZ(), "NodeTrack_19_Copy");
     }
-    progress_ = at<eng::ui::ProgressBar>(main, kRideBar);
+    progress_ = tableChild<eng::ui::ProgressBar>(main, kRideBar);
     progress_->setPercent(0);
     roadTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(kRoadTimeline));
     trackPanel_->runAction(roadTimeline_.get());
     roadTimeline_->gotoFrameAndPause(0);
 
-    eng::Node* strip = at<eng::Node>(main, kRewardStrip);
+    eng::Node* strip = tableChild<eng::Node>(main, kRewardStrip);
     for (int i = 0; i < kRewardPairs; ++i)
         slots_[size_t(i)] = eng::ui::child<eng::Node>(strip, getTableString(kRewardSlot) + std::to_string(i + 1));
 
     // Texts.
     const bool imageTitle = LangText::getLanguageIndex() == 0;
-    at<eng::Node>(main, kTitleImage)->setVisible(imageTitle);
-    Text* title = at<Text>(main, kTitleText);
+    tableChild<eng::Node>(main, kTitleImage)->setVisible(imageTitle);
+    Text* title = tableChild<Text>(main, kTitleText);
     title->setVisible(!imageTitle);
     LangText::setLangStringById(title, 614);
-    pricePanel_ = at<eng::Node>(main, kPricePanel);
-    priceTickets_ = at<Text>(pricePanel_, kPriceTickets);
-    priceText_ = at<Text>(pricePanel_, kPriceText);
+    pricePanel_ = tableChild<eng::Node>(main, kPricePanel);
+    priceTickets_ = tableChild<Text>(pricePanel_, kPriceTickets);
+    priceText_ = tableChild<Text>(pricePanel_, kPriceText);
     priceTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(kPriceTimeline));
     pricePanel_->runAction(priceTimeline_.get());
     priceTimeline_->gotoFrameAndPause(0);
-    notEnough_ = at<eng::Node>(main, kNotEnough);
-    LangText::setLangString(at<Text>(notEnough_, kNotEnoughText), withNumber(LangText::getStringById(615), 5));
+    notEnough_ = tableChild<eng::Node>(main, kNotEnough);
+    LangText::setLangString(tableChild<Text>(notEnough_, kNotEnoughText), withNumber(LangText::getStringById(615), 5));
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); };
     const auto wire = [&](Button* b, int tag)
@@ -271,12 +267,12 @@ bool LayerSnowmanRiderEvent::init()
         b->setTouchCallback(handler);
         buttons_[size_t(tag)] = b;
     };
-    wire(at<Button>(main, kClose), 0);
-    wire(at<Button>(main, kHelp), 1);
-    wire(at<Button>(main, kBuy), 2);
-    wire(at<Button>(notEnough_, kGoPlay), 3);
-    wire(at<Button>(main, kPlay), 4);
-    wire(at<Button>(main, kNextRide), 5);
+    wire(tableChild<Button>(main, kClose), 0);
+    wire(tableChild<Button>(main, kHelp), 1);
+    wire(tableChild<Button>(main, kBuy), 2);
+    wire(tableChild<Button>(notEnough_, kGoPlay), 3);
+    wire(tableChild<Button>(main, kPlay), 4);
+    wire(tableChild<Button>(main, kNextRide), 5);
     UiTheme::updateButtonCloseTheme(buttons_[0]);
     UiTheme::updateButton69Theme(buttons_[2]);
     UiTheme::updateButton41Theme(buttons_[3]);
@@ -285,7 +281,7 @@ bool LayerSnowmanRiderEvent::init()
     LangText::setLangStringById(buttons_[3]->title(), 302);
     LangText::setLangStringById(buttons_[4]->title(), 616);
     LangText::setLangStringById(buttons_[5]->title(), 617);
-    guideTarget_ = at<eng::Node>(main, kGuideTarget);
+    guideTarget_ = tableChild<eng::Node>(main, kGuideTarget);
 
     // The snowman, then the ride on the track.
     snowman_ = eng::Skeleton::create("ear_rule/ear_yoyo/panda.skel", "ear_rule/ear_yoyo/panda.atlas");
@@ -638,7 +634,7 @@ void LayerSnowmanRiderEvent::catchCell(int row, int column)
     flyer->runTimeline()->play(0, 30, false);
     if (kind == kCoinPileKind)
     {
-        eng::Node* pile = at<eng::Node>(flyer, kFlyerCoinPile);
+        eng::Node* pile = tableChild<eng::Node>(flyer, kFlyerCoinPile);
         pile->setVisible(true);
         pile->setScale(0.96f);
     }
