@@ -9,6 +9,7 @@
 #include "src/core/StarList.h"
 #include "src/core/StringTable.h"
 #include "src/home/LayerDecorateHomeEvent.h"
+#include "src/home/LayerDecorateHomePackBought.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
@@ -128,29 +129,6 @@ std::vector<Item> coinsAsCoins(std::vector<Item> items)
             item.item = GameItem::Coins;
     return items;
 }
-
-struct OfferEntry
-{
-    GameItem item;
-    int count;
-};
-// The ticket offer's four packs, as the popup lists them.
-const std::vector<OfferEntry> kOfferPacks[4] = {
-    {{GameItem::AddFiveCards, 2}, {GameItem::DecorateHomeTicket, 5}, {GameItem::CoinBag, 30000}},
-    {{GameItem::StartBooster1, 2},
-     {GameItem::WildCard, 1},
-     {GameItem::DecorateHomeTicket, 6},
-     {GameItem::CoinBag, 50000}},
-    {{GameItem::WildCard, 1},
-     {GameItem::AddFiveCards, 2},
-     {GameItem::DecorateHomeTicket, 10},
-     {GameItem::CoinBag, 80000}},
-    {{GameItem::AddFiveCards, 4},
-     {GameItem::StartBooster1, 2},
-     {GameItem::WildCard, 2},
-     {GameItem::DecorateHomeTicket, 21},
-     {GameItem::CoinBag, 160000}},
-};
 
 } // namespace
 
@@ -595,11 +573,7 @@ std::vector<Item> LayerDecorateHomeEvent::topRewards(int room)
 
 std::vector<Item> LayerDecorateHomeEvent::offerPack(int pack, bool asPaid)
 {
-    std::vector<Item> items;
-    if (pack < 0 || pack > 3)
-        return items;
-    for (const OfferEntry& e : kOfferPacks[pack])
-        items.push_back({e.item, e.count});
+    std::vector<Item> items = LayerDecorateHomePackBought::packItems(pack);
     return asPaid ? coinsAsCoins(items) : items;
 }
 

@@ -11,7 +11,6 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Text.h"
 
-#include <algorithm>
 
 namespace
 {
@@ -21,6 +20,19 @@ using decorate_home::atN;
 } // namespace
 
 int LayerDecorateHomePackBought::buyIndex = 0;
+
+std::vector<Item> LayerDecorateHomePackBought::packItems(int pack)
+{
+    std::vector<Item> items;
+    if (pack < 0 || pack >= kPacks)
+    {
+        ENG_LOGW("decorate home: no ticket pack %d; nothing shown or paid", pack);
+        return items;
+    }
+    for (int k = 0; k < maxIndex[size_t(pack)]; ++k)
+        items.push_back({gameItem[size_t(kPackSlots * pack + k)], rewardCount[size_t(kPackSlots * pack + k)]});
+    return items;
+}
 
 LayerDecorateHomePackBought* LayerDecorateHomePackBought::create()
 {
@@ -53,7 +65,9 @@ bool LayerDecorateHomePackBought::init()
     for (int p = kFirstProduct; p < kFirstProduct + 4 && !claim_.holds(); ++p)
         if (OwedPurchases::hasUnclaimed(p))
             claim_ = OwedPurchases::take(p);
-    pack_ = claim_.holds() ? std::clamp(claim_.pack().detail, 0, 3) : std::clamp(buyIndex, 0, 3);
+    // The pack a claim holds is its product's; without one, the last reported pack is shown and
+    // nothing is paid (a pack outside 0..3 shows no panel).
+    pack_ = claim_.holds() ? claim_.pack().product - kFirstProduct : buyIndex;
     if (!claim_.holds())
         ENG_LOGW("decorate home pack popup opened with no pack owed; it shows pack %d and pays nothing", pack_);
 
@@ -63,8 +77,8 @@ bool LayerDecorateHomePackBought::init()
                                         [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     LangText::setLangStringById(button_->title(), 3);
     LangText::setLangStringById(at<eng::ui::Text>(parts.panel, 111), 17);
-    const std::vector<Item> listed = D::offerPack(pack_, false);
-    for (int k = 1; k <= 4; ++k)
+    const std::vector<Item> listed = packItems(pack_);
+    for (int k = 1; k <= kPacks; ++k)
     {
         eng::Node* panel = atN(parts.panel, 102, k);
         panel->setVisible(k == pack_ + 1);
@@ -101,24 +115,25 @@ void LayerDecorateHomePackBought::onButton(eng::ui::Widget* widget, eng::ui::Tou
     if (!popupButtonFeedback(widget, event) || !button_->isEnabled())
         return;
     button_->setEnabled(false);
+    // The collect pays the owed pack and clears it in one batch; the flights only show it: coins
+    // at once (item 21 from 145 px right of its slot), the others 0.3 + 0.2 k s after the tap.
     const std::vector<Item> paid = claim_.collect();
-    const std::vector<Item> listed = D::offerPack(pack_, false);
+    const std::vector<Item> listed = packItems(pack_);
     eng::Node* host = parent();
-    if (host && !paid.empty())
-        for (size_t i = 0; i < paid.size() && i < slots_.size(); ++i)
+    if (host)
+        for (size_t k = 0; k < paid.size() && k < slots_.size(); ++k)
         {
-            eng::Vec2 from = slots_[i]->toWorld({0, 0});
-            if (i < listed.size() && listed[i].item == GameItem::CoinBag)
+            eng::Vec2 from = slots_[k]->toWorld({0, 0});
+            if (k < listed.size() && listed[k].item == GameItem::CoinBag)
                 from.x += 145;
-            const std::vector<Item> one = {paid[i]};
-            if (paid[i].item == GameItem::Coins)
+            const std::vector<Item> one = {paid[k]};
+            if (paid[k].item == GameItem::Coins)
                 decorate_home::flyPaid(host, one, {from}, 0);
             else
                 runAfterDelay(
                     this, [host, one, from] { decorate_home::flyPaid(host, one, {from}, 0, 0.5f); },
-                    0.3f + 0.2f * float(i));
+                    0.3f + 0.2f * float(k));
         }
-    const float settle = 0.417f + 0.2f * float(listed.size());
     runAction(eng::seq(eng::delay(0.5f),
                        eng::callFunc(
                            [this]
@@ -127,7 +142,7 @@ void LayerDecorateHomePackBought::onButton(eng::ui::Widget* widget, eng::ui::Tou
                                if (timeline_)
                                    timeline_->play(80, 100, false);
                            }),
-                       eng::delay(std::max(settle - 0.5f, 0.0f)),
+                       eng::delay(25.0f / 60.0f + 0.2f * float(listed.size())),
                        eng::callFunc(
                            [this]
                            {

@@ -4,11 +4,13 @@
 // show it; a popup that goes without its collect pays it as it goes. A pack bought while one
 // popup is open waits and opens when that one closes.
 
+#include "src/core/GameItem.h"
 #include "src/core/OwedPurchases.h"
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Timeline.h"
 
+#include <array>
 #include <vector>
 
 namespace eng::ui
@@ -25,8 +27,22 @@ public:
     static constexpr const char* kRootName = "DecorateHomePackBoughtRoot";
     static constexpr int kFirstProduct = 74;
     static constexpr int kFirstMessage = 124;
+    static constexpr int kPacks = 4;
+    static constexpr int kPackSlots = 5;
     /// The pack (0..3) the last purchase reported; a popup shows the pack it took.
     static int buyIndex;
+    /// The items of each pack; 5 entries per pack, pack k from entry 5k (item 21 is paid as coins).
+    static constexpr std::array<int, kPacks> maxIndex = {3, 4, 4, 5};
+    static constexpr std::array<GameItem, kPacks * kPackSlots> gameItem = {
+        GameItem::AddFiveCards,  GameItem::DecorateHomeTicket, GameItem::CoinBag,  GameItem::None,
+        GameItem::None,          GameItem::StartBooster1,      GameItem::WildCard, GameItem::DecorateHomeTicket,
+        GameItem::CoinBag,       GameItem::None,               GameItem::WildCard, GameItem::AddFiveCards,
+        GameItem::DecorateHomeTicket, GameItem::CoinBag,       GameItem::None,     GameItem::AddFiveCards,
+        GameItem::StartBooster1, GameItem::WildCard,           GameItem::DecorateHomeTicket, GameItem::CoinBag};
+    static constexpr std::array<int, kPacks * kPackSlots> rewardCount = {
+        2, 5, 30000, 0, 0, 2, 1, 6, 50000, 0, 1, 2, 10, 80000, 0, 4, 2, 2, 21, 160000};
+    /// Pack k (0..3) as listed; empty (logged) for any other k, which never reads the tables.
+    static std::vector<Item> packItems(int pack);
 
     static LayerDecorateHomePackBought* create();
     bool init() override;

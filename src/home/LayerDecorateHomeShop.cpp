@@ -120,12 +120,11 @@ void LayerDecorateHomeShop::onButton(eng::ui::Widget* widget, eng::ui::TouchEven
             return;
         flag = true;
         static constexpr float kAngles[2][5] = {{-20, 16, -10, 5, 0}, {-16, 12, -6, 3, 0}};
-        static constexpr float kTimes[5] = {0.133f, 0.2f, 0.167f, 0.1f, 0.067f};
         const float* a = kAngles[tag - 2];
+        const auto& t = kWobbleTurns;
         eng::Node* lock = eng::ui::child<eng::Node>(buttons_[size_t(tag)], "lock");
-        lock->runAction(eng::seq(eng::delay(0.3f), eng::rotateTo(kTimes[0], a[0]), eng::rotateTo(kTimes[1], a[1]),
-                                 eng::rotateTo(kTimes[2], a[2]), eng::rotateTo(kTimes[3], a[3]),
-                                 eng::rotateTo(kTimes[4], a[4]),
+        lock->runAction(eng::seq(eng::delay(kWobbleWait), eng::rotateTo(t[0], a[0]), eng::rotateTo(t[1], a[1]),
+                                 eng::rotateTo(t[2], a[2]), eng::rotateTo(t[3], a[3]), eng::rotateTo(t[4], a[4]),
                                  eng::callFunc([tag] { wobbling[size_t(tag - 2)] = false; })));
         return;
     }
@@ -175,15 +174,21 @@ void LayerDecorateHomeShop::claimChest(int chest)
     }
     decorate_home::flyPaid(host, items, from, 0.2f, 0.5f);
     if (both)
-        runAction(eng::seq(eng::delay(1.4f), eng::callFunc([this] { timeline_->play(150, 173, false); }),
-                           eng::delay(0.383f),
+        runAction(eng::seq(eng::delay(kCloseBack), eng::callFunc(
+                                                      [this]
+                                                      {
+                                                          if (timeline_)
+                                                              timeline_->play(150, 173, false);
+                                                      }),
+                           eng::delay(kRelock),
                            eng::callFunc(
                                [this]
                                {
                                    updateView();
-                                   timeline_->play(173, 196, false);
+                                   if (timeline_)
+                                       timeline_->play(173, 196, false);
                                })));
-    runAction(eng::seq(eng::delay(both ? 2.117f : 1.4f), eng::callFunc(
+    runAction(eng::seq(eng::delay(both ? kCloseBackAfterBoth : kCloseBack), eng::callFunc(
                                                              [this]
                                                              {
                                                                  buttons_[0]->setEnabled(true);

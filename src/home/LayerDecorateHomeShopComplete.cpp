@@ -56,7 +56,7 @@ void LayerDecorateHomeShopComplete::onButton(eng::ui::Widget* widget, eng::ui::T
     std::vector<eng::Vec2> from;
     for (eng::Node* slot : slots_)
         from.push_back(slot->toWorld({0, 0}));
-    decorate_home::flyPaid(parent(), paid, from, 0.2f, 0.5f);
+    decorate_home::flyPaid(parent(), paid, from, 0.2f, 0.6f);
     runAction(eng::seq(eng::delay(0.5f),
                        eng::callFunc(
                            [this]

@@ -7,6 +7,7 @@
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/EventScheduler.h"
+#include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LayerStoreCoins.h"
@@ -31,11 +32,13 @@
 #include "src/home/NodeDecorateHomeTicket.h"
 #include "tests/common/GameTest.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Skeleton.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 
 #include <functional>
@@ -871,6 +874,211 @@ TEST_F(DecorateHomeTest, ShopChestsWobbleUntilThePackIsBoughtAndPayOncePerPurcha
     EXPECT_TRUE(shop->button(0)->isEnabled());
 }
 
+
+// --- shop and pack callbacks -----------------------------------------------------------------------
+
+size_t plays(std::string_view sound)
+{
+    return eng::Audio::instance().playCount(soundPath(sound));
+}
+
+LayerDecorateHomeShop* openShop(eng::Node* scene)
+{
+    auto* shop = LayerDecorateHomeShop::create();
+    scene->addChild(shop, 0, getTableString(LayerDecorateHomeShop::kNameEntry));
+    return shop;
+}
+
+TEST_F(DecorateHomeTest, ALockedChestTappedDuringItsWobbleShakesOnceAndSoundsEachTap)
+{
+    LayerDecorateHomeShop* shop = openShop(scene());
+    eng::Node* lock1 = eng::ui::child<eng::Node>(shop->button(2), "lock");
+    eng::Node* lock2 = eng::ui::child<eng::Node>(shop->button(3), "lock");
+    const size_t before = plays("twostoryOnto_ins_one_to_many");
+    tapNode(shop->button(2)); // frame 1
+    stepFrames(20);
+    EXPECT_NE(lock1->rotation(), 0.0f); // the first turn, after the 0.3 s wait
+    // Chest 2 has a lock of its own.
+    tapNode(shop->button(3));
+    EXPECT_TRUE(LayerDecorateHomeShop::wobbling[1]);
+    stepFrames(32);
+    tapNode(shop->button(2)); // frame 55, 0.9 s after the first tap
+    EXPECT_EQ(plays("twostoryOnto_ins_one_to_many") - before, 3u);
+    EXPECT_TRUE(LayerDecorateHomeShop::wobbling[0]);
+    stepFrames(5); // the wobble lasts 58 frames (0.9667 s)
+    EXPECT_FALSE(LayerDecorateHomeShop::wobbling[0]);
+    EXPECT_EQ(lock1->rotation(), 0.0f);
+    // The tap during the wobble started no second one: the lock stays still past its 0.3 s wait.
+    stepFrames(24);
+    EXPECT_EQ(lock1->rotation(), 0.0f);
+    stepFrames(18);
+    EXPECT_FALSE(LayerDecorateHomeShop::wobbling[1]);
+    EXPECT_EQ(lock2->rotation(), 0.0f);
+    // A tap after the wobble shakes again; the chests stay unpaid throughout.
+    tapNode(shop->button(2));
+    stepSeconds(0.35);
+    EXPECT_NE(lock1->rotation(), 0.0f);
+    EXPECT_EQ(D::config(5), 0);
+    EXPECT_EQ(D::config(6), 0);
+}
+
+TEST_F(DecorateHomeTest, AChestPaysAtItsClaimAndItsFlightsOnlyShowWhatWasPaid)
+{
+    D::setBought(4);
+    LayerDecorateHomeShop* shop = openShop(scene());
+    const Totals before = Totals::now();
+    const int booster3 = GameItemStore::getCount(GameItem::StartBooster3);
+    const size_t flights = plays("twostoryOnto_com_persistence");
+    tapNode(shop->button(2));
+    // Paid and stored at the tap, before any flight lands.
+    D::unloadConfigs();
+    EXPECT_EQ(D::config(5), 1);
+    Totals after = Totals::now();
+    EXPECT_EQ(after.coins - before.coins, 10000);
+    EXPECT_EQ(after.tickets - before.tickets, 10);
+    EXPECT_EQ(after.wild - before.wild, 2);
+    EXPECT_EQ(GameItemStore::getCount(GameItem::StartBooster3) - booster3, 2);
+    // The three item flights leave 0.2 s apart.
+    const size_t atTap = plays("twostoryOnto_com_persistence") - flights;
+    // (Each flight sounds twice: its step and the flight itself.)
+    stepSeconds(0.25);
+    EXPECT_EQ(plays("twostoryOnto_com_persistence") - flights, atTap + 2);
+    stepSeconds(0.4);
+    EXPECT_EQ(plays("twostoryOnto_com_persistence") - flights, atTap + 6);
+    // Landing credits nothing more; the close button is back 1.4 s after the claim.
+    EXPECT_FALSE(shop->button(0)->isEnabled());
+    stepSeconds(0.8);
+    EXPECT_TRUE(shop->button(0)->isEnabled());
+    stepSeconds(2.0);
+    after = Totals::now();
+    EXPECT_EQ(after.coins - before.coins, 10000);
+    EXPECT_EQ(after.tickets - before.tickets, 10);
+    EXPECT_EQ(GameItemStore::getCount(GameItem::StartBooster3) - booster3, 2);
+    EXPECT_EQ(D::config(4), 1); // chest 2 is still to claim
+    EXPECT_TRUE(shop->button(3)->isEnabled());
+}
+
+TEST_F(DecorateHomeTest, TheSecondChestResetsTheShopAndTheCloseButtonReturnsAfterTheRelock)
+{
+    D::setBought(4);
+    LayerDecorateHomeShop* shop = openShop(scene());
+    auto* rewards = LayerDecorateHomeRewards::create();
+    ASSERT_NE(rewards, nullptr);
+    scene()->addChild(rewards, 0, getTableString(LayerDecorateHomeRewards::kNameEntry));
+    tapNode(shop->button(2));
+    stepSeconds(1.5);
+    ASSERT_NE(rewards->ticketText(), nullptr);
+    rewards->ticketText()->setText("stale");
+    tapNode(shop->button(3));
+    D::unloadConfigs();
+    EXPECT_EQ(D::config(4), 0);
+    EXPECT_EQ(D::config(5), 0);
+    EXPECT_EQ(D::config(6), 0);
+    // Both chests show claimed until the shop locks them again.
+    EXPECT_FALSE(shop->button(2)->isEnabled());
+    EXPECT_FALSE(shop->button(3)->isEnabled());
+    stepFrames(86); // 1.4 s and a frame's margin
+    EXPECT_EQ(shop->timeline()->startFrame(), 150);
+    EXPECT_EQ(shop->timeline()->endFrame(), 173);
+    EXPECT_FALSE(shop->button(2)->isEnabled());
+    stepFrames(23); // 0.3833 s more
+    EXPECT_EQ(shop->timeline()->startFrame(), 173);
+    EXPECT_EQ(shop->timeline()->endFrame(), 196);
+    EXPECT_TRUE(shop->button(1)->isEnabled());
+    EXPECT_TRUE(shop->button(2)->isEnabled());
+    EXPECT_TRUE(eng::ui::child<eng::Node>(shop->button(2), "lock")->isVisible());
+    // The close button returns 2.1167 s (127 frames) after the second claim, not at 1.4 s.
+    stepFrames(14); // 124 frames after the claim
+    EXPECT_FALSE(shop->button(0)->isEnabled());
+    EXPECT_EQ(rewards->ticketText()->text(), "stale");
+    stepFrames(5);
+    EXPECT_TRUE(shop->button(0)->isEnabled());
+    // With it the overview's ticket label is refreshed.
+    EXPECT_EQ(rewards->ticketText()->text(), std::to_string(D::getOpenCapacity().opens));
+    // The chests are locked again: a tap wobbles and pays nothing.
+    const int coins = CoinBalance::count();
+    tapNode(shop->button(2));
+    EXPECT_TRUE(LayerDecorateHomeShop::wobbling[0]);
+    EXPECT_EQ(CoinBalance::count(), coins);
+}
+
+TEST_F(DecorateHomeTest, TheBiggestPacksFlightsAndRefreshFollowItsClaimAndPayOnce)
+{
+    const Totals before = Totals::now();
+    LayerStoreCoins::changeItemBought(77, true);
+    SceneBase::dispatchBoughtItems(scene());
+    auto* popup = scene()->childAs<LayerDecorateHomePackBought>(LayerDecorateHomePackBought::kName);
+    ASSERT_NE(popup, nullptr);
+    const size_t flights = plays("twostoryOnto_com_persistence");
+    tapNode(popup->collectButton());
+    EXPECT_EQ(Totals::now().coins - before.coins, 160000);
+    EXPECT_EQ(Totals::now().tickets - before.tickets, 21);
+    // The four item flights at 0.3, 0.5, 0.7 and 0.9 s after the claim.
+    const size_t atTap = plays("twostoryOnto_com_persistence") - flights;
+    for (int k = 0; k < 4; ++k)
+    {
+        stepFrames(k == 0 ? 19 : 12); // the tap's frame, then frames 20, 32, 44 and 56
+        EXPECT_EQ(plays("twostoryOnto_com_persistence") - flights, atTap + 2 * (size_t(k) + 1)) << "flight " << k;
+    }
+    // The event layer refreshes and the popup goes 0.5 + 25/60 + 5 x 0.2 = 1.9167 s after the claim.
+    stepFrames(57); // 113 frames
+    EXPECT_EQ(scene()->childByName(LayerDecorateHomePackBought::kName), popup);
+    stepFrames(4);
+    EXPECT_EQ(scene()->childByName(LayerDecorateHomePackBought::kName), nullptr);
+    // Paid once: the flights added nothing and the next poll has nothing owed.
+    SceneBase::dispatchBoughtItems(scene());
+    stepSeconds(1.0);
+    const Totals after = Totals::now();
+    EXPECT_EQ(after.coins - before.coins, 160000);
+    EXPECT_EQ(after.tickets - before.tickets, 21);
+    EXPECT_EQ(after.five - before.five, 4);
+    EXPECT_TRUE(OwedPurchases::owed(77).empty());
+    EXPECT_EQ(scene()->childByName(LayerDecorateHomePackBought::kName), nullptr);
+}
+
+TEST_F(DecorateHomeTest, APackIndexOutsideTheFourPacksShowsAndPaysNothing)
+{
+    for (int index : {-1, 4, 1000})
+    {
+        SCOPED_TRACE(index);
+        const Totals before = Totals::now();
+        LayerDecorateHomePackBought::buyIndex = index;
+        auto* popup = LayerDecorateHomePackBought::create();
+        ASSERT_NE(popup, nullptr);
+        scene()->addChild(popup, 0, LayerDecorateHomePackBought::kName);
+        EXPECT_FALSE(popup->holdsPack());
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_FALSE(popup->seekByName(getTableString(102) + std::to_string(k))->isVisible());
+        tapNode(popup->collectButton());
+        stepSeconds(2.5);
+        EXPECT_EQ(scene()->childByName(LayerDecorateHomePackBought::kName), nullptr);
+        const Totals after = Totals::now();
+        EXPECT_EQ(after.coins, before.coins);
+        EXPECT_EQ(after.tickets, before.tickets);
+        EXPECT_EQ(after.five, before.five);
+    }
+    EXPECT_TRUE(LayerDecorateHomePackBought::packItems(4).empty());
+    EXPECT_EQ(LayerDecorateHomePackBought::packItems(3).size(), 5u);
+}
+
+TEST_F(DecorateHomeTest, TheShopPacksCollectUnlocksAnOpenShop)
+{
+    LayerDecorateHomeShop* shop = openShop(scene());
+    EXPECT_TRUE(eng::ui::child<eng::Node>(shop->button(2), "lock")->isVisible());
+    LayerStoreCoins::changeItemBought(73, true);
+    SceneBase::dispatchBoughtItems(scene());
+    auto* popup = scene()->childAs<LayerDecorateHomeShopComplete>(LayerDecorateHomeShopComplete::kName);
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->collectButton());
+    stepSeconds(0.95);
+    EXPECT_NE(scene()->childByName(LayerDecorateHomeShopComplete::kName), nullptr);
+    stepSeconds(0.1);
+    EXPECT_EQ(scene()->childByName(LayerDecorateHomeShopComplete::kName), nullptr);
+    EXPECT_EQ(shop->timeline()->startFrame(), 110);
+    EXPECT_EQ(shop->timeline()->endFrame(), 129);
+    EXPECT_FALSE(eng::ui::child<eng::Node>(shop->button(2), "lock")->isVisible());
+    EXPECT_TRUE(shop->button(2)->isEnabled());
+}
 } // namespace
 
 namespace
