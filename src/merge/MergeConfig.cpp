@@ -10,6 +10,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/storage/KeyValueStore.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
 #include <algorithm>
@@ -97,10 +98,12 @@ void MergeConfig::reset()
     configs().assign(std::move(values));
 }
 
+int MergeConfig::seasonForTests = 0;
+
 int MergeConfig::season()
 {
     configs().values();
-    return 0;
+    return seasonForTests;
 }
 
 int MergeConfig::getCollectionSetCount()
@@ -227,14 +230,24 @@ std::array<RubyMarketOffer, MergeConfig::kRubyOffers> MergeConfig::getRubyMarket
     return offers;
 }
 
-void MergeConfig::markRubyOfferBought(int type, int level)
+bool MergeConfig::markRubyOfferBought(int offer)
 {
-    std::vector<int> values = configs().values();
-    for (int k = 0; k < kRubyOffers; ++k)
+    if (offer < 0 || offer >= kRubyOffers)
     {
-        int& stock = values[size_t(offerSlot(k, 2))];
-        if (values[size_t(offerSlot(k, 0))] == type && values[size_t(offerSlot(k, 1))] == level && stock >= 1)
-            --stock;
+        ENG_LOGW("MergeConfig: ruby offer %d is not one of the market's %d", offer, kRubyOffers);
+        return false;
     }
-    configs().assign(std::move(values));
+    if (get(offerSlot(offer, 2)) < 1)
+        return false;
+    configs().change(offerSlot(offer, 2), -1);
+    return true;
+}
+
+bool MergeConfig::markRubyOfferBought(int type, int level)
+{
+    // Two drawn offers may share one item; only one of them was bought.
+    for (int k = 0; k < kRubyOffers; ++k)
+        if (get(offerSlot(k, 0)) == type && get(offerSlot(k, 1)) == level && get(offerSlot(k, 2)) >= 1)
+            return markRubyOfferBought(k);
+    return false;
 }

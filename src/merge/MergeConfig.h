@@ -73,8 +73,11 @@ public:
     /// A new run: reads the store again, zeroes slots 0..123 and counts the reset in slot 124.
     /// Posts nothing.
     static void reset();
-    /// The feature season: 0 (the first build mode, the seaside store, the orders board).
+    /// The feature season: 0 (the first build mode, the seaside store, the orders board) for
+    /// players; tests and host scripts switch the season-1 features on through `seasonForTests`.
     static int season();
+    /// The season `season` answers; players always keep 0.
+    static int seasonForTests;
     static int getCollectionSetCount();
     /// Whether the main scene may offer the merge welcome: not shown yet, "merge_guide" above 1,
     /// the event running and the card level above 31.
@@ -98,6 +101,9 @@ public:
     static void refreshRubyMarket();
     /// The eight offers, drawn first when none ever were.
     static std::array<RubyMarketOffer, kRubyOffers> getRubyMarketOffers();
-    /// Lowers by one the stock of every offer of that item that has stock left; saves.
-    static void markRubyOfferBought(int type, int level);
+    /// Lowers by one the stock of the offer bought (by index 0..7) when it has stock left; saves.
+    /// Whether it did.
+    static bool markRubyOfferBought(int offer);
+    /// For callers without an index: lowers the first offer of that item that has stock left.
+    static bool markRubyOfferBought(int type, int level);
 };

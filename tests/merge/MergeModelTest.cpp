@@ -139,9 +139,9 @@ TEST_F(MergeModelTest, TheRubyMarketDrawsItsFixedOffersAndNeverSellsBelowZero)
     }
     EXPECT_EQ(MergeConfig::getRubyMarketOffers(), offers); // drawn once
 
-    MergeConfig::markRubyOfferBought(26, 1);
+    EXPECT_TRUE(MergeConfig::markRubyOfferBought(26, 1));
     EXPECT_EQ(MergeConfig::getRubyMarketOffers()[0].stock, 0);
-    MergeConfig::markRubyOfferBought(26, 1);
+    EXPECT_FALSE(MergeConfig::markRubyOfferBought(26, 1));
     EXPECT_EQ(MergeConfig::getRubyMarketOffers()[0].stock, 0);
 
     // The refresh falls on the local clock's next six-hour block, one minute past the hour.
@@ -328,3 +328,42 @@ TEST_F(MergeModelTest, TheEntryOpensByItselfWithFiveChestsOnceEvery541Seconds)
 }
 
 } // namespace
+
+TEST_F(MergeModelTest, BuyingOneOfTwoEqualOffersLowersOnlyThatOne)
+{
+    // Offers 2 and 6 sell the same item: buying offer 6 leaves offer 2's stock alone.
+    std::vector<int> slots(MergeConfig::kConfigCount, 0);
+    slots[1] = 26;
+    const int offer[2][6] = {{3, 4, 5, 20, 2, 32}, {3, 4, 3, 40, 1, 14000}};
+    for (int f = 0; f < 6; ++f)
+    {
+        slots[size_t(1 + 6 * 2 + f)] = offer[0][f];
+        slots[size_t(1 + 6 * 6 + f)] = offer[1][f];
+    }
+    Store::shared().setString("merge_config", StarList::format(slots));
+    MergeConfig::unload();
+
+    EXPECT_TRUE(MergeConfig::markRubyOfferBought(6));
+    auto offers = MergeConfig::getRubyMarketOffers();
+    EXPECT_EQ(offers[2].stock, 5);
+    EXPECT_EQ(offers[6].stock, 2);
+    // Without an index the first offer of that item with stock is the one lowered.
+    EXPECT_TRUE(MergeConfig::markRubyOfferBought(3, 4));
+    offers = MergeConfig::getRubyMarketOffers();
+    EXPECT_EQ(offers[2].stock, 4);
+    EXPECT_EQ(offers[6].stock, 2);
+    // An index outside the market lowers nothing.
+    EXPECT_FALSE(MergeConfig::markRubyOfferBought(8));
+    EXPECT_FALSE(MergeConfig::markRubyOfferBought(-1));
+    EXPECT_EQ(MergeConfig::getRubyMarketOffers(), offers);
+    MergeConfig::unload();
+    EXPECT_EQ(MergeConfig::getRubyMarketOffers(), offers); // saved
+}
+
+TEST_F(MergeModelTest, TheSeasonAnswersZeroUnlessATestSwitchesItOn)
+{
+    EXPECT_EQ(MergeConfig::season(), 0);
+    MergeConfig::seasonForTests = 1;
+    EXPECT_EQ(MergeConfig::season(), 1);
+    MergeConfig::seasonForTests = 0;
+}

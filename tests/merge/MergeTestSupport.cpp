@@ -10,6 +10,7 @@
 #include "src/merge/LayerMergeCollection.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeStorage.h"
+#include "src/merge/MergeConfig.h"
 #include "src/merge/NodeMergeItem.h"
 #include "src/merge/NodeMergeTicket.h"
 
@@ -39,6 +40,7 @@ void forgetMergeState()
     ItemMergeTips::contentString.clear();
     LayerMergeBuild::selectIndex = 0;
     RewardedVideo::isReady = false;
+    MergeConfig::seasonForTests = 0;
 }
 } // namespace
 
