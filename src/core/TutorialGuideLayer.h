@@ -220,6 +220,9 @@ public:
     int tryShowEggSmashIconGuide(eng::Node* icon);
     /// The super roulette's step 0 on its config slot 5: the wheel screen's spin button.
     int tryShowSuperRouletteGuide0(eng::Node* spinButton);
+    /// The magic pair board's one step on its config slot 5 (shown while it is 0): the first two
+    /// tiles of level 1.
+    int tryShowMagicPairGuide(eng::Node* first, eng::Node* second);
     int tryShowEggSmashGuide(int step, eng::Node* target);
     int tryShowEggSmashGuide1(eng::Node* target) { return tryShowEggSmashGuide(1, target); }
     int tryShowEggSmashGuide2(eng::Node* target) { return tryShowEggSmashGuide(2, target); }

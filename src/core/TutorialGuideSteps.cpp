@@ -18,6 +18,7 @@
 #include "src/home/LayerPandaHome.h"
 #include "src/farm/FarmMapLayer.h"
 #include "src/merge/MergeConfig.h"
+#include "src/minigames/LayerMagicPairBoard.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
 #include "src/minigames/LayerSuperRoulette.h"
 #include "src/passes/LayerAdventurePass.h"
@@ -563,11 +564,8 @@ constexpr GuideStepRow rideStep(int text, int lines, int rotation, eng::Vec2 off
 // step 0..4 on the language table: text id, lines, bubble Y, finger rotation and offset, catcher
 // scale
 const GuideStepRow kSnowmanRider[5] = {
-    {nullptr, 618, 2, 480, 90, {110, 0}},
-    {nullptr, 619, 1, 400, 0, {0, 110}, 3, 1},
-    rideStep(620, 1, 180, {-120, 110}),
-    rideStep(621, 1, 0, {-120, -80}),
-    rideStep(622, 3, 0, {-120, 480}),
+    {nullptr, 618, 2, 480, 90, {110, 0}}, {nullptr, 619, 1, 400, 0, {0, 110}, 3, 1}, rideStep(620, 1, 180, {-120, 110}),
+    rideStep(621, 1, 0, {-120, -80}),     rideStep(622, 3, 0, {-120, 480}),
 };
 } // namespace
 
@@ -951,6 +949,15 @@ int TutorialGuideLayer::tryShowOpenBoxGuide4(eng::Node* target)
 int TutorialGuideLayer::tryShowOpenBoxGuide5(eng::Node* target)
 {
     return tryShowStep(openBoxStore(), 5, kOpenBox[5], target);
+}
+
+// --- magic pair --------------------------------------------------------------------------------
+
+int TutorialGuideLayer::tryShowMagicPairGuide(eng::Node* first, eng::Node* second)
+{
+    const GuideStepStore store{[] { return LayerMagicPairBoard::readConfig(MagicPairConfig::GuideStep); },
+                               [](int v) { LayerMagicPairBoard::saveConfig(MagicPairConfig::GuideStep, v); }};
+    return tryShowStep(store, 0, {nullptr, 368, 3, 250, 270, {-110, 0}, 2, 2}, first, second);
 }
 
 // --- super roulette ------------------------------------------------------------------------------

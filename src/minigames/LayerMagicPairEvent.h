@@ -14,6 +14,15 @@ struct PlayProgress
     float nextCost = 0;
 };
 
+/// A progress query's three numbers as the level-won rows and icons read them.
+template <PlayProgress (*Query)()> void readPlayProgress(float& plays, float& leftOver, float& nextCost)
+{
+    const PlayProgress p = Query();
+    plays = p.plays;
+    leftOver = p.leftOver;
+    nextCost = p.nextCost;
+}
+
 /// The ticket cost of a play of the two ticket mini-games by level 1..8; 38 above 8, 30 at 0 or below.
 int miniGameTicketCost(int level);
 /// Plays the tickets pay from `level` on: level by level up to 8, then round the 1..8 cycle of

@@ -5,14 +5,6 @@
 
 namespace
 {
-void plays(float& runs, float& progress, float& nextCost)
-{
-    const PlayProgress p = LayerMagicPairEvent::getPlayProgress();
-    runs = p.plays;
-    progress = p.leftOver;
-    nextCost = p.nextCost;
-}
-
 EventTicketRowSpec spec()
 {
     EventTicketRowSpec s;
@@ -23,7 +15,7 @@ EventTicketRowSpec spec()
     s.levelCount = &NodeMagicPairTicket::count;
     s.addTickets = &LayerMagicPairEvent::addTickets;
     s.canPlay = &LayerMagicPairEvent::canPlay;
-    s.plays = &plays;
+    s.plays = &readPlayProgress<&LayerMagicPairEvent::getPlayProgress>;
     return s;
 }
 } // namespace

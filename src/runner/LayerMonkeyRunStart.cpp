@@ -6,14 +6,6 @@
 
 namespace
 {
-void plays(float& runs, float& progress, float& nextCost)
-{
-    const PlayProgress p = LayerMonkeyRunEvent::getPlayProgress();
-    runs = p.plays;
-    progress = p.leftOver;
-    nextCost = p.nextCost;
-}
-
 EventTicketRowSpec spec()
 {
     EventTicketRowSpec s;
@@ -24,7 +16,7 @@ EventTicketRowSpec spec()
     s.levelCount = &NodeMonkeyRunTicket::count;
     s.addTickets = &LayerMonkeyRunEvent::addTickets;
     s.canPlay = &LayerMonkeyRunEvent::canPlay;
-    s.plays = &plays;
+    s.plays = &readPlayProgress<&LayerMonkeyRunEvent::getPlayProgress>;
     return s;
 }
 } // namespace

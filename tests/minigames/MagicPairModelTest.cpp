@@ -8,10 +8,13 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StarList.h"
+#include "src/core/TutorialGuideLayer.h"
 #include "tests/common/GameTest.h"
 
 #include "engine/base/Clock.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 
 namespace
 {
@@ -161,6 +164,24 @@ TEST_F(MagicPairModelTest, TheResetKeepsThePopupTimeAndTheGuideStep)
     useList("0*6*1*3*12345*1");
     Event::resetProgress();
     EXPECT_EQ(store().getString(Board::kConfigKey), "2*1*0*30*12345*1");
+}
+
+TEST_F(MagicPairModelTest, TheBoardGuideShowsOnceOnSlotFive)
+{
+    TutorialGuideLayer* overlay = TutorialGuideLayer::create();
+    scene()->addChild(overlay, 5, "overlay");
+    eng::Node* first = eng::Node::create();
+    eng::Node* second = eng::Node::create();
+    scene()->addChild(first);
+    scene()->addChild(second);
+    useList("2*1*0*30*0*1");
+    EXPECT_EQ(overlay->tryShowMagicPairGuide(first, second), 0); // shown before
+    Board::saveConfig(C::GuideStep, 0);
+    EXPECT_EQ(overlay->tryShowMagicPairGuide(first, second), 1);
+    EXPECT_EQ(store().getString(Board::kConfigKey), "2*1*0*30*0*1");
+    ASSERT_NE(overlay->tapCatcher(), nullptr);
+    EXPECT_FLOAT_EQ(overlay->tapCatcher()->scaleX(), 2);
+    EXPECT_EQ(overlay->tryShowMagicPairGuide(first, second), 0);
 }
 
 } // namespace
