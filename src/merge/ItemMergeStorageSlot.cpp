@@ -7,12 +7,13 @@
 #include "src/farm/FarmPopup.h"
 #include "src/merge/ItemMergeTips.h"
 #include "src/merge/LayerMergeBoard.h"
+#include "src/merge/LayerMergeEntry.h"
+#include "src/merge/LayerMergeItemInfo.h"
 #include "src/merge/LayerMergeStorage.h"
 #include "src/merge/MergeUi.h"
 #include "src/merge/NodeMergeItem.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -112,11 +113,25 @@ void ItemMergeStorageSlot::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent
         doBuy();
         return;
     case 2:
-        ENG_LOGI("merge storage: the item information popup is not in the game yet");
+        showInformation();
         return;
     default:
         return;
     }
+}
+
+void ItemMergeStorageSlot::showInformation()
+{
+    const MergeItemData item = LayerMergeStorage::slotItem(slot_);
+    eng::Node* entry = nullptr;
+    for (eng::Node* n = parent(); n != nullptr && entry == nullptr; n = n->parent())
+        if (dynamic_cast<LayerMergeEntry*>(n) != nullptr)
+            entry = n;
+    if (item.type == 0 || entry == nullptr)
+        return;
+    LayerMergeItemInfo* popup = LayerMergeItemInfo::create();
+    if (farm_popup::addOnce(entry, popup, 1, LayerMergeItemInfo::kNodeName))
+        popup->setType(item.type, item.level);
 }
 
 void ItemMergeStorageSlot::takeOut()

@@ -28,6 +28,8 @@ public:
     void doBuy();
     /// Puts the slot's item on the first free cell of the board and empties the slot.
     void takeOut();
+    /// The info button: the slot item's chain information on the merge screen.
+    void showInformation();
 
     int slot() const { return slot_; }
     eng::ui::Button* slotButton() const { return slotButton_; }

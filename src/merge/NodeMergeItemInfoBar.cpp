@@ -9,6 +9,8 @@
 #include "src/farm/FarmPopup.h"
 #include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/LayerMergeBoard.h"
+#include "src/merge/LayerMergeItemBirthInfo.h"
+#include "src/merge/LayerMergeItemInfo.h"
 #include "src/merge/LayerMergeStore.h"
 #include "src/merge/LayerMergeStoreSeaside.h"
 #include "src/merge/LayerMergeVideoOffer.h"
@@ -16,7 +18,6 @@
 #include "src/merge/MergeUi.h"
 #include "src/merge/NodeMergeItem.h"
 
-#include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -406,7 +407,7 @@ void NodeMergeItemInfoBar::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent
     switch (widget->tag())
     {
     case 0:
-        ENG_LOGI("merge info bar: the item information popups are not in the game yet");
+        openInformation();
         return;
     case 1:
         sell();
@@ -428,6 +429,23 @@ void NodeMergeItemInfoBar::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent
     default:
         return;
     }
+}
+
+void NodeMergeItemInfoBar::openInformation()
+{
+    if (selected_ == nullptr || selected_->isEmpty() || parentNode_ == nullptr)
+        return;
+    const int t = selected_->type();
+    if (t >= 26 && t <= 28)
+    {
+        LayerMergeItemBirthInfo* popup = LayerMergeItemBirthInfo::create();
+        if (farm_popup::addOnce(parentNode_, popup, 1, LayerMergeItemBirthInfo::kNodeName))
+            popup->setType(t, selected_->level());
+        return;
+    }
+    LayerMergeItemInfo* popup = LayerMergeItemInfo::create();
+    if (farm_popup::addOnce(parentNode_, popup, 1, LayerMergeItemInfo::kNodeName))
+        popup->setType(t, selected_->level());
 }
 
 void NodeMergeItemInfoBar::sell()

@@ -51,6 +51,8 @@ public:
     void selectItem(NodeMergeItem* item, int col, int row);
     void updateView();
     void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+    /// The info button: the chain's information, or the box chains' contents.
+    void openInformation();
 
     NodeMergeItem* selected() const { return selected_; }
     /// The panel shown, or Count when none is.
