@@ -133,6 +133,13 @@ void LayerDecorateHomeShop::onButton(eng::ui::Widget* widget, eng::ui::TouchEven
 
 void LayerDecorateHomeShop::claimChest(int chest)
 {
+    // A chest already claimed for this purchase pays nothing (a view behind the stored state).
+    if (D::config(4 + chest) != 0)
+    {
+        ENG_LOGW("decorate home shop: chest %d is claimed already; nothing paid", chest);
+        updateView();
+        return;
+    }
     playSound("twostoryOnto_htt_zoo");
     buttons_[0]->setEnabled(false);
     buttons_[size_t(chest + 1)]->setEnabled(false);

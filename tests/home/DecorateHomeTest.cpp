@@ -958,6 +958,21 @@ TEST_F(DecorateHomeTest, AChestPaysAtItsClaimAndItsFlightsOnlyShowWhatWasPaid)
     EXPECT_TRUE(shop->button(3)->isEnabled());
 }
 
+TEST_F(DecorateHomeTest, AChestClaimedBehindAnOpenShopPaysNothingAtItsStaleButton)
+{
+    D::setBought(4);
+    LayerDecorateHomeShop* shop = openShop(scene());
+    set({{5, 1}}); // claimed while this shop still shows chest 1 open
+    const Totals before = Totals::now();
+    tapNode(shop->button(2));
+    stepSeconds(2.0);
+    EXPECT_EQ(Totals::now().coins, before.coins);
+    EXPECT_EQ(Totals::now().tickets, before.tickets);
+    EXPECT_FALSE(shop->button(2)->isEnabled());
+    EXPECT_EQ(D::config(4), 1);
+    EXPECT_EQ(D::config(6), 0);
+}
+
 TEST_F(DecorateHomeTest, TheSecondChestResetsTheShopAndTheCloseButtonReturnsAfterTheRelock)
 {
     D::setBought(4);
