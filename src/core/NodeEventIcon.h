@@ -36,6 +36,8 @@ protected:
     /// The sound of a tap.
     virtual const char* tapSound() const { return "twostoryOnto_htt_zoo"; }
     eng::ui::Button* button() const { return button_; }
+    /// The event's time left, below 0 while it does not run.
+    int secondsLeft() const { return secondsLeft_(); }
     /// Adds the icon's count badge (string-table entry 121) at (40, 40) over the button, with its
     /// label named `labelName`; the label is returned and the badge put in `badge`.
     eng::ui::Text* addBadge(eng::Node*& badge, std::string_view labelName = "Text");
