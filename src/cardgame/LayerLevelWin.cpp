@@ -63,6 +63,7 @@
 #include "src/merge/NodeMergeDrawing.h"
 #include "src/minigames/LayerCarRaceEvent.h"
 #include "src/minigames/LayerJigsawEvent.h"
+#include "src/minigames/LayerJigsawWin.h"
 #include "src/minigames/LayerMagicPairEvent.h"
 #include "src/minigames/LayerMagicPairWinRow.h"
 #include "src/minigames/LayerBingoWinRow.h"
@@ -179,7 +180,7 @@ const GainRow kGainRows[] = {
     {"dream dash", &DreamDashLayer::getSecondsLeft, &makeRow<LayerDreamDashTicketWin>, 1972},
     {"wish wheel", &LayerWishWheelEvent::getSecondsLeft, &makeRow<LayerWishWheelWinRow>, 1973},
     {"treasure express", &LayerTreasureExpressSale::getSecondsLeft, &makeRow<LayerTreasureExpressWin>, 1974},
-    {"jigsaw", &LayerJigsawEvent::getSecondsLeft, nullptr, 1975},
+    {"jigsaw", &LayerJigsawEvent::getSecondsLeft, &makeRow<LayerJigsawWin>, 1975},
     {"asia journey", &LayerAsiaJourneyEvent::getSecondsLeft, &makeRow<LayerAsiaJourneyTicketWin>, 1976},
     {"super roulette", &LayerSuperRoulette::getSecondsLeft, &makeRow<LayerSuperRouletteWinRow>, 1977},
     {"snowman rider", &LayerSnowmanRiderEvent::getSecondsLeft, &makeRow<LayerSnowmanRiderWin>, 1978},

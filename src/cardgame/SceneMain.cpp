@@ -210,6 +210,7 @@ template <class T> bool isIcon(eng::Node* node)
 const IconGuide kIconGuides[] = {
     {&isIcon<NodeMonthlyQuestIcon>, &TutorialGuideLayer::tryShowMonthlyQuestGuide0},
     {&isIcon<NodeTreasureExpressIcon>, &TutorialGuideLayer::tryShowTreasureExpressIconGuide},
+    {&isIcon<NodeJigsawIcon>, &TutorialGuideLayer::tryShowJigsawIconGuide},
     {&isIcon<NodeSnowmanRiderIcon>, &TutorialGuideLayer::tryShowSnowmanRiderIconGuide},
     {&isIcon<NodePandaHomeIcon>, &TutorialGuideLayer::tryShowPandaHomeIconGuide},
     {&isIcon<NodeEggSmashIcon>, &TutorialGuideLayer::tryShowEggSmashIconGuide},

@@ -537,7 +537,7 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
         if (!pending(n))
             continue;
         const int dice = LayerJigsawEvent::getDice();
-        grant(n, [] {});
+        grant(n, [n] { LayerJigsawEvent::grantPack(n + 50); });
         LayerJigsawShopComplete::buyIndex = n + 50;
         addPopup<LayerJigsawShopComplete>(scene, 0, "LayerJigsawComplete");
         onChild<LayerJigsawEvent>(scene, 562,

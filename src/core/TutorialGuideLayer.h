@@ -204,6 +204,11 @@ public:
     int tryShowPandaMazeGuide9(eng::Node* target) { return tryShowPandaMazeGuide(9, target); }
     /// The Jolly Santa steps on the event's guide step: 0 the map icon (the event running), 1 the
     /// board's play button, 2 the tap target once a run is armed.
+    /// The jigsaw steps on the event's guide step: 0 the map icon (the event running), 1 the roll
+    /// button, 2 the die.
+    int tryShowJigsawIconGuide(eng::Node* icon);
+    int tryShowJigsawGuide1(eng::Node* target);
+    int tryShowJigsawGuide2(eng::Node* target);
     int tryShowTreasureExpressIconGuide(eng::Node* icon);
     int tryShowTreasureExpressGuide1(eng::Node* target);
     int tryShowTreasureExpressGuide2(eng::Node* target);

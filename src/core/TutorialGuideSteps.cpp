@@ -18,6 +18,7 @@
 #include "src/home/LayerPandaHome.h"
 #include "src/farm/FarmMapLayer.h"
 #include "src/merge/MergeConfig.h"
+#include "src/minigames/LayerJigsawEvent.h"
 #include "src/minigames/LayerMagicPairBoard.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
 #include "src/minigames/LayerSuperRoulette.h"
@@ -895,6 +896,38 @@ int TutorialGuideLayer::tryShowTreasureExpressGuide2(eng::Node* target)
     if (LayerTreasureExpressSale::getSecondsLeft() < 1)
         return 0;
     return tryShowStep(GuideStepStore::key("te_guide"), 2, kTreasureExpress[2], target);
+}
+
+// --- jigsaw --------------------------------------------------------------------------------------
+
+namespace
+{
+GuideStepStore jigsawStore()
+{
+    return {[] { return LayerJigsawEvent::getGuideStep(); }, [](int v) { LayerJigsawEvent::setGuideStep(v); }};
+}
+
+// step 0..2: text id, lines, bubble Y, finger rotation and offset
+const GuideStepRow kJigsaw[3] = {
+    {"hit_flower_sale.csv", 7, 2, 480, 90, {110, 0}},
+    {"hit_flower_sale.csv", 8, 2, 480, -90, {-150, 60}},
+    {"hit_flower_sale.csv", 12, 1, 480, -90, {-150, -20}},
+};
+} // namespace
+
+int TutorialGuideLayer::tryShowJigsawIconGuide(eng::Node* icon)
+{
+    return tryShowIconStep(jigsawStore(), LayerJigsawEvent::getSecondsLeft() >= 1, kJigsaw[0], icon);
+}
+
+int TutorialGuideLayer::tryShowJigsawGuide1(eng::Node* target)
+{
+    return tryShowStep(jigsawStore(), 1, kJigsaw[1], target);
+}
+
+int TutorialGuideLayer::tryShowJigsawGuide2(eng::Node* target)
+{
+    return tryShowStep(jigsawStore(), 2, kJigsaw[2], target);
 }
 
 // --- open box ------------------------------------------------------------------------------------

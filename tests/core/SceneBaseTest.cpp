@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
 #include "platform/NativeHandlers.h"
 
 #include <sqlite3.h>
@@ -183,8 +184,10 @@ TEST_F(SceneBaseTest, ABoughtOfferIsClosedItsLayerRefreshedAndTheBuyFlagSet)
     base_->addChild(jigsaw, 0, getTableString(562));
     setPending(38, 1);
     nextPoll();
-    EXPECT_EQ(jigsaw->updateViewCount(), 1);
-    EXPECT_EQ(jigsaw->activateRollButtonCount(), 1);
+    EXPECT_EQ(LayerJigsawEvent::getDice(), 6);
+    EXPECT_EQ(jigsaw->diceText()->text(), "6");
+    EXPECT_EQ(jigsaw->rollTimeline()->startFrame(), 0);
+    EXPECT_EQ(jigsaw->rollTimeline()->endFrame(), 20);
 }
 
 TEST_F(SceneBaseTest, TheWelcomePackIsBoughtOnce)
