@@ -565,8 +565,11 @@ constexpr GuideStepRow rideStep(int text, int lines, int rotation, eng::Vec2 off
 // step 0..4 on the language table: text id, lines, bubble Y, finger rotation and offset, catcher
 // scale
 const GuideStepRow kSnowmanRider[5] = {
-    {nullptr, 618, 2, 480, 90, {110, 0}}, {nullptr, 619, 1, 400, 0, {0, 110}, 3, 1}, rideStep(620, 1, 180, {-120, 110}),
-    rideStep(621, 1, 0, {-120, -80}),     rideStep(622, 3, 0, {-120, 480}),
+    {nullptr, 618, 2, 480, 90, {110, 0}},
+    {nullptr, 619, 1, 400, 0, {0, 110}, 3, 1},
+    rideStep(620, 1, 180, {-120, 110}),
+    rideStep(621, 1, 0, {-120, -80}),
+    rideStep(622, 3, 0, {-120, 480}),
 };
 } // namespace
 
