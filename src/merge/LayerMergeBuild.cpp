@@ -15,6 +15,7 @@
 #include "src/merge/LayerMergeBuildReward.h"
 #include "src/merge/LayerMergeBuildTip.h"
 #include "src/merge/LayerMergeEntry.h"
+#include "src/merge/LayerMergeOverview.h"
 #include "src/merge/LayerMergeStorage.h"
 #include "src/merge/MergeUi.h"
 #include "src/merge/NodeMergeItem.h"
@@ -317,7 +318,7 @@ void LayerMergeBuild::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent even
         farm_popup::addOnce(parent(), LayerMergeBuildTip::create(), 0, LayerMergeBuildTip::kNodeName);
         return;
     case 4:
-        ENG_LOGI("merge build: the build overview is not in the game yet");
+        farm_popup::addOnce(parent(), LayerMergeOverview::create(), 0, LayerMergeOverview::kNodeName);
         return;
     case 2:
         showPage(clampSelectIndex() - 1, false);

@@ -9,12 +9,14 @@
 #include "src/merge/LayerMergeBuild.h"
 #include "src/merge/LayerMergeBuildReward.h"
 #include "src/merge/LayerMergeEntry.h"
+#include "src/merge/LayerMergeOverview.h"
 #include "src/merge/LayerMergeStorage.h"
 #include "tests/merge/MergeTestSupport.h"
 
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Lookup.h"
+#include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -179,6 +181,33 @@ TEST_F(MergeBuildTest, TheLastBuildingPaysOnceAlsoWhenThePlayerLeftBeforeClaimin
     stepSeconds(0.5);
     EXPECT_EQ(rewardOf(entry), nullptr);
     EXPECT_EQ(CoinBalance::count(), 1000000);
+}
+
+TEST_F(MergeBuildTest, TheOverviewStripCentresThePageAndJumpsTheBuildPage)
+{
+    Store::shared().setInt("merge_build_index", 2);
+    LayerMergeEntry* entry = openEntry();
+    LayerMergeBuild* build = openBuild(entry);
+    ASSERT_NE(build, nullptr);
+    build->showPage(3, false);
+    build->onButton(eng::ui::findAs<eng::ui::Button>(eng::ui::findChild(build->children().front().get(), getTableString(41)),
+                                                     getTableString(6549)),
+                    eng::ui::TouchEvent::Ended);
+    auto* overview = entry->childAs<LayerMergeOverview>(LayerMergeOverview::kNodeName);
+    ASSERT_NE(overview, nullptr);
+    EXPECT_FLOAT_EQ(overview->scroll()->innerPosition().x, -1723.29f);
+    for (int i = 0; i < LayerMergeOverview::kCards; ++i)
+    {
+        EXPECT_EQ(overview->card(i)->scale(), i == 3 ? 1.0f : 0.8f) << i;
+        EXPECT_EQ(overview->marker(i)->isVisible(), i == 2) << i;
+    }
+    overview->scroll()->setInnerPosition({-861.645f, 0.0f});
+    EXPECT_NEAR(overview->card(1)->scale(), 0.9f, 1e-4);
+    EXPECT_NEAR(overview->card(2)->scale(), 0.9f, 1e-4);
+    overview->onButton(overview->cardButton(1), eng::ui::TouchEvent::Ended);
+    EXPECT_EQ(Build::selectIndex, 1);
+    stepSeconds(1.2);
+    EXPECT_EQ(entry->childByName(LayerMergeOverview::kNodeName), nullptr);
 }
 
 } // namespace
