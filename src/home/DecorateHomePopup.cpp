@@ -4,6 +4,7 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
+#include "src/home/HomePopup.h"
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/minigames/MiniGamePopup.h"
 
@@ -30,28 +31,13 @@ void closePopup(eng::Node* owner, eng::ui::Timeline* timeline, int from, int to)
 
 void setTitle(eng::Node* container, int textId, bool languageText)
 {
-    eng::Node* picture = at(container, 90);
-    eng::ui::Text* label = at<eng::ui::Text>(container, 89);
-    const bool usePicture = LangText::getLanguageIndex() == 0;
-    if (picture)
-        picture->setVisible(usePicture);
-    if (!label)
-        return;
-    label->setVisible(!usePicture);
-    if (!usePicture)
-        LangText::setLangString(label, languageText ? getStringById(textId)
-                                                    : LangText::getString(LayerDecorateHomeEvent::kTextFile, textId));
+    setHomeTitle(container, textId, languageText ? std::string_view{} : LayerDecorateHomeEvent::kTextFile);
 }
 
 eng::ui::Button* wireButton(eng::Node* parent, int entry, int tag,
                             const std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)>& handler)
 {
-    eng::ui::Button* b = at<eng::ui::Button>(parent, entry);
-    if (!b)
-        return nullptr;
-    b->setTag(tag);
-    b->setTouchCallback(handler);
-    return b;
+    return wireHomeButton(at<eng::ui::Button>(parent, entry), tag, handler);
 }
 
 eng::Node* fillSlot(eng::Node* slot, GameItem item, int count, int offset, float scale, float textScale)

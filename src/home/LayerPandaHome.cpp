@@ -276,7 +276,7 @@ void LayerPandaHome::wire()
 
     eng::Node* topPanel = tableChild<eng::Node>(root_, kTopPanel);
     eng::Node* top = tableChild<eng::Node>(topPanel, kTopReward);
-    setPandaTitle(top, 640);
+    setHomeTitle(top, 640);
     buttons_[2] = tableChild<eng::ui::Button>(top, kRewardsButton);
     LangText::setLangString(eng::ui::child<eng::ui::Text>(buttons_[2], "Text"), LangText::getString(kTextFile, 18));
     ticketText_ = tableChild<eng::ui::Text>(top, kTicketLabel);
@@ -324,7 +324,7 @@ void LayerPandaHome::wire()
         tableChild<eng::Node>(board_, e)->setVisible(false);
 
     for (int tag = 0; tag < int(buttons_.size()); ++tag)
-        wirePandaButton(buttons_[size_t(tag)], tag == 5 ? 3 : tag, handler);
+        wireHomeButton(buttons_[size_t(tag)], tag == 5 ? 3 : tag, handler);
 }
 
 void LayerPandaHome::buildBoard()

@@ -50,13 +50,13 @@ bool LayerPandaHomeAlbum::init()
     parts_ = openPopupLayout(this, getTableString(1288), 0, 40, 220, "twostoryOnto_pla_unknown");
     panel_ = tableChild<eng::Node>(parts_.root, 41);
     eng::Node* head = tableChild<eng::Node>(panel_, 42);
-    setPandaTitle(head, 641);
+    setHomeTitle(head, 641);
     count_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(head, 338), 434);
     count_->setText(std::to_string(P::getAlbumCount()) + "/30");
     eng::Node* bar = tableChild<eng::Node>(panel_, 1159);
     bar->setPositionX(float(UiTheme::layoutOffsetX()));
     close_ = tableChild<eng::ui::Button>(bar, 50);
-    wirePandaButton(close_, 1, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    wireHomeButton(close_, 1, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButtonCloseTheme(close_);
     image_ = tableChild<eng::ui::Image>(panel_, 1280);
     image_->setVisible(false);

@@ -42,7 +42,7 @@ bool LayerPandaHomeChapterReward::init()
     a_ = last_ ? P::kChapters - 1 : std::clamp(h - 1, 0, P::kChapters - 1);
     parts_ = openPopupLayout(this, getTableString(1309), 0, 20, 220, "twostoryOnto_old_scheme");
     eng::Node* panel = parts_.panel;
-    setPandaTitle(panel, 644);
+    setHomeTitle(panel, 644);
     eng::Node* head = tableChild<eng::Node>(panel, 1271);
     LangText::setLangStringById(tableChild<eng::ui::Text>(head, 152), 646);
     auto* next = tableChild<eng::ui::Text>(head, 153);
@@ -60,7 +60,7 @@ bool LayerPandaHomeChapterReward::init()
             slot->addChild(icon);
     }
     collect_ = tableChild<eng::ui::Button>(panel, 284);
-    wirePandaButton(collect_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    wireHomeButton(collect_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButton85Theme(collect_);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(collect_, "Text"), 144);
     collect_->setEnabled(false);

@@ -33,7 +33,7 @@ bool LayerPandaHomeFoundAllWon::init()
         return false;
     parts_ = openPopupLayout(this, getTableString(1369), 0, 20, 220, "twostoryOnto_jud_abstraction");
     eng::Node* panel = parts_.panel;
-    setPandaTitle(panel, 644);
+    setHomeTitle(panel, 644);
     LangText::setLangStringById(tableChild<eng::ui::Text>(panel, 111), 648);
     eng::Node* top = tableChild<eng::Node>(panel, 331);
     for (int i = 0; i < 3; ++i)
@@ -54,7 +54,7 @@ bool LayerPandaHomeFoundAllWon::init()
     }
     tableChild<eng::ui::Text>(top, 1167)->setText(LangText::formatThousands(P::topRewardItemsCounts[0]));
     collect_ = tableChild<eng::ui::Button>(panel, 136);
-    wirePandaButton(collect_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    wireHomeButton(collect_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButton85Theme(collect_);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(collect_, "Text"), 144);
     return true;

@@ -40,7 +40,7 @@ bool LayerPandaHomeItemFound::init()
     parts_ = openPopupLayout(this, getTableString(1267), 0, 50, 220, "twostoryOnto_com_firewall");
     panel_ = tableChild<eng::Node>(parts_.root, 41);
     eng::Node* head = tableChild<eng::Node>(panel_, 1271);
-    setPandaTitle(tableChild<eng::Node>(head, 1272), 644);
+    setHomeTitle(tableChild<eng::Node>(head, 1272), 644);
     LangText::setLangStringById(tableChild<eng::ui::Text>(head, 111), 645);
     const int found = P::getPicturesFound();
     const int number = found >= 0 && found < P::kPictures ? found + 1 : 1;
@@ -51,7 +51,7 @@ bool LayerPandaHomeItemFound::init()
     badge_ = tableChild<eng::Node>(panel_, 1283);
     badge_->setVisible(false);
     collect_ = tableChild<eng::ui::Button>(panel_, 284);
-    wirePandaButton(collect_, 1, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    wireHomeButton(collect_, 1, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     collect_->setEnabled(false);
     collect_->setScale(0);
     UiTheme::updateButton85Theme(collect_);

@@ -23,7 +23,7 @@ eng::ui::Button* openNotice(eng::Node* owner, PopupParts& parts, int layout, con
                             int lines, int buttonText)
 {
     parts = openPopupLayout(owner, getTableString(layout), 0, 20, 220, sound);
-    setPandaTitle(parts.panel, title);
+    setHomeTitle(parts.panel, title);
     LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(parts.panel, 111), text, lines);
     eng::ui::Button* button = tableChild<eng::ui::Button>(parts.panel, 136);
     UiTheme::updateButton85Theme(button);
@@ -42,7 +42,7 @@ bool LayerPandaHomeFoundAll::init()
     if (!Node::init())
         return false;
     button_ = openNotice(this, parts_, 1359, "twostoryOnto_com_firewall", 659, 660, 1, 48);
-    wirePandaButton(button_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    wireHomeButton(button_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 
@@ -73,7 +73,7 @@ bool LayerPandaHomeRestart::init()
     if (!Node::init())
         return false;
     button_ = openNotice(this, parts_, 1382, "twostoryOnto_pla_unknown", 661, 652, 2, 48);
-    wirePandaButton(button_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    wireHomeButton(button_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 
@@ -106,7 +106,7 @@ bool LayerPandaHomeHelp::init()
         return false;
     parts_ = openPopupLayout(this, getTableString(1253), 0, 108, 220, "twostoryOnto_pla_unknown");
     eng::Node* panel = parts_.panel;
-    setPandaTitle(panel, 328);
+    setHomeTitle(panel, 328);
     eng::Node* picture = tableChild<eng::Node>(panel, 155);
     const bool language0 = LangText::getLanguageIndex() == 0;
     tableChild<eng::Node>(picture, 1183)->setVisible(language0);
@@ -117,7 +117,7 @@ bool LayerPandaHomeHelp::init()
     LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 153), 650, 2);
     LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 154), 651, 3);
     close_ = tableChild<eng::ui::Button>(panel, 50);
-    wirePandaButton(close_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    wireHomeButton(close_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButtonCloseTheme(close_);
     return true;
 }

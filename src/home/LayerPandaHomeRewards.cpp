@@ -38,7 +38,7 @@ bool LayerPandaHomeRewards::init()
     active_ = true;
     parts_ = openPopupLayout(this, getTableString(1329), 0, 20, 220, "twostoryOnto_pla_unknown");
     eng::Node* panel = parts_.panel;
-    setPandaTitle(panel, 642);
+    setHomeTitle(panel, 642);
     const bool picture = LangText::getLanguageIndex() == 0;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
 
@@ -60,7 +60,7 @@ bool LayerPandaHomeRewards::init()
     for (int tag = 0; tag < 3; ++tag)
     {
         buttons_[size_t(tag)] = tableChild<eng::ui::Button>(panel, kButtons[tag]);
-        wirePandaButton(buttons_[size_t(tag)], tag, handler);
+        wireHomeButton(buttons_[size_t(tag)], tag, handler);
     }
     UiTheme::updateButtonCloseTheme(buttons_[0]);
     buttons_[0]->setEnabled(false);
@@ -98,7 +98,7 @@ bool LayerPandaHomeRewards::init()
             states_[size_t(r)]->gotoFrameAndPause(r == current ? 0 : (r < current ? 54 : 70));
         }
         rowButtons_[size_t(r)] = tableChild<eng::ui::Button>(row, 1350);
-        wirePandaButton(rowButtons_[size_t(r)], 3, handler);
+        wireHomeButton(rowButtons_[size_t(r)], 3, handler);
         UiTheme::updateButton69Theme(rowButtons_[size_t(r)]);
         LangText::setLangStringById(eng::ui::child<eng::ui::Text>(rowButtons_[size_t(r)], "Text"), 643);
         eng::Node* mark = tableChild<eng::Node>(row, 1351);

@@ -38,16 +38,16 @@ bool LayerPandaHomeShop::init()
     eng::Node* panel = parts_.panel;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
     close_ = tableChild<eng::ui::Button>(panel, 50);
-    wirePandaButton(close_, 0, handler);
+    wireHomeButton(close_, 0, handler);
     UiTheme::updateButtonCloseTheme(close_);
-    setPandaTitle(panel, 653);
+    setHomeTitle(panel, 653);
     for (int n = 1; n <= 3; ++n)
     {
         eng::Node* pack = tableChild<eng::Node>(panel, 1229, n);
         packs_[size_t(n - 1)] = pack;
         eng::ui::Button* buy = tableChild<eng::ui::Button>(pack, 72);
         buttons_[size_t(n - 1)] = buy;
-        wirePandaButton(buy, n, handler);
+        wireHomeButton(buy, n, handler);
         UiTheme::updateButton69Theme(buy);
         locks_[size_t(n - 1)] = eng::ui::child<eng::Node>(buy, "lock");
         locks_[size_t(n - 1)]->setVisible(false);

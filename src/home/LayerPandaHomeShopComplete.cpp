@@ -57,7 +57,7 @@ bool LayerPandaHomeShopComplete::init()
     parts_ = openPopupLayout(this, getTableString(1236), 0, 20, 170, "twostoryOnto_pla_unknown");
     eng::Node* panel = parts_.panel;
     collect_ = tableChild<eng::ui::Button>(panel, 136);
-    wirePandaButton(collect_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    wireHomeButton(collect_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButton85Theme(collect_);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(collect_, "Text"), 36);
     const bool picture = LangText::getLanguageIndex() == 0;

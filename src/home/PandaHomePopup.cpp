@@ -33,25 +33,6 @@ LayerPandaHome* pandaBoard(const eng::Node* node)
     return dynamic_cast<LayerPandaHome*>(pandaSibling(node, LayerPandaHome::kNameEntry));
 }
 
-void setPandaTitle(eng::Node* holder, int textId)
-{
-    const bool picture = LangText::getLanguageIndex() == 0;
-    tableChild<eng::Node>(holder, 90)->setVisible(picture);
-    eng::ui::Text* title = tableChild<eng::ui::Text>(holder, 89);
-    title->setVisible(!picture);
-    if (!picture)
-        LangText::setLangStringById(title, textId);
-}
-
-void wirePandaButton(eng::ui::Button* button, int tag,
-                     const std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)>& handler)
-{
-    if (!button)
-        return;
-    button->setTag(tag);
-    button->setTouchCallback(handler);
-}
-
 Item pandaReward(int item, int count)
 {
     return {item == 21 ? GameItem::Coins : toGameItem(item), count};

@@ -1,11 +1,12 @@
 #pragma once
-// What the panda home's screens share: children named by string-table entries, the popups each
-// screen opens next to itself (in its parent, the map scene) under an entry's name, once, the
-// title pair, the button wiring, and the payment of a reward entry.
+// What the panda home's screens share: the popups each screen opens next to itself (in its parent,
+// the map scene) under an entry's name, once, and the payment of a reward entry; the title pair and
+// the button wiring are the home events' own (HomePopup.h).
 
 #include "src/core/GameItem.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
+#include "src/home/HomePopup.h"
 
 #include "engine/ui/Lookup.h"
 
@@ -32,11 +33,6 @@ eng::Node* addPandaPopupOnce(eng::Node* opener, int entry, const std::function<e
 eng::Node* pandaSibling(const eng::Node* node, int entry);
 /// The board among node's siblings, or null.
 LayerPandaHome* pandaBoard(const eng::Node* node);
-/// Title picture 90 in language 0, else label 89 with language text `textId`.
-void setPandaTitle(eng::Node* holder, int textId);
-/// Gives the button its tag and handler; a null button is skipped.
-void wirePandaButton(eng::ui::Button* button, int tag,
-                     const std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)>& handler);
 /// What a reward entry pays: item 21 (a large coin amount) is paid as coins.
 Item pandaReward(int item, int count);
 /// Pays a reward entry now (in the caller's store batch).
