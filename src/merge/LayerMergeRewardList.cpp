@@ -57,6 +57,22 @@ void LayerMergeRewardList::setReward(GameItem item, int count)
             holder_->addChild(node);
 }
 
+void LayerMergeRewardList::setPaidReward(GameItem item, int count)
+{
+    paid_ = true;
+    setReward(item, count);
+}
+
+void LayerMergeRewardList::grant(GameItem item, int count)
+{
+    const MergeItemData merge = NodeMergeItem::getMergeData(item);
+    if (merge.type >= 1)
+        for (int i = 0; i < count; ++i)
+            MergeConfig::addItemsToPlate(merge.type, merge.level);
+    else
+        GameItemStore::addCount(item, count);
+}
+
 void LayerMergeRewardList::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 {
     if (popupButtonFeedback(widget, event) && widget->tag() == 0)
@@ -71,15 +87,11 @@ void LayerMergeRewardList::claim()
     if (claim_ != nullptr)
         claim_->setEnabled(false);
     playSound("twostoryOnto_cra_equality");
+    if (!paid_)
     {
         // Granted at the claim; the flight only shows it.
         eng::KeyValueStore::Batch batch;
-        const MergeItemData merge = NodeMergeItem::getMergeData(item_);
-        if (merge.type >= 1)
-            for (int i = 0; i < count_; ++i)
-                MergeConfig::addItemsToPlate(merge.type, merge.level);
-        else
-            GameItemStore::addCount(item_, count_);
+        grant(item_, count_);
         batch.commit();
     }
     eng::Node* layer = parent() != nullptr ? parent() : this;

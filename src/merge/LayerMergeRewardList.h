@@ -26,6 +26,12 @@ public:
     bool init() override;
     const char* typeName() const override { return "LayerMergeRewardList"; }
     void setReward(GameItem item, int count);
+    /// The same for a reward the caller already granted with what earned it: the claim only
+    /// shows it flying.
+    void setPaidReward(GameItem item, int count);
+    /// Grants the reward the way the claim does (merge items to the plate list), in the caller's
+    /// store batch.
+    static void grant(GameItem item, int count);
     void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
     /// Grants the reward and starts its flight; once.
     void claim();
@@ -38,4 +44,5 @@ private:
     eng::Node* holder_ = nullptr;
     eng::ui::Button* claim_ = nullptr;
     bool claimed_ = false;
+    bool paid_ = false;
 };
