@@ -56,42 +56,29 @@ constexpr const char* kButtonNames[LayerJigsawEvent::kButtonCount] = {
 eng::Node* makeMilestonePopup(int picture, int k)
 {
     const LayerJigsawEvent::MilestoneSplit split = LayerJigsawEvent::milestoneSplit(picture, k);
-    auto each = [&](auto add)
+    auto fill = [&](auto* popup, auto add) -> eng::Node*
     {
+        if (!popup)
+            return nullptr;
+        popup->setFlyTarget(LayerJigsawEvent::kRewardTarget);
         for (int i = split.first; i < split.first + split.count; ++i)
             if (LayerJigsawEvent::progressRewardItems[picture][i] != GameItem::None)
-                add(LayerJigsawEvent::progressRewardItems[picture][i],
+                add(popup, LayerJigsawEvent::progressRewardItems[picture][i],
                     LayerJigsawEvent::progressRewardItemsCount[picture][i]);
+        return popup;
     };
     switch (split.popup)
     {
     case LayerJigsawEvent::MilestonePopup::ChestOpen:
-    {
-        LayerChestOpen* chest = LayerChestOpen::create();
-        if (!chest)
-            return nullptr;
-        chest->setEndPosition(LayerJigsawEvent::kRewardTarget);
-        each([chest](GameItem item, int n) { chest->addRewardItem(item, n); });
-        return chest;
-    }
+        return fill(LayerChestOpen::create(),
+                    [](LayerChestOpen* p, GameItem item, int n) { p->addRewardItem(item, n); });
     case LayerJigsawEvent::MilestonePopup::RewardClaim:
-    {
-        LayerRewardClaim* claim = LayerRewardClaim::create();
-        if (!claim)
-            return nullptr;
-        claim->setFlyTarget(LayerJigsawEvent::kRewardTarget);
-        each([claim](GameItem item, int n) { claim->addItem(item, n); });
-        return claim;
-    }
+        return fill(LayerRewardClaim::create(), [](LayerRewardClaim* p, GameItem item, int n) { p->addItem(item, n); });
     case LayerJigsawEvent::MilestonePopup::RewardClaim3:
-    {
-        LayerRewardClaim3* claim = LayerRewardClaim3::create();
-        if (!claim)
-            return nullptr;
-        claim->setFlyTarget(LayerJigsawEvent::kRewardTarget);
-        each([claim](GameItem item, int n) { claim->addItem(item, n, {-1000, -1000}); });
-        return claim;
-    }
+        return fill(LayerRewardClaim3::create(),
+                    [](LayerRewardClaim3* p, GameItem item, int n) {
+                        p->addItem(item, n, {-1000, -1000});
+                    });
     }
     return nullptr;
 }

@@ -26,9 +26,10 @@ bool LayerJigsawHelp::init()
     if (!Node::init())
         return false;
     LayerJigsawEvent::showFlatDie();
-    playSound("twostoryOnto_afr_odbc");
     const char* file = "hit_flower_sale.csv";
-    const PopupParts parts = openEventPopup(this, "jigsaw/jigsaw_help.csb", kRootName, 0, 108);
+    const PopupParts parts = openPopupLayout(this, "jigsaw/jigsaw_help.csb", 0, 108, 170, "twostoryOnto_afr_odbc");
+    if (parts.root)
+        parts.root->setName(kRootName);
     timeline_ = parts.timeline;
     showEventTitle(parts.root, LangText::getText(file, 14));
     for (int page = 0; page < 3; ++page)

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace
@@ -63,9 +64,34 @@ bool LayerJigsawWin::init()
     run.delay = 0.78333f;
     run.seconds = 1.0f;
     run.splitWrap(1.0f);
-    run.onFull = [this] { showTexts(after_); };
     run.done = [this] { showTexts(after_); };
     playRowProgress(this, std::move(run));
+
+    // The label counts up in 20 steps of 1/21 s, through "10/10" where a ten is completed.
+    if (after_ != before_)
+    {
+        auto step = std::make_shared<int>(0);
+        scheduleOnce(
+            [this, step](float)
+            {
+                schedule(
+                    [this, step](float)
+                    {
+                        const int i = ++*step;
+                        const int v = before_ + (after_ - before_) * i / 20;
+                        const int shown = v > before_ ? v - 10 * ((v - 1) / 10) : v % 10;
+                        if (progress_)
+                            progress_->setText(std::to_string(shown) + "/10");
+                        if (i >= 20)
+                        {
+                            unschedule("count_up");
+                            showTexts(after_);
+                        }
+                    },
+                    1.0f / 21.0f, "count_up");
+            },
+            0.78333f, "count_up_start");
+    }
     return true;
 }
 

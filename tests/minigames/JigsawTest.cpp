@@ -487,7 +487,10 @@ TEST_F(JigsawTest, TheLevelWonRowBanksTheStarsAsTicketsAndWrapsPastTen)
     EXPECT_TRUE(row->wraps());
     EXPECT_EQ(row->progressText()->text(), "8/10");
     EXPECT_EQ(row->badgeText()->text(), "1");
-    stepSeconds(2.5);
+    // The label counts through the completed ten.
+    stepSeconds(1.55);
+    EXPECT_EQ(row->progressText()->text(), "10/10");
+    stepSeconds(0.95);
     EXPECT_NEAR(row->bar()->percent(), 10.0f, 0.01);
     EXPECT_EQ(row->progressText()->text(), "1/10");
     EXPECT_EQ(row->badgeText()->text(), "2");
@@ -511,7 +514,7 @@ TEST_F(JigsawTest, TheMapShowsTheIconStepOnceAndTheIconCountsDiceAndTens)
             icon = found;
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->isVisible());
-    EXPECT_EQ(icon->countText()->text(), "2");
+    EXPECT_EQ(icon->badgeText()->text(), "2");
     EXPECT_TRUE(icon->badge()->isVisible());
     icon->openEvent();
     stepFrames(2);
@@ -521,7 +524,7 @@ TEST_F(JigsawTest, TheMapShowsTheIconStepOnceAndTheIconCountsDiceAndTens)
     storeList({{Jigsaw::kGuideSlot, 1}});
     icon->updateView();
     EXPECT_FALSE(icon->badge()->isVisible());
-    EXPECT_EQ(icon->countText()->text(), "0");
+    EXPECT_EQ(icon->badgeText()->text(), "0");
 
     // A second map visit does not show the step again.
     resetLoopStatics();
