@@ -4,6 +4,8 @@
 #include "src/core/GameUtils.h"
 #include "src/core/StringTable.h"
 #include "src/merge/ItemMergeChest.h"
+#include "src/core/TutorialGuideLayer.h"
+#include "src/merge/LayerMergeBuild.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeGuide.h"
 #include "src/merge/LayerMergeHelp.h"
@@ -16,6 +18,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Lookup.h"
+#include "engine/ui/Widget.h"
 
 namespace
 {
@@ -115,6 +118,23 @@ TEST_F(MergeWelcomeTest, TheWelcomeBackGiftAddsTwoChestsOnce)
     EXPECT_EQ(ItemMergeChest::shownCount(0), chests + 2);
     EXPECT_EQ(entry->childByName(LayerMergeGuide::kNodeName), nullptr);
     EXPECT_EQ(ItemMergeChest::count(0), chests + 2);
+}
+
+TEST_F(MergeWelcomeTest, TheBuildGuidesTapOpensTheBuildPage)
+{
+    MergeConfig::set(EMergeConfig::WelcomeShown, 1);
+    SceneMain* map = runMap(40, EnterLevelFromType::Launch); // the run starts here, at building 0
+    Store::shared().setInt("merge_build_index", 2);
+    auto* entry = LayerMergeEntry::create();
+    map->addChild(entry, 5, LayerMergeEntry::kName);
+    stepFrames(2);
+    ASSERT_NE(map->guideLayer(), nullptr);
+    eng::ui::Widget* catcher = eng::ui::Widget::create();
+    catcher->setTag(7);
+    map->guideLayer()->onGuideTap(catcher, eng::ui::TouchEvent::Ended);
+    stepFrames(1);
+    EXPECT_NE(entry->childByName(getTableString(LayerMergeBuild::kNameEntry)), nullptr);
+    EXPECT_EQ(LayerMergeBuild::selectIndex, 2);
 }
 
 } // namespace
