@@ -64,6 +64,22 @@ void LayerJollySantaCongrats::payRun()
         ENG_LOGE("jolly santa payout could not be written");
 }
 
+void LayerJollySantaCongrats::showFrame(eng::Node* root)
+{
+    using eng::ui::child;
+    const float m = float(UiTheme::layoutOffsetX());
+    if (eng::Node* left = child<eng::Node>(root, "left"))
+        left->setPositionX(left->positionX() - m);
+    if (eng::Node* right = child<eng::Node>(root, "right"))
+        right->setPositionX(right->positionX() + m);
+    const bool picture = LangText::getLanguageIndex() == 0;
+    child<eng::Node>(root, "title_picture")->setVisible(picture);
+    eng::ui::Text* title = child<eng::ui::Text>(root, "title");
+    title->setVisible(!picture);
+    if (!picture)
+        LangText::setLangString(title, LangText::getString("hit_decorate_home.csv", 12));
+}
+
 bool LayerJollySantaCongrats::init()
 {
     using eng::ui::child;
@@ -71,17 +87,7 @@ bool LayerJollySantaCongrats::init()
         return false;
     const PopupParts parts = openEventPopup(this, getTableString(kLayoutEntry), kRootName, 0, 30);
     timeline_ = parts.timeline;
-    const float m = float(UiTheme::layoutOffsetX());
-    if (eng::Node* left = child<eng::Node>(parts.root, "left"))
-        left->setPositionX(left->positionX() - m);
-    if (eng::Node* right = child<eng::Node>(parts.root, "right"))
-        right->setPositionX(right->positionX() + m);
-    const bool picture = LangText::getLanguageIndex() == 0;
-    child<eng::Node>(parts.root, "title_picture")->setVisible(picture);
-    eng::ui::Text* title = child<eng::ui::Text>(parts.root, "title");
-    title->setVisible(!picture);
-    if (!picture)
-        LangText::setLangString(title, LangText::getString("hit_decorate_home.csv", 12));
+    LayerJollySantaCongrats::showFrame(parts.root);
     eng::ui::Text* message = child<eng::ui::Text>(parts.root, "message");
 
     // checkLevelReward marks the bonus as the board makes it.

@@ -24,6 +24,9 @@ public:
     static LayerJollySantaCongrats* createBonus(int coins);
     bool init() override;
     const char* typeName() const override { return "LayerJollySantaCongrats"; }
+    /// The frame both congrats layouts share: root's "left" and "right" moved out by the layout
+    /// offset, and the title pair ("title_picture" for language 0, else "title" with its text).
+    static void showFrame(eng::Node* root);
 
     bool isBonus() const { return bonus_; }
     const std::vector<Item>& rewards() const { return rewards_; }

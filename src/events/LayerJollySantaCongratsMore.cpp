@@ -5,6 +5,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/events/LayerJollySantaCongrats.h"
 #include "src/events/LayerJollySantaEvent.h"
 #include "src/minigames/MiniGamePopup.h"
 
@@ -33,17 +34,7 @@ bool LayerJollySantaCongratsMore::init()
         return false;
     const PopupParts parts = openEventPopup(this, getTableString(kLayoutEntry), kRootName, 0, 35);
     timeline_ = parts.timeline;
-    const float m = float(UiTheme::layoutOffsetX());
-    if (eng::Node* left = child<eng::Node>(parts.root, "left"))
-        left->setPositionX(left->positionX() - m);
-    if (eng::Node* right = child<eng::Node>(parts.root, "right"))
-        right->setPositionX(right->positionX() + m);
-    const bool picture = LangText::getLanguageIndex() == 0;
-    child<eng::Node>(parts.root, "title_picture")->setVisible(picture);
-    eng::ui::Text* title = child<eng::ui::Text>(parts.root, "title");
-    title->setVisible(!picture);
-    if (!picture)
-        LangText::setLangString(title, LangText::getString("hit_decorate_home.csv", 12));
+    LayerJollySantaCongrats::showFrame(parts.root);
     const int gifts = J::getGiftCount();
     for (int n = 1; n <= J::kGifts; ++n)
     {
