@@ -1,0 +1,191 @@
+#include "src/merge/LayerMergeOrderPop.h"
+
+#include "src/core/GameEffects.h"
+#include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
+#include "src/core/NodeCoins.h"
+#include "src/core/PopupLayout.h"
+#include "src/core/SceneBase.h"
+#include "src/core/UiTheme.h"
+#include "src/farm/FarmPopup.h"
+#include "src/merge/ItemMergeTips.h"
+#include "src/merge/LayerMergeBoard.h"
+#include "src/merge/MergeConfig.h"
+#include "src/merge/MergeUi.h"
+#include "src/merge/NodeMergeOrderPopRow.h"
+
+#include "engine/scene/Notifications.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+using merge_ui::at;
+
+namespace
+{
+constexpr const char* kSound = "twostoryOnto_cra_equality";
+constexpr int kFirstRowTag = 2;
+constexpr float kRowHeight = 170.92f;
+
+bool isBoardReward(int reward)
+{
+    return (reward >= 23 && reward <= 28) || (reward >= 35 && reward <= 37);
+}
+} // namespace
+
+LayerMergeOrderPop* LayerMergeOrderPop::create()
+{
+    return eng::makeObject<LayerMergeOrderPop>();
+}
+
+bool LayerMergeOrderPop::init()
+{
+    if (!Node::init())
+        return false;
+    loadOrders();
+    const PopupParts parts = openPopupLayout(this, getTableString(6316), 0, 20, 170, kSound);
+    timeline_ = parts.timeline;
+    if (parts.root != nullptr)
+        parts.root->setPositionX(-float((UiTheme::screenSize - 1280) / 2));
+    eng::Node* panel = parts.panel;
+    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
+    auto* closeButton = at<eng::ui::Button>(panel, 50);
+    farm_popup::wire(closeButton, 0, handler);
+    UiTheme::updateButtonCloseTheme(closeButton);
+    refresh_ = at<eng::ui::Button>(panel, 829);
+    farm_popup::wire(refresh_, 1, handler);
+    UiTheme::updateButton41Theme(refresh_);
+    LangText::setLangStringById(at<eng::ui::Text>(panel, 830), 442);
+    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(panel, "Text"), 441);
+    countdown_ = at<eng::ui::Text>(panel, 679);
+    auto* scroll = at<eng::ui::ScrollPanel>(panel, 426);
+    if (scroll != nullptr)
+        scroll->setScrollBarVisible(false);
+    scroll_ = scroll;
+    eng::Node* content = at<eng::Node>(scroll, 1827);
+    for (int i = 0; i < kMaxOrders; ++i)
+    {
+        eng::Node* rowNode = eng::ui::child<eng::Node>(content, getTableString(6327) + std::to_string(i));
+        NodeMergeOrderPopRow* row = NodeMergeOrderPopRow::create();
+        rowNode->addChild(row, 0, getTableString(NodeMergeOrderPopRow::kNameEntry));
+        row->setNodes(rowNode);
+        row->setPopup(this);
+        farm_popup::wire(row->completeButton(), kFirstRowTag + i, handler);
+        rows_[size_t(i)] = row;
+    }
+    refreshAllowed = true;
+    schedule([this](float dt) { tick(dt); }, 1.0f, "merge_order_pop_tick");
+    updateView();
+    eng::Notifications::instance().addObserver(this, "merge_plate_data_change", [this] { onPlateChanged(); });
+    return true;
+}
+
+void LayerMergeOrderPop::updateView()
+{
+    const int left = applyWindow();
+    const int n = int(datas.size());
+    if (auto* scroll = dynamic_cast<eng::ui::ScrollPanel*>(scroll_))
+    {
+        const float height = float(n) * kRowHeight;
+        scroll->setInnerSize({265.0f, height});
+        scroll->setInnerPosition({0.0f, scroll->contentSize().height - height});
+    }
+    for (int i = 0; i < kMaxOrders; ++i)
+    {
+        NodeMergeOrderPopRow* row = rows_[size_t(i)];
+        if (row == nullptr)
+            continue;
+        const bool shown = i < n;
+        row->setOrder(shown ? &datas[size_t(i)] : nullptr);
+        if (row->rowNode() != nullptr)
+            row->rowNode()->setVisible(shown);
+        if (shown)
+            row->updateView();
+    }
+    if (countdown_ != nullptr)
+        countdown_->setText(formatTime(left));
+}
+
+void LayerMergeOrderPop::tick(float)
+{
+    const int before = MergeConfig::get(EMergeConfig::OrderPopupRefresh);
+    const int left = applyWindow();
+    if (MergeConfig::get(EMergeConfig::OrderPopupRefresh) != before)
+        updateView();
+    if (countdown_ != nullptr)
+        countdown_->setText(formatTime(left));
+}
+
+void LayerMergeOrderPop::onPlateChanged()
+{
+    if (refreshAllowed)
+        updateView();
+}
+
+void LayerMergeOrderPop::closeIfOpen()
+{
+    if (timeline_ && timeline_->currentFrame() != 0 && timeline_->currentFrame() != 40)
+        timeline_->play(20, 40, false);
+}
+
+void LayerMergeOrderPop::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(widget, event))
+        return;
+    const int tag = widget->tag();
+    if (tag == 0)
+    {
+        if (timeline_)
+            timeline_->play(20, 40, false);
+        playSound(kSound);
+        return;
+    }
+    playSound("twostoryOnto_htt_zoo");
+    if (tag == 1)
+    {
+        if (NodeCoins::count() < kRefreshCoins)
+        {
+            eng::Notifications::instance().post(SceneBase::kShowCoinsStoreNotification);
+            return;
+        }
+        {
+            eng::KeyValueStore::Batch batch;
+            NodeCoins::addCoins(-kRefreshCoins);
+            generateOrders();
+            batch.commit();
+        }
+        updateView();
+        return;
+    }
+    const int i = tag - kFirstRowTag;
+    if (i < 0 || size_t(i) >= datas.size())
+        return;
+    const MergeOrderPopData& order = datas[size_t(i)];
+    LayerMergeBoard* board = LayerMergeBoard::instance;
+    if (isBoardReward(toInt(order.rewardItem)) && (board == nullptr || !board->hasFreeCells(order.rewardCount)))
+    {
+        ItemMergeTips::showCall(LangText::getStringById(423));
+        return;
+    }
+    const GameItem reward = order.rewardItem;
+    refreshAllowed = false;
+    const bool done = handIn(i);
+    refreshAllowed = true;
+    if (done)
+    {
+        const int kind = toInt(reward);
+        if (board != nullptr)
+        {
+            if (kind >= 45 && kind <= 47)
+                board->showChestOffer();
+            else
+                board->showAddItems();
+        }
+    }
+    updateView();
+}
