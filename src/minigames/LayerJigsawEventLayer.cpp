@@ -497,7 +497,14 @@ bool LayerJigsawEvent::landPiece()
                 other->setLocalZ(5);
             piece->setLocalZ(6);
             pictures_[size_t(current_)].timeline->play(0, 35, false);
-            pictureBar_->setPercent(float(getPlacedCount()) / float(getPieceCount()) * 100);
+            RowProgress run;
+            run.bar = pictureBar_;
+            run.from = pictureBar_->percent();
+            run.to = float(getPlacedCount()) / float(getPieceCount()) * 100;
+            run.seconds = 0.6f;
+            playRowProgress(pictureBar_, std::move(run));
+            if (complete)
+                playNodeTimeline(pictures_[size_t(current_)].overlay, "jigsaw/jigsaw_complete.csb", 0, 35, false);
             runAfterDelay(
                 this, [this] { showMilestoneRewards(); }, complete ? 0.8f : 0.0f);
         },

@@ -355,6 +355,31 @@ TEST_F(JigsawTest, ALayerClosedBeforeTheChestStepLeavesTheNextPictureCurrent)
     EXPECT_EQ(CoinBalance::count(), coins);
 }
 
+TEST_F(JigsawTest, RollingWhileBrowsingBringsTheCurrentPictureBackFirst)
+{
+    storePicture(1, 0, 2);
+    Jigsaw* layer = openLayer();
+    layer->onButton(layer->button(9), TouchEvent::Began);
+    layer->onButton(layer->button(9), TouchEvent::Ended);
+    stepSeconds(0.7);
+    EXPECT_EQ(layer->shownPicture(), 2);
+    EXPECT_FALSE(layer->isBusy());
+    roll(layer, 4);
+    stepSeconds(0.6);
+    EXPECT_EQ(layer->shownPicture(), 1);
+    EXPECT_EQ(Jigsaw::getDice(), 1);
+    EXPECT_NE(popup<LayerJigsawReward>(LayerJigsawReward::kName), nullptr);
+    // The piece lands on the current picture and its bar runs to it.
+    pressResult();
+    stepSeconds(2);
+    EXPECT_EQ(Jigsaw::getPlacedCount(), 1);
+    EXPECT_NEAR(layer->pictureBar()->percent(), 100.0f / 16, 0.01);
+    int shown = 0;
+    for (int i = 0; i < 16; ++i)
+        shown += layer->pieceNode(1, i)->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(JigsawTest, TheLastDieSpentOpensTheDiceShopOnceAfterTheResult)
 {
     storePicture(0, 0, 1);
