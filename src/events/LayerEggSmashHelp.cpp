@@ -3,7 +3,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
-#include "src/core/UiTheme.h"
+#include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
@@ -29,10 +29,8 @@ bool LayerEggSmashHelp::init()
     eng::Node* other = eng::ui::child<eng::Node>(panel, getTableString(89));
     other->setVisible(LangText::getLanguageIndex() != 0);
     LangText::setLangStringById(other, 503);
-    auto* close = eng::ui::child<eng::ui::Button>(parts.root, getTableString(50));
-    close->setTag(0);
-    UiTheme::updateButtonCloseTheme(close);
-    close->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    bindCloseButton(eng::ui::child<eng::ui::Button>(parts.root, getTableString(50)),
+                    [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 

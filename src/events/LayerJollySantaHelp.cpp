@@ -3,7 +3,6 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/core/UiTheme.h"
 #include "src/events/LayerJollySantaEvent.h"
 #include "src/minigames/MiniGamePopup.h"
 
@@ -34,10 +33,8 @@ bool LayerJollySantaHelp::init()
     }
     LangText::setLangStringById(child<eng::ui::Text>(parts.root, "title_1"), 416);
     LangText::setLangStringById(child<eng::ui::Text>(parts.root, "title_2"), 328);
-    eng::ui::Button* close = child<eng::ui::Button>(parts.root, "close");
-    close->setTag(0);
-    UiTheme::updateButtonCloseTheme(close);
-    close->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    bindCloseButton(child<eng::ui::Button>(parts.root, "close"),
+                    [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 

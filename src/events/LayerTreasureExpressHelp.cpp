@@ -3,7 +3,6 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/core/UiTheme.h"
 #include "src/events/LayerTreasureExpressSale.h"
 #include "src/minigames/MiniGamePopup.h"
 
@@ -42,10 +41,8 @@ bool LayerTreasureExpressHelp::init()
     title->setVisible(!english || !picture);
     std::string heading = LangText::getString(file, 5);
     LangText::setLangStringWrapped(title, heading, 1);
-    eng::ui::Button* close = child<eng::ui::Button>(panel, getTableString(50));
-    close->setTag(0);
-    UiTheme::updateButtonCloseTheme(close);
-    close->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    bindCloseButton(child<eng::ui::Button>(panel, getTableString(50)),
+                    [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 

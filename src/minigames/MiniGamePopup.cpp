@@ -72,6 +72,17 @@ eng::ui::Button* bindCompleteButton(eng::Node* panel, int entry,
     return button;
 }
 
+eng::ui::Button* bindCloseButton(eng::ui::Button* close,
+                                 std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler)
+{
+    if (!close)
+        return nullptr;
+    close->setTag(0);
+    UiTheme::updateButtonCloseTheme(close);
+    close->setTouchCallback(std::move(handler));
+    return close;
+}
+
 void flyShownItem(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count, float scale)
 {
     eng::Node* icon = parent ? GameItemStore::getNode(item, count, 1, false) : nullptr;

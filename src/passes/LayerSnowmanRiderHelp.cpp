@@ -3,8 +3,8 @@
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
-#include "src/core/UiTheme.h"
 #include "src/passes/LayerSnowmanRiderPopups.h"
+#include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
@@ -36,10 +36,8 @@ bool LayerSnowmanRiderHelp::init()
     LangText::setLangStringById(
         eng::ui::child<Text>(parts.panel, getTableString(snowman_popups::kHelpText) + std::to_string(4)), 143);
     snowman_popups::showTitle(parts.panel, 613);
-    auto* close = eng::ui::child<eng::ui::Button>(parts.root, getTableString(snowman_popups::kClose));
-    close->setTag(0);
-    UiTheme::updateButtonCloseTheme(close);
-    close->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    bindCloseButton(eng::ui::child<eng::ui::Button>(parts.root, getTableString(snowman_popups::kClose)),
+                    [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 
