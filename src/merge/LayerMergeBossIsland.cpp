@@ -29,30 +29,13 @@
 #include <vector>
 
 using merge_ui::at;
+using merge_ui::setShown;
+using merge_ui::showTitle;
 
 namespace
 {
-constexpr const char* kMergeText = "hit_merge.csv";
 constexpr int kOfferEntry = 583;
 constexpr int kBossProductCode = 146;
-
-std::string mergeText(int id)
-{
-    return LangText::getString(kMergeText, id);
-}
-
-void setShown(eng::Node* node, bool shown)
-{
-    if (node != nullptr)
-        node->setVisible(shown);
-}
-
-void showTitle(eng::Node* text, eng::Node* picture)
-{
-    const bool english = LangText::getLanguageIndex() == 0;
-    setShown(text, !english);
-    setShown(picture, english);
-}
 
 constexpr std::array<GameItem, LayerMergeBossIsland::kTiers> items(std::array<int, LayerMergeBossIsland::kTiers> v)
 {
@@ -144,9 +127,9 @@ bool LayerMergeBossIsland::init()
     const PopupParts parts = openPopupLayout(this, getTableString(6429), 0, 20);
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
-    LangText::setLangString(at<eng::ui::Text>(at<eng::Node>(panel, 3283), 411), mergeText(2));
+    LangText::setLangString(at<eng::ui::Text>(at<eng::Node>(panel, 3283), 411), merge_ui::text(2));
     eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangString(title, mergeText(55));
+    LangText::setLangString(title, merge_ui::text(55));
     showTitle(title, at<eng::Node>(panel, 90));
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
@@ -167,7 +150,7 @@ bool LayerMergeBossIsland::init()
         if (buttons_[size_t(tag)] != nullptr)
         {
             auto* label = eng::ui::child<eng::ui::Text>(buttons_[size_t(tag)], "Text");
-            LangText::setLangString(label, mergeText(tag == 1 ? 58 : 59));
+            LangText::setLangString(label, merge_ui::text(tag == 1 ? 58 : 59));
             if (tag == 1)
                 claimLabel_ = label;
         }
@@ -239,7 +222,7 @@ void LayerMergeBossIsland::updateView()
         if (paid)
         {
             claimButton->setPositionX(568);
-            LangText::setLangString(claimLabel_, mergeText(59));
+            LangText::setLangString(claimLabel_, merge_ui::text(59));
         }
     }
     setShown(buttons_[2], !paid);
@@ -347,9 +330,9 @@ bool LayerMergeBossOffer::init()
     const PopupParts parts = openPopupLayout(this, getTableString(6464), 0, 20);
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
-    LangText::setLangString(at<eng::ui::Text>(panel, 111), mergeText(74));
-    LangText::setLangString(at<eng::ui::Text>(panel, 152), mergeText(73));
-    LangText::setLangString(at<eng::ui::Text>(panel, 89), mergeText(72));
+    LangText::setLangString(at<eng::ui::Text>(panel, 111), merge_ui::text(74));
+    LangText::setLangString(at<eng::ui::Text>(panel, 152), merge_ui::text(73));
+    LangText::setLangString(at<eng::ui::Text>(panel, 89), merge_ui::text(72));
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
     auto* closeButton = at<eng::ui::Button>(panel, 50);
     farm_popup::wire(closeButton, 0, handler);
@@ -358,7 +341,7 @@ bool LayerMergeBossOffer::init()
     farm_popup::wire(buy_, 1, handler);
     UiTheme::updateButton85Theme(buy_);
     if (buy_ != nullptr)
-        LangText::setLangString(eng::ui::child<eng::ui::Text>(buy_, "Text"), mergeText(75) + " $9.99");
+        LangText::setLangString(eng::ui::child<eng::ui::Text>(buy_, "Text"), merge_ui::text(75) + " $9.99");
 
     auto* scroll = at<eng::ui::ScrollPanel>(panel, 426);
     const int c = LayerMergeBossIsland::getTierIndex();
@@ -420,7 +403,7 @@ bool LayerMergeBossHelp::init()
     showTitle(title, at<eng::Node>(panel, 90));
     for (int k = 0; k < 3; ++k)
     {
-        std::string text = mergeText(76 + k);
+        std::string text = merge_ui::text(76 + k);
         setLangStringWrapped(at<eng::ui::Text>(panel, 152 + k), text, 2);
     }
     auto* closeButton = at<eng::ui::Button>(panel, 50);

@@ -25,23 +25,13 @@
 #include <string>
 
 using merge_ui::at;
+using merge_ui::setShown;
+using merge_ui::showTitle;
 
 namespace
 {
-constexpr const char* kMergeText = "hit_merge.csv";
 constexpr const char* kSound = "twostoryOnto_cra_equality";
 constexpr float kCardStep = -272.0f;
-
-std::string mergeText(int id)
-{
-    return LangText::getString(kMergeText, id);
-}
-
-void setShown(eng::Node* node, bool shown)
-{
-    if (node != nullptr)
-        node->setVisible(shown);
-}
 
 constexpr std::array<GameItem, LayerMergePlaneQuest::kEntries> items(std::array<int, LayerMergePlaneQuest::kEntries> v)
 {
@@ -97,12 +87,10 @@ bool LayerMergePlaneQuest::init()
     auto* closeButton = at<eng::ui::Button>(panel, 50);
     farm_popup::wire(closeButton, 0, handler);
     UiTheme::updateButtonCloseTheme(closeButton);
-    const bool english = LangText::getLanguageIndex() == 0;
     eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangString(title, mergeText(55));
-    setShown(title, !english);
-    setShown(at<eng::Node>(panel, 90), english);
-    LangText::setLangString(at<eng::ui::Text>(panel, 111), mergeText(69));
+    LangText::setLangString(title, merge_ui::text(55));
+    showTitle(title, at<eng::Node>(panel, 90));
+    LangText::setLangString(at<eng::ui::Text>(panel, 111), merge_ui::text(69));
     planesText_ = at<eng::ui::Text>(at<eng::Node>(panel, 6462), 6894);
     timeText_ = at<eng::ui::Text>(panel, 679);
 
@@ -128,7 +116,7 @@ bool LayerMergePlaneQuest::init()
         UiTheme::updateButton85Theme(c.claim);
         UiTheme::updateButton85Theme(c.locked);
         c.claimed = at<eng::Node>(c.node, 6890);
-        LangText::setLangString(at<eng::ui::Text>(c.claimed, 6891), mergeText(70));
+        LangText::setLangString(at<eng::ui::Text>(c.claimed, 6891), merge_ui::text(70));
     }
     updateView();
     eng::Notifications::instance().addObserver(this, LayerMergeRewardList::kCompleteNotification,
@@ -174,7 +162,7 @@ bool LayerMergePlaneQuest::claimNext()
     const int claimed = std::max(0, MergeConfig::get(EMergeConfig::PlaneRewardsClaimed));
     if (planes < needOf(claimed))
     {
-        ItemMergeTips::showCall(mergeText(71));
+        ItemMergeTips::showCall(merge_ui::text(71));
         return false;
     }
     const int entry = entryOf(claimed);

@@ -26,33 +26,15 @@
 #include <string>
 
 using merge_ui::at;
+using merge_ui::setShown;
+using merge_ui::showTitle;
 
 namespace
 {
-constexpr const char* kMergeText = "hit_merge.csv";
 constexpr const char* kSound = "twostoryOnto_cra_equality";
 constexpr int kFirstInfoTag = 1;
 constexpr int kRefreshTag = 9;
 constexpr int kFirstBuyTag = 10;
-
-std::string mergeText(int id)
-{
-    return LangText::getString(kMergeText, id);
-}
-
-void setShown(eng::Node* node, bool shown)
-{
-    if (node != nullptr)
-        node->setVisible(shown);
-}
-
-/// The title text and the title picture of a popup panel, one of them by the language.
-void showTitle(eng::Node* text, eng::Node* picture)
-{
-    const bool english = LangText::getLanguageIndex() == 0;
-    setShown(text, !english);
-    setShown(picture, english);
-}
 } // namespace
 
 LayerMergeRubyMarket* LayerMergeRubyMarket::create()
@@ -77,7 +59,7 @@ bool LayerMergeRubyMarket::init()
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
 
     eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangString(title, mergeText(1));
+    LangText::setLangString(title, merge_ui::text(1));
     showTitle(title, at<eng::Node>(panel, 90));
     close_ = at<eng::ui::Button>(panel, 50);
     farm_popup::wire(close_, 0, handler);
@@ -96,14 +78,14 @@ bool LayerMergeRubyMarket::init()
         r.item = at<eng::ui::Image>(r.node, 641);
         farm_popup::wire(at<eng::ui::Button>(at<eng::Node>(r.node, 6624), 828), kFirstInfoTag + e, handler);
         r.soldOut = at<eng::Node>(r.node, 6626);
-        LangText::setLangString(eng::ui::child<eng::ui::Text>(r.soldOut, "Text"), mergeText(98));
+        LangText::setLangString(eng::ui::child<eng::ui::Text>(r.soldOut, "Text"), merge_ui::text(98));
         r.discount = at<eng::Node>(r.node, 6627);
         r.discountText = at<eng::ui::Text>(r.discount, 6628);
         r.buy = at<eng::ui::Button>(r.node, 72);
         farm_popup::wire(r.buy, kFirstBuyTag + e, handler);
         UiTheme::updateButton41Theme(r.buy);
         r.freeLabel = at<eng::ui::Text>(r.buy, 411);
-        LangText::setLangString(static_cast<eng::ui::Text*>(r.freeLabel), mergeText(2));
+        LangText::setLangString(static_cast<eng::ui::Text*>(r.freeLabel), merge_ui::text(2));
         r.coinIcon = at<eng::Node>(r.buy, 6632);
         r.rubyIcon = at<eng::Node>(r.buy, 6633);
         r.price = at<eng::ui::Text>(r.buy, 254);
@@ -145,7 +127,7 @@ void LayerMergeRubyMarket::updateView()
                 r.price->setText(std::to_string(payPrice(o)));
         }
         if (r.stock != nullptr)
-            r.stock->setText(std::to_string(o.stock) + " " + mergeText(3));
+            r.stock->setText(std::to_string(o.stock) + " " + merge_ui::text(3));
         setShown(r.freeLabel, o.currency == 0);
         setShown(r.coinIcon, o.currency == 1);
         setShown(r.rubyIcon, o.currency == 2);
@@ -280,14 +262,14 @@ bool LayerMergeRubyMarketOpen::init()
     eng::Node* panel = parts.panel;
     eng::Node* titles = at<eng::Node>(panel, 90);
     auto* title = eng::ui::child<eng::ui::Text>(titles, "Text");
-    LangText::setLangString(title, mergeText(39));
+    LangText::setLangString(title, merge_ui::text(39));
     showTitle(title, eng::ui::child<eng::Node>(titles, "Text1"));
     ok_ = at<eng::ui::Button>(panel, 136);
     farm_popup::wire(ok_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButton85Theme(ok_);
     if (ok_ != nullptr)
-        LangText::setLangString(eng::ui::child<eng::ui::Text>(ok_, "Text"), mergeText(41));
-    LangText::setLangString(at<eng::ui::Text>(panel, 225), mergeText(40));
+        LangText::setLangString(eng::ui::child<eng::ui::Text>(ok_, "Text"), merge_ui::text(41));
+    LangText::setLangString(at<eng::ui::Text>(panel, 225), merge_ui::text(40));
     item_ = at<eng::ui::Image>(panel, 641);
     return true;
 }

@@ -15,16 +15,11 @@
 #include <string>
 
 using merge_ui::at;
+using merge_ui::setShown;
 
 namespace
 {
 constexpr int kRewardTag = 101;
-
-void setShown(eng::Node* node, bool shown)
-{
-    if (node != nullptr)
-        node->setVisible(shown);
-}
 
 /// The row title of a reward, by its text in the merge texts.
 int rewardTitle(int reward)
@@ -66,8 +61,8 @@ void NodeMergeOrderPopRow::setNodes(eng::Node* row)
     UiTheme::updateButton85Theme(complete_);
     completeText_ = eng::ui::child<eng::ui::Text>(complete_, "Text");
     incompleteText_ = at<eng::ui::Text>(complete_, 256);
-    LangText::setLangString(static_cast<eng::ui::Text*>(completeText_), LangText::getString("hit_merge.csv", 45));
-    LangText::setLangString(static_cast<eng::ui::Text*>(incompleteText_), LangText::getString("hit_merge.csv", 45));
+    LangText::setLangString(static_cast<eng::ui::Text*>(completeText_), merge_ui::text(45));
+    LangText::setLangString(static_cast<eng::ui::Text*>(incompleteText_), merge_ui::text(45));
     title_ = at<eng::ui::Text>(content, 89);
     incompleteTitle_ = at<eng::ui::Text>(content, 6350);
     rewardHolder_ = at<eng::Node>(content, 6351);
@@ -124,7 +119,7 @@ void NodeMergeOrderPopRow::updateView()
     }
     const int reward = toInt(order.rewardItem);
     setShown(rewardInfo_, reward != 45 && reward != 46 && reward != 48);
-    const std::string title = LangText::getString("hit_merge.csv", rewardTitle(reward));
+    const std::string title = merge_ui::text(rewardTitle(reward));
     LangText::setLangString(title_, title);
     LangText::setLangString(incompleteTitle_, title);
 }
