@@ -1,3 +1,4 @@
+#include "src/cardgame/SceneMain.h"
 #include "src/minigames/LayerJigsawShopComplete.h"
 
 #include "src/core/GameEffects.h"
@@ -10,6 +11,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Notifications.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -60,6 +62,8 @@ bool LayerJigsawShopComplete::init()
             addCell(item.item, item.count);
     diceLabel_ = child<eng::ui::Text>(parts.root, "dice_label");
     diceLabel_->setText(pack.label);
+    // Over the jigsaw layer the solid die gives way to the flat picture while this popup is up.
+    LayerJigsawEvent::showFlatDie();
     return true;
 }
 
@@ -68,5 +72,15 @@ void LayerJigsawShopComplete::onButton(eng::ui::Widget* widget, eng::ui::TouchEv
     if (!popupButtonFeedback(widget, event) || closing_)
         return;
     closing_ = true;
-    closeEventPopup(this, timeline_.get());
+    playSound("twostoryOnto_thi_tall");
+    if (timeline_)
+        timeline_->play(80, 100, false);
+    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
+                                                    []
+                                                    {
+                                                        LayerJigsawEvent::showSolidDie();
+                                                        eng::Notifications::instance().post(
+                                                            SceneMain::kCheckShowLayerNotification);
+                                                    }),
+                       eng::removeSelf()));
 }

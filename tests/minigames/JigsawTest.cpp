@@ -29,6 +29,7 @@
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include "engine/base/Random.h"
+#include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -477,6 +478,18 @@ TEST_F(JigsawTest, DicePacksArePaidByThePollOpenOrClosed)
     EXPECT_EQ(layer->diceText()->text(), "10");
     EXPECT_TRUE(layer->rollTimeline()->isLooping());
     EXPECT_EQ(layer->rollTimeline()->startFrame(), 30);
+    // Over the layer the popup swaps the die for its flat picture, and back as it closes.
+    int flat = 0, solid = 0;
+    eng::Notifications::instance().addObserver(this, Jigsaw::kShowFlatDiceNotification, [&flat] { ++flat; });
+    eng::Notifications::instance().addObserver(this, Jigsaw::kShowDiceNotification, [&solid] { ++solid; });
+    auto* second = LayerJigsawShopComplete::create();
+    base->addChild(second);
+    EXPECT_EQ(flat, 1);
+    second->onButton(second->button(), TouchEvent::Began);
+    second->onButton(second->button(), TouchEvent::Ended);
+    stepSeconds(0.5);
+    EXPECT_EQ(solid, 1);
+    eng::Notifications::instance().removeAllObservers(this);
     // The popup only shows the pack.
     done->onButton(done->button(), TouchEvent::Began);
     done->onButton(done->button(), TouchEvent::Ended);
