@@ -18,6 +18,7 @@
 #include "src/merge/ItemMergeCollectionIcon.h"
 #include "src/merge/ItemMergeDailyReward.h"
 #include "src/merge/ItemMergeOrderIcon.h"
+#include "src/merge/ItemMergeOrderPopIcon.h"
 #include "src/merge/ItemMergeStorageButton.h"
 #include "src/merge/ItemMergeTips.h"
 #include "src/merge/LayerMergeHelp.h"
@@ -28,6 +29,7 @@
 #include "src/merge/LayerMergeBuild.h"
 #include "src/merge/LayerMergeBuildV2.h"
 #include "src/merge/LayerMergeCollection.h"
+#include "src/merge/LayerMergeOrderPop.h"
 #include "src/merge/LayerMergeOrders.h"
 #include "src/merge/LayerMergeStorage.h"
 #include "src/merge/MergeConfig.h"
@@ -227,8 +229,16 @@ bool LayerMergeEntry::init()
     collection_ = ItemMergeCollectionIcon::create();
     collection_->setNodes(at<eng::Node>(panel_, 6833), this);
 
-    orders_ = ItemMergeOrderIcon::create();
-    orders_->setNodes(at<eng::Node>(panel_, 6834), this);
+    if (MergeConfig::season() == 1)
+    {
+        orderPop_ = ItemMergeOrderPopIcon::create();
+        orderPop_->setNodes(at<eng::Node>(panel_, 6834), this);
+    }
+    else
+    {
+        orders_ = ItemMergeOrderIcon::create();
+        orders_->setNodes(at<eng::Node>(panel_, 6834), this);
+    }
 
     coinImage_ = at<eng::Node>(topBar, 317);
     coins_ = NodeCoins::create();
@@ -301,13 +311,18 @@ void LayerMergeEntry::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent even
     switch (widget->tag())
     {
     case 0:
+        if (auto* pop = dynamic_cast<LayerMergeOrderPop*>(childByName(getTableString(LayerMergeOrderPop::kNameEntry))))
+            pop->closeIfOpen();
         close();
         return;
     case 1:
         farm_popup::addOnce(this, LayerMergeHelp::create(), 0, LayerMergeHelp::kNodeName);
         return;
     case 2:
-        farm_popup::addOnce(this, LayerMergeStoreSeaside::create(), 0, LayerMergeStore::kNodeName);
+        if (MergeConfig::season() == 1)
+            farm_popup::addOnce(this, LayerMergeStore::create(), 0, LayerMergeStore::kNodeName);
+        else
+            farm_popup::addOnce(this, LayerMergeStoreSeaside::create(), 0, LayerMergeStore::kNodeName);
         return;
     default:
         return;

@@ -29,6 +29,7 @@ class ItemMergeChest;
 class ItemMergeCollectionIcon;
 class ItemMergeDailyReward;
 class ItemMergeOrderIcon;
+class ItemMergeOrderPopIcon;
 class ItemMergeStorageButton;
 class ItemMergeTips;
 class LayerMergeBoard;
@@ -70,6 +71,8 @@ public:
     ItemMergeDailyReward* dailyReward() const { return daily_; }
     NodeMergeItemInfoBar* infoBar() const { return infoBar_; }
     ItemMergeOrderIcon* ordersButton() const { return orders_; }
+    /// The order popup's button, in place of the orders button in the second season.
+    ItemMergeOrderPopIcon* orderPopButton() const { return orderPop_; }
     ItemMergeCollectionIcon* collectionIcon() const { return collection_; }
     ItemMergeBuildIcon* buildIcon() const { return buildIcon_; }
     ItemMergeAddItemButton* addItemsButton() const { return addItems_; }
@@ -90,6 +93,7 @@ private:
     ItemMergeDailyReward* daily_ = nullptr;
     NodeMergeItemInfoBar* infoBar_ = nullptr;
     ItemMergeOrderIcon* orders_ = nullptr;
+    ItemMergeOrderPopIcon* orderPop_ = nullptr;
     ItemMergeCollectionIcon* collection_ = nullptr;
     ItemMergeBuildIcon* buildIcon_ = nullptr;
     ItemMergeAddItemButton* addItems_ = nullptr;

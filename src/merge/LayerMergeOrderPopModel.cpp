@@ -229,6 +229,11 @@ bool LayerMergeOrderPop::handIn(int i)
             return false;
         }
     eng::KeyValueStore::Batch batch;
+    // The list is replaced and stored first: taking items saves the board, whose change makes the
+    // orders button read the stored list again.
+    datas.erase(datas.begin() + i);
+    datas.insert(datas.begin(), makeRandomOrder());
+    saveOrders();
     bool fromStorage = false;
     for (const MergeItemCountData& item : order.items)
         if (board == nullptr || !board->removeItem(item.type, item.level))
@@ -246,9 +251,6 @@ bool LayerMergeOrderPop::handIn(int i)
             MergeConfig::addItemsToPlate(merge.type, merge.level);
     else
         GameItemStore::addCount(order.rewardItem, order.rewardCount);
-    removeOrder(order);
-    datas.insert(datas.begin(), makeRandomOrder());
-    saveOrders();
     batch.commit();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "src/merge/ItemMergeOrderPopIcon.h"
 #include "src/merge/LayerMergeOrderPop.h"
 #include "src/merge/LayerMergeStorage.h"
+#include "src/merge/LayerMergeStore.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/NodeMergeItem.h"
 #include "src/merge/NodeMergeOrderPopRow.h"
@@ -124,6 +125,7 @@ TEST_F(MergeOrderPopTest, AHandInTakesAndPaysOnlyWhenEveryItemIsHeld)
             board->removeItemAt(col, row);
     ASSERT_TRUE(board->placeInFirstFreeCell(5, 4, 0, 0, 0, 0, 0));
     LayerMergeOrderPop::datas = {order(45, 10, {{5, 4, 1}, {3, 5, 1}}), order(48, 6, {{6, 3, 0}})};
+    LayerMergeOrderPop::saveOrders(); // the orders button reloads the stored list at board changes
     const int chests = MergeConfig::get(EMergeConfig::WaitingChests0);
 
     // (3, 5) is gone although its count says held: nothing taken, nothing paid.
@@ -137,8 +139,11 @@ TEST_F(MergeOrderPopTest, AHandInTakesAndPaysOnlyWhenEveryItemIsHeld)
     ASSERT_TRUE(LayerMergeStorage::storeItem(board->itemAt(1, 0)));
     board->removeItemAt(1, 0);
     ASSERT_TRUE(LayerMergeStorage::hasItem(3, 5));
-    const MergeOrderPopData second = LayerMergeOrderPop::datas[1];
-    EXPECT_TRUE(LayerMergeOrderPop::handIn(0));
+    LayerMergeOrderPop::loadOrders(); // recounted: the complete order sorts behind the other
+    ASSERT_EQ(LayerMergeOrderPop::datas.size(), 2u);
+    ASSERT_EQ(LayerMergeOrderPop::datas[1].rewardCount, 10);
+    const MergeOrderPopData second = LayerMergeOrderPop::datas[0];
+    EXPECT_TRUE(LayerMergeOrderPop::handIn(1));
     EXPECT_FALSE(board->holdsItem(5, 4));
     EXPECT_FALSE(LayerMergeStorage::hasItem(3, 5));
     EXPECT_EQ(MergeConfig::get(EMergeConfig::WaitingChests0), chests + 10);
@@ -178,6 +183,37 @@ TEST_F(MergeOrderPopTest, TheButtonOpensThePopupWhoseRowsShowTheOrders)
     EXPECT_EQ(CoinBalance::count(), 0);
     EXPECT_EQ(LayerMergeOrderPop::datas.size(), 4u);
     EXPECT_TRUE(popup->row(3)->rowNode()->isVisible());
+}
+
+} // namespace
+
+namespace
+{
+
+class MergeSeasonOneScreenTest : public testing_support::MergeTest
+{
+};
+
+TEST_F(MergeSeasonOneScreenTest, TheScreenTakesTheOrderPopupButtonAndTheMergeStore)
+{
+    for (int season : {0, 1})
+    {
+        SCOPED_TRACE(season);
+        MergeConfig::seasonForTests = season;
+        LayerMergeEntry* entry = openEntry();
+        EXPECT_EQ(entry->orderPopButton() != nullptr, season == 1);
+        EXPECT_EQ(entry->ordersButton() != nullptr, season == 0);
+        auto* store = eng::ui::Button::create();
+        store->setTag(2);
+        entry->addChild(store);
+        entry->onButton(store, eng::ui::TouchEvent::Ended);
+        eng::Node* opened = entry->childByName(LayerMergeStore::kNodeName);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_STREQ(opened->typeName(), season == 1 ? "LayerMergeStore" : "LayerMergeStoreSeaside");
+        entry->removeFromParent();
+        stepFrames(1);
+        LayerMergeOrderPop::datas.clear();
+    }
 }
 
 } // namespace
