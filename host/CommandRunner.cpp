@@ -17,6 +17,7 @@
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneMain.h"
 #include "src/core/CoinBalance.h"
+#include "src/merge/MergeConfig.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/FreeCoinsWatches.h"
 #include "src/core/LivesManager.h"
@@ -246,6 +247,8 @@ CommandRunner::Outcome CommandRunner::execute(std::string_view line)
         return press(args);
     if (command == "context-lost")
         return contextLost(args);
+    if (command == "merge-season")
+        return mergeSeason(args);
     if (command == "help")
     {
         out_ << hostUsage();
@@ -306,6 +309,16 @@ CommandRunner::Outcome CommandRunner::frames(std::string_view args)
                                   std::string(args) + "'");
     step(*n);
     out_ << "frames " << *n << ": frame " << eng::Stage::instance().frameCount() << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::mergeSeason(std::string_view args)
+{
+    const auto n = parseNumber<int>(args);
+    if (!n || (*n != 0 && *n != 1))
+        return fail("merge-season", "expects 0 or 1, got '" + std::string(args) + "'");
+    MergeConfig::seasonForTests = *n;
+    out_ << "merge-season " << *n << std::endl;
     return Outcome::Done;
 }
 

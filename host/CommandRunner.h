@@ -60,6 +60,8 @@ private:
     Outcome tap(std::string_view args);
     Outcome wait(std::string_view args);
     Outcome frames(std::string_view args);
+    /// The merge board's feature season for this run (players keep 0).
+    Outcome mergeSeason(std::string_view args);
     Outcome autoplay(std::string_view args);
     Outcome tree(std::string_view args);
     Outcome key(std::string_view args);

@@ -46,7 +46,7 @@ const char* hostUsage()
            "          key set [--double|--bool|--string] <name> <value> | clock +<seconds>[s|m|h|d] |\n"
            "          remote <index> <value> | buy <product index> | video [watched|closed] |\n"
            "          videostatus <n> | background | foreground | autoplay <levels> [--from <level>] |\n"
-           "          touch down|move|up <id> <x> <y> | press <key code> | context-lost |\n"
+           "          touch down|move|up <id> <x> <y> | press <key code> | context-lost | merge-season 0|1 |\n"
            "          snapshot <file.png> [<width> <height>] | event list | event start <type> |\n"
            "          event end <type> | help | quit\n";
 }

@@ -18,6 +18,7 @@
 #include "host/HostOptions.h"
 #include "platform/DesktopBridge.h"
 #include "platform/NativeHandlers.h"
+#include "src/merge/MergeConfig.h"
 #include "src/core/JavaCalls.h"
 #include "tests/common/StageTest.h"
 
@@ -151,6 +152,7 @@ TEST_F(CommandRunnerTest, BadInputIsReportedAndTheRunnerGoesOn)
         {"press 65536", "got '65536'"},
         {"press 12x", "press: expects"},
         {"context-lost now", "context-lost: takes no argument"},
+        {"merge-season 2", "merge-season: expects 0 or 1, got '2'"},
         {"event", "event: expects"},
         {"event list now", "event: expects"},
         {"event begin 5", "event: expects"},
@@ -479,6 +481,15 @@ TEST_F(CommandRunnerTest, TouchPressAndContextLostReachTheScene)
     EXPECT_EQ(runner_->framesStepped(), before + 2);
     EXPECT_EQ(takeOut(), "press 124: reported\ncontext-lost: renderer recreated, reported\n");
     eng::Notifications::instance().removeAllObservers(&recreated);
+}
+
+TEST_F(CommandRunnerTest, MergeSeasonSwitchesTheMergeFeatures)
+{
+    ASSERT_EQ(run("merge-season 1"), Outcome::Done);
+    EXPECT_EQ(MergeConfig::season(), 1);
+    ASSERT_EQ(run("merge-season 0"), Outcome::Done);
+    EXPECT_EQ(MergeConfig::season(), 0);
+    EXPECT_EQ(takeOut(), "merge-season 1\nmerge-season 0\n");
 }
 
 TEST_F(CommandRunnerTest, BackgroundAndForegroundReachTheApp)
