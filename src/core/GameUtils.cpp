@@ -122,6 +122,13 @@ std::string formatTimeLong(int secs)
     return eng::formatString("%dd  %02dh", secs / 86400, secs % 86400 / 3600);
 }
 
+std::string formatTimeDays(int secs)
+{
+    secs = nonNegative(secs);
+    const std::string clock = hms(secs % 86400 / 3600, secs / 60 % 60, secs % 60);
+    return secs < 86400 ? clock : eng::formatString("%dd ", secs / 86400) + clock;
+}
+
 // --- key-value store ---------------------------------------------------------------------------
 
 int getUserInt(std::string_view key, int def)

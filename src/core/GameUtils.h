@@ -40,6 +40,8 @@ std::string formatTime(int secs);
 std::string formatTimeShort(int secs);
 /// "HH:MM:SS" under a day, else "2d  05h".
 std::string formatTimeLong(int secs);
+/// "HH:MM:SS" under a day, else with the days in front: "2d 05:03:09".
+std::string formatTimeDays(int secs);
 
 // --- key-value store ---------------------------------------------------------------------------
 

@@ -56,6 +56,15 @@ void NodeEventIcon::openEvent()
         SceneMain::showStartPopup(startPopup_);
 }
 
+void NodeEventIcon::applyCountdownTheme()
+{
+    const int theme = GameConfig::ui_theme;
+    if (theme < 1 || theme > 6)
+        return;
+    button_->loadTextureNormal(countdownImage(theme));
+    label_->setTextColor({255, 255, 255});
+}
+
 const char* NodeEventIcon::countdownImage(int theme)
 {
     static constexpr const char* kImages[7] = {

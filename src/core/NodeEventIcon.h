@@ -36,6 +36,9 @@ protected:
     /// The sound of a tap.
     virtual const char* tapSound() const { return "twostoryOnto_htt_zoo"; }
     eng::ui::Button* button() const { return button_; }
+    /// Under ui themes 1 to 6 the button takes the theme's countdown background and the time left
+    /// turns white; theme 0 keeps the layout's look.
+    void applyCountdownTheme();
     /// The event's time left, below 0 while it does not run.
     int secondsLeft() const { return secondsLeft_(); }
     /// Adds the icon's count badge (string-table entry 121) at (40, 40) over the button, with its

@@ -1,6 +1,6 @@
 #include "src/events/NodeJackpotIcon.h"
 
-#include "src/core/GameConfig.h"
+#include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/events/SceneJackpot.h"
@@ -12,8 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-#include <algorithm>
-#include <cstdio>
 
 NodeJackpotIcon::NodeJackpotIcon() : NodeEventIcon(&SceneJackpot::getSecondsLeft, -1) {}
 
@@ -37,12 +35,7 @@ bool NodeJackpotIcon::init()
     }
     if (!NodeEventIcon::init())
         return false;
-    const int theme = GameConfig::ui_theme;
-    if (theme >= 1 && theme <= 6)
-    {
-        button()->loadTextureNormal(countdownImage(theme));
-        label()->setTextColor({255, 255, 255});
-    }
+    applyCountdownTheme();
     badgeText_ = addBadge(badge_, getTableString(1540));
     updateView();
     return true;
@@ -50,13 +43,7 @@ bool NodeJackpotIcon::init()
 
 std::string NodeJackpotIcon::formatCountdown(int seconds)
 {
-    const int s = std::max(seconds, 0);
-    char text[48];
-    if (s >= 86400)
-        std::snprintf(text, sizeof text, "%dd %02d:%02d:%02d", s / 86400, s % 86400 / 3600, s % 3600 / 60, s % 60);
-    else
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s % 3600 / 60, s % 60);
-    return text;
+    return formatTimeDays(seconds);
 }
 
 void NodeJackpotIcon::updateView()

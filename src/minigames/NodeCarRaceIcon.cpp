@@ -1,6 +1,5 @@
 #include "src/minigames/NodeCarRaceIcon.h"
 
-#include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StringTable.h"
@@ -40,12 +39,7 @@ bool NodeCarRaceIcon::init()
     effect_->setName(getTableString(3154));
     effect_->setVisible(false);
     addChild(effect_, 2);
-    const int theme = GameConfig::ui_theme;
-    if (theme >= 1 && theme <= 6)
-    {
-        button()->loadTextureNormal(countdownImage(theme));
-        label()->setTextColor({255, 255, 255});
-    }
+    applyCountdownTheme();
     updateView();
     return true;
 }

@@ -1,6 +1,6 @@
 #include "src/minigames/NodeShellIcon.h"
 
-#include "src/core/GameConfig.h"
+#include "src/core/GameUtils.h"
 #include "src/core/StringTable.h"
 #include "src/minigames/LayerShellEvent.h"
 
@@ -9,8 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-#include <algorithm>
-#include <cstdio>
 
 NodeShellIcon::NodeShellIcon() : NodeEventIcon(&LayerShellEvent::getSecondsLeft, -1) {}
 
@@ -27,25 +25,9 @@ bool NodeShellIcon::init()
     if (!NodeEventIcon::init())
         return false;
     addChild(badge_, 1);
-    const int theme = GameConfig::ui_theme;
-    if (theme >= 1 && theme <= 6)
-    {
-        button()->loadTextureNormal(countdownImage(theme));
-        label()->setTextColor({255, 255, 255});
-    }
+    applyCountdownTheme();
     updateView();
     return true;
-}
-
-std::string NodeShellIcon::countdownText(int seconds)
-{
-    const int s = std::max(seconds, 0);
-    char text[48];
-    if (s > 86399)
-        std::snprintf(text, sizeof text, "%dd %02d:%02d:%02d", s / 86400, s % 86400 / 3600, s % 3600 / 60, s % 60);
-    else
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s % 3600 / 60, s % 60);
-    return text;
 }
 
 void NodeShellIcon::updateView()
@@ -53,7 +35,7 @@ void NodeShellIcon::updateView()
     const int left = LayerShellEvent::getSecondsLeft();
     setVisible(left >= 0);
     if (label())
-        label()->setText(countdownText(left));
+        label()->setText(formatTimeDays(left));
     if (badge_)
         badge_->setVisible(eng::KeyValueStore::shared().getInt("shell_ticket", 10) > 9);
 }

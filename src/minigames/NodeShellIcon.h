@@ -12,8 +12,6 @@ public:
     const char* typeName() const override { return "NodeShellIcon"; }
     bool init() override;
     void updateView() override;
-    /// The countdown text of s seconds: days first from one day on.
-    static std::string countdownText(int seconds);
 
     /// The map scene the icon belongs to.
     void setScene(eng::Node* scene) { scene_ = scene; }

@@ -1,6 +1,5 @@
 #include "src/minigames/NodeStarTournamentIcon.h"
 
-#include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StringTable.h"
 #include "src/minigames/LayerStarTournamentEvent.h"
@@ -39,12 +38,7 @@ bool NodeStarTournamentIcon::init()
     if (!NodeEventIcon::init())
         return false;
     addChild(placeGroup_, 1);
-    const int theme = GameConfig::ui_theme;
-    if (theme >= 1 && theme <= 6)
-    {
-        button()->loadTextureNormal(countdownImage(theme));
-        label()->setTextColor({255, 255, 255});
-    }
+    applyCountdownTheme();
     eng::Notifications::instance().addObserver(this, "update_monthly_icon", [this] { updateView(); });
     updateView();
     return true;

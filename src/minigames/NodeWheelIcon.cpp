@@ -1,6 +1,5 @@
 #include "src/minigames/NodeWheelIcon.h"
 
-#include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StringTable.h"
 
@@ -20,12 +19,7 @@ bool NodeWheelIcon::init()
     if (!NodeEventIcon::init())
         return false;
     addChild(badge_, 1);
-    const int theme = GameConfig::ui_theme;
-    if (theme >= 1 && theme <= 6)
-    {
-        button()->loadTextureNormal(countdownImage(theme));
-        label()->setTextColor({255, 255, 255});
-    }
+    applyCountdownTheme();
     updateView();
     return true;
 }
