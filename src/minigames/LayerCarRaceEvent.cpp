@@ -43,12 +43,6 @@ void setText(eng::ui::Text* label, int id)
     LangText::setLangString(label, value);
 }
 
-int placeOf(int car)
-{
-    const auto ranking = R::getRanking();
-    return int(std::find(ranking.begin(), ranking.end(), car) - ranking.begin());
-}
-
 } // namespace
 
 LayerCarRaceEvent* LayerCarRaceEvent::create()

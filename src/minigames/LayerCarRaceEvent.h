@@ -59,6 +59,8 @@ public:
     /// Car indices (0 the player, 1..4 the rivals) by descending raw position; equal positions
     /// put the lower index first.
     static std::array<int, kCars> getRanking();
+    /// A car's 0-based place in the ranking.
+    static int placeOf(int car);
     /// The player's 0-based place; 0 while it has not moved.
     static int getPlayerPlace();
     /// A won level: every finished rival gains 1, then the player; saved in every case.

@@ -137,12 +137,15 @@ std::array<int, LayerCarRaceEvent::kCars> LayerCarRaceEvent::getRanking()
     return ranking;
 }
 
+int LayerCarRaceEvent::placeOf(int car)
+{
+    const auto ranking = getRanking();
+    return int(std::find(ranking.begin(), ranking.end(), car) - ranking.begin());
+}
+
 int LayerCarRaceEvent::getPlayerPlace()
 {
-    if (getPosition(0) < 1)
-        return 0;
-    const auto ranking = getRanking();
-    return int(std::find(ranking.begin(), ranking.end(), 0) - ranking.begin());
+    return getPosition(0) < 1 ? 0 : placeOf(0);
 }
 
 void LayerCarRaceEvent::advancePlayer()

@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 
-#include <algorithm>
 #include <string>
 
 using R = LayerCarRaceEvent;
@@ -52,12 +51,8 @@ void NodeCarRaceIcon::updateView()
         label()->setText(formatTime(left));
     if (!placeGroup_)
         return;
-    int place = 0;
-    if (R::getPosition(0) >= 1)
-    {
-        const auto ranking = R::getRanking();
-        place = int(std::find(ranking.begin(), ranking.end(), 0) - ranking.begin()) + 1;
-    }
+    // The place shows once the player's car has moved.
+    const int place = R::getPosition(0) >= 1 ? R::getPlayerPlace() + 1 : 0;
     placeGroup_->setVisible(place > 0);
     if (place > 0)
         placeText_->setText(std::to_string(place));
