@@ -75,3 +75,13 @@ void LayerMagicPairBoard::reset()
     values[size_t(slotIndex(MagicPairConfig::Level))] = kFirstLevel;
     configs.assign(std::move(values));
 }
+
+LayerMagicPairBoard* LayerMagicPairBoard::create()
+{
+    return eng::makeObject<LayerMagicPairBoard>();
+}
+
+bool LayerMagicPairBoard::init()
+{
+    return Node::init();
+}

@@ -5,6 +5,8 @@
 
 #include "src/core/StarList.h"
 
+#include "engine/scene/Node.h"
+
 enum class MagicPairConfig : int
 {
     Boosters = 0,
@@ -15,9 +17,11 @@ enum class MagicPairConfig : int
     GuideStep = 5,
 };
 
-class LayerMagicPairBoard
+class LayerMagicPairBoard : public eng::Node
 {
 public:
+    /// String-table entry naming the board in its parent.
+    static constexpr int kNameEntry = 5884;
     static constexpr int kConfigCount = 6;
     static constexpr const char* kConfigKey = "maigic_pair_config";
 
@@ -36,6 +40,11 @@ public:
     static int getMovesForLevel();
     /// Tickets 30, boosters 2, level 1, saved together.
     static void reset();
+
+    // --- the board ------------------------------------------------------------------------------
+    static LayerMagicPairBoard* create();
+    bool init() override;
+    const char* typeName() const override { return "LayerMagicPairBoard"; }
 
 private:
     static void ensureLoaded();

@@ -116,3 +116,13 @@ PlayProgress LayerMagicPairEvent::getPlayProgress()
 {
     return miniGamePlayProgress(getLevel(), LayerMagicPairBoard::readConfig(MagicPairConfig::Tickets));
 }
+
+LayerMagicPairEvent* LayerMagicPairEvent::create()
+{
+    return eng::makeObject<LayerMagicPairEvent>();
+}
+
+bool LayerMagicPairEvent::init()
+{
+    return Node::init();
+}

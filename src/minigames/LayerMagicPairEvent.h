@@ -3,6 +3,8 @@
 // window, tickets and the cost of each level, the popup rule, and the count of plays the tickets
 // pay for. The cost table and the count are shared with the monkey-run event.
 
+#include "engine/scene/Node.h"
+
 #include <array>
 
 /// How far a ticket balance goes from a level: the plays it pays in order, what is left over and
@@ -33,9 +35,11 @@ PlayProgress miniGamePlayProgress(int level, int tickets);
 /// `gap` seconds ago.
 bool miniGamePopupDue(int secondsLeft, bool canPlay, int shownAt, int gap);
 
-class LayerMagicPairEvent
+class LayerMagicPairEvent : public eng::Node
 {
 public:
+    /// String-table entry naming the entry layer in its parent.
+    static constexpr int kNameEntry = 3698;
     static constexpr int kWindow = 172800;
     static constexpr int kPopupGap = 900;
     static constexpr int kStartTickets = 30;
@@ -58,4 +62,9 @@ public:
     /// "magicpair_run_showtime" and slot 4 = now, in one store batch.
     static void markPopupShown();
     static PlayProgress getPlayProgress();
+
+    // --- the entry layer ------------------------------------------------------------------------
+    static LayerMagicPairEvent* create();
+    bool init() override;
+    const char* typeName() const override { return "LayerMagicPairEvent"; }
 };
