@@ -1056,7 +1056,15 @@ void SceneMain::buildStartChecks()
              SceneJackpot::markPopupShown();
              eng::Stage::instance().replaceScene(SceneJackpot::createScene(), 0.6f);
          }},
-        {"magic_pair", StartGate::AfterLevel, {}, {}},
+        {"magic_pair", StartGate::AfterLevel, [] { return LayerMagicPairEvent::shouldShowPopup(); },
+         [this]
+         {
+             LayerMagicPairEvent::markPopupShown();
+             const std::string name = getTableString(LayerMagicPairEvent::kNameEntry);
+             if (childByName(name) == nullptr)
+                 if (LayerMagicPairEvent* pair = LayerMagicPairEvent::create())
+                     addChild(pair, 0, name);
+         }},
         {"monkey_run", StartGate::AfterLevel, [] { return LayerMonkeyRunEvent::shouldShowPopup(); },
          [this] { openMonkeyRunLobby(); }},
         {"dream_dash", StartGate::AfterLevel, [] { return DreamDashLayer::shouldShowPopup(); },

@@ -1,11 +1,26 @@
 #pragma once
 // The magic pair event's queries over its config list (LayerMagicPairBoard::configs): the two-day
 // window, tickets and the cost of each level, the popup rule, and the count of plays the tickets
-// pay for. The cost table and the count are shared with the monkey-run event.
+// pay for. The cost table and the count are shared with the monkey-run event. Its entry screen:
+// the path of 8 levels and 4 chests with a progress bar, a paid play into the board, and the
+// level-complete sequence when a cleared board comes back.
 
-#include "engine/scene/Node.h"
+#include "src/minigames/LayerMiniGamePath.h"
+
+#include "engine/base/RefCounted.h"
 
 #include <array>
+#include <functional>
+#include <string_view>
+
+namespace eng
+{
+class Skeleton;
+}
+namespace eng::ui
+{
+class ProgressBar;
+}
 
 /// How far a ticket balance goes from a level: the plays it pays in order, what is left over and
 /// the cost of the next play.
@@ -35,7 +50,7 @@ PlayProgress miniGamePlayProgress(int level, int tickets);
 /// `gap` seconds ago.
 bool miniGamePopupDue(int secondsLeft, bool canPlay, int shownAt, int gap);
 
-class LayerMagicPairEvent : public eng::Node
+class LayerMagicPairEvent : public LayerMiniGamePath
 {
 public:
     /// String-table entry naming the entry layer in its parent.
@@ -64,7 +79,45 @@ public:
     static PlayProgress getPlayProgress();
 
     // --- the entry layer ------------------------------------------------------------------------
+    static constexpr const char* kRootName = "MagicPairEventRoot";
+    /// String-table entries of the entry layer's layout and of a level node's and a chest's timeline.
+    static constexpr int kLayoutEntry = 5910;
+    static constexpr int kLevelTimelineEntry = 5911;
+    static constexpr int kChestTimelineEntry = 5912;
+    /// The bar's percent standing at level 1..8, and reaching the chest after level 2, 4, 6, 8.
+    static constexpr std::array<float, 8> kBarPercent = {5, 13, 30, 38, 55, 64, 80, 89};
+    static constexpr std::array<float, 4> kChestPercent = {22, 48, 73, 100};
+
+    LayerMagicPairEvent();
     static LayerMagicPairEvent* create();
     bool init() override;
     const char* typeName() const override { return "LayerMagicPairEvent"; }
+
+    eng::ui::ProgressBar* bar() const { return bar_; }
+
+protected:
+    int storedLevel() const override { return getLevel(); }
+    int tickets() const override { return getTickets(); }
+    int ticketCost() const override { return getTicketCost(); }
+    int secondsLeft() const override { return getSecondsLeft(); }
+    bool levelWon() const override;
+    void closeWonLevel(int level) override;
+    eng::Node* makeChestClaim(int level) override;
+    eng::Node* makeRestart() override;
+    const char* restartName() const override;
+    eng::Node* makeShop() override;
+    eng::Node* makeHelp() override;
+    void startPlay() override;
+    std::string_view eventName() const override { return "magic pair"; }
+
+    void showProgressAt(int level) override;
+    void moveProgressToNext(int level, std::function<void()> then) override;
+    void moveProgressToChest(int level) override;
+    void onLevelNodePlays(int level) override;
+
+private:
+    void runBar(float from, float to, std::function<void()> then);
+
+    eng::ui::ProgressBar* bar_ = nullptr;
+    eng::Skeleton* skeleton_ = nullptr;
 };
