@@ -5,13 +5,17 @@
 
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
+#include "src/core/NodeCoins.h"
 #include "src/core/StarList.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
+#include "src/farm/FarmPopup.h"
 #include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/LayerMergeBuildAddPopup.h"
 #include "src/merge/LayerMergeChestOffer.h"
 #include "src/merge/LayerMergeGuide.h"
+#include "src/merge/LayerMergeItemBirthInfo.h"
+#include "src/merge/LayerMergeItemInfo.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeCollection.h"
 #include "src/merge/LayerMergeStorage.h"
@@ -573,27 +577,33 @@ bool LayerMergeBoard::checkShowWelcomeBack()
     MergeConfig::set(EMergeConfig::LastVisit, now);
     if (previous == 0 || now - previous <= 172800)
         return false;
+    eng::Node* entry = entryLayer();
+    if (entry == nullptr)
+        return false;
+    if (entry->childByName(LayerMergeGuide::kNodeName) == nullptr)
+        entry->addChild(LayerMergeGuide::create(), 0, LayerMergeGuide::kNodeName);
+    return true;
+}
+
+eng::Node* LayerMergeBoard::entryLayer() const
+{
     for (eng::Node* n = parent(); n != nullptr; n = n->parent())
         if (dynamic_cast<LayerMergeEntry*>(n) != nullptr)
-        {
-            if (n->childByName(LayerMergeGuide::kNodeName) == nullptr)
-                n->addChild(LayerMergeGuide::create(), 0, LayerMergeGuide::kNodeName);
-            return true;
-        }
-    return false;
+            return n;
+    return nullptr;
+}
+
+eng::Vec2 LayerMergeBoard::coinTarget() const
+{
+    return coinTarget_ ? coinTarget_() : NodeCoins::endPos;
 }
 
 void LayerMergeBoard::showAddItems()
 {
     if (MergeConfig::getPlateAddItems().empty() || countFreeCells() == 0)
         return;
-    for (eng::Node* n = parent(); n != nullptr; n = n->parent())
-        if (dynamic_cast<LayerMergeEntry*>(n) != nullptr)
-        {
-            if (n->childByName(LayerMergeBuildAddPopup::kNodeName) == nullptr)
-                n->addChild(LayerMergeBuildAddPopup::create(), 0, LayerMergeBuildAddPopup::kNodeName);
-            return;
-        }
+    if (eng::Node* entry = entryLayer(); entry != nullptr && entry->childByName(LayerMergeBuildAddPopup::kNodeName) == nullptr)
+        entry->addChild(LayerMergeBuildAddPopup::create(), 0, LayerMergeBuildAddPopup::kNodeName);
 }
 
 void LayerMergeBoard::showChestOffer()
@@ -601,14 +611,29 @@ void LayerMergeBoard::showChestOffer()
     for (EMergeConfig slot : {EMergeConfig::WaitingChests0, EMergeConfig::WaitingChests1, EMergeConfig::WaitingChests2})
         if (MergeConfig::get(slot) > 0)
         {
-            if (parent() != nullptr)
-                for (eng::Node* n = parent(); n != nullptr; n = n->parent())
-                    if (dynamic_cast<LayerMergeEntry*>(n) != nullptr)
-                    {
-                        if (n->childByName(LayerMergeChestOffer::kNodeName) == nullptr)
-                            n->addChild(LayerMergeChestOffer::create(), 0, LayerMergeChestOffer::kNodeName);
-                        return;
-                    }
+            if (eng::Node* entry = entryLayer(); entry != nullptr && entry->childByName(LayerMergeChestOffer::kNodeName) == nullptr)
+                entry->addChild(LayerMergeChestOffer::create(), 0, LayerMergeChestOffer::kNodeName);
             return;
         }
+}
+
+void LayerMergeBoard::showItemInfo(MergeItemData item)
+{
+    openItemInfo(entryLayer(), item);
+}
+
+void LayerMergeBoard::openItemInfo(eng::Node* host, MergeItemData item)
+{
+    if (item.type == 0 || host == nullptr)
+        return;
+    if (item.type >= 26 && item.type <= 28)
+    {
+        LayerMergeItemBirthInfo* popup = LayerMergeItemBirthInfo::create();
+        if (farm_popup::addOnce(host, popup, 1, LayerMergeItemBirthInfo::kNodeName))
+            popup->setType(item.type, item.level);
+        return;
+    }
+    LayerMergeItemInfo* popup = LayerMergeItemInfo::create();
+    if (farm_popup::addOnce(host, popup, 1, LayerMergeItemInfo::kNodeName))
+        popup->setType(item.type, item.level);
 }

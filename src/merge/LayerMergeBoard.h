@@ -119,6 +119,11 @@ public:
     void showAddItems();
     /// Opens the chest offer when chests wait (slots 52..54).
     void showChestOffer();
+    /// Opens the information popup of the item's chain over the merge screen (the generator
+    /// popup for chains 26..28), set to the item; nothing for chain 0 or without a screen.
+    void showItemInfo(MergeItemData item);
+    /// The same popups on host, at draw order 1 under their names.
+    static void openItemInfo(eng::Node* host, MergeItemData item);
 
     // --- play rules ----------------------------------------------------------------------------
 
@@ -134,8 +139,11 @@ public:
     void setSelectionCallback(std::function<void(NodeMergeItem*, int, int)> fn) { onSelect_ = std::move(fn); }
     /// Where coins items fly to (world space); by default the coin counter's spot.
     void setCoinTarget(std::function<eng::Vec2()> target) { coinTarget_ = std::move(target); }
+    eng::Vec2 coinTarget() const;
 
 private:
+    /// The merge screen holding the board, or null.
+    eng::Node* entryLayer() const;
     void firstFill();
     void flyIn(NodeMergeItem* item, eng::Vec2 from, float delay, float peakScale, float settle);
     void collectCoins(NodeMergeItem* item);

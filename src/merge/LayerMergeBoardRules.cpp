@@ -100,7 +100,7 @@ void LayerMergeBoard::collectCoins(NodeMergeItem* item)
     const int coins = NodeMergeItem::getCoinsReward(item->level());
     eng::Node* layer = scene() != nullptr ? static_cast<eng::Node*>(scene()) : this;
     const eng::Vec2 from = item->cellWorld();
-    const eng::Vec2 to = coinTarget_ ? coinTarget_() : NodeCoins::endPos;
+    const eng::Vec2 to = coinTarget();
     // Paid at once; the cell takes no further tap and is saved as empty in the same moment.
     NodeCoins::showAddEffect(layer, layer->toNode(from), layer->toNode(to), coins);
     leaveCell(item, kCoinsLeaveSeconds);

@@ -8,6 +8,7 @@
 #include "src/farm/FarmPopup.h"
 #include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/LayerMergeBuild.h"
+#include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"
 
 #include "engine/actions/Actions.h"
@@ -32,7 +33,7 @@ bool LayerMergeBuildReward::init()
     if (!Node::init())
         return false;
     reward_ = rewardCoins;
-    const PopupParts parts = openPopupLayout(this, getTableString(6792), 0, 55, 170, "twostoryOnto_sha_multiuser");
+    const PopupParts parts = openPopupLayout(this, getTableString(MergeConfig::season() == 1 ? 6793 : 6792), 0, 55, 170, "twostoryOnto_sha_multiuser");
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     const bool english = LangText::getLanguageIndex() == 0;

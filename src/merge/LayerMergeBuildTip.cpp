@@ -5,6 +5,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmPopup.h"
+#include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"
 
 #include "engine/actions/Actions.h"
@@ -24,7 +25,7 @@ bool LayerMergeBuildTip::init()
 {
     if (!Node::init())
         return false;
-    const PopupParts parts = openPopupLayout(this, getTableString(6407), 0, 108, 170, "twostoryOnto_cra_equality");
+    const PopupParts parts = openPopupLayout(this, getTableString(MergeConfig::season() == 1 ? 6409 : 6407), 0, 108, 170, "twostoryOnto_cra_equality");
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     const bool english = LangText::getLanguageIndex() == 0;
@@ -37,8 +38,9 @@ bool LayerMergeBuildTip::init()
     const int texts[][2] = {{152, 430}, {153, 431}, {154, 432}};
     for (const auto& [entry, id] : texts)
         LangText::setLangStringFormat(at<eng::ui::Text>(panel, entry), id, 3);
-    LangText::setLangString(eng::ui::child<eng::ui::Text>(at<eng::Node>(panel, 6418), "Text"),
-                            LangText::getString("hit_merge.csv", 99));
+    if (MergeConfig::season() == 0)
+        LangText::setLangString(eng::ui::child<eng::ui::Text>(at<eng::Node>(panel, 6418), "Text"),
+                                LangText::getString("hit_merge.csv", 99));
     eng::ui::Button* closeButton = at<eng::ui::Button>(panel, 50);
     farm_popup::wire(closeButton, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButtonCloseTheme(closeButton);

@@ -19,6 +19,8 @@
 #include "src/merge/ItemMergeDailyReward.h"
 #include "src/merge/ItemMergeOrderIcon.h"
 #include "src/merge/ItemMergeOrderPopIcon.h"
+#include "src/merge/ItemMergeRubyCount.h"
+#include "src/merge/ItemMergeRubyMarketButton.h"
 #include "src/merge/ItemMergeStorageButton.h"
 #include "src/merge/ItemMergeTips.h"
 #include "src/merge/LayerMergeHelp.h"
@@ -229,15 +231,24 @@ bool LayerMergeEntry::init()
     collection_ = ItemMergeCollectionIcon::create();
     collection_->setNodes(at<eng::Node>(panel_, 6833), this);
 
+    eng::Node* rubyCountNode = at<eng::Node>(topBar, ItemMergeRubyCount::kHolderEntry);
+    eng::Node* rubyMarketNode = at<eng::Node>(buildColumn, ItemMergeRubyMarketButton::kHolderEntry);
     if (MergeConfig::season() == 1)
     {
         orderPop_ = ItemMergeOrderPopIcon::create();
         orderPop_->setNodes(at<eng::Node>(panel_, 6834), this);
+        rubyCount_ = ItemMergeRubyCount::create();
+        rubyCount_->setNodes(rubyCountNode, this);
+        rubyMarket_ = ItemMergeRubyMarketButton::create();
+        rubyMarket_->setNodes(rubyMarketNode, this);
     }
     else
     {
         orders_ = ItemMergeOrderIcon::create();
         orders_->setNodes(at<eng::Node>(panel_, 6834), this);
+        // The first season's screen has no rubies: their places in the layout stay empty.
+        merge_ui::setShown(rubyCountNode, false);
+        merge_ui::setShown(rubyMarketNode, false);
     }
 
     coinImage_ = at<eng::Node>(topBar, 317);

@@ -30,6 +30,8 @@ class ItemMergeCollectionIcon;
 class ItemMergeDailyReward;
 class ItemMergeOrderIcon;
 class ItemMergeOrderPopIcon;
+class ItemMergeRubyCount;
+class ItemMergeRubyMarketButton;
 class ItemMergeStorageButton;
 class ItemMergeTips;
 class LayerMergeBoard;
@@ -73,6 +75,9 @@ public:
     ItemMergeOrderIcon* ordersButton() const { return orders_; }
     /// The order popup's button, in place of the orders button in the second season.
     ItemMergeOrderPopIcon* orderPopButton() const { return orderPop_; }
+    /// The rubies counter and the ruby market's button, second season only.
+    ItemMergeRubyCount* rubyCount() const { return rubyCount_; }
+    ItemMergeRubyMarketButton* rubyMarketButton() const { return rubyMarket_; }
     ItemMergeCollectionIcon* collectionIcon() const { return collection_; }
     ItemMergeBuildIcon* buildIcon() const { return buildIcon_; }
     ItemMergeAddItemButton* addItemsButton() const { return addItems_; }
@@ -94,6 +99,8 @@ private:
     NodeMergeItemInfoBar* infoBar_ = nullptr;
     ItemMergeOrderIcon* orders_ = nullptr;
     ItemMergeOrderPopIcon* orderPop_ = nullptr;
+    ItemMergeRubyCount* rubyCount_ = nullptr;
+    ItemMergeRubyMarketButton* rubyMarket_ = nullptr;
     ItemMergeCollectionIcon* collection_ = nullptr;
     ItemMergeBuildIcon* buildIcon_ = nullptr;
     ItemMergeAddItemButton* addItems_ = nullptr;

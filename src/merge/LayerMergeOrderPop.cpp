@@ -1,6 +1,7 @@
 #include "src/merge/LayerMergeOrderPop.h"
 
 #include "src/core/GameEffects.h"
+#include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
@@ -12,6 +13,7 @@
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"
+#include "src/merge/NodeMergeItem.h"
 #include "src/merge/NodeMergeOrderPopRow.h"
 
 #include "engine/scene/Notifications.h"
@@ -172,20 +174,44 @@ void LayerMergeOrderPop::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent e
         ItemMergeTips::showCall(LangText::getStringById(423));
         return;
     }
-    const GameItem reward = order.rewardItem;
+    const MergeOrderPopData handed = order;
+    NodeMergeOrderPopRow* row = rows_[size_t(i)];
+    const eng::Vec2 from = row != nullptr ? row->rewardWorld() : eng::Vec2{};
     refreshAllowed = false;
-    const bool done = handIn(i);
+    const bool done = handIn(i, &held_);
     refreshAllowed = true;
     if (done)
-    {
-        const int kind = toInt(reward);
-        if (board != nullptr)
-        {
-            if (kind >= 45 && kind <= 47)
-                board->showChestOffer();
-            else
-                board->showAddItems();
-        }
-    }
+        showHandIn(handed, from);
     updateView();
+}
+
+void LayerMergeOrderPop::showHandIn(const MergeOrderPopData& order, eng::Vec2 from)
+{
+    LayerMergeBoard* board = LayerMergeBoard::instance;
+    const int reward = toInt(order.rewardItem);
+    if (reward >= 45 && reward <= 47)
+    {
+        if (board != nullptr)
+            board->showChestOffer();
+        return;
+    }
+    if (NodeMergeItem::getMergeData(order.rewardItem).type >= 1)
+    {
+        if (board != nullptr)
+            board->showAddItems();
+        return;
+    }
+    // The screen holding the popup carries the flight, towards its coin counter (rubies sit 230
+    // to the right of it).
+    eng::Node* screen = parent() != nullptr ? parent() : this;
+    eng::Vec2 to = board != nullptr ? board->coinTarget() : NodeCoins::endPos;
+    if (order.rewardItem == GameItem::Coins)
+    {
+        NodeCoins::showPaidEffect(screen, screen->toNode(from), screen->toNode(to), order.rewardCount, &held_);
+        return;
+    }
+    if (reward == 48)
+        to.x += 230.0f;
+    GameItemStore::flyPaidItemEffect(order.rewardItem, screen, screen->toNode(from), screen->toNode(to),
+                                     order.rewardCount, 1.0f, true);
 }

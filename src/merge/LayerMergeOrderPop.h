@@ -6,8 +6,10 @@
 // them are held now, and pays and replaces the order in the same write.
 
 #include "src/core/GameItem.h"
+#include "src/core/HeldCoins.h"
 #include "src/merge/MergeItemData.h"
 
+#include "engine/base/Math.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Timeline.h"
@@ -62,8 +64,9 @@ public:
     static int orderCount();
     /// Hands order i in: when every item is held now (board outside a bubble, or storage), takes
     /// them (board first), pays the reward and puts a new order at the front, in one write.
-    /// Otherwise takes and pays nothing. Whether it was handed in.
-    static bool handIn(int i);
+    /// Otherwise takes and pays nothing. Whether it was handed in. Paid coins are added to
+    /// `held`, for the flight that shows them.
+    static bool handIn(int i, HeldCoins* held = nullptr);
 
     static LayerMergeOrderPop* create();
     bool init() override;
@@ -82,7 +85,13 @@ public:
     bool refreshAllowed = true;
 
 private:
+    /// Shows the reward of a hand-in, paid already, flying from the row to its counter (rubies
+    /// and other goods; coins as coins) or as the board's popup of waiting chests or items.
+    void showHandIn(const MergeOrderPopData& order, eng::Vec2 from);
+
     eng::Ptr<eng::ui::Timeline> timeline_;
+    /// Coins of hand-ins held back from the counters until their flight lands.
+    HeldCoins held_;
     std::array<NodeMergeOrderPopRow*, kMaxOrders> rows_{};
     eng::Node* scroll_ = nullptr;
     eng::ui::Button* refresh_ = nullptr;

@@ -213,7 +213,7 @@ void LayerMergeOrderPop::removeOrder(const MergeOrderPopData& order)
         datas.erase(it);
 }
 
-bool LayerMergeOrderPop::handIn(int i)
+bool LayerMergeOrderPop::handIn(int i, HeldCoins* held)
 {
     if (i < 0 || size_t(i) >= datas.size())
         return false;
@@ -250,7 +250,11 @@ bool LayerMergeOrderPop::handIn(int i)
         for (int k = 0; k < order.rewardCount; ++k)
             MergeConfig::addItemsToPlate(merge.type, merge.level);
     else
+    {
+        if (held != nullptr && order.rewardItem == GameItem::Coins)
+            held->add(order.rewardCount); // the counters show them as the coins land
         GameItemStore::addCount(order.rewardItem, order.rewardCount);
+    }
     batch.commit();
     return true;
 }

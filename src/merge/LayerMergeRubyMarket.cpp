@@ -10,6 +10,7 @@
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmPopup.h"
 #include "src/merge/LayerMergeBoard.h"
+#include "src/merge/LayerMergeItemInfo.h"
 #include "src/merge/LayerMergeStore.h"
 #include "src/merge/MergeUi.h"
 #include "src/merge/NodeMergeItem.h"
@@ -76,7 +77,8 @@ bool LayerMergeRubyMarket::init()
         r.node = eng::ui::child<eng::Node>(panel, getTableString(102) + std::to_string(e));
         r.title = at<eng::ui::Text>(r.node, 89);
         r.item = at<eng::ui::Image>(r.node, 641);
-        farm_popup::wire(at<eng::ui::Button>(at<eng::Node>(r.node, 6624), 828), kFirstInfoTag + e, handler);
+        r.info = at<eng::ui::Button>(at<eng::Node>(r.node, 6624), 828);
+        farm_popup::wire(r.info, kFirstInfoTag + e, handler);
         r.soldOut = at<eng::Node>(r.node, 6626);
         LangText::setLangString(eng::ui::child<eng::ui::Text>(r.soldOut, "Text"), merge_ui::text(98));
         r.discount = at<eng::Node>(r.node, 6627);
@@ -246,6 +248,19 @@ void LayerMergeRubyMarket::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent
         refresh();
     else if (tag >= kFirstBuyTag && tag < kFirstBuyTag + MergeConfig::kRubyOffers)
         buy(tag - kFirstBuyTag);
+    else if (tag >= kFirstInfoTag && tag < kFirstInfoTag + MergeConfig::kRubyOffers)
+        showInfo(tag - kFirstInfoTag);
+}
+
+void LayerMergeRubyMarket::showInfo(int offer)
+{
+    const auto offers = MergeConfig::getRubyMarketOffers();
+    if (offer < 0 || size_t(offer) >= offers.size())
+        return;
+    eng::Node* host = parent() != nullptr ? parent() : this;
+    LayerMergeItemInfo* popup = LayerMergeItemInfo::create();
+    if (farm_popup::addOnce(host, popup, 1, LayerMergeItemInfo::kNodeName))
+        popup->setType(offers[size_t(offer)].type, offers[size_t(offer)].level);
 }
 
 LayerMergeRubyMarketOpen* LayerMergeRubyMarketOpen::create()

@@ -42,12 +42,15 @@ public:
     bool buy(int offer);
     /// Takes 20 rubies for new offers; short of them, opens the merge store.
     bool refresh();
+    /// Opens the item information popup of offer o's item beside the market.
+    void showInfo(int offer);
 
     struct Row
     {
         eng::Node* node = nullptr;
         eng::ui::Text* title = nullptr;
         eng::ui::Image* item = nullptr;
+        eng::ui::Button* info = nullptr;
         eng::Node* soldOut = nullptr;
         eng::Node* discount = nullptr;
         eng::ui::Text* discountText = nullptr;

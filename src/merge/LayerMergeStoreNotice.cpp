@@ -4,6 +4,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmPopup.h"
+#include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"
 
 #include "engine/ui/Button.h"
@@ -23,7 +24,7 @@ bool LayerMergeStoreNotice::init()
 {
     if (!Node::init())
         return false;
-    const PopupParts parts = openPopupLayout(this, getTableString(6296), 0, 20);
+    const PopupParts parts = openPopupLayout(this, getTableString(MergeConfig::season() == 1 ? 6294 : 6296), 0, 20);
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };

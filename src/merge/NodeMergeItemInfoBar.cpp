@@ -9,8 +9,6 @@
 #include "src/farm/FarmPopup.h"
 #include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/LayerMergeBoard.h"
-#include "src/merge/LayerMergeItemBirthInfo.h"
-#include "src/merge/LayerMergeItemInfo.h"
 #include "src/merge/LayerMergeStore.h"
 #include "src/merge/LayerMergeStoreSeaside.h"
 #include "src/merge/LayerMergeVideoOffer.h"
@@ -433,19 +431,9 @@ void NodeMergeItemInfoBar::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent
 
 void NodeMergeItemInfoBar::openInformation()
 {
-    if (selected_ == nullptr || selected_->isEmpty() || parentNode_ == nullptr)
+    if (selected_ == nullptr || selected_->isEmpty())
         return;
-    const int t = selected_->type();
-    if (t >= 26 && t <= 28)
-    {
-        LayerMergeItemBirthInfo* popup = LayerMergeItemBirthInfo::create();
-        if (farm_popup::addOnce(parentNode_, popup, 1, LayerMergeItemBirthInfo::kNodeName))
-            popup->setType(t, selected_->level());
-        return;
-    }
-    LayerMergeItemInfo* popup = LayerMergeItemInfo::create();
-    if (farm_popup::addOnce(parentNode_, popup, 1, LayerMergeItemInfo::kNodeName))
-        popup->setType(t, selected_->level());
+    LayerMergeBoard::openItemInfo(parentNode_, {selected_->type(), selected_->level()});
 }
 
 void NodeMergeItemInfoBar::sell()

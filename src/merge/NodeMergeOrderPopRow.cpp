@@ -2,7 +2,10 @@
 
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
+#include "src/farm/FarmPopup.h"
+#include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeOrderPop.h"
 #include "src/merge/MergeUi.h"
 #include "src/merge/NodeMergeItem.h"
@@ -20,6 +23,8 @@ using merge_ui::setShown;
 namespace
 {
 constexpr int kRewardTag = 101;
+constexpr int kRewardInfoTag = 1;
+constexpr int kFirstItemInfoTag = 2;
 
 /// The row title of a reward, by its text in the merge texts.
 int rewardTitle(int reward)
@@ -44,6 +49,7 @@ NodeMergeOrderPopRow* NodeMergeOrderPopRow::create()
 void NodeMergeOrderPopRow::setNodes(eng::Node* row)
 {
     row_ = row;
+    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
     eng::Node* content = at<eng::Node>(row, 170);
     incompleteLook_ = at<eng::Node>(content, 6337);
     completeLook_ = at<eng::Node>(content, 6338);
@@ -56,6 +62,8 @@ void NodeMergeOrderPopRow::setNodes(eng::Node* row)
         s.image = at<eng::ui::Image>(s.node, 641);
         s.text = at<eng::ui::Text>(s.node, 254);
         s.check = at<eng::Node>(s.node, 1062);
+        s.info = at<eng::ui::Button>(s.node, 828);
+        farm_popup::wire(s.info, kFirstItemInfoTag + j, handler);
     }
     complete_ = at<eng::ui::Button>(content, 284);
     UiTheme::updateButton85Theme(complete_);
@@ -67,6 +75,34 @@ void NodeMergeOrderPopRow::setNodes(eng::Node* row)
     incompleteTitle_ = at<eng::ui::Text>(content, 6350);
     rewardHolder_ = at<eng::Node>(content, 6351);
     rewardInfo_ = at<eng::ui::Button>(rewardHolder_, 828);
+    farm_popup::wire(rewardInfo_, kRewardInfoTag, handler);
+}
+
+eng::Vec2 NodeMergeOrderPopRow::rewardWorld() const
+{
+    if (rewardHolder_ == nullptr)
+        return {};
+    const eng::Size size = rewardHolder_->contentSize();
+    const eng::Vec2 anchor = rewardHolder_->anchor();
+    return rewardHolder_->toWorld({anchor.x * size.width, anchor.y * size.height});
+}
+
+void NodeMergeOrderPopRow::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
+{
+    if (!popupButtonFeedback(widget, event) || order_ == nullptr)
+        return;
+    LayerMergeBoard* board = LayerMergeBoard::instance;
+    if (board == nullptr)
+        return;
+    const int tag = widget->tag();
+    if (tag == kRewardInfoTag)
+    {
+        board->showItemInfo(NodeMergeItem::getMergeData(order_->rewardItem));
+        return;
+    }
+    const size_t j = size_t(tag - kFirstItemInfoTag);
+    if (tag >= kFirstItemInfoTag && j < order_->items.size())
+        board->showItemInfo({order_->items[j].type, order_->items[j].level});
 }
 
 void NodeMergeOrderPopRow::updateView()

@@ -2,6 +2,7 @@
 // One row of the order popup: the order's one to three items with their held marks, the reward
 // and the complete button.
 
+#include "engine/base/Math.h"
 #include "engine/scene/Node.h"
 
 #include <array>
@@ -11,6 +12,8 @@ namespace eng::ui
 class Button;
 class Image;
 class Text;
+class Widget;
+enum class TouchEvent;
 } // namespace eng::ui
 
 class LayerMergeOrderPop;
@@ -28,8 +31,14 @@ public:
     void setOrder(const MergeOrderPopData* order) { order_ = order; }
     void setPopup(LayerMergeOrderPop* popup) { popup_ = popup; }
     void updateView();
+    /// The info buttons: tag 1 the reward's item, tags 2..4 the order's items.
+    void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+    /// The reward holder's anchor point in world space, where the reward's flight starts.
+    eng::Vec2 rewardWorld() const;
 
     eng::Node* rowNode() const { return row_; }
+    eng::ui::Button* rewardInfoButton() const { return rewardInfo_; }
+    eng::ui::Button* itemInfoButton(int j) const { return slots_[size_t(j)].info; }
     eng::ui::Button* completeButton() const { return complete_; }
     eng::Node* slot(int j) const { return slots_[size_t(j)].node; }
     eng::Node* checkMark(int j) const { return slots_[size_t(j)].check; }
@@ -43,6 +52,7 @@ private:
         eng::ui::Image* image = nullptr;
         eng::ui::Text* text = nullptr;
         eng::Node* check = nullptr;
+        eng::ui::Button* info = nullptr;
     };
     const MergeOrderPopData* order_ = nullptr;
     LayerMergeOrderPop* popup_ = nullptr;
