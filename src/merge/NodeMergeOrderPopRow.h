@@ -29,6 +29,7 @@ public:
 
     void setNodes(eng::Node* row);
     void setOrder(const MergeOrderPopData* order) { order_ = order; }
+    const MergeOrderPopData* order() const { return order_; }
     void setPopup(LayerMergeOrderPop* popup) { popup_ = popup; }
     void updateView();
     /// The info buttons: tag 1 the reward's item, tags 2..4 the order's items.
