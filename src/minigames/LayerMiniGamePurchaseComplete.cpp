@@ -32,6 +32,12 @@ int LayerMiniGamePurchaseComplete::storedPurchaseTarget()
     return eng::KeyValueStore::shared().getInt(kTargetKey, purchaseTarget);
 }
 
+std::string LayerMiniGamePurchaseComplete::layoutForTheme(int theme)
+{
+    const int own = theme >= 1 && theme <= 6 ? theme : 3;
+    return "Theme" + std::to_string(own) + "/LayerMiniGamePurchaseComplete.csb";
+}
+
 LayerMiniGamePurchaseComplete* LayerMiniGamePurchaseComplete::create()
 {
     return eng::makeObject<LayerMiniGamePurchaseComplete>();
@@ -42,8 +48,7 @@ bool LayerMiniGamePurchaseComplete::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    // Every theme shows the one layout.
-    const PopupParts parts = openPopupLayout(this, "Theme3/LayerMiniGamePurchaseComplete.csb", 0, 35, 170, "");
+    const PopupParts parts = openPopupLayout(this, layoutForTheme(GameConfig::ui_theme), 0, 35, 170, "");
     parts.root->setName(kRootName);
     timeline_ = parts.timeline;
     for (const char* name : {"Close", "Confirm"})

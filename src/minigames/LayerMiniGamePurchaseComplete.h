@@ -10,6 +10,7 @@
 #include "engine/ui/Timeline.h"
 
 #include <array>
+#include <string>
 
 namespace eng::ui
 {
@@ -33,6 +34,10 @@ public:
     static void setPurchaseTarget(int target);
     /// The stored target; the in-memory one while none was stored.
     static int storedPurchaseTarget();
+
+    /// The popup's layout of a UI theme: "Theme<n>/LayerMiniGamePurchaseComplete.csb" for themes
+    /// 1..6, theme 3's for any other.
+    static std::string layoutForTheme(int theme);
 
     static LayerMiniGamePurchaseComplete* create();
     bool init() override;

@@ -6,6 +6,7 @@
 #include "src/minigames/LayerMagicPairEvent.h"
 
 #include "src/core/CoinBalance.h"
+#include "src/core/GameConfig.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
@@ -17,7 +18,9 @@
 #include "src/minigames/LayerMagicPairHelp.h"
 #include "src/minigames/LayerMagicPairRestart.h"
 #include "src/minigames/LayerMagicPairShop.h"
+#include "src/minigames/LayerMiniGamePurchaseComplete.h"
 #include "src/minigames/NodeMagicPairIcon.h"
+#include "src/runner/LayerMonkeyRunEvent.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include "engine/base/Clock.h"
@@ -25,6 +28,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
@@ -300,6 +304,42 @@ TEST_F(MagicPairEntryTest, TheMapIconOpensTheEntryLayerOnceAndHidesWhenTheWindow
     eng::Clock::advance(100);
     stepSeconds(1.1);
     EXPECT_FALSE(icon->isVisible());
+}
+
+TEST_F(MagicPairEntryTest, TheRestartAndPurchasePopupsTakeTheirThemesLayout)
+{
+    struct Case
+    {
+        int theme;
+        const char* pairRestart;
+        const char* monkeyRestart;
+        const char* purchase;
+    };
+    const Case cases[] = {
+        {0, "festival/moth_parameter.csb", "spirit/moth_hairstyle.csb", "Theme3/LayerMiniGamePurchaseComplete.csb"},
+        {1, "macro/plus_grandma.csb", "macro/plus_grandma.csb", "Theme1/LayerMiniGamePurchaseComplete.csb"},
+        {3, "festival/moth_parameter.csb", "festival/moth_parameter.csb", "Theme3/LayerMiniGamePurchaseComplete.csb"},
+        {6, "careless/each_pen.csb", "careless/each_pen.csb", "Theme6/LayerMiniGamePurchaseComplete.csb"},
+        {9, "festival/moth_parameter.csb", "spirit/moth_hairstyle.csb", "Theme3/LayerMiniGamePurchaseComplete.csb"},
+    };
+    const int theme = GameConfig::ui_theme;
+    auto layoutOf = [](eng::Node* popup, const char* root)
+    {
+        auto* layout = popup ? popup->childAs<eng::ui::LayoutRoot>(root) : nullptr;
+        return layout ? layout->fileName() : std::string();
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.theme);
+        GameConfig::ui_theme = c.theme;
+        eng::Ptr<eng::Node> pair(LayerMagicPairRestart::create());
+        eng::Ptr<eng::Node> monkey(LayerMonkeyRunRestart::create());
+        eng::Ptr<eng::Node> purchase(LayerMiniGamePurchaseComplete::create());
+        EXPECT_EQ(layoutOf(pair.get(), LayerMagicPairRestart::kRootName), c.pairRestart);
+        EXPECT_EQ(layoutOf(monkey.get(), LayerMonkeyRunRestart::kRootName), c.monkeyRestart);
+        EXPECT_EQ(layoutOf(purchase.get(), LayerMiniGamePurchaseComplete::kRootName), c.purchase);
+    }
+    GameConfig::ui_theme = theme;
 }
 
 } // namespace
