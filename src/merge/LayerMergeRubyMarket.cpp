@@ -111,7 +111,7 @@ void LayerMergeRubyMarket::updateView()
         const RubyMarketOffer& o = offers[i];
         Row& r = rows_[i];
         if (r.title != nullptr)
-            r.title->setText(LangText::getStringById(o.type + 449) + " lv." + std::to_string(o.level));
+            r.title->setText(LayerMergeItemInfo::getChainTitle(o.type) + " lv." + std::to_string(o.level));
         if (r.item != nullptr)
             r.item->loadTexture(NodeMergeItem::getIconPath(o.type, o.level));
         const bool soldOut = o.stock < 1;
