@@ -8,7 +8,9 @@
 #include "src/farm/FarmPopup.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeBuild.h"
+#include "src/merge/LayerMergeBuildV2.h"
 #include "src/merge/LayerMergeStorage.h"
+#include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"
 #include "src/merge/NodeMergeItem.h"
 
@@ -24,11 +26,49 @@ using merge_ui::at;
 
 std::vector<MergeItemData> ItemMergeBuildIcon::finishedItems;
 std::map<MergeItemData, int> ItemMergeBuildIcon::finishItemsCounts;
+std::set<MergeItemData> ItemMergeBuildIcon::canBuildItems;
+std::set<MergeItemData> ItemMergeBuildIcon::canUpgradeItems;
+std::set<std::string> ItemMergeBuildIcon::finishItemNames;
+int ItemMergeBuildIcon::updateIndex = -1;
+
+namespace
+{
+bool secondMode()
+{
+    return MergeConfig::season() == 1;
+}
+
+/// An upgrade task's picture name: T0_L0aT1_L1_C1_T2_L2_C2.
+std::string upgradeTaskName(const MergeBuildTask& task)
+{
+    const auto two = [](const MergeItemIndexData& r) { return std::to_string(r.a) + "_" + std::to_string(r.b); };
+    return two(task[0]) + "a" + two(task[1]) + "_" + std::to_string(task[1].c) + "_" + two(task[2]) + "_" +
+           std::to_string(task[2].c);
+}
+} // namespace
 
 void ItemMergeBuildIcon::clearReadyItems()
 {
     finishedItems.clear();
     finishItemsCounts.clear();
+    canBuildItems.clear();
+    canUpgradeItems.clear();
+}
+
+void ItemMergeBuildIcon::collectSecondModeCandidates()
+{
+    canBuildItems.clear();
+    canUpgradeItems.clear();
+    const std::vector<MergeBuildTask> tasks = LayerMergeBuildV2::readTaskItemData();
+    for (const MergeItemData& item : finishedItems)
+        for (const MergeBuildTask& task : tasks)
+        {
+            if (task.size() == 1 && MergeItemData{task[0].a, task[0].b} == item)
+                canBuildItems.insert(item);
+            else if (task.size() == 3 &&
+                     (MergeItemData{task[1].a, task[1].b} == item || MergeItemData{task[2].a, task[2].b} == item))
+                canUpgradeItems.insert(item);
+        }
 }
 
 void ItemMergeBuildIcon::refreshReadyItems()
@@ -37,17 +77,22 @@ void ItemMergeBuildIcon::refreshReadyItems()
     clearReadyItems();
     LayerMergeBoard::reportSavedItemsToBuild();
     LayerMergeStorage::offerItemsToBuild();
-    if (finishedItems.size() != before)
+    if (secondMode())
+        collectSecondModeCandidates();
+    if (secondMode() || finishedItems.size() != before)
         eng::Notifications::instance().post(kFinishNotification);
 }
 
 void ItemMergeBuildIcon::addReadyItem(int type, int level)
 {
-    if (!LayerMergeBuild::isNeededByCurrentBuilding(type, level))
-        return;
     const MergeItemData item{type, level};
-    if (std::find(finishedItems.begin(), finishedItems.end(), item) != finishedItems.end())
-        return;
+    if (!secondMode())
+    {
+        if (!LayerMergeBuild::isNeededByCurrentBuilding(type, level))
+            return;
+        if (std::find(finishedItems.begin(), finishedItems.end(), item) != finishedItems.end())
+            return;
+    }
     finishedItems.push_back(item);
     ++finishItemsCounts[item];
 }
@@ -124,19 +169,70 @@ void ItemMergeBuildIcon::setNodes(eng::Node* iconNode, eng::Node* shell)
 
 void ItemMergeBuildIcon::updateView()
 {
+    const bool second = secondMode();
     if (progress_ != nullptr)
-        progress_->setText(std::to_string(LayerMergeBuild::getDeliveredCount()) + "/" +
-                           std::to_string(LayerMergeBuild::getRequiredCount()));
+        progress_->setText(second ? std::to_string(LayerMergeBuildV2::getBuiltCount()) + "/" +
+                                        std::to_string(LayerMergeBuildV2::getRequiredCount())
+                                  : std::to_string(LayerMergeBuild::getDeliveredCount()) + "/" +
+                                        std::to_string(LayerMergeBuild::getRequiredCount()));
     if (finishedItems.empty() && timeline_)
         timeline_->gotoFrameAndPause(0);
-    const int b = getUserInt("merge_build_index", 0);
+    const int b = second ? LayerMergeBuildV2::index() : getUserInt("merge_build_index", 0);
     if (thumbnail_ != nullptr && b >= 0 && b <= 4)
-        thumbnail_->setFrame("runtime/undersea/thumbnail" + std::to_string(b) + ".png");
+        thumbnail_->setFrame((second ? "configuration/undersea/thumbnail" : "runtime/undersea/thumbnail") +
+                             std::to_string(b) + ".png");
 }
 
 void ItemMergeBuildIcon::onBuildItemFinish()
 {
-    animateReadyItems();
+    if (secondMode())
+        animateReadyTasks();
+    else
+        animateReadyItems();
+}
+
+void ItemMergeBuildIcon::animateReadyTasks()
+{
+    updateIndex = -1;
+    // Every picture of a task that the ready items can serve (an item may serve several tasks).
+    std::set<std::string> names;
+    for (const MergeBuildTask& task : LayerMergeBuildV2::readTaskItemData())
+    {
+        if (task.size() == 1 && hasReadyCount(task[0].a, task[0].b, 1))
+            names.insert(getIconPath(task[0].d, std::to_string(task[0].a) + "_" + std::to_string(task[0].b)));
+        else if (task.size() == 3 && hasReadyCount(task[1].a, task[1].b, task[1].c) &&
+                 hasReadyCount(task[2].a, task[2].b, task[2].c))
+        {
+            names.insert(getIconPath(task[0].d, upgradeTaskName(task)));
+            updateIndex = task[0].d;
+        }
+    }
+    if (names.empty())
+    {
+        finishItemNames.clear();
+        if (timeline_)
+            timeline_->gotoFrameAndPause(0);
+        updateView();
+        return;
+    }
+    std::string first = *names.begin();
+    for (const std::string& name : names)
+        if (!finishItemNames.contains(name))
+        {
+            first = name;
+            break;
+        }
+    if (names.size() > finishItemNames.size())
+        animateArrival(first);
+    else
+    {
+        if (timeline_)
+            timeline_->gotoFrameAndPause(115);
+        if (readySprite_ != nullptr)
+            readySprite_->setFrame(first);
+    }
+    finishItemNames = std::move(names);
+    updateView();
 }
 
 void ItemMergeBuildIcon::animateReadyItems()
@@ -149,7 +245,12 @@ void ItemMergeBuildIcon::animateReadyItems()
         return;
     }
     const MergeItemData last = finishedItems.back();
-    const std::string frame = NodeMergeItem::getIconPath(last.type, last.level);
+    animateArrival(NodeMergeItem::getIconPath(last.type, last.level));
+    updateView();
+}
+
+void ItemMergeBuildIcon::animateArrival(const std::string& frame)
+{
     eng::Ptr<ItemMergeBuildIcon> self(this);
     if (timeline_ && timeline_->currentFrame() != 0)
     {
@@ -179,7 +280,6 @@ void ItemMergeBuildIcon::animateReadyItems()
                 TutorialGuideLayer::instance->tryShowMergeBuildGuide0(target);
         },
         1.9167f);
-    updateView();
 }
 
 void ItemMergeBuildIcon::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
@@ -192,6 +292,11 @@ void ItemMergeBuildIcon::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent e
 
 void ItemMergeBuildIcon::openBuild()
 {
+    if (secondMode())
+    {
+        LayerMergeBuildV2::openOn(shell_);
+        return;
+    }
     LayerMergeBuild::setSelectIndex(LayerMergeBuild::index());
     farm_popup::addOnce(shell_, LayerMergeBuild::create(), 0, getTableString(LayerMergeBuild::kNameEntry));
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Timeline.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,13 +39,23 @@ public:
     static std::vector<MergeItemData> finishedItems;
     /// How often each ready item was added since the last clear.
     static std::map<MergeItemData, int> finishItemsCounts;
+    // Second build mode (season 1): the ready items that serve a plain task or an upgrade's
+    // requirement, the task pictures shown so far, and the building of the last upgrade task
+    // that ready items can serve (-1: none).
+    static std::set<MergeItemData> canBuildItems;
+    static std::set<MergeItemData> canUpgradeItems;
+    static std::set<std::string> finishItemNames;
+    static int updateIndex;
 
     static void clearReadyItems();
     /// Rebuilds the list from the board's saved cells and the storage; posts
-    /// "merge_build_item_finish" when its length changed.
+    /// "merge_build_item_finish" when its length changed (in season 1 always, after sorting the
+    /// items into the task candidates).
     static void refreshReadyItems();
-    /// Keeps the item when the current building needs it and it is not listed yet.
+    /// Season 0: keeps the item when the current building needs it and it is not listed yet.
+    /// Season 1: keeps every item, duplicates included.
     static void addReadyItem(int type, int level);
+    static void collectSecondModeCandidates();
     /// Drops the item from the list; posts "merge_build_item_finish" when it was there.
     static void removeReadyItem(int type, int level);
     static int getReadyCount(int type, int level);
@@ -70,6 +81,10 @@ public:
 
 private:
     void animateReadyItems();
+    void animateReadyTasks();
+    /// The icon's arrival of a ready picture (or its switch when one shows already), then the
+    /// build guide's step.
+    void animateArrival(const std::string& frame);
 
     eng::Ptr<eng::Node> iconNode_;
     eng::Node* shell_ = nullptr;

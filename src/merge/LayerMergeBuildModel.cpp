@@ -2,6 +2,8 @@
 
 #include "src/core/GameUtils.h"
 #include "src/merge/LayerMergeBuild.h"
+#include "src/merge/LayerMergeBuildV2.h"
+#include "src/merge/MergeConfig.h"
 
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
@@ -122,6 +124,8 @@ int LayerMergeBuild::getOrderChainCount()
 
 int LayerMergeBuild::getUnlockedChainCount()
 {
+    if (MergeConfig::season() == 1)
+        return LayerMergeBuildV2::getUnlockedChainCount();
     return getOrderChainCount();
 }
 

@@ -7,7 +7,10 @@
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmPopup.h"
 #include "src/merge/ItemMergeBuildIcon.h"
+#include "src/merge/ItemMergeChest.h"
+#include "src/merge/LayerMergeAdReward.h"
 #include "src/merge/LayerMergeBuild.h"
+#include "src/merge/LayerMergeBuildV2.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"
 
@@ -22,6 +25,7 @@
 using merge_ui::at;
 
 int LayerMergeBuildReward::rewardCoins = 0;
+bool LayerMergeBuildReward::bShow = false;
 
 LayerMergeBuildReward* LayerMergeBuildReward::create()
 {
@@ -111,6 +115,11 @@ void LayerMergeBuildReward::claim()
         claim_->setEnabled(false);
 
     eng::Node* shell = parent();
+    if (MergeConfig::season() == 1)
+    {
+        claimSecondMode(shell);
+        return;
+    }
     const int b = LayerMergeBuild::index();
     // The coins and the step to the next building (or the mark of the last one) in one write.
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
@@ -131,4 +140,27 @@ void LayerMergeBuildReward::claim()
         if (auto* layer = dynamic_cast<LayerMergeBuild*>(shell->childByName(getTableString(LayerMergeBuild::kNameEntry))))
             layer->showPage(b + 1, true);
     eng::Notifications::instance().post(ItemMergeBuildIcon::kFinishNotification);
+}
+
+void LayerMergeBuildReward::claimSecondMode(eng::Node* shell)
+{
+    const int b = LayerMergeBuildV2::currentBuilding();
+    const bool chest = b <= 1;
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    {
+        eng::KeyValueStore::Batch batch(store);
+        const eng::Vec2 from{float(UiTheme::layoutOffsetX()) + 640.0f, 360.0f};
+        eng::Node* host = shell != nullptr ? shell : this;
+        NodeCoins::showAddEffect(host, host->toNode(from), host->toNode(NodeCoins::endPos), reward_);
+        MergeConfig::set(EMergeConfig::BuildV2Collected, b + 1);
+        if (chest)
+            ItemMergeChest::addChests(1, 3);
+        batch.commit();
+    }
+    if (shell == nullptr)
+        return;
+    if (chest)
+        farm_popup::addOnce(shell, LayerMergeAdReward::create(), 0, kChestRewardName);
+    else if (LayerMergeBuildV2* map = LayerMergeBuildV2::findIn(shell))
+        map->advanceBuilding();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The first build mode's reward popup: the finished building's coins count up, and the claim
-// pays them and starts the next building in one store write ("merge_build_all" after the last).
+// The build modes' reward popup: the finished building's coins count up, and the claim pays them
+// and starts the next building in one store write ("merge_build_all" after the first mode's last).
 
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
@@ -22,6 +22,10 @@ public:
 
     /// The coins the next opened popup pays.
     static int rewardCoins;
+    /// Second build mode: a reward popup was opened for the current building; cleared only when
+    /// the mode moves to its next building, so one building never opens two.
+    static bool bShow;
+    static constexpr const char* kChestRewardName = "LayerMergePinkChestReward";
 
     static LayerMergeBuildReward* create();
     bool init() override;
@@ -35,6 +39,9 @@ public:
 
 private:
     void countUp();
+    /// Season 1: the coins, the building marked collected and (buildings 0 and 1) the chest of
+    /// kind 3 in one write; then the chest popup or the map's step to the next building.
+    void claimSecondMode(eng::Node* shell);
 
     eng::Ptr<eng::ui::Timeline> timeline_;
     eng::ui::Text* coins_ = nullptr;

@@ -308,6 +308,11 @@ void LayerMergeEntry::registerBuildGuideTap()
                                              entry = SceneMain::instance->childAs<LayerMergeEntry>(kName);
                                          if (entry == nullptr)
                                              return;
+                                         if (MergeConfig::season() == 1)
+                                         {
+                                             LayerMergeBuildV2::openOn(entry);
+                                             return;
+                                         }
                                          LayerMergeBuild::setSelectIndex(LayerMergeBuild::index());
                                          farm_popup::addOnce(entry, LayerMergeBuild::create(), 0,
                                                              getTableString(LayerMergeBuild::kNameEntry));

@@ -6,6 +6,7 @@
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmPopup.h"
 #include "src/merge/LayerMergeBuild.h"
+#include "src/merge/LayerMergeBuildV2.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"
 
@@ -108,4 +109,6 @@ void LayerMergeOverview::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent e
         return;
     if (auto* build = parent()->childAs<LayerMergeBuild>(getTableString(LayerMergeBuild::kNameEntry)))
         build->showPage(tag, false);
+    if (LayerMergeBuildV2* map = LayerMergeBuildV2::findIn(parent()))
+        map->centreOnBuilding(tag);
 }

@@ -6,6 +6,8 @@
 #include "src/merge/ItemMergeChest.h"
 #include "src/merge/ItemMergeTips.h"
 #include "src/merge/LayerMergeBuild.h"
+#include "src/merge/LayerMergeBuildReward.h"
+#include "src/merge/LayerMergeBuildV2.h"
 #include "src/merge/LayerMergeOrders.h"
 #include "src/merge/LayerMergeCollection.h"
 #include "src/merge/LayerMergeEntry.h"
@@ -41,6 +43,10 @@ void forgetMergeState()
     LayerMergeBuild::selectIndex = 0;
     RewardedVideo::isReady = false;
     MergeConfig::seasonForTests = 0;
+    LayerMergeBuildV2::finished.clear();
+    ItemMergeBuildIcon::finishItemNames.clear();
+    ItemMergeBuildIcon::updateIndex = -1;
+    LayerMergeBuildReward::bShow = false;
 }
 } // namespace
 
