@@ -257,28 +257,13 @@ void LayerMagicPairEvent::startPlay()
 {
     // The tickets are spent at once: the board is paid, whatever happens on it.
     LayerMagicPairBoard::saveConfig(MagicPairConfig::Tickets, getTickets() - getTicketCost());
-    setLeaving();
-    button(kTagPlay)->setEnabled(false);
-    timeline()->play(140, 300, false);
-    playSound("twostoryOnto_get_turkey");
-    onTick();
-    runAction(eng::seq(eng::delay(2),
-                       eng::callFunc(
-                           [this]
-                           {
-                               skeleton_->setAnimation(0, "open", false);
-                               playSound("twostoryOnto_dis_song");
-                           }),
-                       eng::delay(1), eng::callFunc([this] { timeline()->play(80, 100, false); }),
-                       eng::delay(1.0f / 3.0f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               eng::Node* host = parent();
-                               const std::string name = getTableString(LayerMagicPairBoard::kNameEntry);
-                               if (host && !host->childByName(name))
-                                   if (LayerMagicPairBoard* board = LayerMagicPairBoard::create())
-                                       host->addChild(board, 0, name);
-                           }),
-                       eng::removeSelf()));
+    leaveForPlay(skeleton_,
+                 [this]
+                 {
+                     eng::Node* host = parent();
+                     const std::string name = getTableString(LayerMagicPairBoard::kNameEntry);
+                     if (host && !host->childByName(name))
+                         if (LayerMagicPairBoard* board = LayerMagicPairBoard::create())
+                             host->addChild(board, 0, name);
+                 });
 }

@@ -11,6 +11,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Skeleton.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
@@ -144,6 +145,25 @@ void LayerMiniGamePath::updateView()
         return;
     }
     runAction(eng::seq(eng::delay(spec_.nodeDelay), eng::callFunc(playNode), eng::delay(spec_.stepDelay), step));
+}
+
+void LayerMiniGamePath::leaveForPlay(eng::Skeleton* skeleton, std::function<void()> arrive)
+{
+    leaving_ = true;
+    buttons_[kTagPlay]->setEnabled(false);
+    timeline_->play(140, 300, false);
+    playSound("twostoryOnto_get_turkey");
+    onTick();
+    runAction(eng::seq(eng::delay(2),
+                       eng::callFunc(
+                           [skeleton]
+                           {
+                               if (skeleton)
+                                   skeleton->setAnimation(0, "open", false);
+                               playSound("twostoryOnto_dis_song");
+                           }),
+                       eng::delay(1), eng::callFunc([this] { timeline_->play(80, 100, false); }),
+                       eng::delay(1.0f / 3.0f), eng::callFunc(std::move(arrive)), eng::removeSelf()));
 }
 
 void LayerMiniGamePath::addToParent(eng::Node* popup, const char* name)

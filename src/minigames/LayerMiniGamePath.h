@@ -18,6 +18,10 @@
 #include <utility>
 #include <vector>
 
+namespace eng
+{
+class Skeleton;
+}
 namespace eng::ui
 {
 class Button;
@@ -131,12 +135,15 @@ protected:
 
     /// The path's level: the stored one within 1..8 (logged when it was not).
     int pathLevel() const { return clampPathLevel(storedLevel(), eventName()); }
+    /// The paid play's way out, after the tickets are spent: nothing more is taken, the play
+    /// button is disabled, frames 140..300 with "twostoryOnto_get_turkey"; 2 s later the skeleton
+    /// plays "open" once with "twostoryOnto_dis_song"; 1 s later frames 80..100, and 1/3 s later
+    /// `arrive` runs and the screen leaves.
+    void leaveForPlay(eng::Skeleton* skeleton, std::function<void()> arrive);
     /// Adds popup to the parent (under name when given, unless one of that name is open).
     void addToParent(eng::Node* popup, const char* name);
     eng::ui::LayoutRoot* root() const { return root_; }
     eng::ui::Timeline* timeline() const { return timeline_.get(); }
-    bool leaving() const { return leaving_; }
-    void setLeaving() { leaving_ = true; }
 
     static constexpr float kProgressSeconds = 0.5f;
     static constexpr float kClaimShowSeconds = 5.35f;

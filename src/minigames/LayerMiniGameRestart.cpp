@@ -22,8 +22,7 @@ bool LayerMiniGameRestart::init()
     using eng::ui::child;
     if (!Node::init() || !spec_.layouts)
         return false;
-    const PopupParts parts =
-        openEventPopup(this, layoutForTheme(*spec_.layouts, GameConfig::ui_theme), spec_.rootName);
+    const PopupParts parts = openEventPopup(this, layoutForTheme(*spec_.layouts, GameConfig::ui_theme), spec_.rootName);
     timeline_ = parts.timeline;
     eng::ui::Button* close = child<eng::ui::Button>(parts.root, "Close");
     eng::ui::Button* restart = child<eng::ui::Button>(parts.root, "Restart");

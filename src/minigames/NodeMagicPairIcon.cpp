@@ -2,7 +2,8 @@
 
 #include "src/minigames/LayerMagicPairEvent.h"
 
-NodeMagicPairIcon::NodeMagicPairIcon() : NodeBadgeEventIcon(&LayerMagicPairEvent::getSecondsLeft, kLayoutEntry, kRootName)
+NodeMagicPairIcon::NodeMagicPairIcon()
+    : NodeBadgeEventIcon(&LayerMagicPairEvent::getSecondsLeft, kLayoutEntry, kRootName)
 {
 }
 

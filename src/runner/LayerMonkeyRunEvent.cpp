@@ -211,36 +211,20 @@ void LayerMonkeyRunEvent::startPlay()
 {
     // The tickets are spent before the run: a run given up keeps them spent.
     store().setInt(kTicketKey, getTickets() - getTicketCost());
-    setLeaving();
     button(kTagClose)->setEnabled(false);
-    button(kTagPlay)->setEnabled(false);
-    timeline()->play(140, 300, false);
-    playSound("twostoryOnto_get_turkey");
-    onTick();
-    runAction(eng::seq(eng::delay(2),
-                       eng::callFunc(
-                           [this]
-                           {
-                               monkey_->setAnimation(0, "open", false);
-                               playSound("twostoryOnto_dis_song");
-                           }),
-                       eng::delay(1), eng::callFunc([this] { timeline()->play(80, 100, false); }),
-                       eng::delay(1.0f / 3.0f),
-                       eng::callFunc(
-                           []
-                           {
-                               if (SceneRunnerGame* run = SceneRunnerGame::createScene())
-                                   eng::Stage::instance().replaceScene(run, 0.6f);
-                           }),
-                       eng::removeSelf()));
+    leaveForPlay(monkey_,
+                 []
+                 {
+                     if (SceneRunnerGame* run = SceneRunnerGame::createScene())
+                         eng::Stage::instance().replaceScene(run, 0.6f);
+                 });
 }
 
 // --- the restart popup ------------------------------------------------------------------------
 
 const LayerMiniGameRestart::ThemedLayouts LayerMonkeyRunRestart::kLayouts = {
-    "spirit/moth_hairstyle.csb", "macro/plus_grandma.csb", "festival/moth_parameter.csb",
-    "festival/moth_parameter.csb", "break/spli_success.csb", "rough/spli_com.csb",
-    "careless/each_pen.csb",
+    "spirit/moth_hairstyle.csb", "macro/plus_grandma.csb", "festival/moth_parameter.csb", "festival/moth_parameter.csb",
+    "break/spli_success.csb",    "rough/spli_com.csb",     "careless/each_pen.csb",
 };
 
 int LayerMonkeyRunRestart::times()
