@@ -165,7 +165,7 @@ TEST_F(MagicPairBoardTest, AnOddLayoutHidesItsLastSlotAndCanStillBeCleared)
                  std::to_string(200 + 130 * i) + R"(,330],"children":[{"type":"button","name":"TileButton",)" +
                  R"("anchor":[0.5,0.5],"size":[110,125]}]})";
     testing_support::TempResourceRoot resources("magic-pair-odd");
-    resources.write("layouts/magic_pair/pair_level_3.json", R"({"name":"OddLevel","children":[)" + slots + "]}");
+    resources.write("layouts/minigames/magic_pair_level_3.json", R"({"name":"OddLevel","children":[)" + slots + "]}");
     eng::ui::LayoutLoader::clearCache();
 
     Board* b = open(3);
@@ -214,7 +214,10 @@ TEST_F(MagicPairBoardTest, AMatchCostsAMoveAndTheLastMoveOnAClearingMatchWins)
     stepSeconds(0.2);
     EXPECT_EQ(board(), nullptr);
     EXPECT_NE(scene()->childAs<LayerMagicPairEvent>(entryName()), nullptr);
-    EXPECT_EQ(Board::readConfig(C::Level), 1); // the entry layer moves the level on
+    // The entry layer plays the level-complete step from the stored flag and moves the level on.
+    stepSeconds(5.0);
+    EXPECT_EQ(Board::readConfig(C::Level), 2);
+    EXPECT_EQ(Board::readConfig(C::LevelWon), 0);
 }
 
 TEST_F(MagicPairBoardTest, TheLastMoveWithTilesLeftLocksTheBoardBehindBothPanels)

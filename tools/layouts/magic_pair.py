@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the magic pair board's layouts under data/layouts/magic_pair/: the board, the tile
+"""Writes the magic pair board's layouts under data/layouts/minigames/: the board, the tile
 timeline, the win banner and the ten level layouts (one per event level). A level layout's
 children, in order, are the board's tile slots; every level has an even number of them, laid out
 in a grid centred on the board's play area. Run from the repository root:
@@ -8,7 +8,7 @@ python3 tools/layouts/magic_pair.py"""
 import json
 import os
 
-OUT = "data/layouts/magic_pair"
+OUT = "data/layouts/minigames"
 TILE = (110, 125)
 STEP = (132, 136)
 PLAY_CENTRE = (640, 335)
@@ -104,7 +104,7 @@ def board():
             ],
         },
     }
-    write("pair_board", root)
+    write("magic_pair_board", root)
 
 
 def tile_timeline():
@@ -121,7 +121,7 @@ def tile_timeline():
         {"node": "TileButton/Back", "property": "visible", "keys": [[1, 1], [30, 0], [55, 1], [150, 0]]},
         {"node": "TileButton/Picture", "property": "visible", "keys": [[1, 0], [30, 1], [55, 0], [150, 1]]},
     ]
-    write("pair_tile", {
+    write("magic_pair_tile", {
         "name": "MagicPairTileRoot",
         "timeline": {
             "duration": 168,
@@ -137,7 +137,7 @@ def tile_timeline():
 
 
 def win():
-    write("pair_win", {
+    write("magic_pair_win", {
         "name": "MagicPairWinRoot",
         "size": [1280, 720],
         "children": [
@@ -177,7 +177,7 @@ def level(n, cols, rows):
             y = PLAY_CENTRE[1] + STEP[1] * ((rows - 1) / 2 - r)
             slots.append(slot(len(slots) + 1, (x, y)))
     assert len(slots) % 2 == 0 and len(slots) >= 2
-    write("pair_level_%d" % n, {"name": "MagicPairLevelRoot", "children": slots})
+    write("magic_pair_level_%d" % n, {"name": "MagicPairLevelRoot", "children": slots})
 
 
 def main():
