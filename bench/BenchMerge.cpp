@@ -2,9 +2,12 @@
 // of the board filled (generators cooling down with their badges, rotating lights, a bubble)
 // while its per-second ticks run, and one save of such a board; a frame with the orders board
 // open over seven orders and the info bar on a cooling generator; the recount that follows every
-// board save (the build's ready list and the orders' held items).
+// board save (the build's ready list and the orders' held items); a frame of the second build
+// mode's map at its opening scale with every building reached and every part's widget made, and
+// one while a finger pans it.
 
 #include "engine/base/Log.h"
+#include "engine/input/TouchDispatch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
@@ -17,8 +20,10 @@
 #include "src/merge/ItemMergeOrderIcon.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeBuild.h"
+#include "src/merge/LayerMergeBuildV2.h"
 #include "src/merge/LayerMergeCollection.h"
 #include "src/merge/LayerMergeOrders.h"
+#include "src/merge/MergeConfig.h"
 #include "src/merge/NodeMergeItemInfoBar.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/NodeMergeItem.h"
@@ -194,5 +199,73 @@ void BM_MergeRecountAfterSave(benchmark::State& state)
     state.counters["ready"] = double(ItemMergeBuildIcon::finishedItems.size());
 }
 BENCHMARK(BM_MergeRecountAfterSave)->Unit(benchmark::kMicrosecond);
+
+/// The map of the second build mode over the full screen: the last building current with half
+/// its parts built, every earlier building and every upgrade done, so every building shows and
+/// every part has its widget.
+LayerMergeBuildV2* openBuildMap()
+{
+    MergeConfig::seasonForTests = 1;
+    LayerMergeEntry* entry = openFullScreen();
+    MergeConfig::set(EMergeConfig::BuildV2Current, 4);
+    MergeConfig::set(EMergeConfig::BuildV2Collected, 4);
+    LayerMergeBuildV2::loadFinishedFlags();
+    for (int b = 0; b < LayerMergeBuildV2::kBuildings; ++b)
+    {
+        auto& flags = LayerMergeBuildV2::finished[size_t(b)];
+        for (size_t i = 0; i < flags.size(); ++i)
+            flags[i] = b < 4 || i % 2 == 0;
+    }
+    LayerMergeBuildV2::saveFinishedFlags();
+    LayerMergeBuildV2* map = LayerMergeBuildV2::openOn(entry);
+    for (int i = 0; i < 120; ++i)
+        eng::Stage::instance().step(kFrame);
+    return map;
+}
+
+void BM_MergeBuildMapFrame(benchmark::State& state)
+{
+    LaunchedGame game;
+    LayerMergeBuildV2* map = openBuildMap();
+    if (map == nullptr || LayerMergeBuildV2::vvBuildItems.size() != size_t(LayerMergeBuildV2::kBuildings))
+    {
+        state.SkipWithError("the map did not open with its buildings");
+        return;
+    }
+    for (auto _ : state)
+        eng::Stage::instance().step(kFrame); // every 60th frame runs the countdown and the widgets' ticks
+    state.counters["scale"] = double(map->scale());
+    MergeConfig::seasonForTests = 0;
+}
+BENCHMARK(BM_MergeBuildMapFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MergeBuildMapPanFrame(benchmark::State& state)
+{
+    LaunchedGame game;
+    LayerMergeBuildV2* map = openBuildMap();
+    if (map == nullptr)
+    {
+        state.SkipWithError("no map");
+        return;
+    }
+    eng::TouchDispatch& touches = eng::Stage::instance().touches();
+    const eng::Vec2 start{640.0f, 200.0f};
+    touches.inject(eng::TouchDispatch::Phase::Began, 1, start);
+    eng::Stage::instance().step(kFrame);
+    int k = 0;
+    for (auto _ : state)
+    {
+        // A finger sweeping left and right across the screen, one move a frame.
+        const float x = 640.0f + 400.0f * float((k % 40) < 20 ? k % 20 : 20 - k % 20) / 20.0f;
+        touches.inject(eng::TouchDispatch::Phase::Moved, 1, {x, 200.0f});
+        eng::Stage::instance().step(kFrame);
+        ++k;
+    }
+    touches.inject(eng::TouchDispatch::Phase::Ended, 1, start);
+    eng::Stage::instance().step(kFrame);
+    state.counters["x"] = double(map->map()->positionX());
+    MergeConfig::seasonForTests = 0;
+}
+BENCHMARK(BM_MergeBuildMapPanFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

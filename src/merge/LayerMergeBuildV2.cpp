@@ -31,6 +31,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/BitmapText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
@@ -136,6 +137,9 @@ LayerMergeBuildV2::~LayerMergeBuildV2()
     // The records point into this layer's map.
     vvBuildItems.clear();
     vvBuildUpgrageItems.clear();
+    // Closed while the camera moved to the next building: its reward popup may open again.
+    if (advancing_)
+        LayerMergeBuildReward::bShow = false;
 }
 
 bool LayerMergeBuildV2::init()
@@ -160,7 +164,7 @@ bool LayerMergeBuildV2::init()
     mapHolder_ = at<eng::Node>(panel, 1565);
     map_ = at<eng::Node>(mapHolder_, 1566);
     eng::Node* info = at<eng::Node>(panel, 42);
-    reward_ = at<eng::ui::Text>(info, 6543);
+    reward_ = at<eng::ui::BitmapText>(info, 6543);
     progress_ = at<eng::ui::Text>(info, 2777);
     countdown_ = at<eng::ui::Text>(info, 6546);
     completed_ = at<eng::Node>(info, 431);
@@ -439,7 +443,7 @@ void LayerMergeBuildV2::updateView()
     const int c = currentBuilding();
     const int built = getBuiltCount();
     if (reward_ != nullptr)
-        reward_->setText(LangText::formatThousands(rewardCoins[size_t(c)]));
+        reward_->setString(LangText::formatThousands(rewardCoins[size_t(c)]));
     if (progress_ != nullptr)
         progress_->setText(std::to_string(built) + "/" + std::to_string(counts[size_t(c)]));
     merge_ui::setShown(previous_, false);
@@ -597,6 +601,12 @@ void LayerMergeBuildV2::fly(eng::Vec2 from, int n, eng::Node* target, const char
 void LayerMergeBuildV2::advanceBuilding()
 {
     const int b = currentBuilding();
+    loadFinishedFlags();
+    if (advancing_ || getBuiltCount() < counts[size_t(b)])
+    {
+        ENG_LOGW("second build mode: building %d is not complete or moves on already", b);
+        return;
+    }
     MergeConfig::set(EMergeConfig::BuildV2Collected, b + 1);
     if (eng::Node* node = buildingNode(b))
     {

@@ -30,6 +30,7 @@ class Sprite;
 
 namespace eng::ui
 {
+class BitmapText;
 class Button;
 class LayoutRoot;
 class Text;
@@ -194,7 +195,8 @@ public:
     /// Shows n boss drops flying into the boss button; granted by the caller beforehand.
     void flyBossDrops(eng::Vec2 from, int n);
     /// After a building's reward was collected: marks it collected, and for buildings 0..3 opens
-    /// the next one, moves the camera there and lifts its cloud.
+    /// the next one, moves the camera there and lifts its cloud. Only a complete building moves
+    /// on, and only once while the camera moves.
     void advanceBuilding();
 
     void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
@@ -221,7 +223,7 @@ public:
     eng::Node* buildingNode(int b) const;
     eng::Node* completedMark() const { return completed_; }
     eng::Node* zoomMarker() const { return zoomMarker_; }
-    eng::ui::Text* rewardText() const { return reward_; }
+    eng::ui::BitmapText* rewardText() const { return reward_; }
     eng::ui::Text* progressText() const { return progress_; }
     eng::ui::Button* planeQuestButton() const { return planeButton_; }
     eng::ui::Button* bossButton() const { return bossButton_; }
@@ -259,7 +261,7 @@ private:
     float scale_ = 1.0f;
     float minScale_ = 1.0f;
     eng::Size visible_{1280.0f, 720.0f};
-    eng::ui::Text* reward_ = nullptr;
+    eng::ui::BitmapText* reward_ = nullptr;
     eng::ui::Text* progress_ = nullptr;
     eng::ui::Text* countdown_ = nullptr;
     eng::Node* completed_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "src/core/GameUtils.h"
 #include "src/merge/ItemMergeBuildIcon.h"
+#include "src/merge/LayerMergeBuildReward.h"
 #include "src/merge/LayerMergeBuildV2.h"
 #include "src/merge/MergeConfig.h"
 
@@ -243,6 +244,7 @@ void LayerMergeBuildV2::settleCollectedBuilding()
     {
         ENG_LOGI("second build mode: building %d was collected, building %d opens", c, c + 1);
         MergeConfig::set(EMergeConfig::BuildV2Current, c + 1);
+        LayerMergeBuildReward::bShow = false;
     }
 }
 
