@@ -136,6 +136,12 @@ ItemMergeBuildIcon* ItemMergeBuildIcon::create()
     return eng::makeObject<ItemMergeBuildIcon>();
 }
 
+bool ItemMergeBuildIcon::init()
+{
+    updateIndex = -1;
+    return Node::init();
+}
+
 ItemMergeBuildIcon::~ItemMergeBuildIcon()
 {
     eng::Notifications::instance().removeAllObservers(this);

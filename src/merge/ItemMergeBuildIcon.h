@@ -65,6 +65,7 @@ public:
 
     static ItemMergeBuildIcon* create();
     ~ItemMergeBuildIcon() override;
+    bool init() override;
     const char* typeName() const override { return "ItemMergeBuildIcon"; }
 
     void setNodes(eng::Node* iconNode, eng::Node* shell);

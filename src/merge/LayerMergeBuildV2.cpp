@@ -398,6 +398,8 @@ void LayerMergeBuildV2::refreshParts()
         {
             MergeBuildItem& item = items[size_t(j)];
             item.finished = flag(j);
+            if (!item.finished)
+                ++unbuilt; // this part counted: the first four unbuilt ones show their widget
             if (b == c)
             {
                 if (item.buildWidget != nullptr)
@@ -406,8 +408,6 @@ void LayerMergeBuildV2::refreshParts()
             }
             else
                 merge_ui::setShown(item.node, b < c && item.finished);
-            if (!item.finished)
-                ++unbuilt;
         }
         auto& upgrades = vvBuildUpgrageItems[size_t(b)];
         const int k = b < kBuildings ? counts[size_t(b)] : 0;

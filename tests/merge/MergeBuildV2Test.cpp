@@ -24,6 +24,7 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 
+#include <set>
 #include <string>
 
 namespace
@@ -190,6 +191,30 @@ TEST_F(MergeBuildV2Test, UnlockedChainsFollowTheBuildingInSeasonOne)
     MergeConfig::set(EMergeConfig::BuildV2Current, 7);
     EXPECT_EQ(Build::getBuiltCount(), 0);
     EXPECT_EQ(Build::getRequiredCount(), 20);
+}
+
+TEST_F(MergeBuildV2Test, TheBuildIconNamesTheTasksThatHeldItemsServe)
+{
+    storeFlags({{0, 1}}); // "3_4" stands, so its upgrade needs one (11, 4) and one (12, 2)
+    storePlate({{{0, 0}, {4, 3}}, {{1, 0}, {4, 3}}, {{2, 0}, {11, 4}}, {{3, 0}, {12, 2}}, {{4, 0}, {9, 9}}});
+    LayerMergeEntry* entry = openEntry();
+    stepFrames(1);
+    // Every held item is listed in the second season, duplicates included.
+    EXPECT_EQ(ItemMergeBuildIcon::getReadyCount(4, 3), 2);
+    EXPECT_EQ(ItemMergeBuildIcon::getReadyCount(9, 9), 1);
+    EXPECT_EQ(ItemMergeBuildIcon::canBuildItems, (std::set<MergeItemData>{{4, 3}}));
+    EXPECT_EQ(ItemMergeBuildIcon::canUpgradeItems, (std::set<MergeItemData>{{11, 4}, {12, 2}}));
+    EXPECT_EQ(ItemMergeBuildIcon::finishItemNames,
+              (std::set<std::string>{"/icon1/4_3.png", "/icon1/3_4a11_4_1_12_2_1.png"}));
+    EXPECT_EQ(ItemMergeBuildIcon::updateIndex, 0);
+    EXPECT_EQ(entry->buildIcon()->progressText()->text(), "1/11");
+
+    // One of the two (4, 3) goes: the task still has its item.
+    ItemMergeBuildIcon::removeReadyItem(4, 3);
+    EXPECT_TRUE(ItemMergeBuildIcon::finishItemNames.contains("/icon1/4_3.png"));
+    ItemMergeBuildIcon::removeReadyItem(11, 4);
+    EXPECT_EQ(ItemMergeBuildIcon::finishItemNames, (std::set<std::string>{"/icon1/4_3.png"}));
+    EXPECT_EQ(ItemMergeBuildIcon::updateIndex, -1);
 }
 
 TEST_F(MergeBuildV2Test, ScalesOfAWideScreen)

@@ -6,6 +6,7 @@
 #include "src/merge/ItemMergeChest.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/merge/LayerMergeBuild.h"
+#include "src/merge/LayerMergeBuildV2.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeGuide.h"
 #include "src/merge/LayerMergeHelp.h"
@@ -135,6 +136,23 @@ TEST_F(MergeWelcomeTest, TheBuildGuidesTapOpensTheBuildPage)
     stepFrames(1);
     EXPECT_NE(entry->childByName(getTableString(LayerMergeBuild::kNameEntry)), nullptr);
     EXPECT_EQ(LayerMergeBuild::selectIndex, 2);
+}
+
+TEST_F(MergeWelcomeTest, InTheSecondSeasonTheBuildGuidesTapOpensTheBuildMap)
+{
+    MergeConfig::set(EMergeConfig::WelcomeShown, 1);
+    SceneMain* map = runMap(40, EnterLevelFromType::Launch);
+    MergeConfig::seasonForTests = 1;
+    auto* entry = LayerMergeEntry::create();
+    map->addChild(entry, 5, LayerMergeEntry::kName);
+    stepFrames(2);
+    ASSERT_NE(map->guideLayer(), nullptr);
+    eng::ui::Widget* catcher = eng::ui::Widget::create();
+    catcher->setTag(7);
+    map->guideLayer()->onGuideTap(catcher, eng::ui::TouchEvent::Ended);
+    stepFrames(1);
+    EXPECT_NE(LayerMergeBuildV2::findIn(entry), nullptr);
+    EXPECT_EQ(entry->childByName(getTableString(LayerMergeBuild::kNameEntry)), nullptr);
 }
 
 } // namespace
