@@ -398,16 +398,17 @@ void LayerMergeBuildV2::refreshParts()
         {
             MergeBuildItem& item = items[size_t(j)];
             item.finished = flag(j);
-            if (!item.finished)
-                ++unbuilt; // this part counted: the first four unbuilt ones show their widget
             if (b == c)
             {
+                // The first four unbuilt parts, as many as the task list opens.
                 if (item.buildWidget != nullptr)
-                    showBuildWidget(item.buildWidget, &item, nullptr, b, !item.finished && unbuilt < 5);
+                    showBuildWidget(item.buildWidget, &item, nullptr, b, !item.finished && unbuilt < 4);
                 merge_ui::setShown(item.node, item.finished);
             }
             else
                 merge_ui::setShown(item.node, b < c && item.finished);
+            if (!item.finished)
+                ++unbuilt;
         }
         auto& upgrades = vvBuildUpgrageItems[size_t(b)];
         const int k = b < kBuildings ? counts[size_t(b)] : 0;
