@@ -7,7 +7,6 @@
 #include "src/farm/FarmPopup.h"
 #include "src/merge/ItemMergeTips.h"
 #include "src/merge/LayerMergeBoard.h"
-#include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeItemInfo.h"
 #include "src/merge/LayerMergeStorage.h"
 #include "src/merge/MergeUi.h"
@@ -123,15 +122,7 @@ void ItemMergeStorageSlot::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent
 void ItemMergeStorageSlot::showInformation()
 {
     const MergeItemData item = LayerMergeStorage::slotItem(slot_);
-    eng::Node* entry = nullptr;
-    for (eng::Node* n = parent(); n != nullptr && entry == nullptr; n = n->parent())
-        if (dynamic_cast<LayerMergeEntry*>(n) != nullptr)
-            entry = n;
-    if (item.type == 0 || entry == nullptr)
-        return;
-    LayerMergeItemInfo* popup = LayerMergeItemInfo::create();
-    if (farm_popup::addOnce(entry, popup, 1, LayerMergeItemInfo::kNodeName))
-        popup->setType(item.type, item.level);
+    LayerMergeItemInfo::openOnShell(parent(), item.type, item.level);
 }
 
 void ItemMergeStorageSlot::takeOut()

@@ -3,35 +3,66 @@
 
 #include "src/merge/LayerMergeBuildV2.h"
 
-NodeMergeBuildV2Building* LayerMergeBuildV2::createBuildWidget(eng::Node*, int)
+#include "src/merge/ItemMergeBuildLevel.h"
+#include "src/merge/NodeMergeBuildV2Building.h"
+#include "src/merge/NodeMergeBuildV2Step.h"
+
+NodeMergeBuildV2Building* LayerMergeBuildV2::createBuildWidget(eng::Node* partNode, int id)
 {
-    return nullptr;
+    if (partNode == nullptr || partNode->parent() == nullptr)
+        return nullptr;
+    NodeMergeBuildV2Building* widget = NodeMergeBuildV2Building::create();
+    widget->setOwner(this);
+    partNode->parent()->addChild(widget, id);
+    widget->setPosition(partNode->position());
+    widget->setId(id);
+    return widget;
 }
 
 void LayerMergeBuildV2::removeBuildWidget(NodeMergeBuildV2Building*& widget)
 {
+    if (widget != nullptr)
+        widget->removeFromParent();
     widget = nullptr;
 }
 
-void LayerMergeBuildV2::showBuildWidget(NodeMergeBuildV2Building*, MergeBuildItem*, MergeBuildUpgrageItem*, int, bool)
+void LayerMergeBuildV2::showBuildWidget(NodeMergeBuildV2Building* widget, MergeBuildItem* item,
+                                        MergeBuildUpgrageItem* upgrade, int building, bool shown)
 {
+    if (widget == nullptr)
+        return;
+    widget->setPart(item, upgrade, building);
+    widget->setVisible(shown);
 }
 
 bool LayerMergeBuildV2::isWidgetShown(const NodeMergeBuildV2Building* widget)
 {
-    return widget != nullptr;
+    return widget != nullptr && widget->isVisible();
 }
 
-ItemMergeBuildLevel* LayerMergeBuildV2::createLevelWidget(eng::Node*, int, int)
+ItemMergeBuildLevel* LayerMergeBuildV2::createLevelWidget(eng::Node* partNode, int building, int upgrade)
 {
-    return nullptr;
+    if (partNode == nullptr || partNode->parent() == nullptr)
+        return nullptr;
+    ItemMergeBuildLevel* widget = ItemMergeBuildLevel::create();
+    widget->setOwner(this);
+    partNode->parent()->addChild(widget, partNode->localZ() + 1);
+    widget->setPosition(partNode->position());
+    widget->setPart(building, upgrade);
+    return widget;
 }
 
 void LayerMergeBuildV2::removeLevelWidget(ItemMergeBuildLevel*& widget)
 {
+    if (widget != nullptr)
+        widget->removeFromParent();
     widget = nullptr;
 }
 
-void LayerMergeBuildV2::createPartList(eng::Node*)
+void LayerMergeBuildV2::createPartList(eng::Node* anchor)
 {
+    if (anchor != nullptr)
+        anchor->setScale(0.85f);
+    partList_ = NodeMergeBuildV2Step::create();
+    partList_->setNodes(anchor, this);
 }

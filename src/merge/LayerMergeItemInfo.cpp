@@ -5,7 +5,9 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmPopup.h"
+#include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeCollection.h"
+#include "src/merge/LayerMergeEntry.h"
 #include "src/merge/MergeUi.h"
 #include "src/merge/NodeMergeItem.h"
 #include "src/merge/NodeMergeItemInfoRow.h"
@@ -25,6 +27,23 @@ const char* const kRowName = "NodeMergeItemInfoRow";
 std::string LayerMergeItemInfo::getChainTitle(int type)
 {
     return LangText::getStringById(type + 449);
+}
+
+LayerMergeItemInfo* LayerMergeItemInfo::openOnShell(eng::Node* from, int type, int level)
+{
+    eng::Node* shell = nullptr;
+    for (eng::Node* n = from; n != nullptr && shell == nullptr; n = n->parent())
+        if (dynamic_cast<LayerMergeEntry*>(n) != nullptr)
+            shell = n;
+    if (shell == nullptr && LayerMergeBoard::instance != nullptr)
+        shell = LayerMergeBoard::instance->parent();
+    if (type == 0 || shell == nullptr)
+        return nullptr;
+    LayerMergeItemInfo* popup = create();
+    if (!farm_popup::addOnce(shell, popup, 1, kNodeName))
+        return nullptr;
+    popup->setType(type, level);
+    return popup;
 }
 
 LayerMergeItemInfo* LayerMergeItemInfo::create()

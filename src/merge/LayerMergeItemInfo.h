@@ -25,6 +25,9 @@ public:
     static std::string getChainTitle(int type);
 
     static LayerMergeItemInfo* create();
+    /// Opens the popup for the item at z 1 on the merge screen holding `from` (else the board's
+    /// parent) unless one is open there; the popup, or null.
+    static LayerMergeItemInfo* openOnShell(eng::Node* from, int type, int level);
     bool init() override;
     const char* typeName() const override { return "LayerMergeItemInfo"; }
     void setType(int type, int level);

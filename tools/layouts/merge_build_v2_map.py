@@ -123,7 +123,7 @@ def layout():
     ])
     left = node(entry(44), pos=(-560, 0), children=[
         button(entry(1576), (120, 0)),
-        node(entry(6682), pos=(0, 150)),
+        node(entry(6682), "layout", (0, 150), file=entry(6730)),
     ])
     # Containers carry no size, so their children are placed around their origin.
     world = node(entry(1566), pos=(0, 0),
