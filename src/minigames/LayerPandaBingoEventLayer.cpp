@@ -35,17 +35,6 @@ namespace
 {
 using eng::ui::child;
 
-template <class T> T* addSibling(eng::Node* self, const std::string& name)
-{
-    eng::Node* parent = self->parent();
-    if (!parent || parent->childByName(name))
-        return nullptr;
-    T* layer = T::create();
-    if (layer)
-        parent->addChild(layer, 0, name);
-    return layer;
-}
-
 bool hasThreeRewards(int stage)
 {
     return stage == 4 || stage == 8 || stage == 11 || stage == 12;
@@ -263,7 +252,7 @@ void LayerPandaBingoEvent::grantStageReward()
             playCsbEffect(now.node, "panda_bingo/bingo_stage_burst.csb", {0, 0}, 45, 0);
             playSound("twostoryOnto_gla_data_aware");
             if (stage >= kStages)
-                addSibling<LayerBingoGrandPrize>(this, LayerBingoGrandPrize::kName);
+                addSiblingOnce<LayerBingoGrandPrize>(this, LayerBingoGrandPrize::kName);
             else
                 scrollToStage();
         },
@@ -295,16 +284,16 @@ void LayerPandaBingoEvent::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent
     switch (widget->tag())
     {
     case 1:
-        addSibling<LayerPandaBingoHelp>(this, LayerPandaBingoHelp::kName);
+        addSiblingOnce<LayerPandaBingoHelp>(this, LayerPandaBingoHelp::kName);
         return;
     case 2:
-        addSibling<LayerBingoTicketShop>(this, getTableString(LayerBingoTicketShop::kNameEntry));
+        addSiblingOnce<LayerBingoTicketShop>(this, getTableString(LayerBingoTicketShop::kNameEntry));
         return;
     case 3:
-        addSibling<LayerBingoSaleLadder>(this, getTableString(LayerBingoSaleLadder::kNameEntry));
+        addSiblingOnce<LayerBingoSaleLadder>(this, getTableString(LayerBingoSaleLadder::kNameEntry));
         return;
     case 4:
-        addSibling<LayerBingoMain>(this, getTableString(LayerBingoMain::kNameEntry));
+        addSiblingOnce<LayerBingoMain>(this, getTableString(LayerBingoMain::kNameEntry));
         return;
     default:
         busy_ = true;

@@ -72,6 +72,47 @@ eng::ui::Button* bindCompleteButton(eng::Node* panel, int entry,
     return button;
 }
 
+const char* quitPopupLayout(int theme, const char* defaultLayout)
+{
+    static constexpr std::array<const char*, 6> kThemed = {
+        "macro/plus_lose.csb", "festival/moth_firewall.csb", "spirit/moth_grade.csb",
+        "break/spli_by.csb",   "rough/spli_initialize.csb",  "careless/each_someone.csb",
+    };
+    return theme >= 1 && theme <= int(kThemed.size()) ? kThemed[size_t(theme - 1)] : defaultLayout;
+}
+
+std::array<eng::ui::Button*, 3> bindQuitPopup(eng::Node* root, const QuitPopupTexts& texts, int stayTag, int quitTag,
+                                              const std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)>& handler)
+{
+    using eng::ui::child;
+    const auto setText = [](eng::Node* label, int id, int lines)
+    {
+        if (lines > 0)
+            LangText::setLangStringByIdWrapped(label, id, lines);
+        else
+            LangText::setLangStringById(label, id);
+    };
+    constexpr std::array<const char*, 3> kNames = {"Close", "KeepPlaying", "Quit"};
+    std::array<eng::ui::Button*, 3> buttons{};
+    for (size_t i = 0; i < kNames.size(); ++i)
+    {
+        eng::ui::Button* b = child<eng::ui::Button>(root, kNames[i]);
+        buttons[i] = b;
+        if (!b)
+            continue;
+        b->setTag(i == 2 ? quitTag : stayTag);
+        b->setTouchCallback(handler);
+    }
+    UiTheme::updateButtonCloseTheme(buttons[0]);
+    UiTheme::updateButton85Theme(buttons[1]);
+    UiTheme::updateButton85Theme(buttons[2]);
+    setText(child<eng::ui::Text>(buttons[1], "Text"), texts.stay, 0);
+    setText(child<eng::ui::Text>(buttons[2], "Text"), texts.quit, 0);
+    setText(child<eng::ui::Text>(root, "Message"), texts.message, texts.messageLines);
+    setText(child<eng::ui::Text>(root, "Title"), texts.title, texts.titleLines);
+    return buttons;
+}
+
 eng::ui::Button* bindCloseButton(eng::ui::Button* close,
                                  std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler)
 {

@@ -10,6 +10,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Node.h"
 
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -53,6 +54,22 @@ eng::ui::Text* showEventTitle(eng::Node* panel, std::string_view title);
 /// text 3 on its "Text", `handler` on its touches.
 eng::ui::Button* bindCompleteButton(eng::Node* panel, int entry,
                                     std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler);
+
+/// The layout of a mini-game's quit popup by UI theme: themes 1..6 share one file each, theme 0
+/// and unknown themes take `defaultLayout`.
+const char* quitPopupLayout(int theme, const char* defaultLayout);
+/// Texts of a quit popup: language-table ids, each wrapped to its lines (0: one line as it stands).
+struct QuitPopupTexts
+{
+    int title = 0, titleLines = 0;
+    int message = 0, messageLines = 0;
+    int stay = 0, quit = 0;
+};
+/// A quit popup's buttons under root, "Close" and "KeepPlaying" tagged stayTag and "Quit" quitTag,
+/// skinned and wired to handler, with the texts; the buttons in that order.
+std::array<eng::ui::Button*, 3>
+bindQuitPopup(eng::Node* root, const QuitPopupTexts& texts, int stayTag, int quitTag,
+              const std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)>& handler);
 
 /// A popup's close button: tag 0, the close skin, `handler` on its touches. The button (null stays null).
 eng::ui::Button* bindCloseButton(eng::ui::Button* close,

@@ -3,9 +3,7 @@
 #include "src/cardgame/SceneMain.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
-#include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
-#include "src/core/UiTheme.h"
 #include "src/minigames/MiniGamePopup.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
 #include "src/runner/ScenePause.h"
@@ -14,18 +12,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
-#include "engine/ui/Lookup.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
-
-namespace
-{
-constexpr std::array<const char*, 7> kLayouts = {
-    "Theme3/LayerMiniGameQuit.csb", "macro/plus_lose.csb", "festival/moth_firewall.csb",
-    "spirit/moth_grade.csb",        "break/spli_by.csb",   "rough/spli_initialize.csb",
-    "careless/each_someone.csb",
-};
-} // namespace
 
 LayerRunQuitLevel* LayerRunQuitLevel::create()
 {
@@ -34,32 +21,18 @@ LayerRunQuitLevel* LayerRunQuitLevel::create()
 
 const char* LayerRunQuitLevel::layoutForTheme(int theme)
 {
-    return theme >= 1 && theme < int(kLayouts.size()) ? kLayouts[size_t(theme)] : kLayouts[0];
+    return quitPopupLayout(theme, "Theme3/LayerMiniGameQuit.csb");
 }
 
 bool LayerRunQuitLevel::init()
 {
-    using eng::ui::child;
     if (!Node::init())
         return false;
     const PopupParts parts = openEventPopup(this, layoutForTheme(GameConfig::ui_theme), kRootName, 0, 60);
     timeline_ = parts.timeline;
-    constexpr std::array<const char*, 3> kNames = {"Close", "KeepPlaying", "Quit"};
-    constexpr std::array<int, 3> kTags = {kTagStay, kTagStay, kTagQuit};
-    for (size_t i = 0; i < kNames.size(); ++i)
-    {
-        eng::ui::Button* b = child<eng::ui::Button>(parts.root, kNames[i]);
-        buttons_[i] = b;
-        b->setTag(kTags[i]);
-        b->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); });
-    }
-    UiTheme::updateButtonCloseTheme(buttons_[0]);
-    UiTheme::updateButton85Theme(buttons_[1]);
-    UiTheme::updateButton85Theme(buttons_[2]);
-    LangText::setLangStringById(child<eng::ui::Text>(buttons_[1], "Text"), 356);
-    LangText::setLangStringById(child<eng::ui::Text>(buttons_[2], "Text"), 355);
-    LangText::setLangStringByIdWrapped(child<eng::ui::Text>(parts.root, "Message"), 354, 2);
-    LangText::setLangStringById(child<eng::ui::Text>(parts.root, "Title"), 366);
+    buttons_ =
+        bindQuitPopup(parts.root, {.title = 366, .message = 354, .messageLines = 2, .stay = 356, .quit = 355}, kTagStay,
+                      kTagQuit, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); });
     return true;
 }
 
