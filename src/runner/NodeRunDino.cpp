@@ -3,10 +3,7 @@
 #include "src/runner/LayerRunGame.h"
 #include "src/runner/RunNames.h"
 #include "src/runner/RunPhysics.h"
-#include "engine/actions/Actions.h"
 #include "engine/scene/Skeleton.h"
-
-#include <cmath>
 
 NodeRunDino* NodeRunDino::create()
 {
@@ -32,42 +29,7 @@ void NodeRunDino::setNodes(eng::Node* node, LayerRunGame* layer, int len, bool l
     if (left)
     {
         direction_ = -1;
-        node->setScaleX(1);
+        face();
     }
     scheduleUpdate();
-}
-
-// Faces the old direction (its skeleton is mirrored).
-void NodeRunDino::reverse()
-{
-    direction_ = -direction_;
-    layoutNode_->setScaleX(float(-direction_));
-}
-
-void NodeRunDino::turn()
-{
-    reverse();
-}
-
-void NodeRunDino::update(float dt)
-{
-    if (!active_)
-        return;
-    const float step = dt * kWalkSpeed * float(direction_);
-    layoutNode_->setPositionX(layoutNode_->positionX() + step);
-    distance_ += step;
-    if (std::fabs(distance_) > float(patrol_))
-        reverse();
-}
-
-void NodeRunDino::onStomped()
-{
-    active_ = false;
-    skeleton_->setAnimation(0, "lose", true);
-    after(0.01f,
-          [this]
-          {
-              if (eng::Body* body = layoutNode_->body())
-                  body->removeFromWorld();
-          });
 }

@@ -1,30 +1,14 @@
 #pragma once
-// A snake patrolling its stretch once the trigger wakes it.
+// A snake patrolling its stretch once the trigger wakes it; its node faces away from the way it walks.
 
-#include "src/runner/NodeRunObject.h"
-namespace eng
-{
-class Skeleton;
-}
+#include "src/runner/NodeRunWalker.h"
 
-class NodeRunSnake : public NodeRunObject
+class NodeRunSnake : public NodeRunWalker
 {
 public:
+    static constexpr float kWalkSpeed = 100;
+    NodeRunSnake() : NodeRunWalker(kWalkSpeed, -1) {}
     static NodeRunSnake* create();
     const char* typeName() const override { return "NodeRunSnake"; }
-    static constexpr float kWalkSpeed = 100;
     void setNodes(eng::Node* node, LayerRunGame* layer, int len, bool left);
-    void activate() override { active_ = true; }
-    void turn() override;
-    void onStomped() override;
-    void update(float dt) override;
-    int direction() const { return direction_; }
-    int patrolLength() const { return patrol_; }
-
-private:
-    eng::Skeleton* skeleton_ = nullptr;
-    int direction_ = 1;
-    float distance_ = 0;
-    int patrol_ = 300;
-    bool active_ = false;
 };

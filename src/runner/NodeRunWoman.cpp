@@ -6,8 +6,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Skeleton.h"
 
-#include <cmath>
-
 NodeRunWoman* NodeRunWoman::create()
 {
     return eng::makeObject<NodeRunWoman>();
@@ -30,44 +28,14 @@ void NodeRunWoman::setNodes(eng::Node* node, LayerRunGame* layer, int len, bool 
     if (left)
     {
         direction_ = -1;
-        node->setScaleX(-1);
+        face();
     }
     scheduleUpdate();
 }
 
-// Faces the new direction.
-void NodeRunWoman::reverse()
+void NodeRunWoman::fallAway()
 {
-    direction_ = -direction_;
-    layoutNode_->setScaleX(float(direction_));
-}
-
-void NodeRunWoman::turn()
-{
-    reverse();
-}
-
-void NodeRunWoman::update(float dt)
-{
-    if (!active_)
-        return;
-    const float step = dt * kWalkSpeed * float(direction_);
-    layoutNode_->setPositionX(layoutNode_->positionX() + step);
-    distance_ += step;
-    if (std::fabs(distance_) > float(patrol_))
-        reverse();
-}
-
-void NodeRunWoman::onStomped()
-{
-    active_ = false;
-    after(0.01f,
-          [this]
-          {
-              if (eng::Body* body = layoutNode_->body())
-                  body->removeFromWorld();
-              skeleton_->setScaleY(-1);
-              skeleton_->setPositionY(141);
-              skeleton_->runAction(eng::jumpBy(1, {0, -700}, 300, 1).get());
-          });
+    skeleton_->setScaleY(-1);
+    skeleton_->setPositionY(141);
+    skeleton_->runAction(eng::jumpBy(1, {0, -700}, 300, 1).get());
 }

@@ -5,6 +5,7 @@
 #include "src/runner/NodeRunBanana.h"
 #include "src/runner/NodeRunBarrel.h"
 #include "src/runner/NodeRunBox.h"
+#include "src/runner/NodeRunDino.h"
 #include "src/runner/NodeRunDropBridge.h"
 #include "src/runner/NodeRunGround.h"
 #include "src/runner/NodeRunMushroom.h"
@@ -330,6 +331,97 @@ TEST_F(RunnerContactTest, EnemyWalkingIntoABarrelTurnsAndPasses)
         EXPECT_FALSE(pair(a, b, {enemyFirst ? 1.0f : -1.0f, 0}));
         EXPECT_EQ(w->direction(), -1);
         EXPECT_FLOAT_EQ(w->layoutNode()->scaleX(), -1);
+    }
+}
+
+TEST_F(RunnerContactTest, PatrollingEnemiesWalkTheirStretchAndFaceTheirWay)
+{
+    // kind, len, left, the patrol length, the x-scale before and after the end of the stretch, the
+    // stomped skeleton's animation and y-scale.
+    struct Case
+    {
+        const char* what;
+        std::function<NodeRunWalker*(eng::Node*, int, bool)> make;
+        int len;
+        bool left;
+        int patrol;
+        float scaleBefore, scaleAfter;
+        const char* stomped;
+        float stompedScaleY;
+    };
+    const auto woman = [](eng::Node* n, int len, bool left)
+    {
+        NodeRunWoman* w = NodeRunWoman::create();
+        w->setNodes(n, game(), len, left);
+        return static_cast<NodeRunWalker*>(w);
+    };
+    const auto dino = [](eng::Node* n, int len, bool left)
+    {
+        NodeRunDino* d = NodeRunDino::create();
+        d->setNodes(n, game(), len, left);
+        return static_cast<NodeRunWalker*>(d);
+    };
+    const auto snake = [](eng::Node* n, int len, bool left)
+    {
+        NodeRunSnake* s = NodeRunSnake::create();
+        s->setNodes(n, game(), len, left);
+        return static_cast<NodeRunWalker*>(s);
+    };
+    const Case cases[] = {
+        {"woman right", woman, 100, false, 100, 1, -1, "walk", -1},
+        {"woman left", woman, 100, true, 100, -1, 1, "walk", -1},
+        {"woman len 0 stays 0", woman, 0, false, 0, 1, -1, "walk", -1},
+        {"dinosaur left, len 0 reads 300", dino, 0, true, 300, 1, -1, "lose", 1},
+        {"dinosaur left 120", dino, 120, true, 120, 1, -1, "lose", 1},
+        {"snake right, len 0 reads 300", snake, 0, false, 300, -1, 1, "lose", 1},
+        {"snake left 120", snake, 120, true, 120, 1, -1, "lose", 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        startRun();
+        // Far past the level's pieces, so nothing but its stretch turns it.
+        NodeRunWalker* w = c.make(piece(20000, 400), c.len, c.left);
+        const int start = c.left ? -1 : 1;
+        EXPECT_EQ(w->patrolLength(), c.patrol);
+        EXPECT_EQ(w->direction(), start);
+        EXPECT_FLOAT_EQ(w->layoutNode()->scaleX(), c.scaleBefore);
+        stepSeconds(0.5);
+        EXPECT_FLOAT_EQ(w->distance(), 0) << "asleep until the trigger wakes it";
+        w->activate();
+        // Up to the end of its stretch it keeps its way, past it it turns back.
+        while (std::fabs(w->distance()) <= float(c.patrol))
+        {
+            ASSERT_EQ(w->direction(), start) << w->distance() << " y " << w->layoutNode()->positionY();
+            stepFrames(1);
+        }
+        EXPECT_EQ(w->direction(), -start);
+        EXPECT_FLOAT_EQ(w->layoutNode()->scaleX(), c.scaleAfter);
+        // A turn at a barrel reverses again and keeps the distance walked.
+        const float walked = w->distance();
+        w->turn();
+        EXPECT_EQ(w->direction(), start);
+        EXPECT_FLOAT_EQ(w->layoutNode()->scaleX(), c.scaleBefore);
+        EXPECT_FLOAT_EQ(w->distance(), walked);
+
+        auto* skeleton = [&]
+        {
+            for (const auto& child : w->layoutNode()->children())
+                if (auto* s = dynamic_cast<eng::Skeleton*>(child.get()))
+                    return s;
+            return static_cast<eng::Skeleton*>(nullptr);
+        }();
+        ASSERT_NE(skeleton, nullptr);
+        eng::Ptr<eng::Body> body(w->layoutNode()->body());
+        w->onStomped();
+        EXPECT_FALSE(w->isActive());
+        EXPECT_EQ(skeleton->currentAnimation(), c.stomped);
+        stepFrames(2);
+        EXPECT_FALSE(body->isInWorld());
+        EXPECT_FLOAT_EQ(skeleton->scaleY(), c.stompedScaleY);
+        const float at = w->distance();
+        stepSeconds(0.5);
+        EXPECT_FLOAT_EQ(w->distance(), at) << "a stomped enemy stops";
     }
 }
 
