@@ -1,23 +1,16 @@
 #pragma once
 // A barrel: the monkey blasts through it; walking enemies turn at it.
 
-#include "src/runner/NodeRunObject.h"
-namespace eng
-{
-class Skeleton;
-}
+#include "src/runner/NodeRunBlastable.h"
 
-class NodeRunBarrel : public NodeRunObject
+class NodeRunBarrel : public NodeRunBlastable
 {
 public:
+    NodeRunBarrel();
     static NodeRunBarrel* create();
     const char* typeName() const override { return "NodeRunBarrel"; }
-    void setNodes(eng::Node* node, LayerRunGame* layer);
-    void onMonkeyTouch() override;
-    using NodeRunObject::onMonkeyTouch;
-    eng::Skeleton* skeleton() const { return skeleton_; }
 
-private:
-    eng::Skeleton* skeleton_ = nullptr;
-    bool blasted_ = false;
+protected:
+    /// "blast_1", "blast_2" or "blast_3" at random.
+    std::string blastAnimation() const override;
 };

@@ -425,6 +425,67 @@ TEST_F(RunnerContactTest, PatrollingEnemiesWalkTheirStretchAndFaceTheirWay)
     }
 }
 
+TEST_F(RunnerContactTest, BarrelAndBoxBlastOnceAndGoAfterTheirAnimation)
+{
+    // kind, the blast animation (its prefix), seconds from the blast to the removal.
+    struct Case
+    {
+        const char* what;
+        std::function<NodeRunBlastable*(eng::Node*)> make;
+        std::string blast;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"barrel",
+         [](eng::Node* n)
+         {
+             NodeRunBarrel* b = NodeRunBarrel::create();
+             b->setNodes(n, game());
+             return static_cast<NodeRunBlastable*>(b);
+         },
+         "blast_", 1.5},
+        {"box",
+         [](eng::Node* n)
+         {
+             NodeRunBox* b = NodeRunBox::create();
+             b->setNodes(n, game());
+             return static_cast<NodeRunBlastable*>(b);
+         },
+         "blast", 0.93333},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        startRun();
+        eng::Ptr<eng::Node> node(piece(5000, 140));
+        NodeRunBlastable* piece = c.make(node.get());
+        eng::Ptr<NodeRunBlastable> keep(piece);
+        EXPECT_FALSE(piece->skeleton()->isVisible());
+        EXPECT_FALSE(piece->skeleton()->isLooping());
+        piece->onMonkeyTouch();
+        EXPECT_TRUE(piece->skeleton()->isVisible());
+        EXPECT_EQ(node->childByName(run_names::name(run_names::kSizeHolder)), nullptr);
+        const std::string played = piece->skeleton()->currentAnimation();
+        EXPECT_EQ(played.substr(0, c.blast.size()), c.blast);
+        if (c.blast == "blast_")
+        {
+            ASSERT_EQ(played.size(), 7u);
+            EXPECT_GE(played[6], '1');
+            EXPECT_LE(played[6], '3');
+        }
+        else
+            EXPECT_EQ(played, c.blast);
+        // A second touch does not restart the blast or its removal.
+        stepSeconds(c.seconds / 2);
+        piece->onMonkeyTouch();
+        stepSeconds(c.seconds / 2 - 0.05);
+        EXPECT_NE(node->parent(), nullptr);
+        stepSeconds(0.1);
+        EXPECT_EQ(node->parent(), nullptr);
+        EXPECT_EQ(piece->parent(), nullptr);
+    }
+}
+
 TEST_F(RunnerContactTest, EnemyCollidesWithGroundOnlyOnVerticalContacts)
 {
     startRun();
