@@ -1,29 +1,11 @@
 #include "src/runner/NodeRunMagnet.h"
 
-#include "src/runner/LayerRunGame.h"
 #include "src/runner/RunNames.h"
 #include "src/runner/RunPhysics.h"
-#include "engine/actions/Actions.h"
+
+NodeRunMagnet::NodeRunMagnet() : NodeRunPickUp(run_names::kMagnet, run_tags::kMagnet) {}
 
 NodeRunMagnet* NodeRunMagnet::create()
 {
     return eng::makeObject<NodeRunMagnet>();
-}
-
-void NodeRunMagnet::setNodes(eng::Node* node, LayerRunGame* layer)
-{
-    store(node, layer);
-    attach(run_names::name(run_names::kMagnet));
-    node->setTag(run_tags::kMagnet);
-    giveRunBox(node, placeholderSize(), {}, {eng::BodyKind::Static, run_bits::kProp, 1, 1}, "NodeRunMagnet");
-}
-
-void NodeRunMagnet::onMonkeyTouch(NodeRunMonkey*)
-{
-    if (taken_)
-        return;
-    taken_ = true;
-    runAction(eng::sequence({eng::together({eng::fadeTo(0.1f, 0), eng::scaleTo(0.1f, 4)}),
-                             eng::callFunc([this] { removePiece(); })})
-                  .get());
 }

@@ -1,18 +1,12 @@
 #pragma once
-// A magnet pick-up. The power-up itself is the dispatch's to give.
+// A magnet pick-up.
 
-#include "src/runner/NodeRunObject.h"
+#include "src/runner/NodeRunPickUp.h"
 
-class NodeRunMagnet : public NodeRunObject
+class NodeRunMagnet : public NodeRunPickUp
 {
 public:
+    NodeRunMagnet();
     static NodeRunMagnet* create();
     const char* typeName() const override { return "NodeRunMagnet"; }
-    void setNodes(eng::Node* node, LayerRunGame* layer);
-    /// Fades and grows for 0.1 s, then goes with its layout node.
-    void onMonkeyTouch(NodeRunMonkey* monkey) override;
-    using NodeRunObject::onMonkeyTouch;
-
-private:
-    bool taken_ = false;
 };

@@ -8,6 +8,7 @@
 #include "src/runner/NodeRunDino.h"
 #include "src/runner/NodeRunDropBridge.h"
 #include "src/runner/NodeRunGround.h"
+#include "src/runner/NodeRunMagnet.h"
 #include "src/runner/NodeRunMushroom.h"
 #include "src/runner/NodeRunRollingStone.h"
 #include "src/runner/NodeRunShield.h"
@@ -302,6 +303,16 @@ TEST_F(RunnerContactTest, ContactRulesHoldInBothBodyOrders)
          {1, 0},
          false,
          [](eng::Node*) { EXPECT_FLOAT_EQ(monkey()->shieldTime, 10); }},
+        {"magnet pick-up",
+         [](RunnerContactTest&)
+         {
+             NodeRunMagnet* m = NodeRunMagnet::create();
+             m->setNodes(piece(5000, 200, 70, 70), game());
+             return m->layoutNode();
+         },
+         {1, 0},
+         false,
+         [](eng::Node*) { EXPECT_FLOAT_EQ(monkey()->magnetTime, 10); }},
     };
     for (const Case& c : cases)
         for (bool monkeyFirst : {true, false})
