@@ -135,8 +135,12 @@ LayerMergeBuildV2::~LayerMergeBuildV2()
 {
     eng::Notifications::instance().removeAllObservers(this);
     // The records point into this layer's map.
-    vvBuildItems.clear();
-    vvBuildUpgrageItems.clear();
+    if (partsOwner == this)
+    {
+        vvBuildItems.clear();
+        vvBuildUpgrageItems.clear();
+        partsOwner = nullptr;
+    }
     // Closed while the camera moved to the next building: its reward popup may open again.
     if (advancing_)
         LayerMergeBuildReward::bShow = false;
@@ -311,8 +315,22 @@ void LayerMergeBuildV2::centreOnBuilding(int b)
 
 void LayerMergeBuildV2::readMapParts()
 {
+    // Widgets of an earlier read go with their records.
+    if (partsOwner == this)
+    {
+        for (auto& items : vvBuildItems)
+            for (MergeBuildItem& item : items)
+                removeBuildWidget(item.buildWidget);
+        for (auto& upgrades : vvBuildUpgrageItems)
+            for (MergeBuildUpgrageItem& up : upgrades)
+            {
+                removeBuildWidget(up.buildWidget);
+                removeLevelWidget(up.levelWidget);
+            }
+    }
     vvBuildItems.clear();
     vvBuildUpgrageItems.clear();
+    partsOwner = this;
     for (int b = 0; b < kBuildings; ++b)
     {
         std::vector<MergeBuildItem> items;

@@ -133,6 +133,8 @@ public:
     /// not open.
     static std::vector<std::vector<MergeBuildItem>> vvBuildItems;
     static std::vector<std::vector<MergeBuildUpgrageItem>> vvBuildUpgrageItems;
+    /// The layer whose map the part lists were read from; only it empties them when it goes.
+    static LayerMergeBuildV2* partsOwner;
 
     /// Slot 63, the building under construction (0..4 as the game writes it).
     static int index();

@@ -31,6 +31,7 @@ const std::array<std::vector<std::string>, LayerMergeBuildV2::kBuildings> LayerM
 std::vector<std::vector<bool>> LayerMergeBuildV2::finished;
 std::vector<std::vector<MergeBuildItem>> LayerMergeBuildV2::vvBuildItems;
 std::vector<std::vector<MergeBuildUpgrageItem>> LayerMergeBuildV2::vvBuildUpgrageItems;
+LayerMergeBuildV2* LayerMergeBuildV2::partsOwner = nullptr;
 
 MergeBuildPart LayerMergeBuildV2::parsePart(std::string_view name)
 {

@@ -14,6 +14,7 @@
 #include "src/merge/LayerMergeBuildV2.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/MergeConfig.h"
+#include "src/merge/NodeMergeBuildV2Building.h"
 #include "tests/merge/MergeTestSupport.h"
 
 #include "engine/scene/Notifications.h"
@@ -288,6 +289,39 @@ TEST_F(MergeBuildV2Test, ACompleteBuildingOpensOneRewardPopup)
     map->updateView();
     stepSeconds(0.5f);
     EXPECT_EQ(rewardPopup(), nullptr);
+}
+
+TEST_F(MergeBuildV2Test, BuildingTheLastPartOfBuildingTwoOpensItsRewardOnce)
+{
+    MergeConfig::set(EMergeConfig::BuildV2Current, 2);
+    MergeConfig::set(EMergeConfig::BuildV2Collected, 2);
+    storeFlags({});
+    for (int j = 0; j < 18; ++j)
+        Build::finished[2][size_t(j)] = j != 13;
+    Build::saveFinishedFlags();
+    storePlate({{{0, 0}, {9, 10}}}); // "9_10", plain part 13
+    LayerMergeBuildV2* map = openMap();
+    stepSeconds(0.5f);
+    EXPECT_EQ(rewardPopup(), nullptr);
+    EXPECT_FALSE(map->completedMark()->isVisible());
+    NodeMergeBuildV2Building* widget = Build::vvBuildItems[2][13].buildWidget;
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->isVisible());
+    EXPECT_EQ(Build::countBuildableShown(), 1);
+    EXPECT_EQ(Build::vvBuildItems[2][16].buildWidget->isVisible(), false); // built
+
+    ASSERT_TRUE(widget->build());
+    EXPECT_EQ(map->progressText()->text(), "18/18");
+    stepSeconds(0.4f);
+    ASSERT_NE(rewardPopup(), nullptr);
+    EXPECT_TRUE(map->completedMark()->isVisible());
+    EXPECT_EQ(LayerMergeBuildReward::rewardCoins, 500000);
+    // The boss drops land and the parts refresh: still the one popup.
+    stepSeconds(4.0f);
+    int popups = 0;
+    for (const auto& child : entry_->children())
+        popups += child->name() == getTableString(LayerMergeBuild::kRewardNameEntry) ? 1 : 0;
+    EXPECT_EQ(popups, 1);
 }
 
 TEST_F(MergeBuildV2Test, ClaimingBuildingOneOpensTheChestPopupFirst)
