@@ -131,6 +131,21 @@ TEST_F(MagicPairBoardTest, EveryLevelDealsEachKindOnTwoTilesWithItsMoves)
         }
 }
 
+TEST_F(MagicPairBoardTest, TapsOnTheBoardNeverReachTheScreenBelow)
+{
+    eng::ui::Button* below = eng::ui::Button::create();
+    below->setAnchor({0, 0});
+    below->setContentSize({3000, 3000});
+    below->setPosition(-1000, -1000);
+    int reached = 0;
+    below->setClickCallback([&reached](eng::ui::Widget*) { ++reached; });
+    scene()->addChild(below, -1);
+    open(2);
+    for (eng::Vec2 at : {eng::Vec2{5, 5}, eng::Vec2{640, 40}, eng::Vec2{1275, 715}})
+        tapAt(at);
+    EXPECT_EQ(reached, 0);
+}
+
 TEST_F(MagicPairBoardTest, StoredLevelsWithoutALayoutOpenTheNearestOne)
 {
     struct Case

@@ -12,6 +12,8 @@ OUT = "data/layouts/minigames"
 TILE = (110, 125)
 STEP = (132, 136)
 PLAY_CENTRE = (640, 335)
+PANEL_ORIGIN = (-400, -100)
+PANEL_SIZE = (2080, 920)
 # Level -> (columns, rows); slots = columns * rows, always even.
 LEVEL_GRIDS = {
     1: (3, 2),
@@ -27,10 +29,10 @@ LEVEL_GRIDS = {
 }
 
 
-def node(name, kind="node", pos=(0, 0), size=None, children=None, **extra):
+def node(name, kind="node", pos=(0, 0), size=None, children=None, anchor=(0.5, 0.5), **extra):
     n = {"type": kind, "name": name, "position": [round(pos[0], 2), round(pos[1], 2)]}
     if size:
-        n["anchor"] = [0.5, 0.5]
+        n["anchor"] = list(anchor)
         n["size"] = list(size)
     n.update(extra)
     if children:
@@ -73,9 +75,12 @@ def board():
         "name": "MagicPairBoardRoot",
         "size": [1280, 720],
         "children": [
-            node("Panel", "node", (640, 360), (1280, 720), [
-                node("Background", "sprite", (640, 360), (1356, 768), frame="magic_pair/pair_background.png"),
-            ]),
+            # The swallowing panel under everything, wider than the layout so that it covers screens
+            # up to 2080 points wide; the background picture sits at the layout's centre.
+            node("Panel", "panel", PANEL_ORIGIN, PANEL_SIZE, [
+                node("Background", "sprite", (640 - PANEL_ORIGIN[0], 360 - PANEL_ORIGIN[1]), (1356, 768),
+                     frame="magic_pair/pair_background.png"),
+            ], anchor=(0, 0), backgroundOpacity=0),
             node("LevelHolder", "node", (0, 0)),
             # The popup panel pair every popup layout carries; the board keeps its widgets at the root.
             node("Root", "node", (640, 360), children=[node("InnerPanel", "node", (0, 0))]),
@@ -91,8 +96,8 @@ def board():
             booster,
             give_up,
             buy_panel,
-            node("EndCover", "panel", (640, -1280), (1280, 720), touchEnabled=True, swallow=True,
-                 backgroundOpacity=0),
+            # Moved to y 0 when the board is cleared, so nothing is tapped while it leaves.
+            node("EndCover", "panel", (PANEL_ORIGIN[0], -1280), PANEL_SIZE, anchor=(0, 0), backgroundOpacity=0),
         ],
         "timeline": {
             "duration": 100,
@@ -141,7 +146,7 @@ def win():
         "name": "MagicPairWinRoot",
         "size": [1280, 720],
         "children": [
-            node("Panel", "node", (640, 360), (1280, 720)),
+            node("Panel", "panel", PANEL_ORIGIN, PANEL_SIZE, anchor=(0, 0), backgroundOpacity=0),
             node("Root", "node", (640, 360), children=[
                 node("InnerPanel", "node", (0, 0), children=[
                     node("Banner", "sprite", (0, 40), (760, 300), frame="magic_pair/pair_win_banner.png"),
