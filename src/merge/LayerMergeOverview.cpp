@@ -107,8 +107,14 @@ void LayerMergeOverview::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent e
     const int tag = widget->tag();
     if (tag < 0 || tag >= kCards || parent() == nullptr)
         return;
-    if (auto* build = parent()->childAs<LayerMergeBuild>(getTableString(LayerMergeBuild::kNameEntry)))
+    if (MergeConfig::season() != 0)
+    {
+        if (LayerMergeBuildV2* map = LayerMergeBuildV2::findIn(parent()))
+        {
+            LayerMergeBuild::setSelectIndex(tag);
+            map->centreOnBuilding(tag);
+        }
+    }
+    else if (auto* build = parent()->childAs<LayerMergeBuild>(getTableString(LayerMergeBuild::kNameEntry)))
         build->showPage(tag, false);
-    if (LayerMergeBuildV2* map = LayerMergeBuildV2::findIn(parent()))
-        map->centreOnBuilding(tag);
 }

@@ -13,6 +13,7 @@
 #include "src/merge/LayerMergeBuildReward.h"
 #include "src/merge/LayerMergeBuildV2.h"
 #include "src/merge/LayerMergeEntry.h"
+#include "src/merge/LayerMergeOverview.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/NodeMergeBuildV2Building.h"
 #include "tests/merge/MergeTestSupport.h"
@@ -266,6 +267,22 @@ TEST_F(MergeBuildV2Test, DraggingStopsAtTheMapsEdgeAndZoomingOutPullsTheMapBack)
     const float least = map->scale();
     EXPECT_NEAR(map->map()->positionY(), 0.0f, 1e-2); // the map's height fills the screen exactly
     EXPECT_NEAR(map->map()->positionX(), (Build::kMapWidth * least - 1280.0f) / 2.0f / least, 1e-2);
+}
+
+TEST_F(MergeBuildV2Test, TheOverviewsCardCentresTheMapOnItsBuilding)
+{
+    useScreen({1280, 720});
+    LayerMergeBuildV2* map = openMap();
+    EXPECT_EQ(map->map()->position(), Build::clampPosition(-map->buildingNode(0)->position(), map->scale(), {1280, 720}));
+    map->onButton(eng::ui::findAs<eng::ui::Button>(eng::ui::findChild(map->root(), getTableString(41))->childByName(
+                                                       getTableString(47)),
+                                                   getTableString(6549)),
+                  eng::ui::TouchEvent::Ended);
+    auto* overview = entry_->childAs<LayerMergeOverview>(LayerMergeOverview::kNodeName);
+    ASSERT_NE(overview, nullptr);
+    overview->onButton(overview->cardButton(3), eng::ui::TouchEvent::Ended);
+    EXPECT_EQ(LayerMergeBuild::selectIndex, 3);
+    EXPECT_EQ(map->map()->position(), Build::clampPosition(-map->buildingNode(3)->position(), map->scale(), {1280, 720}));
 }
 
 TEST_F(MergeBuildV2Test, ACompleteBuildingOpensOneRewardPopup)
