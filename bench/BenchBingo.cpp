@@ -1,13 +1,12 @@
 // The panda bingo board: one frame of a two-card stage with auto-draw running and ten balls shown
 // (the draw machine, the ball row moving and the marks flying), against the 16.67 ms budget.
 
-#include "engine/base/Log.h"
+#include "bench/BenchGame.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
-#include "platform/DesktopBridge.h"
 #include "src/core/StarList.h"
 #include "src/core/StringTable.h"
 #include "src/minigames/LayerBingoMain.h"
@@ -16,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,27 +23,13 @@ namespace
 
 using Bingo = LayerPandaBingoEvent;
 using Board = LayerBingoMain;
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 constexpr int kStage = 10;
 constexpr int kShownBalls = 10;
 
-class BingoSetting
+class BingoSetting : public bench::QuietProcess
 {
 public:
-    BingoSetting()
-    {
-        eng::setLogSink([](eng::LogLevel, std::string_view) {});
-        platform::setJavaBridge(std::make_shared<platform::DesktopBridge>([](std::string_view) {}));
-    }
-    ~BingoSetting()
-    {
-        platform::setJavaBridge(nullptr);
-        eng::Stage::instance().reset();
-        eng::KeyValueStore::shared().openInMemory();
-        StarList::unloadAll();
-        eng::setLogSink(nullptr);
-    }
-
     /// A fresh two-card stage with ten balls called that hit neither card, its board open and
     /// auto-draw turned on by a long press. Null when the board did not open.
     Board* openBoard()
@@ -78,8 +62,7 @@ public:
             return nullptr;
         scene->addChild(board, 0, getTableString(Board::kNameEntry));
         board->onDrawTouch(board->drawButton(), eng::ui::TouchEvent::Began);
-        for (int i = 0; i < 90; ++i)
-            stage.step(kFrame);
+        bench::stepFrames(90);
         board->onDrawTouch(board->drawButton(), eng::ui::TouchEvent::Ended);
         board_ = board;
         return board->isAutoDraw() ? board : nullptr;

@@ -4,65 +4,26 @@
 // throw (30 squares, the money labels, the prize flights) and the dice journey's scrolling path
 // during a move (376 cells, the piece's jumps and slides, the scroll following it).
 
-#include "engine/base/Log.h"
+#include "bench/BenchGame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/Resources.h"
 #include "engine/ui/Button.h"
-#include "platform/DesktopBridge.h"
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/LayerMonopolyEvent.h"
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/core/EventScheduler.h"
-#include "src/core/GameApp.h"
 #include "src/core/GameUtils.h"
-#include "src/core/StarList.h"
 #include "src/core/StringTable.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
-
 namespace
 {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-// A launched game on its first frame, quiet, with the build's resources; undone when it goes.
-class LaunchedGame
-{
-public:
-    LaunchedGame()
-    {
-        eng::setLogSink([](eng::LogLevel, std::string_view) {});
-        platform::setJavaBridge(std::make_shared<platform::DesktopBridge>([](std::string_view) {}));
-        eng::Resources& resources = eng::Resources::shared();
-        resources.clear();
-        if (const char* root = std::getenv("PEAKS_RESOURCES"))
-            resources.setRoots({root});
-        eng::Stage& stage = eng::Stage::instance();
-        stage.reset();
-        eng::KeyValueStore::shared().openInMemory();
-        StarList::unloadAll();
-        {
-            GameApp app;
-            app.initGLContextAttrs();
-            app.applicationDidFinishLaunching();
-        }
-        stage.step(kFrame);
-    }
-    ~LaunchedGame()
-    {
-        platform::setJavaBridge(nullptr);
-        eng::Stage::instance().reset();
-        eng::KeyValueStore::shared().openInMemory();
-        StarList::unloadAll();
-        eng::setLogSink(nullptr);
-    }
-};
+using bench::kFrame;
+using bench::LaunchedGame;
 
 void BM_PandaMazeBoardFrame(benchmark::State& state)
 {
@@ -76,8 +37,7 @@ void BM_PandaMazeBoardFrame(benchmark::State& state)
     PandaMazeLayer::setExitCell(0, 8);
     PandaMazeLayer* maze = PandaMazeLayer::create();
     stage.runningScene()->addChild(maze, 0, getTableString(PandaMazeLayer::kNameEntry));
-    for (int i = 0; i < 60; ++i)
-        stage.step(kFrame);
+    bench::stepFrames(60);
     if (!maze->isOnBoard())
     {
         state.SkipWithError("the maze did not open on its board");
@@ -108,8 +68,7 @@ void BM_MonopolyWalkFrame(benchmark::State& state)
     LayerMonopolyEvent::addDice(1000000);
     LayerMonopolyEvent* board = LayerMonopolyEvent::create();
     stage.runningScene()->addChild(board, 0, getTableString(LayerMonopolyEvent::kNameEntry));
-    for (int i = 0; i < 30; ++i)
-        stage.step(kFrame);
+    bench::stepFrames(30);
     int throws = 0;
     for (auto _ : state)
     {
@@ -136,8 +95,7 @@ void BM_DreamDashThrowFrame(benchmark::State& state)
     DreamDashLayer::setDiceCount(1000000);
     DreamDashLayer* dash = DreamDashLayer::create();
     stage.runningScene()->addChild(dash, 0, getTableString(DreamDashLayer::kNameEntry));
-    for (int i = 0; i < 30; ++i)
-        stage.step(kFrame);
+    bench::stepFrames(30);
     int throws = 0;
     for (auto _ : state)
     {
@@ -174,8 +132,7 @@ void BM_AsiaJourneyMoveFrame(benchmark::State& state)
     LayerAsiaJourneyEvent* board = LayerAsiaJourneyEvent::create();
     eng::Node* scene = stage.runningScene();
     scene->addChild(board, 0, getTableString(LayerAsiaJourneyEvent::kNameEntry));
-    for (int i = 0; i < 30; ++i)
-        stage.step(kFrame);
+    bench::stepFrames(30);
     int rolls = 0;
     for (auto _ : state)
     {

@@ -3,16 +3,12 @@
 // whenever it ends. One frame of the jackpot scene during a drop: every body of the board, the
 // turning obstacles and the catcher, and 140 confetti sprites in flight.
 
-#include "engine/base/Log.h"
+#include "bench/BenchGame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/Resources.h"
-#include "platform/DesktopBridge.h"
 #include "src/core/EventScheduler.h"
-#include "src/core/GameApp.h"
 #include "src/core/GameUtils.h"
-#include "src/core/StarList.h"
 #include "src/core/StringTable.h"
 #include "src/events/LayerJollySantaEvent.h"
 #include "src/events/SceneJackpot.h"
@@ -21,46 +17,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
-
 namespace
 {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-// A launched game on its first frame, quiet, with the build's resources; undone when it goes.
-class LaunchedGame
-{
-public:
-    LaunchedGame()
-    {
-        eng::setLogSink([](eng::LogLevel, std::string_view) {});
-        platform::setJavaBridge(std::make_shared<platform::DesktopBridge>([](std::string_view) {}));
-        eng::Resources& resources = eng::Resources::shared();
-        resources.clear();
-        if (const char* root = std::getenv("PEAKS_RESOURCES"))
-            resources.setRoots({root});
-        eng::Stage& stage = eng::Stage::instance();
-        stage.reset();
-        eng::KeyValueStore::shared().openInMemory();
-        StarList::unloadAll();
-        {
-            GameApp app;
-            app.initGLContextAttrs();
-            app.applicationDidFinishLaunching();
-        }
-        stage.step(kFrame);
-    }
-    ~LaunchedGame()
-    {
-        platform::setJavaBridge(nullptr);
-        eng::Stage::instance().reset();
-        eng::KeyValueStore::shared().openInMemory();
-        StarList::unloadAll();
-        eng::setLogSink(nullptr);
-    }
-};
+using bench::kFrame;
+using bench::LaunchedGame;
 
 void BM_JollySantaRunFrame(benchmark::State& state)
 {
@@ -73,8 +34,7 @@ void BM_JollySantaRunFrame(benchmark::State& state)
     J::addTickets(1000000);
     eng::Ptr<J> board(J::create());
     stage.runningScene()->addChild(board.get(), 0, getTableString(J::kNameEntry));
-    for (int i = 0; i < 60; ++i)
-        stage.step(kFrame);
+    bench::stepFrames(60);
     if (!board->parent())
     {
         state.SkipWithError("the board left the stage (no resources at PEAKS_RESOURCES?)");

@@ -4,7 +4,7 @@
 // 16.67 ms frame budget; and the one-second refresh of the factories list and of the orders board
 // with all eight factories producing.
 
-#include "engine/base/Log.h"
+#include "bench/BenchGame.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
@@ -12,7 +12,6 @@
 #include "platform/DesktopBridge.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneMain.h"
-#include "src/core/GameApp.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StarList.h"
 #include "src/farm/FarmData.h"
@@ -33,7 +32,7 @@
 namespace
 {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 
 /// The layout of chapter 4 as a real one is built: anchors with their parts, crop nodes, harvest
 /// spots and markers, the factory mark, the reward places.
@@ -66,15 +65,18 @@ std::string chapterLayout()
     return json;
 }
 
-class FarmSetting
+std::shared_ptr<platform::DesktopBridge> farmBridge()
+{
+    auto bridge = bench::silentBridge();
+    bridge->setRemoteValue(1, 216);
+    return bridge;
+}
+
+class FarmSetting : public bench::QuietProcess
 {
 public:
-    FarmSetting()
+    FarmSetting() : QuietProcess(farmBridge())
     {
-        eng::setLogSink([](eng::LogLevel, std::string_view) {});
-        auto bridge = std::make_shared<platform::DesktopBridge>([](std::string_view) {});
-        bridge->setRemoteValue(1, 216);
-        platform::setJavaBridge(bridge);
         dir_ = std::filesystem::temp_directory_path() / ("peaks-bench-farm-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_ / "layouts/farm");
         std::ofstream(dir_ / "layouts/farm/map_chapter_5.json") << chapterLayout();
@@ -101,24 +103,15 @@ public:
         }
         eng::KeyValueStore::shared().setString("farm_layer_config", StarList::format(values));
         FarmMapLayer::unload();
-        GameApp app;
-        app.initGLContextAttrs();
-        app.applicationDidFinishLaunching();
-        eng::Stage& stage = eng::Stage::instance();
-        stage.replaceScene(SceneMain::createScene());
-        for (int i = 0; i < 120; ++i)
-            stage.step(kFrame);
+        bench::launchApp();
+        eng::Stage::instance().replaceScene(SceneMain::createScene());
+        bench::stepFrames(120);
     }
     ~FarmSetting()
     {
-        platform::setJavaBridge(nullptr);
-        eng::Stage::instance().reset();
-        eng::KeyValueStore::shared().openInMemory();
-        StarList::unloadAll();
         eng::ui::LayoutLoader::clearCache();
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
-        eng::setLogSink(nullptr);
     }
     FarmMapLayer* farm() const { return SceneMain::instance != nullptr ? SceneMain::instance->farmMap() : nullptr; }
 
@@ -173,13 +166,11 @@ void BM_FarmHarvestFrame(benchmark::State& state)
         if (frames >= 60)
         {
             state.PauseTiming();
-            for (int i = 0; i < 300; ++i)
-                stage.step(kFrame); // the last harvest lands
+            bench::stepFrames(300); // the last harvest lands
             eng::KeyValueStore::shared().setInt("farm_run_endtime", 0);
             FarmMapLayer::farmEndTime = -1;
             farm->harvest();
-            for (int i = 0; i < 60; ++i)
-                stage.step(kFrame); // every icon is in the air
+            bench::stepFrames(60); // every icon is in the air
             frames = 0;
             state.ResumeTiming();
         }

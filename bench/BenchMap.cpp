@@ -1,80 +1,51 @@
 // The main map scene: a launch up to the map's first frame, and one frame of the map with every
 // event icon on it (each with its one-second tick), against the 16.67 ms frame budget.
 
-#include "engine/base/Log.h"
+#include "bench/BenchGame.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/Resources.h"
 #include "platform/DesktopBridge.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneMain.h"
 #include "src/core/EventScheduler.h"
-#include "src/core/GameApp.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
-#include "src/core/StarList.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace
 {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 constexpr int kMapLevel = 40;
 
-// A quiet desktop Java side and the build's resources for the benchmark's run.
-class MapSetting
+// A desktop Java side with the remote value 1 at 216.
+std::shared_ptr<platform::DesktopBridge> mapBridge()
 {
-public:
-    MapSetting()
-    {
-        eng::setLogSink([](eng::LogLevel, std::string_view) {});
-        auto bridge = std::make_shared<platform::DesktopBridge>([](std::string_view) {});
-        bridge->setRemoteValue(1, 216);
-        platform::setJavaBridge(bridge);
-    }
-    ~MapSetting()
-    {
-        platform::setJavaBridge(nullptr);
-        eng::Stage::instance().reset();
-        eng::KeyValueStore::shared().openInMemory();
-        StarList::unloadAll();
-        eng::setLogSink(nullptr);
-    }
-    /// A fresh store of a player on the map's level, the stage empty.
-    void prepareRun()
-    {
-        eng::Resources& resources = eng::Resources::shared();
-        resources.clear();
-        if (const char* root = std::getenv("PEAKS_RESOURCES"))
-            resources.setRoots({root});
-        eng::Stage::instance().reset();
-        eng::KeyValueStore::shared().openInMemory();
-        StarList::unloadAll();
-        LevelData::setLevel(kMapLevel);
-    }
-};
+    auto bridge = bench::silentBridge();
+    bridge->setRemoteValue(1, 216);
+    return bridge;
+}
 
-void launch()
+/// A fresh store of a player on the map's level, the stage empty.
+void prepareRun()
 {
-    GameApp app;
-    app.initGLContextAttrs();
-    benchmark::DoNotOptimize(app.applicationDidFinishLaunching());
+    bench::freshGame();
+    LevelData::setLevel(kMapLevel);
 }
 
 /// A launch of a player past level 1, up to and including the map's first frame.
 void BM_LaunchToFirstMapFrame(benchmark::State& state)
 {
-    MapSetting setting;
+    bench::QuietProcess process(mapBridge());
     for (auto _ : state)
     {
         state.PauseTiming();
-        setting.prepareRun();
+        prepareRun();
         state.ResumeTiming();
-        launch();
+        benchmark::DoNotOptimize(bench::launchApp());
         eng::Stage::instance().step(kFrame);
     }
 }
@@ -83,16 +54,15 @@ BENCHMARK(BM_LaunchToFirstMapFrame)->Unit(benchmark::kMicrosecond);
 /// One frame of the map with all 24 event icons present, past its intro.
 void BM_MapFrameEveryEventIcon(benchmark::State& state)
 {
-    MapSetting setting;
-    setting.prepareRun();
-    launch();
+    bench::QuietProcess process(mapBridge());
+    prepareRun();
+    bench::launchApp();
     const int end = getGameTime() + 3600;
     for (int t = 0; t < EventScheduler::kTypeCount; ++t)
         EventScheduler::setEventEndTime(static_cast<EActivitiesType>(t), end);
     eng::Stage& stage = eng::Stage::instance();
     stage.replaceScene(SceneMain::createScene());
-    for (int i = 0; i < 120; ++i)
-        stage.step(kFrame);
+    bench::stepFrames(120);
     const SceneMain* map = SceneMain::instance;
     if (map == nullptr || map->eventIcons().size() != 24)
     {

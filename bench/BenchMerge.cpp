@@ -6,16 +6,12 @@
 // mode's map at its opening scale with every building reached and every part's widget made, and
 // one while a finger pans it.
 
-#include "engine/base/Log.h"
+#include "bench/BenchGame.h"
 #include "engine/input/TouchDispatch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/Resources.h"
-#include "platform/DesktopBridge.h"
-#include "src/core/GameApp.h"
 #include "src/core/GameUtils.h"
-#include "src/core/StarList.h"
 #include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/ItemMergeOrderIcon.h"
 #include "src/merge/LayerMergeBoard.h"
@@ -30,48 +26,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace
 {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 
-// A launched game on its first frame, quiet, with the build's resources; undone when it goes.
-class LaunchedGame
+// A launched game with no merge bubble timers left from before it or kept after it.
+class LaunchedGame : public bench::LaunchedGame
 {
 public:
-    LaunchedGame()
-    {
-        eng::setLogSink([](eng::LogLevel, std::string_view) {});
-        platform::setJavaBridge(std::make_shared<platform::DesktopBridge>([](std::string_view) {}));
-        eng::Resources& resources = eng::Resources::shared();
-        resources.clear();
-        if (const char* root = std::getenv("PEAKS_RESOURCES"))
-            resources.setRoots({root});
-        eng::Stage& stage = eng::Stage::instance();
-        stage.reset();
-        eng::KeyValueStore::shared().openInMemory();
-        StarList::unloadAll();
-        NodeMergeItem::unloadBubbles();
-        {
-            GameApp app;
-            app.initGLContextAttrs();
-            app.applicationDidFinishLaunching();
-        }
-        stage.step(kFrame);
-    }
-    ~LaunchedGame()
-    {
-        platform::setJavaBridge(nullptr);
-        eng::Stage::instance().reset();
-        eng::KeyValueStore::shared().openInMemory();
-        StarList::unloadAll();
-        NodeMergeItem::unloadBubbles();
-        eng::setLogSink(nullptr);
-    }
+    LaunchedGame() : bench::LaunchedGame(NodeMergeItem::unloadBubbles) {}
+    ~LaunchedGame() { NodeMergeItem::unloadBubbles(); }
 };
 
 /// Every usable cell filled: every third a (17, 1) that waits for its recharge (a badge), the
@@ -109,8 +76,7 @@ LayerMergeEntry* openFullScreen()
     storeFullBoard();
     LayerMergeEntry* entry = LayerMergeEntry::create();
     eng::Stage::instance().runningScene()->addChild(entry, 0, LayerMergeEntry::kName);
-    for (int i = 0; i < 90; ++i)
-        eng::Stage::instance().step(kFrame);
+    bench::stepFrames(90);
     return entry;
 }
 
@@ -162,8 +128,7 @@ LayerMergeEntry* openFullScreenWithOrders()
         board->updateView();
     }
     entry->addChild(LayerMergeOrders::create(), 0, LayerMergeOrders::kNodeName);
-    for (int i = 0; i < 60; ++i)
-        eng::Stage::instance().step(kFrame);
+    bench::stepFrames(60);
     return entry;
 }
 
@@ -218,8 +183,7 @@ LayerMergeBuildV2* openBuildMap()
     }
     LayerMergeBuildV2::saveFinishedFlags();
     LayerMergeBuildV2* map = LayerMergeBuildV2::openOn(entry);
-    for (int i = 0; i < 120; ++i)
-        eng::Stage::instance().step(kFrame);
+    bench::stepFrames(120);
     return map;
 }
 

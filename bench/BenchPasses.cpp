@@ -2,71 +2,41 @@
 // (every tier row with its highlights), and a refresh of each screen from the store, as a claim
 // or a purchase runs it.
 
-#include "engine/base/Log.h"
+#include "bench/BenchGame.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/Resources.h"
-#include "platform/DesktopBridge.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneMain.h"
-#include "src/core/GameApp.h"
-#include "src/core/StarList.h"
 #include "src/core/StringTable.h"
 #include "src/passes/LayerFlowerPass.h"
 #include "src/passes/LayerMonthlyQuest.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
-
 namespace
 {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 
-// A quiet desktop Java side, the build's resources and a map at `level` with `counted` levels of
-// the monthly quest, past its intro.
-class PassSetting
+// A quiet game process and a map at `level` with `counted` levels of the monthly quest, past its
+// intro.
+class PassSetting : public bench::QuietProcess
 {
 public:
     PassSetting(int level, int counted)
     {
-        eng::setLogSink([](eng::LogLevel, std::string_view) {});
-        platform::setJavaBridge(std::make_shared<platform::DesktopBridge>([](std::string_view) {}));
-        eng::Resources& resources = eng::Resources::shared();
-        resources.clear();
-        if (const char* root = std::getenv("PEAKS_RESOURCES"))
-            resources.setRoots({root});
-        eng::Stage::instance().reset();
-        eng::KeyValueStore::shared().openInMemory();
-        StarList::unloadAll();
+        bench::freshGame();
         LevelData::setLevel(level);
         eng::KeyValueStore::shared().setInt("monthly_finished_level", counted);
-        GameApp app;
-        app.initGLContextAttrs();
-        app.applicationDidFinishLaunching();
+        bench::launchApp();
         eng::Stage::instance().replaceScene(SceneMain::createScene());
-        step(120);
-    }
-    ~PassSetting()
-    {
-        platform::setJavaBridge(nullptr);
-        eng::Stage::instance().reset();
-        eng::KeyValueStore::shared().openInMemory();
-        StarList::unloadAll();
-        eng::setLogSink(nullptr);
-    }
-    static void step(int frames)
-    {
-        for (int i = 0; i < frames; ++i)
-            eng::Stage::instance().step(kFrame);
+        bench::stepFrames(120);
     }
     /// Opens the map's popup n and returns it as T.
     template <class T> static T* open(int n, int nameEntry)
     {
         SceneMain::showStartPopup(n);
-        step(2);
+        bench::stepFrames(2);
         return SceneMain::instance ? SceneMain::instance->childAs<T>(getTableString(nameEntry)) : nullptr;
     }
 };

@@ -1,48 +1,31 @@
 // A picture of the main map with its icons at 1280 × 720 pixels, as the host's snapshot draws it:
 // the drawing and the PNG encoding are timed apart (counters draw_ms and png_ms per picture).
 
-#include "engine/base/Log.h"
+#include "bench/BenchGame.h"
 #include "engine/picture/Picture.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/Resources.h"
-#include "platform/DesktopBridge.h"
 #include "src/cardgame/LevelData.h"
-#include "src/core/GameApp.h"
-#include "src/core/StarList.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <memory>
 
 namespace
 {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // A player past the first levels: the launch opens the map with its icons.
 constexpr int kMapLevel = 40;
 
 void BM_SnapshotMap(benchmark::State& state)
 {
-    eng::setLogSink([](eng::LogLevel, std::string_view) {});
-    auto bridge = std::make_shared<platform::DesktopBridge>([](std::string_view) {});
+    auto bridge = bench::silentBridge();
     bridge->setRemoteValue(1, 216);
-    platform::setJavaBridge(bridge);
-    eng::Resources& resources = eng::Resources::shared();
-    resources.clear();
-    if (const char* root = std::getenv("PEAKS_RESOURCES"))
-        resources.setRoots({root});
-    eng::Stage::instance().reset();
-    eng::KeyValueStore::shared().openInMemory();
-    StarList::unloadAll();
+    bench::QuietProcess process(bridge);
+    bench::freshGame();
     LevelData::setLevel(kMapLevel);
-    GameApp app;
-    app.initGLContextAttrs();
-    app.applicationDidFinishLaunching();
-    for (int i = 0; i < 120; ++i)
-        eng::Stage::instance().step(kFrame);
+    bench::launchApp();
+    bench::stepFrames(120);
     eng::Scene* map = eng::Stage::instance().runningScene();
 
     using Clock = std::chrono::steady_clock;
@@ -63,12 +46,6 @@ void BM_SnapshotMap(benchmark::State& state)
     const double pictures = double(state.iterations());
     state.counters["draw_ms"] = drawSeconds * 1000 / pictures;
     state.counters["png_ms"] = encodeSeconds * 1000 / pictures;
-
-    platform::setJavaBridge(nullptr);
-    eng::Stage::instance().reset();
-    eng::KeyValueStore::shared().openInMemory();
-    StarList::unloadAll();
-    eng::setLogSink(nullptr);
 }
 BENCHMARK(BM_SnapshotMap)->Unit(benchmark::kMillisecond);
 

@@ -2,13 +2,11 @@
 // content scrolling), physics step included, against the 16.67 ms frame budget, and the fixed
 // physics step of that world alone; a frame of the level result with its confetti in flight.
 
-#include "engine/base/Log.h"
+#include "bench/BenchGame.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/Resources.h"
 #include "engine/ui/LayoutLoader.h"
-#include "platform/DesktopBridge.h"
 #include "src/core/StringTable.h"
 #include "src/runner/LayerRunGame.h"
 #include "src/runner/LayerRunResult.h"
@@ -21,33 +19,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
-#include <string>
-#include <vector>
-
 namespace
 {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 
-class RunnerSetting
+class RunnerSetting : public bench::QuietProcess
 {
 public:
     RunnerSetting()
     {
-        eng::setLogSink([](eng::LogLevel, std::string_view) {});
-        platform::setJavaBridge(std::make_shared<platform::DesktopBridge>([](std::string_view) {}));
-        std::vector<std::string> roots;
-        if (const char* root = std::getenv("PEAKS_RESOURCES"))
-            roots.emplace_back(root);
-        eng::Resources::shared().clear();
-        eng::Resources::shared().setRoots(roots);
+        bench::freshGame();
         eng::ui::LayoutLoader::clearCache();
         unscrambleStringTable();
-        eng::Stage::instance().reset();
         eng::KeyValueStore& store = eng::KeyValueStore::shared();
-        store.openInMemory();
         // Event level 15 and five restarts: layout 20.
         store.setInt("monkey_level", 15);
         store.setInt("monkey_restart_times", 5);
@@ -63,9 +48,6 @@ public:
     {
         LayerRunGame::reviviContent = RunReviveState{};
         scene_.reset();
-        platform::setJavaBridge(nullptr);
-        eng::Stage::instance().reset();
-        eng::KeyValueStore::shared().openInMemory();
         eng::ui::LayoutLoader::clearCache();
     }
     SceneRunnerGame* scene() const { return scene_.get(); }
@@ -134,7 +116,8 @@ void BM_RunnerResultConfettiFrame(benchmark::State& state)
                 stage.popScene();
                 stage.step(kFrame);
             }
-            stage.pushScene(ScenePause::createScene(ScenePause::snapshot(setting.scene()).get(), LayerRunResult::create()));
+            stage.pushScene(
+                ScenePause::createScene(ScenePause::snapshot(setting.scene()).get(), LayerRunResult::create()));
             stage.step(kFrame);
             state.ResumeTiming();
         }

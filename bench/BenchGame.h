@@ -1,0 +1,93 @@
+#pragma once
+// What the benchmark programs share: the frame interval and stepping, and a quiet game process
+// (logs dropped, a desktop Java side that prints nothing, the build's resources, an empty stage
+// and a fresh in-memory store), undone when it goes.
+
+#include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Resources.h"
+#include "platform/DesktopBridge.h"
+#include "src/core/GameApp.h"
+#include "src/core/StarList.h"
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace bench
+{
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+/// Steps the stage `frames` frames of kFrame.
+inline void stepFrames(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        eng::Stage::instance().step(kFrame);
+}
+
+/// A desktop Java side that prints nothing.
+inline std::shared_ptr<platform::DesktopBridge> silentBridge()
+{
+    return std::make_shared<platform::DesktopBridge>([](std::string_view) {});
+}
+
+/// The build's resources (PEAKS_RESOURCES, when set) as the only roots, an empty stage, a fresh
+/// in-memory store and no star list loaded.
+inline void freshGame()
+{
+    eng::Resources& resources = eng::Resources::shared();
+    resources.clear();
+    if (const char* root = std::getenv("PEAKS_RESOURCES"))
+        resources.setRoots({root});
+    eng::Stage::instance().reset();
+    eng::KeyValueStore::shared().openInMemory();
+    StarList::unloadAll();
+}
+
+/// The app's launch, as the Java side starts it.
+inline bool launchApp()
+{
+    GameApp app;
+    app.initGLContextAttrs();
+    return app.applicationDidFinishLaunching();
+}
+
+/// Logs dropped and `bridge` (a silent one when null) as the Java side while it lives; when it
+/// goes, the stage, the store and the star lists are emptied too.
+class QuietProcess
+{
+public:
+    explicit QuietProcess(std::shared_ptr<platform::DesktopBridge> bridge = nullptr)
+    {
+        eng::setLogSink([](eng::LogLevel, std::string_view) {});
+        platform::setJavaBridge(bridge ? std::move(bridge) : silentBridge());
+    }
+    ~QuietProcess()
+    {
+        platform::setJavaBridge(nullptr);
+        eng::Stage::instance().reset();
+        eng::KeyValueStore::shared().openInMemory();
+        StarList::unloadAll();
+        eng::setLogSink(nullptr);
+    }
+    QuietProcess(const QuietProcess&) = delete;
+    QuietProcess& operator=(const QuietProcess&) = delete;
+};
+
+/// A fresh game launched and on its first frame; beforeLaunch runs on the fresh store.
+class LaunchedGame : public QuietProcess
+{
+public:
+    explicit LaunchedGame(const std::function<void()>& beforeLaunch = {})
+    {
+        freshGame();
+        if (beforeLaunch)
+            beforeLaunch();
+        launchApp();
+        eng::Stage::instance().step(kFrame);
+    }
+};
+
+} // namespace bench
