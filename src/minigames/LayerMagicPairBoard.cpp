@@ -155,9 +155,14 @@ bool LayerMagicPairBoard::init()
             this,
             [this]
             {
+                // Only over the two tiles it names, while they wait untouched: a guide over tiles
+                // already turned or gone would hold the board behind its overlay.
+                if (!TutorialGuideLayer::instance || tiles_.size() < 2 || first_ || busy_)
+                    return;
                 const auto& slots = level_->children();
-                if (TutorialGuideLayer::instance && slots.size() >= 2)
-                    TutorialGuideLayer::instance->tryShowMagicPairGuide(slots[0].get(), slots[1].get());
+                if (slots.size() < 2 || tiles_[0]->slot() != slots[0].get() || tiles_[1]->slot() != slots[1].get())
+                    return;
+                TutorialGuideLayer::instance->tryShowMagicPairGuide(slots[0].get(), slots[1].get());
             },
             kGuideDelay);
     first_ = nullptr;

@@ -451,17 +451,23 @@ TEST_F(MagicPairBoardTest, LevelOnesGuidePointsAtTheFirstTwoTilesOnce)
     struct Case
     {
         int level, stepBefore, stepAfter;
+        bool tapFirst; // the first tile is turned before the guide is due
         bool shown;
     };
-    const Case cases[] = {{2, 0, 0, false}, {1, 0, 1, true}, {1, 1, 1, false}};
+    const Case cases[] = {
+        {2, 0, 0, false, false}, {1, 0, 1, false, true}, {1, 1, 1, false, false}, {1, 0, 0, true, false}};
     for (const Case& c : cases)
     {
-        SCOPED_TRACE("level " + std::to_string(c.level) + " step " + std::to_string(c.stepBefore));
+        SCOPED_TRACE("level " + std::to_string(c.level) + " step " + std::to_string(c.stepBefore) +
+                     (c.tapFirst ? " tapped" : ""));
         overlay->setVisible(false);
         Board::saveConfig(C::Level, c.level);
         Board::saveConfig(C::GuideStep, c.stepBefore);
-        scene()->addChild(Board::create(), 0, boardName());
+        Board* b = Board::create();
+        scene()->addChild(b, 0, boardName());
         stepSeconds(0.9);
+        if (c.tapFirst)
+            tapNode(b->tiles()[0]->tileButton());
         EXPECT_EQ(Board::readConfig(C::GuideStep), c.stepBefore);
         stepSeconds(0.2);
         EXPECT_EQ(Board::readConfig(C::GuideStep), c.stepAfter);
