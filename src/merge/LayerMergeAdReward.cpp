@@ -68,12 +68,13 @@ void LayerMergeAdReward::claim()
         eng::Node* waiter = eng::Node::create();
         shell->addChild(waiter);
         eng::Ptr<eng::Node> keep(shell);
-        waiter->runAction(eng::seq(eng::delay(0.7f), eng::callFunc(
-                                                         [keep]
-                                                         {
-                                                             if (LayerMergeBuildV2* map = LayerMergeBuildV2::findIn(keep.get()))
-                                                                 map->advanceBuilding();
-                                                         }),
+        waiter->runAction(eng::seq(eng::delay(0.7f),
+                                   eng::callFunc(
+                                       [keep]
+                                       {
+                                           if (LayerMergeBuildV2* map = LayerMergeBuildV2::findIn(keep.get()))
+                                               map->advanceBuilding();
+                                       }),
                                    eng::removeSelf()));
     }
 }

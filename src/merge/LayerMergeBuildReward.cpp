@@ -37,7 +37,8 @@ bool LayerMergeBuildReward::init()
     if (!Node::init())
         return false;
     reward_ = rewardCoins;
-    const PopupParts parts = openPopupLayout(this, getTableString(MergeConfig::season() == 1 ? 6793 : 6792), 0, 55, 170, "twostoryOnto_sha_multiuser");
+    const PopupParts parts = openPopupLayout(this, getTableString(MergeConfig::season() == 1 ? 6793 : 6792), 0, 55, 170,
+                                             "twostoryOnto_sha_multiuser");
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     const bool english = LangText::getLanguageIndex() == 0;
@@ -65,8 +66,8 @@ bool LayerMergeBuildReward::init()
         LangText::setLangStringById(claim_->title(), 437);
     }
     eng::Ptr<LayerMergeBuildReward> self(this);
-    runAction(eng::repeat(eng::seq(eng::delay(1.0f / 60.0f), eng::callFunc([self] { self->countUp(); })),
-                          kCountUpTicks));
+    runAction(
+        eng::repeat(eng::seq(eng::delay(1.0f / 60.0f), eng::callFunc([self] { self->countUp(); })), kCountUpTicks));
     return true;
 }
 
@@ -81,7 +82,8 @@ void LayerMergeBuildReward::countUp()
     {
         coins_->setText(LangText::formatThousands(1000 * (c / 1000) + 111 * (k % 10) + 210));
         if (k == 60)
-            addParticle(coins_, "unique/shor_thriller.plist", {0.5f, 0.5f}, {coins_->contentSize().width / 2, 38}, 1.0f);
+            addParticle(coins_, "unique/shor_thriller.plist", {0.5f, 0.5f}, {coins_->contentSize().width / 2, 38},
+                        1.0f);
         return;
     }
     coins_->setText(LangText::formatThousands(reward_));
@@ -137,7 +139,8 @@ void LayerMergeBuildReward::claim()
     if (b > 3)
         return;
     if (shell != nullptr)
-        if (auto* layer = dynamic_cast<LayerMergeBuild*>(shell->childByName(getTableString(LayerMergeBuild::kNameEntry))))
+        if (auto* layer =
+                dynamic_cast<LayerMergeBuild*>(shell->childByName(getTableString(LayerMergeBuild::kNameEntry))))
             layer->showPage(b + 1, true);
     eng::Notifications::instance().post(ItemMergeBuildIcon::kFinishNotification);
 }

@@ -222,7 +222,8 @@ bool LayerMergeBuildV2::init()
 
     for (int k = 0; k < kClouds; ++k)
     {
-        clouds_[size_t(k)] = map_ != nullptr ? map_->childByName(getTableString(6680) + std::to_string(k + 1)) : nullptr;
+        clouds_[size_t(k)] =
+            map_ != nullptr ? map_->childByName(getTableString(6680) + std::to_string(k + 1)) : nullptr;
         if (k > 0 && clouds_[size_t(k)] != nullptr)
         {
             cloudTimelines_[size_t(k)] = playNodeTimeline(clouds_[size_t(k)], getTableString(6681), 0, 54, false);
@@ -435,8 +436,7 @@ void LayerMergeBuildV2::refreshParts()
             MergeBuildUpgrageItem& up = upgrades[size_t(u)];
             up.finished = flag(k + u);
             up.baseBuilt = !up.finished && std::any_of(items.begin(), items.end(),
-                                                       [&up](const MergeBuildItem& item)
-                                                       {
+                                                       [&up](const MergeBuildItem& item) {
                                                            return item.finished && item.type == up.baseType &&
                                                                   item.level == up.baseLevel;
                                                        });
@@ -563,12 +563,13 @@ void LayerMergeBuildV2::close()
         timeline_->play(80, 100, false);
     playSound(kOpenSound);
     eng::Ptr<LayerMergeBuildV2> self(this);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                    [self]
-                                                    {
-                                                        if (LayerMergeBoard::instance != nullptr)
-                                                            LayerMergeBoard::instance->showAddItems();
-                                                    }),
+    runAction(eng::seq(eng::delay(1.0f / 3.0f),
+                       eng::callFunc(
+                           [self]
+                           {
+                               if (LayerMergeBoard::instance != nullptr)
+                                   LayerMergeBoard::instance->showAddItems();
+                           }),
                        eng::removeSelf()));
 }
 
@@ -604,8 +605,8 @@ void LayerMergeBuildV2::fly(eng::Vec2 from, int n, eng::Node* target, const char
             {
                 playSound("twostoryOnto_rou_there");
                 playCsbEffect(button.get(), getTableString(766), {60.0f, 50.0f}, 12, 0.2f - 12.0f / 60.0f);
-                if (eng::Node* label = playCsbEffect(button.get(), getTableString(labelEntry), {60.0f, 50.0f}, 60,
-                                                     0.0f))
+                if (eng::Node* label =
+                        playCsbEffect(button.get(), getTableString(labelEntry), {60.0f, 50.0f}, 60, 0.0f))
                 {
                     label->setName(kFlightCountName);
                     LangText::setLangString(at<eng::ui::Text>(at<eng::Node>(label, 41), 254), "+" + std::to_string(n));
@@ -644,23 +645,25 @@ void LayerMergeBuildV2::advanceBuilding()
     eng::Ptr<LayerMergeBuildV2> self(this);
     const int cloud = b + 1;
     advancing_ = true;
-    map_->runAction(eng::seq(eng::delay(0.7f), eng::moveTo(1.2f, target), eng::callFunc(
-                                                                            [self, cloud]
-                                                                            {
-                                                                                self->clampMapPosition();
-                                                                                self->liftCloud(cloud);
-                                                                            }),
-                             eng::delay(0.9f), eng::callFunc(
-                                                   [self]
-                                                   {
-                                                       self->advancing_ = false;
-                                                       LayerMergeBuildReward::bShow = false;
-                                                       loadFinishedFlags();
-                                                       ItemMergeBuildIcon::clearReadyItems();
-                                                       ItemMergeBuildIcon::refreshReadyItems();
-                                                       self->placeBuildWidgets();
-                                                       self->updateView();
-                                                   })));
+    map_->runAction(eng::seq(eng::delay(0.7f), eng::moveTo(1.2f, target),
+                             eng::callFunc(
+                                 [self, cloud]
+                                 {
+                                     self->clampMapPosition();
+                                     self->liftCloud(cloud);
+                                 }),
+                             eng::delay(0.9f),
+                             eng::callFunc(
+                                 [self]
+                                 {
+                                     self->advancing_ = false;
+                                     LayerMergeBuildReward::bShow = false;
+                                     loadFinishedFlags();
+                                     ItemMergeBuildIcon::clearReadyItems();
+                                     ItemMergeBuildIcon::refreshReadyItems();
+                                     self->placeBuildWidgets();
+                                     self->updateView();
+                                 })));
 }
 
 void LayerMergeBuildV2::liftCloud(int k)

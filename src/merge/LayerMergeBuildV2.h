@@ -46,9 +46,9 @@ class NodeMergeBuildV2Step;
 /// the layer goes.
 struct MergeBuildItem
 {
-    eng::Node* node = nullptr;                        // the part's picture
+    eng::Node* node = nullptr;                       // the part's picture
     NodeMergeBuildV2Building* buildWidget = nullptr; // none while not shown
-    std::string name;                                 // as in the task table, "4_3"
+    std::string name;                                // as in the task table, "4_3"
     bool finished = false;
     MergeItemType type = 0;
     int level = 0;
@@ -57,10 +57,10 @@ struct MergeBuildItem
 /// One upgrade on the map: a built plain part (base) upgraded with two kinds of items.
 struct MergeBuildUpgrageItem
 {
-    eng::Node* node = nullptr;                        // the upgraded picture
+    eng::Node* node = nullptr;                       // the upgraded picture
     NodeMergeBuildV2Building* buildWidget = nullptr; // none while not shown
-    ItemMergeBuildLevel* levelWidget = nullptr;       // the plane production, once done
-    std::string name;                                 // as in the task table, "3_4a11_4_1_12_2_1"
+    ItemMergeBuildLevel* levelWidget = nullptr;      // the plane production, once done
+    std::string name;                                // as in the task table, "3_4a11_4_1_12_2_1"
     bool finished = false;
     MergeItemType baseType = 0;
     int baseLevel = 0;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+// clang-format off
 const std::array<std::vector<std::string>, LayerMergeBuildV2::kBuildings> LayerMergeBuildV2::vvBuildPicNames = {{
     {"4_3", "3_4", "1_4", "6_2", "4_4", "2_6", "3_8", "1_6", "4_8", "5_9", "6_10", "3_4a11_4_1_12_2_1",
      "6_2a14_3_1_12_5_1", "1_6a13_4_1_12_4_1", "4_8a13_3_1_12_3_1", "1_4a11_3_1_12_1_1"},
@@ -27,6 +28,7 @@ const std::array<std::vector<std::string>, LayerMergeBuildV2::kBuildings> LayerM
     {"8_10", "5_10", "7_6", "6_9", "4_4", "9_9", "4_8", "8_9", "10_11", "7_9", "10_9", "10_12", "10_13", "10_10",
      "10_14", "10_15", "15_12", "15_10", "15_7", "29_7"},
 }};
+// clang-format on
 
 std::vector<std::vector<bool>> LayerMergeBuildV2::finished;
 std::vector<std::vector<MergeBuildItem>> LayerMergeBuildV2::vvBuildItems;

@@ -75,10 +75,7 @@ protected:
         eng::Stage::instance().setDesignSize(designBefore_);
         MergeTest::TearDown();
     }
-    void useScreen(eng::Size size)
-    {
-        eng::Stage::instance().setDesignSize(size);
-    }
+    void useScreen(eng::Size size) { eng::Stage::instance().setDesignSize(size); }
     /// The merge screen with the map opened from its build icon.
     LayerMergeBuildV2* openMap()
     {
@@ -273,16 +270,18 @@ TEST_F(MergeBuildV2Test, TheOverviewsCardCentresTheMapOnItsBuilding)
 {
     useScreen({1280, 720});
     LayerMergeBuildV2* map = openMap();
-    EXPECT_EQ(map->map()->position(), Build::clampPosition(-map->buildingNode(0)->position(), map->scale(), {1280, 720}));
-    map->onButton(eng::ui::findAs<eng::ui::Button>(eng::ui::findChild(map->root(), getTableString(41))->childByName(
-                                                       getTableString(47)),
-                                                   getTableString(6549)),
-                  eng::ui::TouchEvent::Ended);
+    EXPECT_EQ(map->map()->position(),
+              Build::clampPosition(-map->buildingNode(0)->position(), map->scale(), {1280, 720}));
+    map->onButton(
+        eng::ui::findAs<eng::ui::Button>(
+            eng::ui::findChild(map->root(), getTableString(41))->childByName(getTableString(47)), getTableString(6549)),
+        eng::ui::TouchEvent::Ended);
     auto* overview = entry_->childAs<LayerMergeOverview>(LayerMergeOverview::kNodeName);
     ASSERT_NE(overview, nullptr);
     overview->onButton(overview->cardButton(3), eng::ui::TouchEvent::Ended);
     EXPECT_EQ(LayerMergeBuild::selectIndex, 3);
-    EXPECT_EQ(map->map()->position(), Build::clampPosition(-map->buildingNode(3)->position(), map->scale(), {1280, 720}));
+    EXPECT_EQ(map->map()->position(),
+              Build::clampPosition(-map->buildingNode(3)->position(), map->scale(), {1280, 720}));
 }
 
 TEST_F(MergeBuildV2Test, ACompleteBuildingOpensOneRewardPopup)
@@ -425,7 +424,8 @@ TEST_F(MergeBuildV2Test, APlaneFlightShowsItsCountOnThePlaneQuestButton)
     EXPECT_EQ(MergeConfig::get(EMergeConfig::PlaneCount), planes);
     eng::Node* label = map->planeQuestButton()->childByName(Build::kFlightCountName);
     ASSERT_NE(label, nullptr);
-    auto* text = eng::ui::child<eng::ui::Text>(eng::ui::child<eng::Node>(label, getTableString(41)), getTableString(254));
+    auto* text =
+        eng::ui::child<eng::ui::Text>(eng::ui::child<eng::Node>(label, getTableString(41)), getTableString(254));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), "+100");
 }
