@@ -172,15 +172,21 @@ TEST_F(MagicPairBoardTest, StoredLevelsWithoutALayoutOpenTheNearestOne)
     EXPECT_TRUE(logContains("stored level 12 has no board layout"));
 }
 
-TEST_F(MagicPairBoardTest, AnOddLayoutHidesItsLastSlotAndCanStillBeCleared)
+/// A level layout of n slots in a row, each with its tile button.
+std::string levelLayoutJson(int n)
 {
     std::string slots;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < n; ++i)
         slots += std::string(i ? "," : "") + R"({"name":"Slot)" + std::to_string(i) + R"(","position":[)" +
                  std::to_string(200 + 130 * i) + R"(,330],"children":[{"type":"button","name":"TileButton",)" +
                  R"("anchor":[0.5,0.5],"size":[110,125]}]})";
+    return R"({"name":"OddLevel","children":[)" + slots + "]}";
+}
+
+TEST_F(MagicPairBoardTest, AnOddLayoutHidesItsLastSlotAndCanStillBeCleared)
+{
     testing_support::TempResourceRoot resources("magic-pair-odd");
-    resources.write("layouts/minigames/magic_pair_level_3.json", R"({"name":"OddLevel","children":[)" + slots + "]}");
+    resources.write("layouts/minigames/magic_pair_level_3.json", levelLayoutJson(7));
     eng::ui::LayoutLoader::clearCache();
 
     Board* b = open(3);
@@ -192,6 +198,30 @@ TEST_F(MagicPairBoardTest, AnOddLayoutHidesItsLastSlotAndCanStillBeCleared)
     EXPECT_TRUE(b->tiles().empty());
     EXPECT_EQ(Board::readConfig(C::LevelWon), 1);
     EXPECT_NE(scene()->childByName(LayerMagicPairWin::kName), nullptr);
+}
+
+TEST_F(MagicPairBoardTest, ALayoutWithoutAPairDealsNothingAndTheBoardStillCloses)
+{
+    for (int slots : {1, 0})
+    {
+        SCOPED_TRACE(slots);
+        testing_support::TempResourceRoot resources("magic-pair-empty");
+        resources.write("layouts/minigames/magic_pair_level_3.json", levelLayoutJson(slots));
+        eng::ui::LayoutLoader::clearCache();
+        Board* b = open(3, 2);
+        EXPECT_TRUE(b->tiles().empty());
+        EXPECT_TRUE(logContains("fewer than a pair"));
+        tapButton(b, Board::kTagBooster);
+        stepSeconds(2.0);
+        EXPECT_EQ(Board::getBoosterCount(), 2);
+        EXPECT_EQ(Board::readConfig(C::LevelWon), 0);
+        EXPECT_FALSE(b->buyMovesPanel()->isVisible());
+        tapButton(b, Board::kTagClose);
+        EXPECT_NE(scene()->childByName(LayerMagicPairQuit::kName), nullptr);
+        scene()->removeChildByName(LayerMagicPairQuit::kName);
+        b->removeFromParent();
+        stepFrames(1);
+    }
 }
 
 TEST_F(MagicPairBoardTest, AMatchCostsAMoveAndTheLastMoveOnAClearingMatchWins)
