@@ -6,6 +6,7 @@
 #include "src/farm/FarmLayerFactory.h"
 
 #include "src/core/CoinBalance.h"
+#include "src/core/GameConfig.h"
 #include "src/core/GameItem.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
@@ -17,6 +18,7 @@
 #include "src/farm/FarmLayerFactories.h"
 #include "src/farm/FarmLayerLevelUp.h"
 #include "src/farm/FarmLayerNotEnoughCash.h"
+#include "src/farm/FarmLayerNotEnoughStars.h"
 #include "src/farm/FarmLayerOrders.h"
 #include "src/farm/FarmLayerRefreshTips.h"
 #include "src/farm/FarmMapLayer.h"
@@ -32,9 +34,11 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRoot.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +151,51 @@ TEST_F(FarmProductionTest, ADropShortOfCashOpensTheNotEnoughCashPopupAndQueuesNo
     EXPECT_NE(map->childByName(FarmLayerNotEnoughCash::kNodeName), nullptr);
     EXPECT_EQ(F::cash(), 9);
     EXPECT_EQ(F::queueProduct(kBakery, 0), FarmProductType::None);
+}
+
+TEST_F(FarmProductionTest, TheNotEnoughPopupsTakeTheirThemesLayoutAndTexts)
+{
+    // kind, UI theme, layout file, title and message lines of "hit_farm.csv".
+    struct Case
+    {
+        const char* what;
+        std::function<FarmLayerNotEnough*()> make;
+        int theme;
+        const char* layout;
+        int title, message;
+    };
+    const auto cash = [] { return static_cast<FarmLayerNotEnough*>(FarmLayerNotEnoughCash::create()); };
+    const auto stars = [] { return static_cast<FarmLayerNotEnough*>(FarmLayerNotEnoughStars::create()); };
+    const Case cases[] = {
+        {"cash, theme 0", cash, 0, "bright/how_floor.csb", 26, 27},
+        {"cash, theme 1", cash, 1, "macro/plus_precedence.csb", 26, 27},
+        {"cash, theme 6", cash, 6, "careless/each_lifeboat.csb", 26, 27},
+        {"cash, theme 7 reads the default", cash, 7, "bright/how_floor.csb", 26, 27},
+        {"stars, theme 0", stars, 0, "bright/how_cloudy.csb", 99, 100},
+        {"stars, theme 3", stars, 3, "spirit/moth_top.csb", 99, 100},
+        {"stars, theme 6", stars, 6, "careless/each_manipulator.csb", 99, 100},
+        {"stars, theme -1 reads the default", stars, -1, "bright/how_cloudy.csb", 99, 100},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        GameConfig::ui_theme = c.theme;
+        eng::Ptr<FarmLayerNotEnough> popup(c.make());
+        ASSERT_NE(popup, nullptr);
+        eng::ui::LayoutRoot* root = nullptr;
+        for (const auto& child : popup->children())
+            if (auto* r = dynamic_cast<eng::ui::LayoutRoot*>(child.get()))
+                root = r;
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->fileName(), c.layout);
+        auto* title = dynamic_cast<eng::ui::Text*>(popup->seekByName("Title")->childByName("Text"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->text().empty());
+        EXPECT_EQ(title->text(), LangText::getString("hit_farm.csv", c.title));
+        auto* message = dynamic_cast<eng::ui::Text*>(popup->seekByName("Message"));
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text(), LangText::getString("hit_farm.csv", c.message));
+    }
 }
 
 TEST_F(FarmProductionTest, TheFirstDropStartsAtOnceALaterOneKeepsTheClockAndTheHeadFinishesOnTime)
