@@ -143,6 +143,48 @@ TEST_F(MiniGamePacksTest, LevelWonRowsBankTheLevelsTicketsOverANegativeCount)
     EXPECT_EQ(monkey->runsText()->text(), "1");
 }
 
+TEST_F(MiniGamePacksTest, BothRowsReplaceANegativeCountAndAnEmptyLevelLeavesTheBarStill)
+{
+    struct Case
+    {
+        bool monkey;
+        int stored, collected, after;
+    };
+    const Case cases[] = {{true, -5, 7, 7}, {true, 12, 0, 12}, {false, 12, 0, 12}};
+    store().setInt(LayerMonkeyRunEvent::kLevelKey, 1);
+    LayerMagicPairBoard::saveConfig(MagicPairConfig::Level, 1);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.monkey ? "monkey run " : "magic pair ") + std::to_string(c.stored) + " + " +
+                     std::to_string(c.collected));
+        LayerEventTicketRow* row = nullptr;
+        if (c.monkey)
+        {
+            store().setInt(LayerMonkeyRunEvent::kTicketKey, c.stored);
+            NodeMonkeyRunTicket::count = c.collected;
+            row = LayerMonkeyRunStart::create();
+        }
+        else
+        {
+            LayerMagicPairBoard::saveConfig(MagicPairConfig::Tickets, c.stored);
+            NodeMagicPairTicket::count = c.collected;
+            row = LayerMagicPairWinRow::create();
+        }
+        // Banked in the row's init, before anything moves.
+        EXPECT_EQ(c.monkey ? store().getInt(LayerMonkeyRunEvent::kTicketKey) : pairTickets(), c.after);
+        scene()->addChild(row);
+        const float before = row->bar()->percent();
+        stepSeconds(2.5);
+        EXPECT_FLOAT_EQ(row->bar()->percent(), float(c.after) / 30 * 100);
+        if (c.collected == 0)
+        {
+            EXPECT_FLOAT_EQ(row->bar()->percent(), before);
+        }
+        EXPECT_EQ(row->progressText()->text(), std::to_string(c.after) + "/30");
+        row->removeFromParent();
+    }
+}
+
 TEST_F(MiniGamePacksTest, TheMonkeyRunIconHidesOnceTheEventEnds)
 {
     EventScheduler::setEventEndTime(EActivitiesType::MonkeyRun, getGameTime() + 100);

@@ -246,6 +246,33 @@ TEST_F(MonkeyRunLobbyTest, LevelEightsChestIsFollowedByTheRestartPopup)
     EXPECT_EQ(LayerRunWorld::level(), 4);
 }
 
+TEST_F(MonkeyRunLobbyTest, EitherRestartButtonStartsThePathAgainAndRefreshesTheLobby)
+{
+    runEvent(100000);
+    for (const char* button : {"Close", "Restart"})
+    {
+        SCOPED_TRACE(button);
+        store().setInt(Event::kLevelKey, 5);
+        store().setInt(Event::kFinishKey, 0);
+        store().setInt(Event::kRestartKey, 2);
+        Event* lobby = openLobby();
+        ASSERT_NE(lobby, nullptr);
+        EXPECT_EQ(lobby->marker()->position(), lobby->levelNode(4)->position());
+        // A won run still waiting for the lobby's sequence is dropped by the restart too.
+        store().setInt(Event::kFinishKey, 1);
+        map()->addChild(LayerMonkeyRunRestart::create(), 0, LayerMonkeyRunRestart::kName);
+        stepFrames(1);
+        tap(std::string(LayerMonkeyRunRestart::kName) + "/" + LayerMonkeyRunRestart::kRootName + "/" + button);
+        EXPECT_EQ(store().getInt(Event::kLevelKey), 1);
+        EXPECT_EQ(store().getInt(Event::kFinishKey), 0);
+        EXPECT_EQ(store().getInt(Event::kRestartKey), 3);
+        EXPECT_EQ(lobby->marker()->position(), lobby->levelNode(0)->position());
+        EXPECT_TRUE(lobby->button(Event::kTagPlay)->isEnabled());
+        stepSeconds(0.5);
+        EXPECT_EQ(map()->childByName(LayerMonkeyRunRestart::kName), nullptr);
+    }
+}
+
 TEST_F(MonkeyRunLobbyTest, DamagedStoredLevelsOpenOnThePath)
 {
     runEvent(100000);
