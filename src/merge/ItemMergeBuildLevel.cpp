@@ -68,7 +68,7 @@ void ItemMergeBuildLevel::setPart(int building, int upgrade)
 
 void ItemMergeBuildLevel::updateView()
 {
-    setVisible(MergeConfig::get(EMergeConfig::PlaneViewHidden) == 0);
+    setVisible(!LayerMergeBuildV2::planesHidden());
     const int t = MergeConfig::get(LayerMergeBuildV2::timerSlot(building_, upgrade_));
     const int now = getGameTime();
     const int left = t - now;
@@ -131,7 +131,7 @@ void ItemMergeBuildLevel::onShowChange()
 {
     if (!timeline_)
         return;
-    if (MergeConfig::get(EMergeConfig::PlaneViewHidden) == 0)
+    if (!LayerMergeBuildV2::planesHidden())
     {
         setVisible(true);
         timeline_->play(121, 141, false);

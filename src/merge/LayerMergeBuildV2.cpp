@@ -22,6 +22,7 @@
 #include "src/merge/LayerMergePlaneQuest.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"
+#include "src/merge/NodeMergeBuildV2Step.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/actions/Ease.h"
@@ -152,6 +153,7 @@ bool LayerMergeBuildV2::init()
         return false;
     playSound(kOpenSound);
     settleCollectedBuilding();
+    settleStoredSwitch();
     root_ = eng::ui::LayoutLoader::load(getTableString(6648));
     nameLayoutRoot(this, root_);
     addChild(root_);
@@ -453,6 +455,9 @@ void LayerMergeBuildV2::refreshParts()
                         merge_ui::setShown(item.node, false);
         }
     }
+    // The part list ticks what was built and follows the map to the next building.
+    if (partList_ != nullptr)
+        partList_->updateView();
 }
 
 // --- the panel -----------------------------------------------------------------------------------
@@ -487,9 +492,8 @@ void LayerMergeBuildV2::updateView()
     updateRedDot(planeDot_.get(), LayerMergePlaneQuest::checkShowClaimForm());
     updateRedDot(bossDot_.get(), LayerMergeBossIsland::checkShowClaimForm());
     if (planeSwitchPicture_ != nullptr)
-        planeSwitchPicture_->setFrame(MergeConfig::get(EMergeConfig::PlaneViewHidden) == 1
-                                          ? "configuration/undersea/button_plane_gray.png"
-                                          : "configuration/undersea/button_plane_pink.png");
+        planeSwitchPicture_->setFrame(planesHidden() ? "configuration/undersea/button_plane_gray.png"
+                                                     : "configuration/undersea/button_plane_pink.png");
 }
 
 void LayerMergeBuildV2::openRewardPopupOnce(int building)
@@ -534,7 +538,7 @@ void LayerMergeBuildV2::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent ev
         farm_popup::addOnce(parent(), LayerMergeOverview::create(), 0, LayerMergeOverview::kNodeName);
         break;
     case kPlaneSwitch:
-        MergeConfig::set(EMergeConfig::PlaneViewHidden, 1 - MergeConfig::get(EMergeConfig::PlaneViewHidden));
+        togglePlanesHidden();
         updateView();
         eng::Notifications::instance().post(kPlaneShowNotification);
         break;

@@ -165,6 +165,13 @@ public:
     static void settleCollectedBuilding();
     /// Plain parts of the current building whose build widget is shown and whose item is ready.
     static int countBuildableShown();
+    /// Slot 117, the plane view switch: only 1 hides the production widgets; any other stored
+    /// value (garbage included) reads as shown, so the switch always gets back to both states.
+    static bool planesHidden();
+    /// Flips the switch between 0 and 1.
+    static void togglePlanesHidden();
+    /// A slot 117 that is neither 0 nor 1 is logged and stored as 0 (a view choice, no progress).
+    static void settleStoredSwitch();
 
     // --- the map layer ----------------------------------------------------------------------------
 

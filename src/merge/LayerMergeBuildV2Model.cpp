@@ -239,6 +239,16 @@ std::vector<MergeBuildTask> LayerMergeBuildV2::readTaskItemData()
     return plainTasks;
 }
 
+void LayerMergeBuildV2::settleStoredSwitch()
+{
+    const int stored = MergeConfig::get(EMergeConfig::PlaneViewHidden);
+    if (stored != 0 && stored != 1)
+    {
+        ENG_LOGW("merge slot 117 holds %d; the planes show (0)", stored);
+        MergeConfig::set(EMergeConfig::PlaneViewHidden, 0);
+    }
+}
+
 void LayerMergeBuildV2::settleCollectedBuilding()
 {
     const int c = index();
@@ -251,6 +261,16 @@ void LayerMergeBuildV2::settleCollectedBuilding()
     }
 }
 
+bool LayerMergeBuildV2::planesHidden()
+{
+    return MergeConfig::get(EMergeConfig::PlaneViewHidden) == 1;
+}
+
+void LayerMergeBuildV2::togglePlanesHidden()
+{
+    MergeConfig::set(EMergeConfig::PlaneViewHidden, planesHidden() ? 0 : 1);
+}
+
 void LayerMergeBuildV2::reset()
 {
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
@@ -259,4 +279,6 @@ void LayerMergeBuildV2::reset()
     store.setString(kFinishedKey, "");
     batch.commit();
     finished.clear();
+    // A new run: the last run's finished building no longer holds back the reward popup.
+    LayerMergeBuildReward::bShow = false;
 }

@@ -160,11 +160,17 @@ void LayerMergeOrderPop::loadOrders()
                 for (int j = 0; j < items; ++j, at += 3)
                 {
                     const MergeItemCountData item{f[at], f[at + 1], f[at + 2]};
-                    valid = valid && NodeMergeItem::isValidItem(item.type, item.level);
+                    // One held item must not answer for two of the order's: the hand-in checks
+                    // each item once.
+                    const bool repeated =
+                        std::any_of(o.items.begin(), o.items.end(), [&item](const MergeItemCountData& i) {
+                            return i.type == item.type && i.level == item.level;
+                        });
+                    valid = valid && !repeated && NodeMergeItem::isValidItem(item.type, item.level);
                     o.items.push_back(item);
                 }
                 if (!valid)
-                    ENG_LOGW("LayerMergeOrderPop: stored order %d has a bad item or too many; it is dropped", k);
+                    ENG_LOGW("LayerMergeOrderPop: stored order %d has a bad, repeated or extra item; it is dropped", k);
                 else if (int(datas.size()) < kMaxOrders)
                     datas.push_back(std::move(o));
             }

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 using merge_ui::at;
@@ -63,7 +64,8 @@ int LayerMergePlaneQuest::needOf(int claim)
     claim = std::max(0, claim);
     if (claim < kEntries)
         return rewardPlaneNeeds[size_t(claim)];
-    return 12000 + 1000 * (claim - kEntries);
+    // A garbage claim count far past the ladder needs more planes than can ever be held.
+    return int(std::min<long long>(12000 + 1000LL * (claim - kEntries), std::numeric_limits<int>::max()));
 }
 
 bool LayerMergePlaneQuest::checkShowClaimForm()

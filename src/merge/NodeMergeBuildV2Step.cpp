@@ -70,13 +70,22 @@ void NodeMergeBuildV2Step::setNodes(eng::Node* anchor, eng::Node* owner)
     farm_popup::wire(at<eng::ui::Button>(panel, 6734), 0, handler);
     arrow_ = at<eng::Node>(panel, 720);
     scroll_ = at<eng::ui::ScrollPanel>(panel, 426);
-    const int b = LayerMergeBuildV2::currentBuilding();
+    if (scroll_ != nullptr)
+        scroll_->setScrollBarVisible(false);
+    layoutRows(LayerMergeBuildV2::currentBuilding());
+    for (int i = 0; i < kRows; ++i)
+        farm_popup::wire(at<eng::ui::Button>(rows_[size_t(i)], 828), i + 1, handler);
+    updateView();
+}
+
+void NodeMergeBuildV2Step::layoutRows(int b)
+{
+    building_ = b;
     const std::vector<MergeBuildPart> parts = plainParts(b);
     rowCount_ = std::min(int(parts.size()), kRows);
     eng::Node* container = nullptr;
     if (scroll_ != nullptr)
     {
-        scroll_->setScrollBarVisible(false);
         const float height = 20.0f + float(rowCount_) * kRowHeight;
         scroll_->setInnerSize({132.0f, height});
         scroll_->jumpToPercentVertical(0);
@@ -89,13 +98,11 @@ void NodeMergeBuildV2Step::setNodes(eng::Node* anchor, eng::Node* owner)
         eng::Node* row = eng::ui::child<eng::Node>(container, getTableString(102) + std::to_string(i));
         rows_[size_t(i)] = row;
         ticks_[size_t(i)] = at<eng::Node>(at<eng::Node>(row, 6741), 641);
-        farm_popup::wire(at<eng::ui::Button>(row, 828), i + 1, handler);
         merge_ui::setShown(row, i < rowCount_);
         if (i < rowCount_)
             if (auto* picture = at<eng::Sprite>(row, 641))
                 picture->setFrame(NodeMergeItem::getIconPath(parts[size_t(i)].type, parts[size_t(i)].level));
     }
-    updateView();
 }
 
 void NodeMergeBuildV2Step::updateView()
@@ -103,6 +110,8 @@ void NodeMergeBuildV2Step::updateView()
     if (LayerMergeBuildV2::finished.empty())
         LayerMergeBuildV2::loadFinishedFlags();
     const int b = LayerMergeBuildV2::currentBuilding();
+    if (b != building_)
+        layoutRows(b);
     const std::vector<bool>& flags = LayerMergeBuildV2::finished[size_t(b)];
     for (int i = 0; i < rowCount_; ++i)
         merge_ui::setShown(ticks_[size_t(i)], size_t(i) < flags.size() && flags[size_t(i)]);

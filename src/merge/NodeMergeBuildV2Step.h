@@ -30,7 +30,8 @@ public:
 
     /// Takes the anchor (the list's widgets are its children) and joins the owner as its child.
     void setNodes(eng::Node* anchor, eng::Node* owner);
-    /// Refreshes the ticks.
+    /// Refreshes the ticks; once the current building has changed (the map moved on to the next
+    /// one) the rows are laid out for it first.
     void updateView();
     void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
     void toggle();
@@ -43,8 +44,13 @@ public:
     eng::ui::ScrollPanel* scroll() const { return scroll_; }
     eng::ui::Timeline* timeline() const { return timeline_.get(); }
 
+    /// The building whose parts the rows show.
+    int building() const { return building_; }
+
 private:
     void openItemInfo(int part);
+    /// Rows, pictures and the scroll content for the plain parts of building b.
+    void layoutRows(int building);
 
     eng::Ptr<eng::Node> anchor_;
     eng::Node* owner_ = nullptr;
@@ -52,6 +58,7 @@ private:
     eng::Node* arrow_ = nullptr;
     eng::ui::ScrollPanel* scroll_ = nullptr;
     int rowCount_ = 0;
+    int building_ = -1;
     std::array<eng::Node*, kRows> rows_{};
     std::array<eng::Node*, kRows> ticks_{};
     bool expanded_ = false;

@@ -16,6 +16,7 @@
 #include "src/merge/LayerMergeOverview.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/NodeMergeBuildV2Building.h"
+#include "src/merge/NodeMergeBuildV2Step.h"
 #include "tests/merge/MergeTestSupport.h"
 
 #include "engine/scene/Notifications.h"
@@ -400,6 +401,39 @@ TEST_F(MergeBuildV2Test, ClaimingBuildingThreeMovesTheCameraAndLiftsCloudsFourAn
     EXPECT_FALSE(map->cloud(4)->isVisible());
     EXPECT_FALSE(map->cloud(5)->isVisible());
     EXPECT_EQ(map->progressText()->text(), "0/20");
+    // The part list follows the map to building 4: its 20 parts, none ticked.
+    NodeMergeBuildV2Step* list = map->partList();
+    EXPECT_EQ(list->building(), 4);
+    EXPECT_EQ(list->rowCount(), 20);
+    EXPECT_TRUE(list->row(19)->isVisible());
+    EXPECT_FALSE(list->row(20)->isVisible());
+    EXPECT_FALSE(list->tick(0)->isVisible());
+}
+
+TEST_F(MergeBuildV2Test, ANewRunAfterTheLastBuildingOpensTheFirstBuildingsReward)
+{
+    MergeConfig::set(EMergeConfig::BuildV2Current, 4);
+    MergeConfig::set(EMergeConfig::BuildV2Collected, 4);
+    storeBuildingComplete(4);
+    LayerMergeBuildV2* map = openMap();
+    stepSeconds(0.4f);
+    ASSERT_NE(rewardPopup(), nullptr);
+    stepSeconds(2.5f);
+    rewardPopup()->claim();
+    EXPECT_EQ(MergeConfig::get(EMergeConfig::BuildV2Collected), 5);
+    stepSeconds(1.0f);
+    map->removeFromParent();
+    stepFrames(1);
+
+    // The merge event starts again while the app runs: building 0's reward still opens once.
+    LayerMergeEntry::reset();
+    MergeConfig::seasonForTests = 1;
+    storeBuildingComplete(0);
+    entry_->buildIcon()->openBuild();
+    stepSeconds(0.5f);
+    ASSERT_NE(Build::findIn(entry_), nullptr);
+    ASSERT_NE(rewardPopup(), nullptr);
+    EXPECT_EQ(LayerMergeBuildReward::rewardCoins, 30000);
 }
 
 TEST_F(MergeBuildV2Test, AClaimWhoseStepNeverRanOpensTheNextBuildingOnTheNextVisit)

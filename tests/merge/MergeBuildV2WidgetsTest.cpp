@@ -195,6 +195,62 @@ TEST_F(MergeBuildV2WidgetsTest, ThePlaneSwitchHidesTheProductionWidgets)
     (void)map;
 }
 
+TEST_F(MergeBuildV2WidgetsTest, GarbageStoredValuesOpenTheMapQuietly)
+{
+    // A plane switch of neither 0 nor 1 shows the planes, and the switch reaches both states.
+    storeReached(0, {{0, 1}, {0, 11}});
+    MergeConfig::set(EMergeConfig::PlaneViewHidden, 5);
+    LayerMergeBuildV2* map = openMap();
+    EXPECT_EQ(MergeConfig::get(EMergeConfig::PlaneViewHidden), 0);
+    ASSERT_NE(levelWidget(0, 0), nullptr);
+    EXPECT_TRUE(levelWidget(0, 0)->isVisible());
+    EXPECT_EQ(map->planeSwitchPicture()->frameName(), "configuration/undersea/button_plane_pink.png");
+    map->onButton(map->planeSwitchButton(), eng::ui::TouchEvent::Ended);
+    EXPECT_EQ(MergeConfig::get(EMergeConfig::PlaneViewHidden), 1);
+    stepSeconds(1.1);
+    EXPECT_FALSE(levelWidget(0, 0)->isVisible());
+    map->onButton(map->planeSwitchButton(), eng::ui::TouchEvent::Ended);
+    EXPECT_EQ(MergeConfig::get(EMergeConfig::PlaneViewHidden), 0);
+    stepSeconds(1.1);
+    EXPECT_TRUE(levelWidget(0, 0)->isVisible());
+    map->removeFromParent();
+    stepFrames(1);
+
+    // A damaged flag string and a building index outside 0..4: the map opens, ticks and pans.
+    struct Case
+    {
+        const char* flags;
+        int building;
+    };
+    for (const Case c : {Case{"#*#x*-1*1*99999999999##1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1#", 7},
+                         Case{"1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1", -3},
+                         Case{"*****", 5}})
+    {
+        SCOPED_TRACE(c.building);
+        Store::shared().setString(Build::kFinishedKey, c.flags);
+        MergeConfig::set(EMergeConfig::BuildV2Current, c.building);
+        MergeConfig::set(EMergeConfig::BuildV2Collected, c.building);
+        Build::finished.clear();
+        map = Build::openOn(entry_);
+        ASSERT_NE(map, nullptr);
+        ItemMergeBuildIcon::refreshReadyItems();
+        map->panBy({300.0f, -200.0f});
+        map->zoomOut();
+        map->onButton(map->planeQuestButton(), eng::ui::TouchEvent::Ended);
+        map->partList()->toggle();
+        stepSeconds(3.0);
+        EXPECT_EQ(Build::finished.size(), 5u);
+        EXPECT_EQ(Build::countBuildableShown(), 0);
+        EXPECT_FALSE(map->progressText()->text().empty());
+        entry_->buildIcon()->updateView();
+        map->removeFromParent();
+        for (const char* name : {"LayerBuildPlaneQuest"})
+            if (eng::Node* popup = entry_->childByName(name))
+                popup->removeFromParent();
+        stepFrames(1);
+    }
+}
+
 TEST_F(MergeBuildV2WidgetsTest, AnUpgradeTakesBothRequirementsInOrderBoardFirst)
 {
     // Building 1, plain "6_3" (flag 6) built: its upgrade "6_3a14_3_2_12_4_2" (upgrade 2).

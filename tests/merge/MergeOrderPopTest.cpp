@@ -57,6 +57,8 @@ TEST_F(MergeOrderPopTest, StoredListsLoadOnlyTheOrdersThatFit)
         {"one order", "1*38*1*1*5*4*0", {order(38, 1, {{5, 4, 0}})}},
         {"a bad type drops its order", "2*38*1*1*99*4*0*48*6*1*5*4*0", {order(48, 6, {{5, 4, 0}})}},
         {"four items drop their order", "2*38*1*4*1*4*0*2*4*0*3*4*0*5*4*0*48*6*1*5*4*0", {order(48, 6, {{5, 4, 0}})}},
+        // One held (5, 4) would pass the hand-in's check for both and pay for half the items.
+        {"a repeated item drops its order", "2*45*10*2*5*4*0*5*4*0*48*6*1*5*4*0", {order(48, 6, {{5, 4, 0}})}},
         {"numbers running out drop the rest", "3*38*1*1*5*4*0*48*6*2*5*4*0", {order(38, 1, {{5, 4, 0}})}},
     };
     for (const Case& c : cases)

@@ -44,7 +44,8 @@ TEST_F(MergePlaneQuestTest, TheLadderRepeatsItsLastEightEntriesAtRisingNeeds)
         int claim, entry, need;
     };
     for (const Case c : {Case{0, 0, 80}, Case{20, 20, 4500}, Case{28, 28, 12000}, Case{29, 21, 12000},
-                         Case{30, 22, 13000}, Case{36, 28, 19000}, Case{37, 21, 20000}, Case{45, 21, 28000}})
+                         Case{30, 22, 13000}, Case{36, 28, 19000}, Case{37, 21, 20000}, Case{45, 21, 28000},
+                         Case{-5, 0, 80}, Case{2147483647, 23, 2147483647}})
     {
         SCOPED_TRACE(c.claim);
         EXPECT_EQ(LayerMergePlaneQuest::entryOf(c.claim), c.entry);
