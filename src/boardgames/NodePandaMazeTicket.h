@@ -5,13 +5,6 @@
 
 #include "src/core/NodeLevelTicket.h"
 
-#include "engine/base/RefCounted.h"
-
-namespace eng::ui
-{
-class Timeline;
-}
-
 class NodePandaMazeTicket : public NodeLevelTicket
 {
 public:
@@ -21,16 +14,8 @@ public:
 
     static NodePandaMazeTicket* create();
     NodePandaMazeTicket()
-        : NodeLevelTicket(&count, EActivitiesType::PandaMaze, kWindow, "device/tickets/panda_maze.png")
+        : NodeLevelTicket(&count, EActivitiesType::PandaMaze, kWindow, "device/tickets/panda_maze.png", 2191)
     {
     }
     const char* typeName() const override { return "NodePandaMazeTicket"; }
-    eng::ui::Timeline* timeline() const { return timeline_.get(); }
-
-protected:
-    void bound(eng::Node* placeholder) override;
-    void landed() override;
-
-private:
-    eng::Ptr<eng::ui::Timeline> timeline_;
 };

@@ -65,7 +65,7 @@ void NodeLevelTicket::flyTicket(eng::Vec2 from, int n)
 {
     if (n < 1)
         return;
-    if (art_.timelineEntry > 0)
+    if (art_.ticketEntry > 0)
     {
         flyHolderTicket(from, n);
         return;
@@ -93,6 +93,8 @@ void NodeLevelTicket::flyTicket(eng::Vec2 from, int n)
                                    {
                                        --self->inFlight_;
                                        playSound(kLandSound);
+                                       if (self->timeline_)
+                                           self->timeline_->play(0, 40, false);
                                        self->landed();
                                        runAfterDelay(
                                            self.get(), [raw = self.get()] { raw->updateView(); }, 1.0f / 3.0f);

@@ -22,7 +22,8 @@ public:
     /// The art of a HUD holder that brings its own: the label is the "Text" of the holder's child
     /// of string-table entry 146, the holder's timeline `timelineEntry` rests at frame 0 and plays
     /// 0..40 as each ticket lands, and a ticket is a node of layout `ticketEntry` that flies in the
-    /// holder's space to its origin, trailed by kTrailParticle.
+    /// holder's space to its origin, trailed by kTrailParticle. With ticketEntry 0 the ticket is
+    /// the counter's icon, flying in the HUD as for a counter without holder art.
     struct HolderArt
     {
         int timelineEntry;
@@ -72,6 +73,11 @@ protected:
     }
     NodeLevelTicket(int* count, EActivitiesType type, int window, HolderArt art)
         : count_(count), type_(type), window_(window), icon_(nullptr), art_(art)
+    {
+    }
+    /// The holder's label and timeline of HolderArt, the ticket flying as `icon`.
+    NodeLevelTicket(int* count, EActivitiesType type, int window, const char* icon, int holderTimelineEntry)
+        : count_(count), type_(type), window_(window), icon_(icon), art_{holderTimelineEntry, 0}
     {
     }
 

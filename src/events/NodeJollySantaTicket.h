@@ -5,13 +5,6 @@
 
 #include "src/core/NodeLevelTicket.h"
 
-#include "engine/base/RefCounted.h"
-
-namespace eng::ui
-{
-class Timeline;
-}
-
 class NodeJollySantaTicket : public NodeLevelTicket
 {
 public:
@@ -21,16 +14,8 @@ public:
 
     static NodeJollySantaTicket* create();
     NodeJollySantaTicket()
-        : NodeLevelTicket(&count, EActivitiesType::JollySanta, kWindow, "device/tickets/jolly_santa.png")
+        : NodeLevelTicket(&count, EActivitiesType::JollySanta, kWindow, "device/tickets/jolly_santa.png", 145)
     {
     }
     const char* typeName() const override { return "NodeJollySantaTicket"; }
-    eng::ui::Timeline* timeline() const { return timeline_.get(); }
-
-protected:
-    void bound(eng::Node* placeholder) override;
-    void landed() override;
-
-private:
-    eng::Ptr<eng::ui::Timeline> timeline_;
 };

@@ -41,6 +41,7 @@
 #include "src/core/NodeStreakBar.h"
 #include "src/core/NodeUndoButton.h"
 #include "src/core/RewardedVideo.h"
+#include "src/boardgames/NodePandaMazeTicket.h"
 #include "src/events/NodeJollySantaTicket.h"
 #include "src/farm/NodeFarmTicket.h"
 #include "src/minigames/NodeMagicPairTicket.h"
@@ -287,24 +288,43 @@ TEST_F(LayerLevelHudTest, CountsStartAtZeroAndARestartClearsAllFifteen)
 
 TEST_F(LayerLevelHudTest, AFlyingTicketCountsAtOnceAndItsLabelFollowsOnLanding)
 {
-    setEventEnd(EActivitiesType::JollySanta, 5000);
-    LayerLevelHud* hud = hudAtLevel(30);
-    NodeLevelTicket* counter = hud->ticketCounter(TicketKind::JollySanta);
-    ASSERT_TRUE(counter->isShown());
-    // The Jolly Santa widget's count text sits under its child 146.
-    eng::Node* holder = counter->placeholder()->childByName(getTableString(146));
-    ASSERT_NE(holder, nullptr);
-    auto* label = dynamic_cast<eng::ui::Text*>(holder->childByName("Text"));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), "x0");
-    counter->flyTicket({0.0f, 0.0f}, 3);
-    counter->flyTicket({0.0f, 0.0f}, 0); // nothing
-    EXPECT_EQ(NodeJollySantaTicket::count, 3);
-    EXPECT_EQ(counter->ticketsInFlight(), 1);
-    EXPECT_EQ(eng::Audio::instance().playCount("rainfall/ticket_move.ogg"), 1u);
-    stepSeconds(2.0);
-    EXPECT_EQ(counter->ticketsInFlight(), 0);
-    EXPECT_EQ(label->text(), "x3");
+    // Counters whose widget holds its own label and timeline but whose ticket flies as an icon.
+    struct Case
+    {
+        TicketKind kind;
+        EActivitiesType event;
+        int* count;
+    };
+    for (const Case& c : {Case{TicketKind::JollySanta, EActivitiesType::JollySanta, &NodeJollySantaTicket::count},
+                          Case{TicketKind::PandaMaze, EActivitiesType::PandaMaze, &NodePandaMazeTicket::count}})
+    {
+        SCOPED_TRACE(int(c.kind));
+        setEventEnd(c.event, 5000);
+        LayerLevelHud* hud = hudAtLevel(30);
+        NodeLevelTicket* counter = hud->ticketCounter(c.kind);
+        ASSERT_TRUE(counter->isShown());
+        // The widget's count text sits under its child 146; its timeline rests at frame 0.
+        eng::Node* holder = counter->placeholder()->childByName(getTableString(146));
+        ASSERT_NE(holder, nullptr);
+        auto* label = dynamic_cast<eng::ui::Text*>(holder->childByName("Text"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), "x0");
+        ASSERT_NE(counter->timeline(), nullptr);
+        EXPECT_FALSE(counter->timeline()->isPlaying());
+        const size_t flights = eng::Audio::instance().playCount("rainfall/ticket_move.ogg");
+        counter->flyTicket({0.0f, 0.0f}, 3);
+        counter->flyTicket({0.0f, 0.0f}, 0); // nothing
+        EXPECT_EQ(*c.count, 3);
+        EXPECT_EQ(counter->ticketsInFlight(), 1);
+        EXPECT_EQ(eng::Audio::instance().playCount("rainfall/ticket_move.ogg"), flights + 1);
+        for (int frame = 0; frame < 240 && counter->ticketsInFlight() > 0; ++frame)
+            stepFrames(1);
+        EXPECT_EQ(counter->ticketsInFlight(), 0);
+        EXPECT_TRUE(counter->timeline()->isPlaying()) << "the widget bounces as the ticket lands";
+        stepSeconds(1.0);
+        EXPECT_EQ(label->text(), "x3");
+        hud->removeFromParent();
+    }
 }
 
 TEST_F(LayerLevelHudTest, LevelsOneAndTwoHideTheStreakBarAndTheWildCard)
