@@ -7,6 +7,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Particles.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
@@ -325,6 +326,51 @@ TEST_F(LayerLevelHudTest, AFlyingTicketCountsAtOnceAndItsLabelFollowsOnLanding)
         EXPECT_EQ(label->text(), "x3");
         hud->removeFromParent();
     }
+}
+
+TEST_F(LayerLevelHudTest, AMagicPairTicketFliesWithItsTrailAndTheCounterPlaysItsLanding)
+{
+    setEventEnd(EActivitiesType::MagicPair, 5000);
+    LayerLevelHud* hud = hudAtLevel(30);
+    NodeLevelTicket* counter = hud->ticketCounter(TicketKind::MagicPair);
+    ASSERT_TRUE(counter->isShown());
+    ASSERT_NE(counter->timeline(), nullptr);
+    eng::Node* holder = counter->placeholder();
+    auto* label = dynamic_cast<eng::ui::Text*>(holder->childByName(getTableString(146))->childByName("Text"));
+    ASSERT_NE(label, nullptr);
+    const auto flying = [holder](auto pick)
+    {
+        int n = 0;
+        for (const auto& child : holder->children())
+            n += pick(child.get()) ? 1 : 0;
+        return n;
+    };
+    const auto isTicket = [](eng::Node* node)
+    {
+        auto* layout = dynamic_cast<eng::ui::LayoutRoot*>(node);
+        return layout && layout->fileName() == getTableString(NodeMagicPairTicket::kFlyingTicketEntry);
+    };
+    const auto isTrail = [](eng::Node* node)
+    {
+        auto* trail = dynamic_cast<eng::Particles*>(node);
+        return trail && trail->file() == NodeLevelTicket::kTrailParticle;
+    };
+
+    counter->flyTicket(holder->toWorld({-640.0f, -300.0f}), 2);
+    EXPECT_EQ(NodeMagicPairTicket::count, 2); // counted at once
+    EXPECT_EQ(flying(isTicket), 1);
+    EXPECT_EQ(flying(isTrail), 1);
+    EXPECT_EQ(label->text(), "x0");
+    // About 0.55 s of flight (706 points at 1280 a second): then the landing frames, and the label
+    // a third of a second later.
+    stepSeconds(0.7);
+    EXPECT_EQ(counter->timeline()->endFrame(), 40);
+    EXPECT_EQ(eng::Audio::instance().playCount("rainfall/ticket_move_down.ogg"), 1u);
+    EXPECT_EQ(label->text(), "x0");
+    stepSeconds(0.3);
+    EXPECT_EQ(label->text(), "x2");
+    EXPECT_EQ(flying(isTicket), 0);
+    EXPECT_EQ(flying(isTrail), 0);
 }
 
 TEST_F(LayerLevelHudTest, LevelsOneAndTwoHideTheStreakBarAndTheWildCard)
