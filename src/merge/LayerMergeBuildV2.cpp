@@ -22,6 +22,7 @@
 #include "src/merge/LayerMergePlaneQuest.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"
+#include "src/merge/NodeMergeBuildV2Building.h"
 #include "src/merge/NodeMergeBuildV2Step.h"
 
 #include "engine/actions/Actions.h"
@@ -141,6 +142,8 @@ LayerMergeBuildV2::~LayerMergeBuildV2()
         vvBuildItems.clear();
         vvBuildUpgrageItems.clear();
         partsOwner = nullptr;
+        // An open hammer popup goes with its widget; the next map's widget of that id is closed.
+        NodeMergeBuildV2Building::currentShowId = -1;
     }
     // Closed while the camera moved to the next building: its reward popup may open again.
     if (advancing_)

@@ -361,6 +361,23 @@ TEST_F(MergeBuildV2WidgetsTest, OpeningOneHammerClosesTheOtherPopup)
     stepSeconds(0.2);
     EXPECT_EQ(Widget::currentShowId, -1);
     EXPECT_GT(upgrade->timeline()->currentFrame(), 120);
+
+    // A map closed with a popup open: the next map's widget of that id starts closed, with its
+    // look, and its first tap opens it.
+    b->toggle();
+    stepSeconds(0.4);
+    ASSERT_TRUE(b->isPopupOpen());
+    Build::findIn(entry_)->removeFromParent();
+    stepFrames(1);
+    entry_->buildIcon()->openBuild();
+    stepFrames(1);
+    Widget* again = plainWidget(0, 2);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isPopupOpen());
+    again->toggle();
+    stepSeconds(0.4);
+    EXPECT_TRUE(again->isPopupOpen());
+    EXPECT_EQ(again->timeline()->currentFrame(), 120);
 }
 
 TEST_F(MergeBuildV2WidgetsTest, TheNextPartsOpenOnlyWhenNothingShownCanBeBuilt)
