@@ -155,8 +155,8 @@ bool LayerMergeBuildV2::init()
     if (!Node::init())
         return false;
     playSound(kOpenSound);
+    settleStoredSlots();
     settleCollectedBuilding();
-    settleStoredSwitch();
     root_ = eng::ui::LayoutLoader::load(getTableString(6648));
     nameLayoutRoot(this, root_);
     addChild(root_);

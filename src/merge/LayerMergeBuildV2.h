@@ -170,8 +170,9 @@ public:
     static bool planesHidden();
     /// Flips the switch between 0 and 1.
     static void togglePlanesHidden();
-    /// A slot 117 that is neither 0 nor 1 is logged and stored as 0 (a view choice, no progress).
-    static void settleStoredSwitch();
+    /// Garbage in the mode's slots is logged and stored as the nearest sound value: slot 63 held
+    /// to 0..4, slot 64 outside 0..(slot 63 + 1) as slot 63, slot 117 other than 0 or 1 as 0.
+    static void settleStoredSlots();
 
     // --- the map layer ----------------------------------------------------------------------------
 

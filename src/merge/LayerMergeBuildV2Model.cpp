@@ -239,12 +239,26 @@ std::vector<MergeBuildTask> LayerMergeBuildV2::readTaskItemData()
     return plainTasks;
 }
 
-void LayerMergeBuildV2::settleStoredSwitch()
+void LayerMergeBuildV2::settleStoredSlots()
 {
-    const int stored = MergeConfig::get(EMergeConfig::PlaneViewHidden);
-    if (stored != 0 && stored != 1)
+    const int stored = index();
+    const int current = std::clamp(stored, 0, kBuildings - 1);
+    if (current != stored)
     {
-        ENG_LOGW("merge slot 117 holds %d; the planes show (0)", stored);
+        ENG_LOGW("merge slot 63 holds building %d; building %d is the current one", stored, current);
+        MergeConfig::set(EMergeConfig::BuildV2Current, current);
+    }
+    // At most the current building's own reward is collected ahead of it.
+    const int collected = MergeConfig::get(EMergeConfig::BuildV2Collected);
+    if (collected < 0 || collected > current + 1)
+    {
+        ENG_LOGW("merge slot 64 holds %d collected buildings at building %d; read as %d", collected, current, current);
+        MergeConfig::set(EMergeConfig::BuildV2Collected, current);
+    }
+    const int hidden = MergeConfig::get(EMergeConfig::PlaneViewHidden);
+    if (hidden != 0 && hidden != 1)
+    {
+        ENG_LOGW("merge slot 117 holds %d; the planes show (0)", hidden);
         MergeConfig::set(EMergeConfig::PlaneViewHidden, 0);
     }
 }

@@ -216,23 +216,29 @@ TEST_F(MergeBuildV2WidgetsTest, GarbageStoredValuesOpenTheMapQuietly)
     map->removeFromParent();
     stepFrames(1);
 
-    // A damaged flag string and a building index outside 0..4: the map opens, ticks and pans.
+    // A damaged flag string, a building index outside 0..4 (held to the nearest building) and a
+    // collected count past it (read as the buildings before it, so no building is skipped): the
+    // map opens, ticks and pans.
     struct Case
     {
         const char* flags;
-        int building;
+        int building, collected, heldBuilding;
     };
-    for (const Case c : {Case{"#*#x*-1*1*99999999999##1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1#", 7},
-                         Case{"1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1", -3},
-                         Case{"*****", 5}})
+    for (const Case c :
+         {Case{"#*#x*-1*1*99999999999##1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1#", 7, 7, 4},
+          Case{"1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1", -3, -3, 0},
+          Case{"*****", 1, 99, 1}})
     {
         SCOPED_TRACE(c.building);
         Store::shared().setString(Build::kFinishedKey, c.flags);
         MergeConfig::set(EMergeConfig::BuildV2Current, c.building);
-        MergeConfig::set(EMergeConfig::BuildV2Collected, c.building);
+        MergeConfig::set(EMergeConfig::BuildV2Collected, c.collected);
         Build::finished.clear();
         map = Build::openOn(entry_);
         ASSERT_NE(map, nullptr);
+        EXPECT_EQ(Build::index(), c.heldBuilding);
+        EXPECT_EQ(MergeConfig::get(EMergeConfig::BuildV2Collected), c.heldBuilding);
+        EXPECT_EQ(map->partList()->building(), c.heldBuilding);
         ItemMergeBuildIcon::refreshReadyItems();
         map->panBy({300.0f, -200.0f});
         map->zoomOut();
@@ -241,7 +247,8 @@ TEST_F(MergeBuildV2WidgetsTest, GarbageStoredValuesOpenTheMapQuietly)
         stepSeconds(3.0);
         EXPECT_EQ(Build::finished.size(), 5u);
         EXPECT_EQ(Build::countBuildableShown(), 0);
-        EXPECT_FALSE(map->progressText()->text().empty());
+        EXPECT_EQ(map->progressText()->text(),
+                  std::to_string(Build::getBuiltCount()) + "/" + std::to_string(Build::counts[size_t(c.heldBuilding)]));
         entry_->buildIcon()->updateView();
         map->removeFromParent();
         for (const char* name : {"LayerBuildPlaneQuest"})
