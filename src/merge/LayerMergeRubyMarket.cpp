@@ -24,6 +24,7 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <string>
 
 using merge_ui::at;
@@ -45,9 +46,10 @@ LayerMergeRubyMarket* LayerMergeRubyMarket::create()
 
 int LayerMergeRubyMarket::payPrice(const RubyMarketOffer& offer)
 {
+    // A damaged stored price below 0 would pay the player for the item: it costs nothing instead.
     if (offer.percent < 1)
-        return offer.price;
-    return int(float(offer.percent) / 100.0f * float(offer.price));
+        return std::max(0, offer.price);
+    return std::max(0, int(float(offer.percent) / 100.0f * float(offer.price)));
 }
 
 bool LayerMergeRubyMarket::init()

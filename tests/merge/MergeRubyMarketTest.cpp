@@ -77,6 +77,8 @@ TEST_F(MergeRubyMarketTest, RowsShowPriceDiscountCurrencyAndStock)
     EXPECT_EQ(LayerMergeRubyMarket::payPrice({3, 4, 4, 80, 2, 25}), 20);
     EXPECT_EQ(LayerMergeRubyMarket::payPrice({3, 4, 4, 0, 2, 25}), 25);
     EXPECT_EQ(LayerMergeRubyMarket::payPrice({3, 6, 4, 30, 2, 127}), 38);
+    EXPECT_EQ(LayerMergeRubyMarket::payPrice({3, 6, 4, 0, 2, -500}), 0); // damaged: never pays out
+    EXPECT_EQ(LayerMergeRubyMarket::payPrice({3, 6, 4, 50, 1, -500}), 0);
     storeOffers(sample(), 0);
     LayerMergeRubyMarket* market = openMarket();
 
