@@ -1,29 +1,15 @@
 #pragma once
-// The card node of the extra sweep card (kind 9 with face 1): turns up when free and, when tapped, shakes and blinks at
-// the table's centre until the card table fades its face away.
+// The card node of the extra sweep card (kind 9 with face 1): the sweep card on its own member layout.
 
-#include "src/cardgame/CardNodeKindBase.h"
+#include "src/cardgame/CardNodeKind9.h"
 
-class CardNodeExtraKind : public CardNodeKindBase
+class CardNodeExtraKind : public CardNodeKind9
 {
 public:
+    CardNodeExtraKind() : CardNodeKind9(kMemberLayout) {}
     static CardNodeExtraKind* create();
     const char* typeName() const override { return "CardNodeExtraKind"; }
-    int fixedKind() const override { return 9; }
-
-    void buildView() override;
-    void updateView() override {}
-    void turnUpIfFree() override;
-
-    /// Flies to the table's centre, then blinks, shakes and jitters until fadeAway.
-    void flyAway();
-    /// The face fades out in 0.5 s and goes; the card node stays for the card table to remove.
-    void fadeAway();
-
-    eng::Node* blinkPart() const { return blink_; }
-    eng::Node* shakePart() const { return shake_; }
 
 private:
-    eng::Node* blink_ = nullptr;
-    eng::Node* shake_ = nullptr;
+    static constexpr int kMemberLayout = 4600;
 };

@@ -11,7 +11,7 @@ CardNodeKind9* CardNodeKind9::create()
 
 void CardNodeKind9::buildView()
 {
-    buildMember(4466, CardImageSet::StandardBack, false);
+    buildMember(memberLayout_, CardImageSet::StandardBack, false);
     shake_ = eng::ui::child<eng::Node>(panel_, getTableString(641));
     blink_ = eng::ui::child<eng::Node>(panel_, getTableString(686));
     if (blink_ != nullptr)

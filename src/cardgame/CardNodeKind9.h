@@ -1,12 +1,13 @@
 #pragma once
 // The card node of the sweep card (kind 9 with any face but 1): turns up when free and, when tapped, shakes and blinks
-// at the table's centre until the card table fades its face away.
+// at the table's centre until the card table fades its face away. The extra sweep card derives from it.
 
 #include "src/cardgame/CardNodeKindBase.h"
 
 class CardNodeKind9 : public CardNodeKindBase
 {
 public:
+    CardNodeKind9() : CardNodeKind9(kMemberLayout) {}
     static CardNodeKind9* create();
     const char* typeName() const override { return "CardNodeKind9"; }
     int fixedKind() const override { return 9; }
@@ -23,7 +24,14 @@ public:
     eng::Node* blinkPart() const { return blink_; }
     eng::Node* shakePart() const { return shake_; }
 
+protected:
+    /// memberLayout: the string-table entry of the card's member layout.
+    explicit CardNodeKind9(int memberLayout) : memberLayout_(memberLayout) {}
+
 private:
+    static constexpr int kMemberLayout = 4466;
+
+    int memberLayout_;
     eng::Node* blink_ = nullptr;
     eng::Node* shake_ = nullptr;
 };

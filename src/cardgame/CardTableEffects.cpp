@@ -13,7 +13,6 @@
 #include "src/cardgame/CardNode.h"
 #include "src/cardgame/CardNodeBottle.h"
 #include "src/cardgame/CardNodeDice.h"
-#include "src/cardgame/CardNodeExtraKind.h"
 #include "src/cardgame/CardNodeKind10.h"
 #include "src/cardgame/CardNodeKind26.h"
 #include "src/cardgame/CardNodeKind9.h"
@@ -527,12 +526,11 @@ void CardTableEffects::fireSweep(CardRef ref)
         if (other != ref && usable(other) && isNormalKind(d.t) && d.t / 2 == group && nodeOf(other) != nullptr)
             targets.push_back(other);
     }
+    // The extra sweep card is a sweep card too.
     auto fade = [](CardNode* card)
     {
-        if (auto* red = dynamic_cast<CardNodeExtraKind*>(card))
-            red->fadeAway();
-        else if (auto* black = dynamic_cast<CardNodeKind9*>(card))
-            black->fadeAway();
+        if (auto* sweepCard = dynamic_cast<CardNodeKind9*>(card))
+            sweepCard->fadeAway();
     };
     leaveTable(ref);
     if (targets.empty())
@@ -544,10 +542,8 @@ void CardTableEffects::fireSweep(CardRef ref)
         return;
     }
     lock();
-    if (auto* red = dynamic_cast<CardNodeExtraKind*>(sweep))
-        red->flyAway();
-    else if (auto* black = dynamic_cast<CardNodeKind9*>(sweep))
-        black->flyAway();
+    if (auto* sweepCard = dynamic_cast<CardNodeKind9*>(sweep))
+        sweepCard->flyAway();
     const int sound = playSound("twostoryOnto_two_kitchen");
     startShake();
     const int n = static_cast<int>(targets.size());
