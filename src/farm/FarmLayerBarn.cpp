@@ -25,26 +25,10 @@ constexpr int kNodeName = 4198;
 /// More filled cells than this make the list scroll.
 constexpr int kCellsWithoutScroll = 15;
 
-const char* layoutOfTheme(int theme)
-{
-    switch (theme)
-    {
-    case 1:
-        return "macro/plus_shared.csb";
-    case 2:
-        return "festival/plus_white.csb";
-    case 3:
-        return "spirit/moth_bondy.csb";
-    case 4:
-        return "break/spli_good.csb";
-    case 5:
-        return "rough/spli_tool.csb";
-    case 6:
-        return "careless/each_turkey.csb";
-    default:
-        return "bright/how_hash.csb";
-    }
-}
+/// The layout by UI theme ([0] for a theme outside 1 to 6).
+constexpr const char* kLayouts[7] = {"bright/how_hash.csb",     "macro/plus_shared.csb", "festival/plus_white.csb",
+                                     "spirit/moth_bondy.csb",   "break/spli_good.csb",   "rough/spli_tool.csb",
+                                     "careless/each_turkey.csb"};
 } // namespace
 
 std::string FarmLayerBarn::nodeName()
@@ -67,7 +51,7 @@ bool FarmLayerBarn::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    PopupParts parts = openPopupLayout(this, layoutOfTheme(GameConfig::ui_theme), 0, 20);
+    PopupParts parts = openPopupLayout(this, farm_popup::themedLayout(kLayouts, GameConfig::ui_theme), 0, 20);
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     LangText::setLangString(child<eng::ui::Text>(child<eng::Node>(panel, "Title"), "Text"),

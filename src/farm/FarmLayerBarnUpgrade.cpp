@@ -2,9 +2,7 @@
 
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
-#include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
-#include "src/core/UiTheme.h"
 #include "src/farm/FarmData.h"
 #include "src/farm/FarmLayerBarn.h"
 #include "src/farm/FarmLayerNotEnoughCash.h"
@@ -20,28 +18,10 @@
 
 namespace
 {
-constexpr const char* kTextFile = "hit_farm.csv";
-
-const char* layoutOfTheme(int theme)
-{
-    switch (theme)
-    {
-    case 1:
-        return "macro/plus_parent.csb";
-    case 2:
-        return "festival/moth_dot.csb";
-    case 3:
-        return "spirit/moth_land.csb";
-    case 4:
-        return "break/spli_waitingroom.csb";
-    case 5:
-        return "rough/spli_museum.csb";
-    case 6:
-        return "careless/each_unique.csb";
-    default:
-        return "bright/how_stick.csb";
-    }
-}
+/// The layout by UI theme ([0] for a theme outside 1 to 6).
+constexpr const char* kLayouts[7] = {"bright/how_stick.csb",    "macro/plus_parent.csb",      "festival/moth_dot.csb",
+                                     "spirit/moth_land.csb",    "break/spli_waitingroom.csb", "rough/spli_museum.csb",
+                                     "careless/each_unique.csb"};
 } // namespace
 
 FarmLayerBarnUpgrade* FarmLayerBarnUpgrade::create()
@@ -54,20 +34,12 @@ bool FarmLayerBarnUpgrade::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    PopupParts parts = openPopupLayout(this, layoutOfTheme(GameConfig::ui_theme), 0, 20);
+    PopupParts parts = openPopupLayout(this, farm_popup::themedLayout(kLayouts, GameConfig::ui_theme), 0, 20);
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
-    LangText::setLangString(child<eng::ui::Text>(child<eng::Node>(panel, "Title"), "Text"),
-                            LangText::getString(kTextFile, 24));
-    LangText::setLangString(child<eng::ui::Text>(panel, "Message"), LangText::getString(kTextFile, 25));
-    const farm_popup::Handler handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); };
-    eng::ui::Button* upgrade = child<eng::ui::Button>(panel, "UpgradeButton");
-    farm_popup::wire(upgrade, 1, handler);
-    UiTheme::updateButton85Theme(upgrade);
-    LangText::setLangString(child<eng::ui::Text>(upgrade, "Label"), LangText::getString(kTextFile, 21));
-    eng::ui::Button* close = child<eng::ui::Button>(panel, "CloseButton");
-    farm_popup::wire(close, 0, handler);
-    UiTheme::updateButtonCloseTheme(close);
+    eng::ui::Button* upgrade =
+        farm_popup::bindMessageFrame(panel, 24, 25, "UpgradeButton", "Label", 21,
+                                     [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); });
 
     const int level = FarmData::get(EFarmConfig::BarnLevel);
     price_ = child<eng::ui::Text>(upgrade, "Text");

@@ -12,6 +12,7 @@
 #include "src/farm/FarmLayerNotEnoughStars.h"
 #include "src/farm/FarmLayerRewardPreview.h"
 #include "src/farm/FarmMapLayer.h"
+#include "src/farm/FarmPopup.h"
 #include "src/home/VillaLayer.h"
 
 #include "engine/actions/Actions.h"
@@ -45,26 +46,10 @@ constexpr int kSubLabel = 4171;
 constexpr int kTipGroup = 4172;
 constexpr int kBuildButton = 4104;
 
-const char* layoutOfTheme(int theme)
-{
-    switch (theme)
-    {
-    case 1:
-        return "macro/plus_fox.csb";
-    case 2:
-        return "festival/plus_generic.csb";
-    case 3:
-        return "spirit/moth_more.csb";
-    case 4:
-        return "break/spli_ms.csb";
-    case 5:
-        return "rough/spli_fax.csb";
-    case 6:
-        return "careless/each_suspend.csb";
-    default:
-        return "bright/how_instantiated.csb";
-    }
-}
+/// The layout by UI theme ([0] for a theme outside 1 to 6).
+constexpr const char* kLayouts[7] = {"bright/how_instantiated.csb", "macro/plus_fox.csb", "festival/plus_generic.csb",
+                                     "spirit/moth_more.csb",        "break/spli_ms.csb",  "rough/spli_fax.csb",
+                                     "careless/each_suspend.csb"};
 
 FarmMapLayer* farmMapOf(eng::Node* scene)
 {
@@ -82,7 +67,7 @@ bool FarmLayerBuild::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    PopupParts parts = openPopupLayout(this, layoutOfTheme(GameConfig::ui_theme), 0, 20, 220);
+    PopupParts parts = openPopupLayout(this, farm_popup::themedLayout(kLayouts, GameConfig::ui_theme), 0, 20, 220);
     parts.root->setName("FarmLayerBuildRoot");
     timeline_ = parts.timeline;
     panel_ = parts.panel;

@@ -6,7 +6,6 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/SceneBase.h"
-#include "src/core/UiTheme.h"
 #include "src/farm/FarmLayerOrders.h"
 #include "src/farm/FarmPopup.h"
 
@@ -19,28 +18,10 @@
 
 namespace
 {
-constexpr const char* kTextFile = "hit_farm.csv";
-
-const char* layoutOfTheme(int theme)
-{
-    switch (theme)
-    {
-    case 1:
-        return "macro/plus_function.csb";
-    case 2:
-        return "festival/moth_annotation.csb";
-    case 3:
-        return "spirit/moth_away.csb";
-    case 4:
-        return "break/spli_persistence.csb";
-    case 5:
-        return "rough/spli_trip.csb";
-    case 6:
-        return "careless/each_job.csb";
-    default:
-        return "bright/how_thread_safe.csb";
-    }
-}
+/// The layout by UI theme ([0] for a theme outside 1 to 6).
+constexpr const char* kLayouts[7] = {
+    "bright/how_thread_safe.csb", "macro/plus_function.csb", "festival/moth_annotation.csb", "spirit/moth_away.csb",
+    "break/spli_persistence.csb", "rough/spli_trip.csb",     "careless/each_job.csb"};
 } // namespace
 
 FarmLayerRefreshTips* FarmLayerRefreshTips::create()
@@ -53,22 +34,14 @@ bool FarmLayerRefreshTips::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    PopupParts parts = openPopupLayout(this, layoutOfTheme(GameConfig::ui_theme), 0, 20);
+    PopupParts parts = openPopupLayout(this, farm_popup::themedLayout(kLayouts, GameConfig::ui_theme), 0, 20);
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
-    LangText::setLangString(child<eng::ui::Text>(child<eng::Node>(panel, "Title"), "Text"),
-                            LangText::getString(kTextFile, 24));
-    LangText::setLangString(child<eng::ui::Text>(panel, "Message"), LangText::getString(kTextFile, 63));
-    const farm_popup::Handler handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); };
-    eng::ui::Button* ok = child<eng::ui::Button>(panel, "ConfirmButton");
-    farm_popup::wire(ok, 1, handler);
-    UiTheme::updateButton85Theme(ok);
-    LangText::setLangString(child<eng::ui::Text>(ok, "Label"), LangText::getString(kTextFile, 64));
+    eng::ui::Button* ok =
+        farm_popup::bindMessageFrame(panel, 24, 63, "ConfirmButton", "Label", 64,
+                                     [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); });
     if (eng::ui::Text* price = child<eng::ui::Text>(ok, "Text"))
         price->setText(LangText::formatThousands(kPrice));
-    eng::ui::Button* close = child<eng::ui::Button>(panel, "CloseButton");
-    farm_popup::wire(close, 0, handler);
-    UiTheme::updateButtonCloseTheme(close);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the farm's production popups share: wiring a button to a tag handler, adding a
-// popup under its name unless one of that name is open, and the grey look of locked icons.
+// Small helpers the farm's popups share: wiring a button to a tag handler, adding a popup under
+// its name unless one of that name is open, a layout by UI theme, and the frame of a message popup.
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -32,5 +32,18 @@ inline bool addOnce(eng::Node* parent, eng::Node* popup, int z, std::string_view
     parent->addChild(popup, z, name);
     return true;
 }
+
+/// The layout of the UI theme from a popup's table: [0] for a theme outside 1 to 6.
+inline const char* themedLayout(const char* const (&layouts)[7], int theme)
+{
+    return layouts[theme >= 1 && theme <= 6 ? theme : 0];
+}
+
+/// The frame of a farm message popup on its panel: the title and the message (lines of
+/// "hit_farm.csv"), the action button `actionName` (tag 1, the 85 look, its child `labelName`
+/// reading line `label`) and the "CloseButton" (tag 0, the close look), both calling handler.
+/// Returns the action button (null when the panel has none).
+eng::ui::Button* bindMessageFrame(eng::Node* panel, int title, int message, const char* actionName,
+                                  const char* labelName, int label, const Handler& handler);
 
 } // namespace farm_popup
