@@ -254,7 +254,8 @@ void LayerMonkeyRunRestart::restartPath()
     eng::KeyValueStore::Batch batch;
     store().setInt(LayerMonkeyRunEvent::kLevelKey, 1);
     store().setInt(LayerMonkeyRunEvent::kFinishKey, 0);
-    store().setInt(LayerMonkeyRunEvent::kRestartKey, times() + 1);
+    const int before = times();
+    store().setInt(LayerMonkeyRunEvent::kRestartKey, before < INT_MAX ? before + 1 : before);
     batch.commit();
 }
 

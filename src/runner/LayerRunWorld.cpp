@@ -21,11 +21,13 @@ LayerRunWorld* LayerRunWorld::create()
 
 int LayerRunWorld::level()
 {
-    const int index = LayerMonkeyRunEvent::getLevel() + std::min(LayerMonkeyRunRestart::times(), 5);
+    // Wide enough for any stored level: a damaged one is clamped, never wrapped.
+    const long long index =
+        static_cast<long long>(LayerMonkeyRunEvent::getLevel()) + std::min(LayerMonkeyRunRestart::times(), 5);
     if (index >= 1 && index <= kLevels)
-        return index;
-    const int clamped = std::clamp(index, 1, kLevels);
-    ENG_LOGW("runner: level index %d outside 1..%d, playing %d", index, kLevels, clamped);
+        return int(index);
+    const int clamped = int(std::clamp<long long>(index, 1, kLevels));
+    ENG_LOGW("runner: level index %lld outside 1..%d, playing %d", index, kLevels, clamped);
     return clamped;
 }
 

@@ -26,6 +26,9 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Timeline.h"
+#include "engine/ui/Lookup.h"
+
+#include <climits>
 
 namespace
 {
@@ -291,6 +294,31 @@ TEST_F(MonkeyRunLobbyTest, DamagedStoredLevelsOpenOnThePath)
         for (const char* name : {LayerMonkeyRunRestart::kName})
             if (eng::Node* popup = map()->childByName(name))
                 popup->removeFromParent();
+    }
+}
+
+TEST_F(MonkeyRunLobbyTest, ExtremeStoredLevelsAndRestartCountsNeitherWrapNorOverflow)
+{
+    struct Case
+    {
+        int level, restarts;
+        int runLevel; // the runner layout played
+        int restartsAfter; // after a restart popup's button
+    };
+    const Case cases[] = {{INT_MAX, 0, 20, 1}, {1, INT_MAX, 6, INT_MAX}, {INT_MAX, INT_MAX, 20, INT_MAX},
+                          {INT_MIN, 3, 1, 4}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.restarts));
+        store().setInt(Event::kLevelKey, c.level);
+        store().setInt(Event::kRestartKey, c.restarts);
+        EXPECT_EQ(LayerRunWorld::level(), c.runLevel);
+        eng::Ptr<LayerMonkeyRunRestart> restart(LayerMonkeyRunRestart::create());
+        scene()->addChild(restart.get());
+        tapNode(eng::ui::child<eng::ui::Button>(restart->childByName(LayerMonkeyRunRestart::kRootName), "Restart"));
+        EXPECT_EQ(store().getInt(Event::kRestartKey), c.restartsAfter);
+        EXPECT_EQ(store().getInt(Event::kLevelKey), 1);
+        restart->removeFromParent();
     }
 }
 
