@@ -41,7 +41,9 @@ PlayProgress miniGamePlayProgress(int level, int tickets)
 {
     int n = std::max(0, tickets);
     int plays = 0;
-    for (int l = level; l <= int(kCosts.size()); ++l)
+    // A stored level below 1 plays as level 1 (the path reads it so); counting from far below
+    // would also walk the whole way up one level at a time.
+    for (int l = std::max(level, 1); l <= int(kCosts.size()); ++l)
     {
         const int cost = miniGameTicketCost(l);
         if (n < cost)

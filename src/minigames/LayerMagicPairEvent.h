@@ -43,7 +43,7 @@ template <PlayProgress (*Query)()> void readPlayProgress(float& plays, float& le
 /// The ticket cost of a play of the two ticket mini-games by level 1..8; 38 above 8, 30 at 0 or below.
 int miniGameTicketCost(int level);
 /// Plays the tickets pay from `level` on: level by level up to 8, then round the 1..8 cycle of
-/// 282 tickets. Negative tickets count as 0.
+/// 282 tickets. Negative tickets count as 0, a level below 1 as level 1.
 PlayProgress miniGamePlayProgress(int level, int tickets);
 /// The popup rule of the two ticket mini-games: within the first 14 s of the two-day window, or
 /// while the event runs and the current level can be paid, when never shown or shown more than
