@@ -114,10 +114,11 @@ TEST_F(MonkeyRunLobbyTest, PopupRuleFirstSecondsThenEveryEightMinutesWhileAPlayI
 
 TEST_F(MonkeyRunLobbyTest, TicketsCostsAndPlaysFromItsOwnKeys)
 {
-    // level, stored tickets, then tickets read, cost, plays, left over, next cost
+    // level, stored tickets, then tickets read, cost, plays, left over, next cost (a stored level 0
+    // plays as level 1, so its play is followed by level 2's cost)
     const int cases[][7] = {
         {8, 38, 38, 38, 1, 0, 30}, {8, 400, 400, 38, 11, 18, 34}, {1, 31, 31, 30, 1, 1, 32}, {1, 0, 0, 30, 0, 0, 30},
-        {0, 30, 30, 30, 1, 0, 30}, {9, 40, 40, 38, 1, 10, 32},    {3, -7, 0, 34, 0, 0, 34},
+        {0, 30, 30, 30, 1, 0, 32}, {9, 40, 40, 38, 1, 10, 32},    {3, -7, 0, 34, 0, 0, 34},
     };
     for (const auto& c : cases)
     {
