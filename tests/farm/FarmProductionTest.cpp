@@ -22,7 +22,10 @@
 #include "src/farm/FarmLayerOrders.h"
 #include "src/farm/FarmLayerRefreshTips.h"
 #include "src/farm/FarmMapLayer.h"
+#include "src/farm/NodeFarmCash.h"
 #include "src/farm/NodeFarmExp.h"
+#include "src/farm/NodeFarmStarCount.h"
+#include "src/home/VillaLayer.h"
 #include "src/farm/NodeFarmFactoriesButton.h"
 #include "src/merge/ItemMergeTips.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
@@ -195,6 +198,52 @@ TEST_F(FarmProductionTest, TheNotEnoughPopupsTakeTheirThemesLayoutAndTexts)
         auto* message = dynamic_cast<eng::ui::Text*>(popup->seekByName("Message"));
         ASSERT_NE(message, nullptr);
         EXPECT_EQ(message->text(), LangText::getString("hit_farm.csv", c.message));
+    }
+}
+
+TEST_F(FarmProductionTest, TheCashAndStarCountersShowTheirBalanceAndFollowTheirNotification)
+{
+    // counter, how its balance is set, the notification it follows.
+    struct Case
+    {
+        const char* what;
+        std::function<NodeFarmCounter*(eng::Node*)> bind;
+        std::function<void(int)> setBalance;
+        const char* notification;
+    };
+    const Case cases[] = {
+        {"farm cash",
+         [](eng::Node* n)
+         {
+             NodeFarmCash* c = NodeFarmCash::create();
+             c->setNodes(n, nullptr);
+             return static_cast<NodeFarmCounter*>(c);
+         },
+         [](int v) { setCash(v); }, "farm_cash_change"},
+        {"stars",
+         [](eng::Node* n)
+         {
+             NodeFarmStarCount* c = NodeFarmStarCount::create();
+             c->setNodes(n, nullptr);
+             return static_cast<NodeFarmCounter*>(c);
+         },
+         [](int v) { VillaLayer::setTopStarNum(v); }, "farm_star_count_changed"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        eng::Node* node = eng::Node::create();
+        scene()->addChild(node);
+        c.setBalance(12345);
+        NodeFarmCounter* counter = c.bind(node);
+        ASSERT_EQ(counter->parent(), node) << "with no parent it goes on its node";
+        ASSERT_NE(counter->label(), nullptr);
+        EXPECT_EQ(counter->label()->text(), LangText::formatThousands(12345));
+        c.setBalance(7);
+        EXPECT_EQ(counter->label()->text(), LangText::formatThousands(12345)) << "only the notification refreshes";
+        eng::Notifications::instance().post(c.notification);
+        EXPECT_EQ(counter->label()->text(), "7");
+        node->removeFromParent();
     }
 }
 
