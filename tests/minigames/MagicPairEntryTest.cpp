@@ -5,6 +5,8 @@
 
 #include "src/minigames/LayerMagicPairEvent.h"
 
+#include "src/cardgame/LayerGameScreen.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/GameConfig.h"
 #include "src/core/EventScheduler.h"
@@ -18,9 +20,13 @@
 #include "src/minigames/LayerMagicPairHelp.h"
 #include "src/minigames/LayerMagicPairRestart.h"
 #include "src/minigames/LayerMagicPairShop.h"
+#include "src/minigames/LayerMagicPairWinRow.h"
 #include "src/minigames/LayerMiniGamePurchaseComplete.h"
 #include "src/minigames/NodeMagicPairIcon.h"
+#include "src/minigames/NodeMagicPairTicket.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
+#include "src/runner/LayerMonkeyRunStart.h"
+#include "src/runner/NodeMonkeyRunTicket.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include "engine/base/Clock.h"
@@ -304,6 +310,32 @@ TEST_F(MagicPairEntryTest, TheMapIconOpensTheEntryLayerOnceAndHidesWhenTheWindow
     eng::Clock::advance(100);
     stepSeconds(1.1);
     EXPECT_FALSE(icon->isVisible());
+}
+
+TEST_F(MagicPairEntryTest, AWonLevelsRowsBankItsTicketsOnceOverANegativeCount)
+{
+    EventScheduler::setEventEndTime(EActivitiesType::MonkeyRun, getGameTime() + 100000);
+    LayerMagicPairBoard::saveConfig(Slot::Tickets, -5);
+    store().setInt(LayerMonkeyRunEvent::kTicketKey, -3);
+    SceneGameDirect* level = runLevel(40);
+    ASSERT_NE(level, nullptr);
+    NodeMagicPairTicket::count = 7; // as the played cards flew them
+    NodeMonkeyRunTicket::count = 4;
+    LayerLevelWin* won = LayerLevelWin::create();
+    level->screen()->addChild(won, 3, getTableString(LayerLevelWin::kChildNameEntry));
+    won->updateView();
+    won->updateView(); // the win is paid once
+    EXPECT_EQ(LayerMagicPairBoard::readConfig(Slot::Tickets), 7);
+    EXPECT_EQ(StarList::parse(storedList(), 6).values[3], 7);
+    EXPECT_EQ(store().getInt(LayerMonkeyRunEvent::kTicketKey), 4);
+    auto* pairRow = won->childAs<LayerMagicPairWinRow>(getTableString(1970));
+    auto* monkeyRow = won->childAs<LayerMonkeyRunStart>(getTableString(1971));
+    ASSERT_NE(pairRow, nullptr);
+    ASSERT_NE(monkeyRow, nullptr);
+    EXPECT_EQ(pairRow->localZ(), 10);
+    EXPECT_EQ(monkeyRow->localZ(), 10);
+    NodeMagicPairTicket::count = 0;
+    NodeMonkeyRunTicket::count = 0;
 }
 
 TEST_F(MagicPairEntryTest, TheRestartAndPurchasePopupsTakeTheirThemesLayout)

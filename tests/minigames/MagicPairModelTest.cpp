@@ -103,11 +103,19 @@ TEST_F(MagicPairModelTest, PlayProgressCountsLevelByLevelThenRoundTheCycle)
         float plays, left, next;
     };
     const Case cases[] = {
-        {8, 38, 1, 0, 30},   {8, 400, 11, 18, 34}, {1, 31, 1, 1, 32},
-        {1, 0, 0, 0, 30},    {1, -50, 0, 0, 30},   {1, 282, 8, 0, 30},
-        {1, 281, 7, 37, 38}, {3, 33, 0, 33, 34},   {9, 282 * 3 + 61, 25, 31, 32},
+        {8, 38, 1, 0, 30},
+        {8, 400, 11, 18, 34},
+        {1, 31, 1, 1, 32},
+        {1, 0, 0, 0, 30},
+        {1, -50, 0, 0, 30},
+        {1, 282, 8, 0, 30},
+        {1, 281, 7, 37, 38},
+        {3, 33, 0, 33, 34},
+        {9, 282 * 3 + 61, 25, 31, 32},
         // Damaged stored levels: below 1 counts from level 1, and no level walks one by one.
-        {0, 31, 1, 1, 32},   {INT_MIN, 62, 2, 0, 34}, {INT_MIN, INT_MAX, 60921522.0f, 5, 34},
+        {0, 31, 1, 1, 32},
+        {INT_MIN, 62, 2, 0, 34},
+        {INT_MIN, INT_MAX, 60921522.0f, 5, 34},
         {INT_MAX, INT_MAX, 60921522.0f, 5, 34},
     };
     for (const Case& c : cases)

@@ -25,8 +25,8 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Timeline.h"
 #include "engine/ui/Lookup.h"
+#include "engine/ui/Timeline.h"
 
 #include <climits>
 
@@ -303,11 +303,11 @@ TEST_F(MonkeyRunLobbyTest, ExtremeStoredLevelsAndRestartCountsNeitherWrapNorOver
     struct Case
     {
         int level, restarts;
-        int runLevel; // the runner layout played
+        int runLevel;      // the runner layout played
         int restartsAfter; // after a restart popup's button
     };
-    const Case cases[] = {{INT_MAX, 0, 20, 1}, {1, INT_MAX, 6, INT_MAX}, {INT_MAX, INT_MAX, 20, INT_MAX},
-                          {INT_MIN, 3, 1, 4}};
+    const Case cases[] = {
+        {INT_MAX, 0, 20, 1}, {1, INT_MAX, 6, INT_MAX}, {INT_MAX, INT_MAX, 20, INT_MAX}, {INT_MIN, 3, 1, 4}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.restarts));
