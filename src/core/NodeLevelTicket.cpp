@@ -84,7 +84,7 @@ void NodeLevelTicket::flyTicket(eng::Vec2 from, int n)
     hud_->addChild(ticket, 20);
     playSound(kFlySound);
     ++inFlight_;
-    const float seconds = distance(start.x, start.y, end.x, end.y) / 1280.0f;
+    const float seconds = flightSeconds(start, end);
     eng::Ptr<NodeLevelTicket> self = this;
     ticket->runAction(eng::seq(eng::curveTo(seconds, GameItemStore::getFlyControlPoint(start, end),
                                             GameItemStore::getFlyControlPoint(start, end), end),
@@ -102,6 +102,11 @@ void NodeLevelTicket::flyTicket(eng::Vec2 from, int n)
                                eng::removeSelf()));
 }
 
+float NodeLevelTicket::flightSeconds(eng::Vec2 start, eng::Vec2 end) const
+{
+    return distance(start.x, start.y, end.x, end.y) / 1280.0f;
+}
+
 void NodeLevelTicket::flyHolderTicket(eng::Vec2 from, int n)
 {
     *count_ += n;
@@ -113,7 +118,7 @@ void NodeLevelTicket::flyHolderTicket(eng::Vec2 from, int n)
     }
     const eng::Vec2 start = holder->toNode(from);
     const eng::Vec2 end{0, 0};
-    const float seconds = std::hypot(start.x, start.y) / 1280.0f;
+    const float seconds = flightSeconds(start, end);
     const eng::Vec2 c1 = GameItemStore::getFlyControlPoint(start, end);
     const eng::Vec2 c2 = GameItemStore::getFlyControlPoint(start, end);
     if (eng::Particles* trail = addParticle(holder, kTrailParticle, {0.5f, 0.5f}, start, 1.0f))

@@ -65,6 +65,9 @@ protected:
     virtual void bound(eng::Node* placeholder) { (void)placeholder; }
     /// Called when a flying ticket reaches the widget, before the label follows.
     virtual void landed() {}
+    /// Seconds of a ticket's flight from start to end in the HUD's space: the distance at 1280
+    /// points a second by default.
+    virtual float flightSeconds(eng::Vec2 start, eng::Vec2 end) const;
     void setLabel(eng::ui::Text* label) { label_ = label; }
 
     NodeLevelTicket(int* count, EActivitiesType type, int window, const char* icon)

@@ -17,4 +17,8 @@ public:
     {
     }
     const char* typeName() const override { return "NodeMonkeyRunTicket"; }
+
+protected:
+    /// 1.5 s for each 1280 points across the screen, however far up or down it goes.
+    float flightSeconds(eng::Vec2 start, eng::Vec2 end) const override;
 };

@@ -46,6 +46,7 @@
 #include "src/events/NodeJollySantaTicket.h"
 #include "src/farm/NodeFarmTicket.h"
 #include "src/minigames/NodeMagicPairTicket.h"
+#include "src/runner/NodeMonkeyRunTicket.h"
 #include "tests/cardgame/LevelTestSupport.h"
 #include "tests/common/GameTest.h"
 
@@ -371,6 +372,28 @@ TEST_F(LayerLevelHudTest, AMagicPairTicketFliesWithItsTrailAndTheCounterPlaysIts
     EXPECT_EQ(label->text(), "x2");
     EXPECT_EQ(flying(isTicket), 0);
     EXPECT_EQ(flying(isTrail), 0);
+}
+
+TEST_F(LayerLevelHudTest, AMonkeyRunTicketFliesOneAndAHalfSecondsPerScreenWidthAcross)
+{
+    setEventEnd(EActivitiesType::MonkeyRun, 5000);
+    LayerLevelHud* hud = hudAtLevel(30);
+    NodeLevelTicket* counter = hud->ticketCounter(TicketKind::MonkeyRun);
+    ASSERT_TRUE(counter->isShown());
+    eng::Node* holder = counter->placeholder();
+    const eng::Vec2 centre = holder->toWorld({holder->contentSize().width / 2, holder->contentSize().height / 2});
+    // 640 points across and 300 down: 0.75 s, not the 0.55 s of the straight distance.
+    counter->flyTicket(centre + eng::Vec2{-640.0f, -300.0f}, 2);
+    EXPECT_EQ(NodeMonkeyRunTicket::count, 2);
+    stepSeconds(0.65);
+    EXPECT_EQ(counter->ticketsInFlight(), 1);
+    stepSeconds(0.15);
+    EXPECT_EQ(counter->ticketsInFlight(), 0);
+    // Straight up from below it: no way across, it lands at once.
+    counter->flyTicket(centre + eng::Vec2{0.0f, -400.0f}, 1);
+    stepFrames(2);
+    EXPECT_EQ(counter->ticketsInFlight(), 0);
+    EXPECT_EQ(NodeMonkeyRunTicket::count, 3);
 }
 
 TEST_F(LayerLevelHudTest, LevelsOneAndTwoHideTheStreakBarAndTheWildCard)
