@@ -1,5 +1,6 @@
 #include "src/boardgames/LayerAsiaJourneyBuild.h"
 
+#include "src/boardgames/AsiaJourneyBolts.h"
 #include "src/boardgames/AsiaJourneyTaskIcon.h"
 #include "src/boardgames/LayerAsiaJourneyBuildHelp.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
@@ -331,20 +332,7 @@ void LayerAsiaJourneyBuild::playLightning(int bolts)
     rollStart_ = validBuilding(buildingIndex) ? J::getBuildingProgress(buildingIndex) : 0;
     const eng::Vec2 source = toNode(worldOf(dieNode_));
     const eng::Vec2 target = toNode(worldOf(progressNode_));
-    const float gap = std::min(1.2f / float(bolts), 0.2f);
-    for (int i = 0; i < bolts; ++i)
-    {
-        eng::Sprite* bolt = eng::Sprite::createWithFrameName("shape/work/destructor/filt_transactional.png");
-        bolt->setPosition(source);
-        bolt->setScale(0.3f);
-        bolt->setVisible(false);
-        addChild(bolt, 50);
-        bolt->runAction(eng::seq(
-            eng::delay(gap * float(i)), eng::callFunc([] { playSound("twostoryOnto_tb_disturb"); }), eng::show(),
-            eng::spawn(eng::jumpTo(46.0f / 60.0f, target, 130, 1),
-                       eng::seq(eng::scaleTo(23.0f / 60.0f, 0.5f), eng::scaleTo(23.0f / 60.0f, 0.2f))),
-            eng::callFunc([this, i, bolts] { landBolt(i, bolts); }), eng::removeSelf()));
-    }
+    asia_journey::flyBolts(this, source, target, bolts, 130, [this, bolts](int i) { landBolt(i, bolts); });
 }
 
 void LayerAsiaJourneyBuild::landBolt(int i, int n)
@@ -354,18 +342,12 @@ void LayerAsiaJourneyBuild::landBolt(int i, int n)
     playSound("twostoryOnto_bin_cairo");
     if (validBuilding(b))
         J::setBuildingProgress(b, std::max(std::min(a + 1, J::kBuildingCap), 0));
-    progressNode_->stopAllActions();
-    progressNode_->setScale(1);
-    progressNode_->runAction(eng::seq(eng::scaleTo(0.05f, 1.05f), eng::scaleTo(0.05f, 1.0f)));
+    asia_journey::bumpBar(progressNode_);
     if (i + 1 == n)
     {
         if (guide())
             guide()->tryShowAsiaJourneyGuide5(countdownNode_, coinGroup_);
-        flash_->stopAllActions();
-        flash_->setScale(0.5f);
-        flash_->setOpacity(255);
-        flash_->setVisible(true);
-        flash_->runAction(eng::seq(eng::spawn(eng::scaleTo(0.5f, 2.0f), eng::fadeTo(0.5f, 0)), eng::hide()));
+        asia_journey::flashOut(flash_);
         rolling_ = false;
         blockMapTouches(false);
         // Only the roll that raised the building to 60 completes it; a roll on a finished

@@ -4,6 +4,7 @@
 
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 
+#include "src/boardgames/AsiaJourneyBolts.h"
 #include "src/boardgames/AsiaJourneyExtraCoins.h"
 #include "src/boardgames/AsiaJourneyPackComplete.h"
 #include "src/boardgames/AsiaJourneySuperDice.h"
@@ -745,20 +746,7 @@ void LayerAsiaJourneyEvent::playLightning(int bolts)
     moving_ = true;
     const eng::Vec2 source = toNode(worldOf(dieNode_));
     const eng::Vec2 target = toNode(worldOf(finalProgress_));
-    const float gap = std::min(1.2f / float(bolts), 0.2f);
-    for (int i = 0; i < bolts; ++i)
-    {
-        eng::Sprite* bolt = eng::Sprite::createWithFrameName("shape/work/destructor/filt_transactional.png");
-        bolt->setPosition(source);
-        bolt->setScale(0.3f);
-        bolt->setVisible(false);
-        addChild(bolt, 50);
-        bolt->runAction(eng::seq(
-            eng::delay(gap * float(i)), eng::callFunc([] { playSound("twostoryOnto_tb_disturb"); }), eng::show(),
-            eng::spawn(eng::jumpTo(46.0f / 60.0f, target, 80, 1),
-                       eng::seq(eng::scaleTo(23.0f / 60.0f, 0.5f), eng::scaleTo(23.0f / 60.0f, 0.2f))),
-            eng::callFunc([this, i, bolts] { landFinalBolt(i, bolts); }), eng::removeSelf()));
-    }
+    asia_journey::flyBolts(this, source, target, bolts, 80, [this, bolts](int i) { landFinalBolt(i, bolts); });
 }
 
 void LayerAsiaJourneyEvent::landFinalBolt(int i, int n)
@@ -766,16 +754,10 @@ void LayerAsiaJourneyEvent::landFinalBolt(int i, int n)
     const int a = getBuildingProgress(kBuildings);
     playSound("twostoryOnto_bin_cairo");
     setBuildingProgress(kBuildings, a < 0 ? 0 : (a < 99 ? a + 1 : kFinalCap));
-    finalProgress_->stopAllActions();
-    finalProgress_->setScale(1);
-    finalProgress_->runAction(eng::seq(eng::scaleTo(0.05f, 1.05f), eng::scaleTo(0.05f, 1.0f)));
+    asia_journey::bumpBar(finalProgress_);
     if (i + 1 == n)
     {
-        finalFlash_->stopAllActions();
-        finalFlash_->setScale(0.5f);
-        finalFlash_->setOpacity(255);
-        finalFlash_->setVisible(true);
-        finalFlash_->runAction(eng::seq(eng::spawn(eng::scaleTo(0.5f, 2.0f), eng::fadeTo(0.5f, 0)), eng::hide()));
+        asia_journey::flashOut(finalFlash_);
         if (a < 99)
         {
             moving_ = false;
