@@ -8,6 +8,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
+#include "src/core/TimelineSupport.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerJollySantaCongrats.h"
@@ -87,25 +88,9 @@ float margin()
     return float(UiTheme::layoutOffsetX());
 }
 
-eng::Ptr<eng::ui::Timeline> timelineOn(eng::Node* node, std::string_view layout)
-{
-    eng::Ptr<eng::ui::Timeline> timeline(eng::ui::LayoutLoader::loadTimeline(layout));
-    if (node)
-        node->runAction(timeline.get());
-    return timeline;
-}
-
-void play(eng::ui::Timeline* timeline, int from, int to, bool loop = false)
-{
-    if (timeline)
-        timeline->play(from, to, loop);
-}
-
-void frame(eng::ui::Timeline* timeline, int n)
-{
-    if (timeline)
-        timeline->gotoFrameAndPause(n);
-}
+using timeline_support::frame;
+using timeline_support::play;
+using timeline_support::timelineOn;
 
 const char* giftTimelineName(int n)
 {

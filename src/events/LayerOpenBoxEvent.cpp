@@ -7,6 +7,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
+#include "src/core/TimelineSupport.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerOpenBoxCongrats.h"
@@ -109,25 +110,9 @@ float margin()
     return float(UiTheme::layoutOffsetX());
 }
 
-void play(eng::ui::Timeline* timeline, int from, int to, bool loop = false)
-{
-    if (timeline)
-        timeline->play(from, to, loop);
-}
-
-void frame(eng::ui::Timeline* timeline, int n)
-{
-    if (timeline)
-        timeline->gotoFrameAndPause(n);
-}
-
-eng::Ptr<eng::ui::Timeline> timelineOn(eng::Node* node, int entry)
-{
-    eng::Ptr<eng::ui::Timeline> timeline(eng::ui::LayoutLoader::loadTimeline(getTableString(entry)));
-    if (node && timeline)
-        node->runAction(timeline.get());
-    return timeline;
-}
+using timeline_support::frame;
+using timeline_support::play;
+using timeline_support::timelineOn;
 
 void addBackdrop(eng::Node* root, int alpha)
 {

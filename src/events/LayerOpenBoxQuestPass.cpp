@@ -7,6 +7,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
+#include "src/core/TimelineSupport.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerOpenBoxQuestPassBuy.h"
@@ -63,13 +64,7 @@ enum Entry : int
     kRowLock = 422,
 };
 
-eng::Ptr<eng::ui::Timeline> timelineOn(eng::Node* node, int entry)
-{
-    eng::Ptr<eng::ui::Timeline> timeline(eng::ui::LayoutLoader::loadTimeline(getTableString(entry)));
-    if (node && timeline)
-        node->runAction(timeline.get());
-    return timeline;
-}
+using timeline_support::timelineOn;
 
 void hold(eng::ui::Timeline* t, int frame)
 {
