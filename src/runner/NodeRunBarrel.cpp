@@ -3,7 +3,7 @@
 #include "src/runner/RunNames.h"
 #include "src/runner/RunPhysics.h"
 
-#include <cstdlib>
+#include "engine/base/Random.h"
 
 namespace
 {
@@ -27,5 +27,5 @@ NodeRunBarrel* NodeRunBarrel::create()
 
 std::string NodeRunBarrel::blastAnimation() const
 {
-    return std::string("blast_") + char('1' + std::rand() % 3);
+    return std::string("blast_") + char('1' + eng::random::range(0, 2));
 }
