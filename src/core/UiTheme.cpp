@@ -15,6 +15,11 @@
 
 int UiTheme::screenSize = 1080;
 
+const char* UiTheme::layoutForTheme(const ByTheme& byTheme)
+{
+    return layoutForTheme(byTheme, GameConfig::ui_theme);
+}
+
 namespace
 {
 

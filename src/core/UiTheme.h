@@ -3,6 +3,8 @@
 
 #include "engine/base/Math.h"
 
+#include <array>
+
 namespace eng
 {
 class Node;
@@ -22,6 +24,18 @@ public:
 
     /// How far a 1280-wide layout moves right to sit centred on the design width.
     static int layoutOffsetX() { return (screenSize - kLayoutWidth) / 2; }
+
+    /// Files by UI theme: [0] is the default, taken by theme 0 and any theme outside 1 to 6;
+    /// [t] is theme t's own, a null or empty entry meaning the default.
+    using ByTheme = std::array<const char*, 7>;
+    /// The file of `theme` in byTheme.
+    static constexpr const char* layoutForTheme(const ByTheme& byTheme, int theme)
+    {
+        const char* own = theme >= 1 && theme <= 6 ? byTheme[size_t(theme)] : nullptr;
+        return own != nullptr && own[0] != '\0' ? own : byTheme[0];
+    }
+    /// The file of the UI theme in use (GameConfig::ui_theme) in byTheme.
+    static const char* layoutForTheme(const ByTheme& byTheme);
 
     // Skins of the theme in use (GameConfig::ui_theme). Each does nothing for a missing widget;
     // theme 0 keeps the layout's own look. Textures are sprite frames of the loaded sheets.

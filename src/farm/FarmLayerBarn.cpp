@@ -1,6 +1,5 @@
 #include "src/farm/FarmLayerBarn.h"
 
-#include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
@@ -26,9 +25,9 @@ constexpr int kNodeName = 4198;
 constexpr int kCellsWithoutScroll = 15;
 
 /// The layout by UI theme ([0] for a theme outside 1 to 6).
-constexpr const char* kLayouts[7] = {"bright/how_hash.csb",     "macro/plus_shared.csb", "festival/plus_white.csb",
-                                     "spirit/moth_bondy.csb",   "break/spli_good.csb",   "rough/spli_tool.csb",
-                                     "careless/each_turkey.csb"};
+constexpr UiTheme::ByTheme kLayouts = {"bright/how_hash.csb",     "macro/plus_shared.csb", "festival/plus_white.csb",
+                                       "spirit/moth_bondy.csb",   "break/spli_good.csb",   "rough/spli_tool.csb",
+                                       "careless/each_turkey.csb"};
 } // namespace
 
 std::string FarmLayerBarn::nodeName()
@@ -51,7 +50,7 @@ bool FarmLayerBarn::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    PopupParts parts = openPopupLayout(this, farm_popup::themedLayout(kLayouts, GameConfig::ui_theme), 0, 20);
+    PopupParts parts = openPopupLayout(this, UiTheme::layoutForTheme(kLayouts), 0, 20);
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     LangText::setLangString(child<eng::ui::Text>(child<eng::Node>(panel, "Title"), "Text"),

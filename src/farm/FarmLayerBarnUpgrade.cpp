@@ -1,8 +1,8 @@
 #include "src/farm/FarmLayerBarnUpgrade.h"
 
-#include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/PopupLayout.h"
+#include "src/core/UiTheme.h"
 #include "src/farm/FarmData.h"
 #include "src/farm/FarmLayerBarn.h"
 #include "src/farm/FarmLayerNotEnoughCash.h"
@@ -19,9 +19,9 @@
 namespace
 {
 /// The layout by UI theme ([0] for a theme outside 1 to 6).
-constexpr const char* kLayouts[7] = {"bright/how_stick.csb",    "macro/plus_parent.csb",      "festival/moth_dot.csb",
-                                     "spirit/moth_land.csb",    "break/spli_waitingroom.csb", "rough/spli_museum.csb",
-                                     "careless/each_unique.csb"};
+constexpr UiTheme::ByTheme kLayouts = {"bright/how_stick.csb",    "macro/plus_parent.csb",      "festival/moth_dot.csb",
+                                       "spirit/moth_land.csb",    "break/spli_waitingroom.csb", "rough/spli_museum.csb",
+                                       "careless/each_unique.csb"};
 } // namespace
 
 FarmLayerBarnUpgrade* FarmLayerBarnUpgrade::create()
@@ -34,7 +34,7 @@ bool FarmLayerBarnUpgrade::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    PopupParts parts = openPopupLayout(this, farm_popup::themedLayout(kLayouts, GameConfig::ui_theme), 0, 20);
+    PopupParts parts = openPopupLayout(this, UiTheme::layoutForTheme(kLayouts), 0, 20);
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     eng::ui::Button* upgrade =

@@ -1,6 +1,5 @@
 #include "src/farm/FarmLayerBuild.h"
 
-#include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItem.h"
 #include "src/core/GameItemStore.h"
@@ -47,9 +46,9 @@ constexpr int kTipGroup = 4172;
 constexpr int kBuildButton = 4104;
 
 /// The layout by UI theme ([0] for a theme outside 1 to 6).
-constexpr const char* kLayouts[7] = {"bright/how_instantiated.csb", "macro/plus_fox.csb", "festival/plus_generic.csb",
-                                     "spirit/moth_more.csb",        "break/spli_ms.csb",  "rough/spli_fax.csb",
-                                     "careless/each_suspend.csb"};
+constexpr UiTheme::ByTheme kLayouts = {"bright/how_instantiated.csb", "macro/plus_fox.csb", "festival/plus_generic.csb",
+                                       "spirit/moth_more.csb",        "break/spli_ms.csb",  "rough/spli_fax.csb",
+                                       "careless/each_suspend.csb"};
 
 FarmMapLayer* farmMapOf(eng::Node* scene)
 {
@@ -67,7 +66,7 @@ bool FarmLayerBuild::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    PopupParts parts = openPopupLayout(this, farm_popup::themedLayout(kLayouts, GameConfig::ui_theme), 0, 20, 220);
+    PopupParts parts = openPopupLayout(this, UiTheme::layoutForTheme(kLayouts), 0, 20, 220);
     parts.root->setName("FarmLayerBuildRoot");
     timeline_ = parts.timeline;
     panel_ = parts.panel;

@@ -1,9 +1,9 @@
 #include "src/farm/FarmLayerNotEnough.h"
 
 #include "src/cardgame/SceneMain.h"
-#include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/PopupLayout.h"
+#include "src/core/UiTheme.h"
 #include "src/farm/FarmPopup.h"
 
 #include "engine/ui/Button.h"
@@ -19,7 +19,7 @@ bool FarmLayerNotEnough::init()
 {
     if (!Node::init())
         return false;
-    PopupParts parts = openPopupLayout(this, farm_popup::themedLayout(kind_.layouts, GameConfig::ui_theme), 0, 20);
+    PopupParts parts = openPopupLayout(this, UiTheme::layoutForTheme(kind_.layouts), 0, 20);
     if (kind_.rootName != nullptr)
         parts.root->setName(kind_.rootName);
     timeline_ = parts.timeline;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Timeline.h"
+#include "src/core/UiTheme.h"
 
 namespace eng::ui
 {
@@ -17,8 +18,8 @@ public:
     /// What a kind shows.
     struct Kind
     {
-        const char* layouts[7]; // by UI theme; [0] for a theme outside 1 to 6
-        int title;              // lines of "hit_farm.csv"
+        UiTheme::ByTheme layouts;
+        int title; // lines of "hit_farm.csv"
         int message;
         const char* rootName; // the layout root's name; null keeps the layout's own
     };

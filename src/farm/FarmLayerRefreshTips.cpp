@@ -1,11 +1,11 @@
 #include "src/farm/FarmLayerRefreshTips.h"
 
-#include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/SceneBase.h"
+#include "src/core/UiTheme.h"
 #include "src/farm/FarmLayerOrders.h"
 #include "src/farm/FarmPopup.h"
 
@@ -19,7 +19,7 @@
 namespace
 {
 /// The layout by UI theme ([0] for a theme outside 1 to 6).
-constexpr const char* kLayouts[7] = {
+constexpr UiTheme::ByTheme kLayouts = {
     "bright/how_thread_safe.csb", "macro/plus_function.csb", "festival/moth_annotation.csb", "spirit/moth_away.csb",
     "break/spli_persistence.csb", "rough/spli_trip.csb",     "careless/each_job.csb"};
 } // namespace
@@ -34,7 +34,7 @@ bool FarmLayerRefreshTips::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    PopupParts parts = openPopupLayout(this, farm_popup::themedLayout(kLayouts, GameConfig::ui_theme), 0, 20);
+    PopupParts parts = openPopupLayout(this, UiTheme::layoutForTheme(kLayouts), 0, 20);
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     eng::ui::Button* ok =

@@ -33,12 +33,6 @@ inline bool addOnce(eng::Node* parent, eng::Node* popup, int z, std::string_view
     return true;
 }
 
-/// The layout of the UI theme from a popup's table: [0] for a theme outside 1 to 6.
-inline const char* themedLayout(const char* const (&layouts)[7], int theme)
-{
-    return layouts[theme >= 1 && theme <= 6 ? theme : 0];
-}
-
 /// The frame of a farm message popup on its panel: the title and the message (lines of
 /// "hit_farm.csv"), the action button `actionName` (tag 1, the 85 look, its child `labelName`
 /// reading line `label`) and the "CloseButton" (tag 0, the close look), both calling handler.

@@ -1,6 +1,5 @@
 #include "src/minigames/LayerMagicPairQuit.h"
 
-#include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
@@ -16,16 +15,11 @@ LayerMagicPairQuit* LayerMagicPairQuit::create()
     return eng::makeObject<LayerMagicPairQuit>();
 }
 
-const char* LayerMagicPairQuit::layoutForTheme(int theme)
-{
-    return quitPopupLayout(theme, "lifeboat/poli_delegate.csb");
-}
-
 bool LayerMagicPairQuit::init()
 {
     if (!Node::init())
         return false;
-    const PopupParts parts = openEventPopup(this, layoutForTheme(GameConfig::ui_theme), kRootName);
+    const PopupParts parts = openEventPopup(this, quitPopupLayout("lifeboat/poli_delegate.csb"), kRootName);
     timeline_ = parts.timeline;
     buttons_ = bindQuitPopup(parts.root, {.title = 512, .titleLines = 2, .message = 511, .stay = 514, .quit = 513},
                              kTagContinue, kTagQuit,

@@ -27,7 +27,6 @@ public:
     bool init() override;
     const char* typeName() const override { return "LayerMagicPairQuit"; }
     /// The layout of a UI theme; theme 0 and unknown themes get the default.
-    static const char* layoutForTheme(int theme);
 
     void onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event);
     eng::ui::Button* closeButton() const { return buttons_[0]; }

@@ -3,7 +3,7 @@
 #include "src/core/StringTable.h"
 #include "src/minigames/LayerMagicPairEvent.h"
 
-const LayerMiniGameRestart::ThemedLayouts LayerMagicPairRestart::kLayouts = {
+const UiTheme::ByTheme LayerMagicPairRestart::kLayouts = {
     "festival/moth_parameter.csb", "macro/plus_grandma.csb", "festival/moth_parameter.csb",
     "festival/moth_parameter.csb", "break/spli_success.csb", "rough/spli_com.csb",
     "careless/each_pen.csb",

@@ -9,7 +9,7 @@ class LayerMagicPairRestart : public LayerMiniGameRestart
 public:
     static constexpr const char* kName = "LayerMagicPairRestart";
     static constexpr const char* kRootName = "MagicPairRestartRoot";
-    static const ThemedLayouts kLayouts;
+    static const UiTheme::ByTheme kLayouts;
 
     LayerMagicPairRestart();
     static LayerMagicPairRestart* create();

@@ -1,6 +1,5 @@
 #include "src/minigames/LayerMiniGamePurchaseComplete.h"
 
-#include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
@@ -19,6 +18,16 @@
 
 #include <string>
 
+namespace
+{
+constexpr UiTheme::ByTheme kLayouts = {
+    "Theme3/LayerMiniGamePurchaseComplete.csb", "Theme1/LayerMiniGamePurchaseComplete.csb",
+    "Theme2/LayerMiniGamePurchaseComplete.csb", "Theme3/LayerMiniGamePurchaseComplete.csb",
+    "Theme4/LayerMiniGamePurchaseComplete.csb", "Theme5/LayerMiniGamePurchaseComplete.csb",
+    "Theme6/LayerMiniGamePurchaseComplete.csb",
+};
+} // namespace
+
 int LayerMiniGamePurchaseComplete::purchaseTarget = 0;
 
 void LayerMiniGamePurchaseComplete::setPurchaseTarget(int target)
@@ -32,12 +41,6 @@ int LayerMiniGamePurchaseComplete::storedPurchaseTarget()
     return eng::KeyValueStore::shared().getInt(kTargetKey, purchaseTarget);
 }
 
-std::string LayerMiniGamePurchaseComplete::layoutForTheme(int theme)
-{
-    const int own = theme >= 1 && theme <= 6 ? theme : 3;
-    return "Theme" + std::to_string(own) + "/LayerMiniGamePurchaseComplete.csb";
-}
-
 LayerMiniGamePurchaseComplete* LayerMiniGamePurchaseComplete::create()
 {
     return eng::makeObject<LayerMiniGamePurchaseComplete>();
@@ -48,7 +51,7 @@ bool LayerMiniGamePurchaseComplete::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    const PopupParts parts = openPopupLayout(this, layoutForTheme(GameConfig::ui_theme), 0, 35, 170, "");
+    const PopupParts parts = openPopupLayout(this, UiTheme::layoutForTheme(kLayouts), 0, 35, 170, "");
     parts.root->setName(kRootName);
     timeline_ = parts.timeline;
     for (const char* name : {"Close", "Confirm"})

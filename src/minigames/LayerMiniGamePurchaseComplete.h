@@ -35,10 +35,6 @@ public:
     /// The stored target; the in-memory one while none was stored.
     static int storedPurchaseTarget();
 
-    /// The popup's layout of a UI theme: "Theme<n>/LayerMiniGamePurchaseComplete.csb" for themes
-    /// 1..6, theme 3's for any other.
-    static std::string layoutForTheme(int theme);
-
     static LayerMiniGamePurchaseComplete* create();
     bool init() override;
     const char* typeName() const override { return "LayerMiniGamePurchaseComplete"; }

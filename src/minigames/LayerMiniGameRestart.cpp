@@ -1,6 +1,5 @@
 #include "src/minigames/LayerMiniGameRestart.h"
 
-#include "src/core/GameConfig.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
@@ -12,17 +11,12 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 
-const char* LayerMiniGameRestart::layoutForTheme(const ThemedLayouts& layouts, int theme)
-{
-    return theme >= 1 && theme < int(layouts.size()) ? layouts[size_t(theme)] : layouts[0];
-}
-
 bool LayerMiniGameRestart::init()
 {
     using eng::ui::child;
     if (!Node::init() || !spec_.layouts)
         return false;
-    const PopupParts parts = openEventPopup(this, layoutForTheme(*spec_.layouts, GameConfig::ui_theme), spec_.rootName);
+    const PopupParts parts = openEventPopup(this, UiTheme::layoutForTheme(*spec_.layouts), spec_.rootName);
     timeline_ = parts.timeline;
     eng::ui::Button* close = child<eng::ui::Button>(parts.root, "Close");
     eng::ui::Button* restart = child<eng::ui::Button>(parts.root, "Restart");

@@ -7,8 +7,8 @@
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Timeline.h"
+#include "src/core/UiTheme.h"
 
-#include <array>
 #include <string>
 
 namespace eng::ui
@@ -20,17 +20,13 @@ enum class TouchEvent;
 class LayerMiniGameRestart : public eng::Node
 {
 public:
-    using ThemedLayouts = std::array<const char*, 7>;
-    /// The layout of a UI theme: the theme's own for 1..6, theme 0's otherwise.
-    static const char* layoutForTheme(const ThemedLayouts& layouts, int theme);
-
     bool init() override;
     void onButtonTouch(eng::ui::Widget* sender, eng::ui::TouchEvent event);
 
 protected:
     struct Spec
     {
-        const ThemedLayouts* layouts = nullptr;
+        const UiTheme::ByTheme* layouts = nullptr; // by UI theme
         const char* rootName = "";
         /// Language texts: the message laid out in messageLines lines, the restart button's
         /// label, the further label.

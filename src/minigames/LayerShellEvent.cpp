@@ -52,18 +52,16 @@ void writeNoRun()
     store().setInt("treat_idx", 0);
 }
 
-const char* dialogLayout(int which, int theme)
-{
-    static constexpr const char* kFiles[3][7] = {
-        {"parser/plus_signature.csb", "macro/plus_wedding.csb", "festival/moth_cross.csb", "spirit/spli_glad.csb",
-         "break/spli_spend.csb", "rough/each_bright.csb", "careless/each_road.csb"},
-        {"parser/plus_entity.csb", "macro/plus_probably.csb", "festival/moth_semantics.csb", "spirit/spli_spoon.csb",
-         "break/spli_mixup.csb", "rough/each_device.csb", "careless/each_pda.csb"},
-        {"parser/plus_yoyo.csb", "macro/plus_manager.csb", "festival/moth_interacts.csb", "spirit/spli_shut.csb",
-         "break/spli_meeting.csb", "rough/each_getter.csb", "careless/each_wildcard.csb"},
-    };
-    return kFiles[which][theme >= 1 && theme <= 6 ? theme : 0];
-}
+// The dialogs' layouts by UI theme.
+constexpr UiTheme::ByTheme kGiveUpLayouts = {
+    "parser/plus_signature.csb", "macro/plus_wedding.csb", "festival/moth_cross.csb", "spirit/spli_glad.csb",
+    "break/spli_spend.csb",      "rough/each_bright.csb",  "careless/each_road.csb"};
+constexpr UiTheme::ByTheme kCollectLayouts = {
+    "parser/plus_entity.csb", "macro/plus_probably.csb", "festival/moth_semantics.csb", "spirit/spli_spoon.csb",
+    "break/spli_mixup.csb",   "rough/each_device.csb",   "careless/each_pda.csb"};
+constexpr UiTheme::ByTheme kRewardLayouts = {
+    "parser/plus_yoyo.csb",   "macro/plus_manager.csb", "festival/moth_interacts.csb", "spirit/spli_shut.csb",
+    "break/spli_meeting.csb", "rough/each_getter.csb",  "careless/each_wildcard.csb"};
 
 int rewardListOffset(int theme)
 {
@@ -127,7 +125,8 @@ bool LayerShellEvent::init()
         slots_[size_t(i)] = slot;
         shellButtons_[size_t(i)] = child<eng::ui::Button>(slot, "tap");
         shellButtons_[size_t(i)]->setTag(i);
-        shellButtons_[size_t(i)]->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onShellTouch(w, e); });
+        shellButtons_[size_t(i)]->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e)
+                                                   { onShellTouch(w, e); });
         eng::Node* holder = child<eng::Node>(slot, "holder");
         eng::ui::LayoutRoot* shell = eng::ui::LayoutLoader::load(kShellLayout);
         holder->addChild(shell);
@@ -428,9 +427,14 @@ void LayerShellEvent::onShellTouch(eng::ui::Widget* widget, eng::ui::TouchEvent 
                     ENG_LOGE("shell floors: the pick could not be written");
                 const int f = std::min(stored < 29 ? stored + 1 : 30, 29);
                 marker_->runAction(eng::seq(
-                    eng::moveTo(0.5f, {marker_->positionX(),
-                                       float(int(child<eng::Node>(tower_, "Item" + std::to_string(f + 1))->positionY()))}),
-                    eng::delay(0.7f), eng::callFunc([this, f] { tower_->setInnerPosition({0, towerY(f)}); })));
+                    eng::moveTo(0.5f,
+                                {marker_->positionX(),
+                                 float(int(child<eng::Node>(tower_, "Item" + std::to_string(f + 1))->positionY()))}),
+                    eng::delay(0.7f),
+                    eng::callFunc(
+                        [this, f] {
+                            tower_->setInnerPosition({0, towerY(f)});
+                        })));
                 for (int i = 1; i <= kFloors; ++i)
                     child<eng::Node>(child<eng::Node>(tower_, "Item" + std::to_string(i)), "highlight")
                         ->setVisible(i == f + 1);
@@ -542,12 +546,10 @@ void LayerShellEvent::onCloseTouch(eng::ui::Widget* widget, eng::ui::TouchEvent 
     closing_ = true;
     if (timeline_)
         timeline_->play(520, 535, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                    [] {
-                                                        eng::Notifications::instance().post(
-                                                            SceneMain::kCheckShowLayerNotification);
-                                                    }),
-                       eng::removeSelf()));
+    runAction(
+        eng::seq(eng::delay(1.0f / 3.0f),
+                 eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
+                 eng::removeSelf()));
 }
 
 // --- dialogs ---------------------------------------------------------------------------------------
@@ -599,18 +601,18 @@ void LayerShellEvent::listRewards(eng::Node* dialog, int spacing, int offset)
 
 void LayerShellEvent::showCollectDialog()
 {
-    openDialog(kQuitName, dialogLayout(1, GameConfig::ui_theme), 250, 253, {{0, 251}, {1, 252}});
+    openDialog(kQuitName, UiTheme::layoutForTheme(kCollectLayouts), 250, 253, {{0, 251}, {1, 252}});
 }
 
 void LayerShellEvent::showGiveUpDialog()
 {
-    eng::Node* dialog = openDialog(kQuitName, dialogLayout(0, GameConfig::ui_theme), 250, 255, {{3, 251}, {1, 252}});
+    eng::Node* dialog = openDialog(kQuitName, UiTheme::layoutForTheme(kGiveUpLayouts), 250, 255, {{3, 251}, {1, 252}});
     listRewards(dialog, 100, 120);
 }
 
 void LayerShellEvent::showRewardDialog()
 {
-    eng::Node* dialog = openDialog(kRewardName, dialogLayout(2, GameConfig::ui_theme), 249, 0, {{2, 248}});
+    eng::Node* dialog = openDialog(kRewardName, UiTheme::layoutForTheme(kRewardLayouts), 249, 0, {{2, 248}});
     listRewards(dialog, 100, rewardListOffset(GameConfig::ui_theme));
 }
 
@@ -630,8 +632,7 @@ void LayerShellEvent::onDialogButtonTouch(eng::ui::Widget* widget, eng::ui::Touc
     eng::Node* dialog = widget->parent();
     while (dialog && dialog->parent() != this)
         dialog = dialog->parent();
-    eng::ui::Timeline* tl =
-        dialog && dialog->name() == kRewardName ? rewardTimeline_.get() : quitTimeline_.get();
+    eng::ui::Timeline* tl = dialog && dialog->name() == kRewardName ? rewardTimeline_.get() : quitTimeline_.get();
     const auto closeDialog = [tl, dialog]
     {
         if (tl)
@@ -657,7 +658,8 @@ void LayerShellEvent::onDialogButtonTouch(eng::ui::Widget* widget, eng::ui::Touc
                                                             closing_ = true;
                                                             if (timeline_)
                                                                 timeline_->play(520, 535, false);
-                                                            runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+                                                            runAction(
+                                                                eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
                                                         })));
         break;
     case 1: // back
@@ -707,17 +709,16 @@ void LayerShellEvent::onDialogButtonTouch(eng::ui::Widget* widget, eng::ui::Touc
                                          eng::removeSelf()));
                 ++j;
             }
-        runAction(eng::seq(eng::delay(0.5f + 0.1f * float(j) + 0.2f), eng::callFunc(
-                                                                          [tl, dialog, this]
-                                                                          {
-                                                                              if (tl)
-                                                                                  tl->play(80, 100, false);
-                                                                              if (dialog)
-                                                                                  dialog->runAction(eng::seq(
-                                                                                      eng::delay(1.0f / 3.0f),
-                                                                                      eng::removeSelf()));
-                                                                              updateView();
-                                                                          })));
+        runAction(eng::seq(eng::delay(0.5f + 0.1f * float(j) + 0.2f),
+                           eng::callFunc(
+                               [tl, dialog, this]
+                               {
+                                   if (tl)
+                                       tl->play(80, 100, false);
+                                   if (dialog)
+                                       dialog->runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+                                   updateView();
+                               })));
         break;
     }
     default:

@@ -3,7 +3,6 @@
 #include "src/minigames/LayerStarTournamentEvent.h"
 
 #include "src/cardgame/SceneMain.h"
-#include "src/core/GameConfig.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
@@ -25,15 +24,11 @@
 namespace
 {
 
-const char* leaderboardLayout(int theme)
-{
-    static constexpr const char* kFiles[7] = {
-        "shape/zero/url_equality.csb",     "macro/plus_priority.csb",   "festival/moth_slow.csb",
-        "spirit/moth_fair.csb",            "break/spli_parentheses.csb", "rough/each_thread_safe.csb",
-        "careless/each_constructor.csb",
-    };
-    return kFiles[theme >= 1 && theme <= 6 ? theme : 0];
-}
+constexpr UiTheme::ByTheme kLeaderboardLayouts = {
+    "shape/zero/url_equality.csb",   "macro/plus_priority.csb",    "festival/moth_slow.csb",
+    "spirit/moth_fair.csb",          "break/spli_parentheses.csb", "rough/each_thread_safe.csb",
+    "careless/each_constructor.csb",
+};
 
 } // namespace
 
@@ -46,7 +41,7 @@ bool LayerStarTournamentEvent::init()
 {
     if (!Node::init())
         return false;
-    const PopupParts parts = openEventPopup(this, leaderboardLayout(GameConfig::ui_theme), kRootName);
+    const PopupParts parts = openEventPopup(this, UiTheme::layoutForTheme(kLeaderboardLayouts), kRootName);
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
 

@@ -1,7 +1,6 @@
 #include "src/minigames/LayerStarTournamentIntro.h"
 
 #include "src/cardgame/SceneMain.h"
-#include "src/core/GameConfig.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
@@ -18,14 +17,10 @@
 namespace
 {
 
-const char* introLayout(int theme)
-{
-    static constexpr const char* kFiles[7] = {
-        "shape/zero/url_template.csb", "macro/plus_evening.csb", "festival/moth_coffee.csb", "spirit/moth_ole.csb",
-        "break/spli_result.csb",       "rough/each_sheep.csb",   "careless/each_reach.csb",
-    };
-    return kFiles[theme >= 1 && theme <= 6 ? theme : 0];
-}
+constexpr UiTheme::ByTheme kIntroLayouts = {
+    "shape/zero/url_template.csb", "macro/plus_evening.csb", "festival/moth_coffee.csb", "spirit/moth_ole.csb",
+    "break/spli_result.csb",       "rough/each_sheep.csb",   "careless/each_reach.csb",
+};
 
 } // namespace
 
@@ -39,7 +34,7 @@ bool LayerStarTournamentIntro::init()
     eng::KeyValueStore::shared().setInt("tournament_showed", 1);
     if (!Node::init())
         return false;
-    const PopupParts parts = openEventPopup(this, introLayout(GameConfig::ui_theme), kRootName);
+    const PopupParts parts = openEventPopup(this, UiTheme::layoutForTheme(kIntroLayouts), kRootName);
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
@@ -58,8 +53,7 @@ bool LayerStarTournamentIntro::init()
     play->setTouchCallback(handler);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(play, "Text"), 532);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(tableChild<eng::Node>(panel, 90), "Text"), 529);
-    schedule([this](float) { countdown_->setSeconds(LayerStarTournamentEvent::getSecondsLeft()); }, 1.0f,
-             "intro_tick");
+    schedule([this](float) { countdown_->setSeconds(LayerStarTournamentEvent::getSecondsLeft()); }, 1.0f, "intro_tick");
     return true;
 }
 

@@ -72,13 +72,13 @@ eng::ui::Button* bindCompleteButton(eng::Node* panel, int entry,
     return button;
 }
 
-const char* quitPopupLayout(int theme, const char* defaultLayout)
+const char* quitPopupLayout(const char* defaultLayout)
 {
-    static constexpr std::array<const char*, 6> kThemed = {
-        "macro/plus_lose.csb", "festival/moth_firewall.csb", "spirit/moth_grade.csb",
-        "break/spli_by.csb",   "rough/spli_initialize.csb",  "careless/each_someone.csb",
+    UiTheme::ByTheme byTheme = {
+        defaultLayout,       "macro/plus_lose.csb",       "festival/moth_firewall.csb", "spirit/moth_grade.csb",
+        "break/spli_by.csb", "rough/spli_initialize.csb", "careless/each_someone.csb",
     };
-    return theme >= 1 && theme <= int(kThemed.size()) ? kThemed[size_t(theme - 1)] : defaultLayout;
+    return UiTheme::layoutForTheme(byTheme);
 }
 
 std::array<eng::ui::Button*, 3> bindQuitPopup(eng::Node* root, const QuitPopupTexts& texts, int stayTag, int quitTag,

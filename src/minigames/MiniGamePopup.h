@@ -55,9 +55,9 @@ eng::ui::Text* showEventTitle(eng::Node* panel, std::string_view title);
 eng::ui::Button* bindCompleteButton(eng::Node* panel, int entry,
                                     std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler);
 
-/// The layout of a mini-game's quit popup by UI theme: themes 1..6 share one file each, theme 0
-/// and unknown themes take `defaultLayout`.
-const char* quitPopupLayout(int theme, const char* defaultLayout);
+/// The layout of a mini-game's quit popup for the UI theme in use: themes 1..6 share one file
+/// each, theme 0 and unknown themes take the popup's own `defaultLayout`.
+const char* quitPopupLayout(const char* defaultLayout);
 /// Texts of a quit popup: language-table ids, each wrapped to its lines (0: one line as it stands).
 struct QuitPopupTexts
 {

@@ -222,7 +222,7 @@ void LayerMonkeyRunEvent::startPlay()
 
 // --- the restart popup ------------------------------------------------------------------------
 
-const LayerMiniGameRestart::ThemedLayouts LayerMonkeyRunRestart::kLayouts = {
+const UiTheme::ByTheme LayerMonkeyRunRestart::kLayouts = {
     "spirit/moth_hairstyle.csb", "macro/plus_grandma.csb", "festival/moth_parameter.csb", "festival/moth_parameter.csb",
     "break/spli_success.csb",    "rough/spli_com.csb",     "careless/each_pen.csb",
 };

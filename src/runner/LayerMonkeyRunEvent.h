@@ -106,7 +106,7 @@ class LayerMonkeyRunRestart : public LayerMiniGameRestart
 public:
     static constexpr const char* kName = "LayerMonkeyRunRestart";
     static constexpr const char* kRootName = "MonkeyRunRestartRoot";
-    static const ThemedLayouts kLayouts;
+    static const UiTheme::ByTheme kLayouts;
 
     /// "monkey_restart_times" (default 0), at least 0.
     static int times();

@@ -1,7 +1,6 @@
 #include "src/runner/LayerRunQuitLevel.h"
 
 #include "src/cardgame/SceneMain.h"
-#include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/PopupLayout.h"
 #include "src/minigames/MiniGamePopup.h"
@@ -19,16 +18,11 @@ LayerRunQuitLevel* LayerRunQuitLevel::create()
     return eng::makeObject<LayerRunQuitLevel>();
 }
 
-const char* LayerRunQuitLevel::layoutForTheme(int theme)
-{
-    return quitPopupLayout(theme, "Theme3/LayerMiniGameQuit.csb");
-}
-
 bool LayerRunQuitLevel::init()
 {
     if (!Node::init())
         return false;
-    const PopupParts parts = openEventPopup(this, layoutForTheme(GameConfig::ui_theme), kRootName, 0, 60);
+    const PopupParts parts = openEventPopup(this, quitPopupLayout("Theme3/LayerMiniGameQuit.csb"), kRootName, 0, 60);
     timeline_ = parts.timeline;
     buttons_ =
         bindQuitPopup(parts.root, {.title = 366, .message = 354, .messageLines = 2, .stay = 356, .quit = 355}, kTagStay,

@@ -26,7 +26,6 @@ public:
     static LayerRunQuitLevel* create();
     bool init() override;
     const char* typeName() const override { return "LayerRunQuitLevel"; }
-    static const char* layoutForTheme(int theme);
 
     /// Leaves the run for a new main scene: the pause scene over the run is popped first, so only
     /// the new scene is left on the stage; the lobby reopens there.

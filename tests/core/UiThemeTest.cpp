@@ -157,3 +157,21 @@ TEST_F(UiThemeSkins, PicturesAndTextColours)
     UiTheme::updateButton85Theme(plain);
     EXPECT_EQ(plain->normalFrame(), "layout_normal.png");
 }
+
+TEST_F(UiThemeSkins, LayoutForThemeTakesTheThemesOwnFileOrTheDefault)
+{
+    // Theme 4 has no file of its own (null) and theme 5 an empty one: both take the default.
+    constexpr UiTheme::ByTheme kFiles = {"plain.csb", "one.csb", "two.csb", "three.csb", nullptr, "", "six.csb"};
+    const struct
+    {
+        int theme;
+        const char* file;
+    } cases[] = {{0, "plain.csb"}, {1, "one.csb"},   {3, "three.csb"},  {4, "plain.csb"},   {5, "plain.csb"},
+                 {6, "six.csb"},   {7, "plain.csb"}, {-1, "plain.csb"}, {1000, "plain.csb"}};
+    for (const auto& c : cases)
+    {
+        EXPECT_STREQ(UiTheme::layoutForTheme(kFiles, c.theme), c.file) << "theme " << c.theme;
+        GameConfig::ui_theme = c.theme;
+        EXPECT_STREQ(UiTheme::layoutForTheme(kFiles), c.file) << "ui theme " << c.theme;
+    }
+}
