@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Timeline.h"
+#include "src/core/UiTheme.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/RewardPopupSupport.h"
@@ -15,7 +16,7 @@ LayerLevelPopup::~LayerLevelPopup() = default;
 
 const char* LayerLevelPopup::layoutForTheme(const ThemedLayouts& layouts, int theme)
 {
-    return theme >= 1 && theme <= 6 ? layouts[size_t(theme)] : layouts[0];
+    return UiTheme::layoutForTheme(layouts, theme);
 }
 
 void LayerLevelPopup::open(const ThemedLayouts& layouts, int openFrom, int openTo)

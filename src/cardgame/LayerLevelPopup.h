@@ -4,6 +4,7 @@
 // the press look and act on release by their tag.
 
 #include "engine/scene/Node.h"
+#include "src/core/UiTheme.h"
 
 #include <array>
 #include <string_view>
@@ -23,7 +24,7 @@ public:
     LayerLevelPopup();
     ~LayerLevelPopup() override;
     /// Layout files by UI theme: entry t for themes 1..6, entry 0 for any other theme.
-    using ThemedLayouts = std::array<const char*, 7>;
+    using ThemedLayouts = UiTheme::ByTheme;
     static const char* layoutForTheme(const ThemedLayouts& layouts, int theme);
 
     eng::ui::LayoutRoot* root() const { return root_; }

@@ -57,7 +57,7 @@ constexpr int kTitleImage = 90;
 // The booster a card shows, by the draw mod 3.
 constexpr GameItem kBoosters[] = {GameItem::StartBooster1, GameItem::StartBooster2, GameItem::Undo};
 
-constexpr const char* kMessageLayouts[] = {
+constexpr UiTheme::ByTheme kMessageLayouts = {
     "twostoryOnto_comp_manifest.csb",
     "macro/plus_clique.csb",
     "festival/moth_adverb.csb",
@@ -69,7 +69,7 @@ constexpr const char* kMessageLayouts[] = {
 
 const char* messageLayout(int theme)
 {
-    return theme >= 1 && theme <= 6 ? kMessageLayouts[theme] : kMessageLayouts[0];
+    return UiTheme::layoutForTheme(kMessageLayouts, theme);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "src/core/UiTheme.h"
 #include "src/core/LayerFreeCoinsReward.h"
 
 #include "src/core/FreeCoinsWatches.h"
@@ -23,7 +24,7 @@
 namespace
 {
 
-constexpr const char* kLayouts[] = {
+constexpr UiTheme::ByTheme kLayouts = {
     "twostoryOnto_comp_playground.csb", "macro/plus_open.csb",   "festival/moth_cheer.csb",
     "spirit/moth_built_in.csb",         "break/spli_client.csb", "rough/spli_subroutine.csb",
     "careless/each_parser.csb",
@@ -44,7 +45,7 @@ LayerFreeCoinsReward* LayerFreeCoinsReward::create()
 
 const char* LayerFreeCoinsReward::layoutForTheme(int theme)
 {
-    return theme >= 1 && theme <= 6 ? kLayouts[theme] : kLayouts[0];
+    return UiTheme::layoutForTheme(kLayouts, theme);
 }
 
 bool LayerFreeCoinsReward::init()

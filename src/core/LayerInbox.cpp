@@ -1,3 +1,4 @@
+#include "src/core/UiTheme.h"
 #include "src/core/LayerInbox.h"
 
 #include "src/core/GameConfig.h"
@@ -44,7 +45,7 @@ constexpr int kClaimedNote = 1136;
 constexpr int kCollectButton = 284;
 constexpr int kDeleteButton = 1138;
 
-constexpr std::array<const char*, 7> kLayouts = {
+constexpr UiTheme::ByTheme kLayouts = {
     "shape/beeper/thin_northern.csb", "macro/plus_introspection.csb",
     "festival/moth_integrate.csb",    "spirit/moth_il.csb",
     "break/spli_height.csb",          "rough/spli_tuple.csb",
@@ -60,7 +61,7 @@ LayerInbox* LayerInbox::create()
 
 const char* LayerInbox::layoutForTheme(int theme)
 {
-    return theme >= 1 && theme < int(kLayouts.size()) ? kLayouts[size_t(theme)] : kLayouts[0];
+    return UiTheme::layoutForTheme(kLayouts, theme);
 }
 
 LayerInbox::~LayerInbox()

@@ -1,3 +1,4 @@
+#include "src/core/UiTheme.h"
 #include "src/core/LayerRateUs.h"
 
 #include "src/cardgame/LevelData.h"
@@ -26,7 +27,7 @@ bool LayerRateUs::hasShow = false;
 namespace
 {
 
-constexpr std::array<const char*, 7> kLayouts = {
+constexpr UiTheme::ByTheme kLayouts = {
     "twostoryOnto_comp_outer.csb", "macro/plus_prevent.csb", "festival/moth_atomic.csb",
     "spirit/moth_abstraction.csb", "break/spli_level.csb",   "rough/each_cloudy.csb",
     "careless/each_mechanism.csb",
@@ -55,7 +56,7 @@ LayerRateUs* LayerRateUs::create()
 
 const char* LayerRateUs::layoutForTheme(int theme)
 {
-    return theme >= 1 && theme < int(kLayouts.size()) ? kLayouts[size_t(theme)] : kLayouts[0];
+    return UiTheme::layoutForTheme(kLayouts, theme);
 }
 
 bool LayerRateUs::init()

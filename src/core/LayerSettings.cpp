@@ -1,3 +1,4 @@
+#include "src/core/UiTheme.h"
 #include "src/core/LayerSettings.h"
 
 #include "src/cardgame/LayerConfirmQuitLevel.h"
@@ -45,7 +46,7 @@ constexpr int kQuitLevel = 243;
 constexpr int kInbox = 244;
 constexpr int kBadge = 245;
 
-constexpr std::array<const char*, 7> kLayouts = {
+constexpr UiTheme::ByTheme kLayouts = {
     "twostoryOnto_comp_advice.csb", "macro/plus_authorization.csb", "festival/moth_cli.csb",    "spirit/moth_marry.csb",
     "break/spli_bookkeeping.csb",   "rough/each_difference.csb",    "careless/each_family.csb",
 };
@@ -105,7 +106,7 @@ LayerSettings* LayerSettings::create()
 
 const char* LayerSettings::layoutForTheme(int theme)
 {
-    return theme >= 1 && theme < int(kLayouts.size()) ? kLayouts[size_t(theme)] : kLayouts[0];
+    return UiTheme::layoutForTheme(kLayouts, theme);
 }
 
 LayerSettings::~LayerSettings()

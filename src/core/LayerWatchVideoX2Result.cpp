@@ -19,7 +19,7 @@
 namespace
 {
 
-constexpr const char* kLayouts[] = {
+constexpr UiTheme::ByTheme kLayouts = {
     "shape/barn/oute_outer.csb", "macro/plus_multi_tasking.csb", "festival/moth_event.csb", "spirit/moth_disturb.csb",
     "break/spli_building.csb",   "rough/each_polite.csb",        "careless/each_sick.csb",
 };
@@ -33,7 +33,7 @@ LayerWatchVideoX2Result* LayerWatchVideoX2Result::create()
 
 const char* LayerWatchVideoX2Result::layoutForTheme(int theme)
 {
-    return theme >= 1 && theme <= 6 ? kLayouts[theme] : kLayouts[0];
+    return UiTheme::layoutForTheme(kLayouts, theme);
 }
 
 bool LayerWatchVideoX2Result::init()
