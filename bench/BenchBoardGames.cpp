@@ -35,12 +35,12 @@ void BM_PandaMazeBoardFrame(benchmark::State& state)
     PandaMazeLayer::setRunStarted(1);
     PandaMazeLayer::setPandaCell(6, 1);
     PandaMazeLayer::setExitCell(0, 8);
-    PandaMazeLayer* maze = PandaMazeLayer::create();
-    stage.runningScene()->addChild(maze, 0, getTableString(PandaMazeLayer::kNameEntry));
+    eng::Ptr<PandaMazeLayer> maze(PandaMazeLayer::create());
+    stage.runningScene()->addChild(maze.get(), 0, getTableString(PandaMazeLayer::kNameEntry));
     bench::stepFrames(60);
-    if (!maze->isOnBoard())
+    if (maze->parent() == nullptr || !maze->isOnBoard())
     {
-        state.SkipWithError("the maze did not open on its board");
+        state.SkipWithError("the maze did not open on its board (no resources built?)");
         return;
     }
     int frame = 0;

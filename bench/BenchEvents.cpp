@@ -37,7 +37,7 @@ void BM_JollySantaRunFrame(benchmark::State& state)
     bench::stepFrames(60);
     if (!board->parent())
     {
-        state.SkipWithError("the board left the stage (no resources at PEAKS_RESOURCES?)");
+        state.SkipWithError("the board left the stage (no resources built?)");
         return;
     }
     int frame = 0;

@@ -81,7 +81,7 @@ public:
         std::filesystem::create_directories(dir_ / "layouts/farm");
         std::ofstream(dir_ / "layouts/farm/map_chapter_5.json") << chapterLayout();
         std::vector<std::string> roots;
-        if (const char* root = std::getenv("PEAKS_RESOURCES"))
+        if (const char* root = bench::resourceRoot())
             roots.emplace_back(root);
         roots.push_back(dir_.string());
         eng::Resources::shared().clear();

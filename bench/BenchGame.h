@@ -33,13 +33,26 @@ inline std::shared_ptr<platform::DesktopBridge> silentBridge()
     return std::make_shared<platform::DesktopBridge>([](std::string_view) {});
 }
 
-/// The build's resources (PEAKS_RESOURCES, when set) as the only roots, an empty stage, a fresh
-/// in-memory store and no star list loaded.
+/// The build's resource folder: $PEAKS_RESOURCES when set, else the folder of the build the
+/// benchmarks come from (null when neither is known).
+inline const char* resourceRoot()
+{
+    if (const char* root = std::getenv("PEAKS_RESOURCES"))
+        return root;
+#ifdef PEAKS_BENCH_RESOURCE_DIR
+    return PEAKS_BENCH_RESOURCE_DIR;
+#else
+    return nullptr;
+#endif
+}
+
+/// The build's resources (resourceRoot) as the only roots,
+/// an empty stage, a fresh in-memory store and no star list loaded.
 inline void freshGame()
 {
     eng::Resources& resources = eng::Resources::shared();
     resources.clear();
-    if (const char* root = std::getenv("PEAKS_RESOURCES"))
+    if (const char* root = resourceRoot())
         resources.setRoots({root});
     eng::Stage::instance().reset();
     eng::KeyValueStore::shared().openInMemory();

@@ -1,8 +1,9 @@
 // Level files: the read and parse of one level file with the table set-up, the parse alone, and a
 // bare cJSON parse of the same bytes beside them; and one frame of the level scene while a full
-// deal of three tables' worth of cards flies in, against the 16.67 ms frame budget. Reads the build's level files from
-// $PEAKS_RESOURCES (the build folder's resources/).
+// deal of three tables' worth of cards flies in, against the 16.67 ms frame budget. Reads the
+// build's level files (bench::resourceRoot).
 
+#include "bench/BenchGame.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Notifications.h"
@@ -39,12 +40,11 @@ bool useLevelFiles(benchmark::State& state)
     LevelData::setLevel(kLevel);
     eng::Resources& resources = eng::Resources::shared();
     resources.clear();
-    const char* root = std::getenv("PEAKS_RESOURCES");
-    if (root != nullptr)
+    if (const char* root = bench::resourceRoot())
         resources.setRoots({root});
     if (!resources.exists(LevelData::levelFileName(kLevel, 1)))
     {
-        state.SkipWithError("no level files: set PEAKS_RESOURCES to the build's resources folder");
+        state.SkipWithError("no level files: build the resources or set PEAKS_RESOURCES to a resource folder");
         return false;
     }
     return true;

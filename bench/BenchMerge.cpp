@@ -33,12 +33,17 @@ namespace
 
 using bench::kFrame;
 
-// A launched game with no merge bubble timers left from before it or kept after it.
+// A launched game with no merge bubble timers left from before it or kept after it, back in
+// the players' season when it goes.
 class LaunchedGame : public bench::LaunchedGame
 {
 public:
     LaunchedGame() : bench::LaunchedGame(NodeMergeItem::unloadBubbles) {}
-    ~LaunchedGame() { NodeMergeItem::unloadBubbles(); }
+    ~LaunchedGame()
+    {
+        NodeMergeItem::unloadBubbles();
+        MergeConfig::seasonForTests = 0;
+    }
 };
 
 /// Every usable cell filled: every third a (17, 1) that waits for its recharge (a badge), the
@@ -74,17 +79,18 @@ LayerMergeEntry* openFullScreen()
     eng::KeyValueStore::shared().setInt("merge_guide", 3);
     LayerMergeEntry::getSecondsLeft(); // the run starts here, emptying the board
     storeFullBoard();
-    LayerMergeEntry* entry = LayerMergeEntry::create();
-    eng::Stage::instance().runningScene()->addChild(entry, 0, LayerMergeEntry::kName);
+    eng::Ptr<LayerMergeEntry> entry(LayerMergeEntry::create());
+    eng::Stage::instance().runningScene()->addChild(entry.get(), 0, LayerMergeEntry::kName);
     bench::stepFrames(90);
-    return entry;
+    // Without the build's resources the game leaves its first scene, and the screen with it.
+    return entry->parent() != nullptr ? entry.get() : nullptr;
 }
 
 void BM_MergeScreenFrame(benchmark::State& state)
 {
     LaunchedGame game;
     LayerMergeEntry* entry = openFullScreen();
-    if (entry->board() == nullptr || entry->board()->countFreeCells() != 0)
+    if (entry == nullptr || entry->board() == nullptr || entry->board()->countFreeCells() != 0)
     {
         state.SkipWithError("the board did not open full");
         return;
@@ -92,7 +98,8 @@ void BM_MergeScreenFrame(benchmark::State& state)
     int badges = 0;
     for (int row = 0; row < LayerMergeBoard::kRows; ++row)
         for (int col = 0; col < LayerMergeBoard::kCols; ++col)
-            badges += entry->board()->itemAt(col, row)->badge() != nullptr ? 1 : 0;
+            if (NodeMergeItem* item = entry->board()->itemAt(col, row))
+                badges += item->badge() != nullptr ? 1 : 0;
     for (auto _ : state)
         eng::Stage::instance().step(kFrame); // every 60th frame runs the 63 cells' second ticks
     state.counters["badges"] = double(badges);
@@ -103,7 +110,7 @@ void BM_MergeBoardSave(benchmark::State& state)
 {
     LaunchedGame game;
     LayerMergeEntry* entry = openFullScreen();
-    LayerMergeBoard* board = entry->board();
+    LayerMergeBoard* board = entry != nullptr ? entry->board() : nullptr;
     if (board == nullptr)
     {
         state.SkipWithError("no board");
@@ -119,6 +126,8 @@ BENCHMARK(BM_MergeBoardSave)->Unit(benchmark::kMicrosecond);
 LayerMergeEntry* openFullScreenWithOrders()
 {
     LayerMergeEntry* entry = openFullScreen();
+    if (entry == nullptr)
+        return nullptr;
     LayerMergeCollection::markSeen(7, 14, true);
     LayerMergeOrders::generateOrders();
     eng::KeyValueStore::shared().setInt("merge_build_index", 1);
@@ -136,8 +145,8 @@ void BM_MergeOrdersBoardFrame(benchmark::State& state)
 {
     LaunchedGame game;
     LayerMergeEntry* entry = openFullScreenWithOrders();
-    if (entry->childByName(LayerMergeOrders::kNodeName) == nullptr || LayerMergeOrders::datas.size() != 7 ||
-        entry->infoBar()->shownPanel() != NodeMergeItemInfoBar::Panel::CoolDown)
+    if (entry == nullptr || entry->childByName(LayerMergeOrders::kNodeName) == nullptr ||
+        LayerMergeOrders::datas.size() != 7 || entry->infoBar()->shownPanel() != NodeMergeItemInfoBar::Panel::CoolDown)
     {
         state.SkipWithError("the orders board or the info bar did not open as set up");
         return;
@@ -151,7 +160,7 @@ void BM_MergeRecountAfterSave(benchmark::State& state)
 {
     LaunchedGame game;
     LayerMergeEntry* entry = openFullScreenWithOrders();
-    if (entry->board() == nullptr)
+    if (entry == nullptr || entry->board() == nullptr)
     {
         state.SkipWithError("no board");
         return;
@@ -172,6 +181,8 @@ LayerMergeBuildV2* openBuildMap()
 {
     MergeConfig::seasonForTests = 1;
     LayerMergeEntry* entry = openFullScreen();
+    if (entry == nullptr)
+        return nullptr;
     MergeConfig::set(EMergeConfig::BuildV2Current, 4);
     MergeConfig::set(EMergeConfig::BuildV2Collected, 4);
     LayerMergeBuildV2::loadFinishedFlags();
@@ -199,7 +210,6 @@ void BM_MergeBuildMapFrame(benchmark::State& state)
     for (auto _ : state)
         eng::Stage::instance().step(kFrame); // every 60th frame runs the countdown and the widgets' ticks
     state.counters["scale"] = double(map->scale());
-    MergeConfig::seasonForTests = 0;
 }
 BENCHMARK(BM_MergeBuildMapFrame)->Unit(benchmark::kMicrosecond);
 
@@ -228,7 +238,6 @@ void BM_MergeBuildMapPanFrame(benchmark::State& state)
     touches.inject(eng::TouchDispatch::Phase::Ended, 1, start);
     eng::Stage::instance().step(kFrame);
     state.counters["x"] = double(map->map()->positionX());
-    MergeConfig::seasonForTests = 0;
 }
 BENCHMARK(BM_MergeBuildMapPanFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 // Start-up to the first frame: the whole launch sequence (remote values, view, resources, the
 // language table, launch counting and analytics, the first scene) and one frame of the stage.
 
+#include "bench/BenchGame.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
@@ -44,7 +45,7 @@ public:
     {
         eng::Resources& resources = eng::Resources::shared();
         resources.clear();
-        if (const char* root = std::getenv("PEAKS_RESOURCES"))
+        if (const char* root = bench::resourceRoot())
             resources.setRoots({root});
         eng::Stage::instance().reset();
         GameConfig::unload();
