@@ -34,9 +34,7 @@ bool LayerMergeAdReward::init()
     const PopupParts parts = openPopupLayout(this, getTableString(6636), 0, 20, 170, "twostoryOnto_cra_equality");
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
-    auto* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangString(title, merge_ui::text(55));
-    merge_ui::showTitle(title, at<eng::Node>(panel, 90));
+    merge_ui::setTitleText(panel, merge_ui::text(55));
     LangText::setLangString(at<eng::ui::Text>(panel, 152), merge_ui::text(68));
     chest_ = at<eng::Node>(panel, 6645);
     claim_ = at<eng::ui::Button>(panel, 136);

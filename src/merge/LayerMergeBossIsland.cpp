@@ -30,7 +30,6 @@
 
 using merge_ui::at;
 using merge_ui::setShown;
-using merge_ui::showTitle;
 
 namespace
 {
@@ -65,7 +64,8 @@ void addRewardIcon(eng::Node* slot, GameItem item, int count)
 } // namespace
 
 const std::array<int, LayerMergeBossIsland::kTiers> LayerMergeBossIsland::dropsNeeded = {
-    10, 20, 30, 40, 50, 70, 90, 110, 125, 140, 155, 170, 185, 200, 220, 240, 260, 280, 300, 320, 340, 360, 390, 420, 450};
+    10,  20,  30,  40,  50,  70,  90,  110, 125, 140, 155, 170, 185,
+    200, 220, 240, 260, 280, 300, 320, 340, 360, 390, 420, 450};
 const std::array<GameItem, LayerMergeBossIsland::kTiers> LayerMergeBossIsland::noramlRewards =
     items({45, -1, 11, -1, 38, -1, 11, -1, 42, -1, 11, -1, 49, -1, 11, -1, 38, -1, 11, -1, 43, -1, 11, -1, 45});
 const std::array<int, LayerMergeBossIsland::kTiers> LayerMergeBossIsland::noramlRewardsCount = {
@@ -128,9 +128,7 @@ bool LayerMergeBossIsland::init()
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     LangText::setLangString(at<eng::ui::Text>(at<eng::Node>(panel, 3283), 411), merge_ui::text(2));
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangString(title, merge_ui::text(55));
-    showTitle(title, at<eng::Node>(panel, 90));
+    merge_ui::setTitleText(panel, merge_ui::text(55));
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
     const auto bind = [this, &handler](eng::ui::Button* b, int tag)
@@ -138,8 +136,7 @@ bool LayerMergeBossIsland::init()
         buttons_[size_t(tag)] = b;
         farm_popup::wire(b, tag, handler);
     };
-    bind(at<eng::ui::Button>(panel, 50), 0);
-    UiTheme::updateButtonCloseTheme(buttons_[0]);
+    buttons_[0] = merge_ui::bindCloseButton(panel, handler);
     bind(at<eng::ui::Button>(panel, 416), 1);
     bind(at<eng::ui::Button>(panel, 419), 2);
     bind(at<eng::ui::Button>(at<eng::Node>(panel, 418), 419), 3);
@@ -334,9 +331,7 @@ bool LayerMergeBossOffer::init()
     LangText::setLangString(at<eng::ui::Text>(panel, 152), merge_ui::text(73));
     LangText::setLangString(at<eng::ui::Text>(panel, 89), merge_ui::text(72));
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    auto* closeButton = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(closeButton, 0, handler);
-    UiTheme::updateButtonCloseTheme(closeButton);
+    merge_ui::bindCloseButton(panel, handler);
     buy_ = at<eng::ui::Button>(panel, 3311);
     farm_popup::wire(buy_, 1, handler);
     UiTheme::updateButton85Theme(buy_);
@@ -398,17 +393,13 @@ bool LayerMergeBossHelp::init()
     const PopupParts parts = openPopupLayout(this, getTableString(6482), 0, 120, 170, "twostoryOnto_cra_equality");
     timeline_ = parts.timeline;
     eng::Node* panel = at<eng::Node>(parts.root, 41);
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangStringById(title, 409);
-    showTitle(title, at<eng::Node>(panel, 90));
+    merge_ui::setTitle(panel, 409);
     for (int k = 0; k < 3; ++k)
     {
         std::string text = merge_ui::text(76 + k);
         setLangStringWrapped(at<eng::ui::Text>(panel, 152 + k), text, 2);
     }
-    auto* closeButton = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(closeButton, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    UiTheme::updateButtonCloseTheme(closeButton);
+    merge_ui::bindCloseButton(panel, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 
@@ -420,9 +411,11 @@ void LayerMergeBossHelp::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent e
     playSound("twostoryOnto_cra_equality");
     if (timeline_)
         timeline_->play(120, 140, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc([this] {
-                           if (LayerMergeBoard* board = LayerMergeBoard::instance)
-                               board->showMergeGuide();
-                           removeFromParent();
-                       })));
+    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
+                                                    [this]
+                                                    {
+                                                        if (LayerMergeBoard* board = LayerMergeBoard::instance)
+                                                            board->showMergeGuide();
+                                                        removeFromParent();
+                                                    })));
 }

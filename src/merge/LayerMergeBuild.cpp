@@ -72,9 +72,7 @@ bool LayerMergeBuild::init()
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
     header_ = at<eng::Node>(panel, 42);
-    eng::ui::Button* closeButton = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(closeButton, 0, handler);
-    UiTheme::updateButtonCloseTheme(closeButton);
+    merge_ui::bindCloseButton(panel, handler);
     farm_popup::wire(at<eng::ui::Button>(panel, 51), 1, handler);
     auto* previous = at<eng::ui::Button>(panel, 1577);
     auto* next = at<eng::ui::Button>(panel, 1576);
@@ -348,9 +346,9 @@ void LayerMergeBuild::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent even
     const eng::Vec2 target = toNode(part->parent()->toWorld(part->position()));
     playSound("twostoryOnto_com_persistence");
     eng::Ptr<LayerMergeBuild> self(this);
-    flyer->runAction(eng::seq(eng::spawn(eng::jumpTo(0.7f, target, 200.0f, 1),
-                                         eng::seq(eng::delay(0.5f), eng::scaleTo(0.2f, 0.0f))),
-                              eng::callFunc([self, j] { self->deliver(j); }), eng::removeSelf()));
+    flyer->runAction(
+        eng::seq(eng::spawn(eng::jumpTo(0.7f, target, 200.0f, 1), eng::seq(eng::delay(0.5f), eng::scaleTo(0.2f, 0.0f))),
+                 eng::callFunc([self, j] { self->deliver(j); }), eng::removeSelf()));
     readyNode->removeFromParent();
     layoutReadyRow(0.5f);
 }

@@ -41,13 +41,7 @@ bool LayerMergeBuildReward::init()
                                              "twostoryOnto_sha_multiuser");
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangStringById(title, 434);
-    if (title != nullptr)
-        title->setVisible(!english);
-    if (eng::Node* picture = at<eng::Node>(panel, 90))
-        picture->setVisible(english);
+    merge_ui::setTitle(panel, 434);
     LangText::setLangStringById(at<eng::ui::Text>(panel, 152), 435);
     LangText::setLangStringById(at<eng::ui::Text>(panel, 153), 436);
     coins_ = at<eng::ui::Text>(at<eng::Node>(panel, 6802), 6543);

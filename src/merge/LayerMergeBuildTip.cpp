@@ -3,8 +3,6 @@
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
-#include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"
 
@@ -25,25 +23,18 @@ bool LayerMergeBuildTip::init()
 {
     if (!Node::init())
         return false;
-    const PopupParts parts = openPopupLayout(this, getTableString(MergeConfig::season() == 1 ? 6409 : 6407), 0, 108, 170, "twostoryOnto_cra_equality");
+    const PopupParts parts = openPopupLayout(this, getTableString(MergeConfig::season() == 1 ? 6409 : 6407), 0, 108,
+                                             170, "twostoryOnto_cra_equality");
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangStringById(title, 409);
-    if (title != nullptr)
-        title->setVisible(!english);
-    if (eng::Node* picture = at<eng::Node>(panel, 90))
-        picture->setVisible(english);
+    merge_ui::setTitle(panel, 409);
     const int texts[][2] = {{152, 430}, {153, 431}, {154, 432}};
     for (const auto& [entry, id] : texts)
         LangText::setLangStringFormat(at<eng::ui::Text>(panel, entry), id, 3);
     if (MergeConfig::season() == 0)
         LangText::setLangString(eng::ui::child<eng::ui::Text>(at<eng::Node>(panel, 6418), "Text"),
                                 LangText::getString("hit_merge.csv", 99));
-    eng::ui::Button* closeButton = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(closeButton, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    UiTheme::updateButtonCloseTheme(closeButton);
+    merge_ui::bindCloseButton(panel, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 

@@ -5,8 +5,6 @@
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
-#include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
 #include "src/merge/LayerMergeBuild.h"
 #include "src/merge/MergeUi.h"
 #include "src/merge/NodeMergeCollectionChest.h"
@@ -51,16 +49,8 @@ bool LayerMergeCollection::init()
     const PopupParts parts = openPopupLayout(this, getTableString(6380), 0, 20, 170, "twostoryOnto_cra_equality");
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
-    eng::ui::Button* closeButton = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(closeButton, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    UiTheme::updateButtonCloseTheme(closeButton);
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangStringById(title, 389);
-    if (title != nullptr)
-        title->setVisible(!english);
-    if (eng::Node* picture = at<eng::Node>(panel, 90))
-        picture->setVisible(english);
+    merge_ui::bindCloseButton(panel, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    merge_ui::setTitle(panel, 389);
     auto* scroll = at<eng::ui::ScrollPanel>(panel, 426);
     if (scroll != nullptr)
         scroll->setScrollBarVisible(false);
@@ -98,7 +88,8 @@ void LayerMergeCollection::updateView()
             if (c == nullptr)
                 continue;
             const int level = i + 1;
-            LangText::setLangString(eng::ui::child<eng::ui::Text>(at<eng::Node>(c, 1830), "Text"), std::to_string(level));
+            LangText::setLangString(eng::ui::child<eng::ui::Text>(at<eng::Node>(c, 1830), "Text"),
+                                    std::to_string(level));
             if (eng::Node* arrow = at<eng::Node>(c, 6397))
                 arrow->setVisible(!(i % 5 == 4 || i == cells - 1));
             const bool made = isUnlocked(t, level);

@@ -40,13 +40,7 @@ bool LayerMergeGuide::init()
         TutorialGuideLayer::instance->tryShowMergeWelcomeBackGuide();
     eng::Node* panel = at<eng::Node>(parts.root, 41);
     gift_ = at<eng::Node>(panel, 3360);
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangString(title, LangText::getString("hit_merge.csv", 50));
-    if (title != nullptr)
-        title->setVisible(!english);
-    if (eng::Node* picture = at<eng::Node>(panel, 90))
-        picture->setVisible(english);
+    merge_ui::setTitleText(panel, merge_ui::text(50));
     eng::Notifications::instance().addObserver(this, "guide_taped", [this] { onGuideTapped(); });
     return true;
 }
@@ -78,7 +72,8 @@ void LayerMergeGuide::onGuideTapped()
                 if (ItemMergeChest* chest = entry->chest(0); chest != nullptr && chest->root() != nullptr)
                     target = chest->root()->toWorld({0, 100});
             eng::Ptr<eng::Node> gift(gift_);
-            const eng::Vec2 world = gift_->parent() != nullptr ? gift_->parent()->toWorld(gift_->position()) : eng::Vec2{};
+            const eng::Vec2 world =
+                gift_->parent() != nullptr ? gift_->parent()->toWorld(gift_->position()) : eng::Vec2{};
             gift_->removeFromParent();
             layer->addChild(gift_, 20);
             const eng::Vec2 from = layer->toNode(world);
@@ -86,7 +81,8 @@ void LayerMergeGuide::onGuideTapped()
             gift_->setPosition(from);
             const eng::Vec2 c1 = GameItemStore::getFlyControlPoint(from, to);
             const eng::Vec2 c2 = GameItemStore::getFlyControlPoint(from, to);
-            gift_->runAction(eng::seq(eng::delay(0.2f), eng::spawn(eng::curveTo(0.7f, c1, c2, to), eng::scaleTo(0.7f, 0.3f)),
+            gift_->runAction(eng::seq(eng::delay(0.2f),
+                                      eng::spawn(eng::curveTo(0.7f, c1, c2, to), eng::scaleTo(0.7f, 0.3f)),
                                       eng::removeSelf()));
         },
         1.0f);

@@ -3,8 +3,6 @@
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
-#include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/MergeUi.h"
 
@@ -26,19 +24,11 @@ bool LayerMergeHelp::init()
     const PopupParts parts = openPopupLayout(this, getTableString(6492), 0, 108, 170, "twostoryOnto_cra_equality");
     timeline_ = parts.timeline;
     eng::Node* panel = at<eng::Node>(parts.root, 41);
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangStringById(title, 409);
-    if (title != nullptr)
-        title->setVisible(!english);
-    if (eng::Node* picture = at<eng::Node>(panel, 90))
-        picture->setVisible(english);
+    merge_ui::setTitle(panel, 409);
     LangText::setLangStringFormat(at<eng::ui::Text>(panel, 152), 410, 3);
     LangText::setLangStringFormat(at<eng::ui::Text>(panel, 153), 411, 3);
     LangText::setLangStringFormat(at<eng::ui::Text>(panel, 154), 412, 4);
-    eng::ui::Button* closeButton = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(closeButton, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    UiTheme::updateButtonCloseTheme(closeButton);
+    merge_ui::bindCloseButton(panel, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
-#include "src/core/UiTheme.h"
 #include "src/farm/FarmPopup.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeCollection.h"
@@ -58,25 +57,14 @@ bool LayerMergeItemInfo::init()
     const PopupParts parts = openPopupLayout(this, getTableString(6263), 0, 20, 170, "twostoryOnto_cra_equality");
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
-    eng::ui::Button* closeButton = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(closeButton, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    UiTheme::updateButtonCloseTheme(closeButton);
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangStringById(title, 406);
-    if (title != nullptr)
-        title->setVisible(!english);
-    if (eng::Node* picture = at<eng::Node>(panel, 90))
-        picture->setVisible(english);
+    merge_ui::bindCloseButton(panel, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    merge_ui::setTitle(panel, 406);
     LangText::setLangStringById(at<eng::ui::Text>(panel, 6274), 407);
     LangText::setLangStringFormat(at<eng::ui::Text>(panel, 6275), 408, 2);
     eng::Node* note = at<eng::Node>(panel, 328);
     eng::ui::Text* noteText = at<eng::ui::Text>(note, 329);
-    LangText::setLangString(noteText, LangText::getString("hit_merge.csv", 96));
-    if (noteText != nullptr)
-        noteText->setVisible(!english);
-    if (eng::Node* notePicture = at<eng::Node>(note, 6280))
-        notePicture->setVisible(english);
+    LangText::setLangString(noteText, merge_ui::text(96));
+    merge_ui::showTitle(noteText, at<eng::Node>(note, 6280));
     name_ = at<eng::ui::Text>(panel, 111);
     icon_ = at<eng::Sprite>(panel, 641);
     slots_ = at<eng::Node>(panel, 1827);

@@ -56,9 +56,7 @@ bool LayerMergeOrderPop::init()
         parts.root->setPositionX(-float((UiTheme::screenSize - 1280) / 2));
     eng::Node* panel = parts.panel;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    auto* closeButton = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(closeButton, 0, handler);
-    UiTheme::updateButtonCloseTheme(closeButton);
+    merge_ui::bindCloseButton(panel, handler);
     refresh_ = at<eng::ui::Button>(panel, 829);
     farm_popup::wire(refresh_, 1, handler);
     UiTheme::updateButton41Theme(refresh_);

@@ -72,9 +72,7 @@ bool LayerMergeOrders::init()
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    eng::ui::Button* closeButton = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(closeButton, 0, handler);
-    UiTheme::updateButtonCloseTheme(closeButton);
+    merge_ui::bindCloseButton(panel, handler);
     eng::ui::Button* refresh = at<eng::ui::Button>(panel, 829);
     refresh_ = refresh;
     farm_popup::wire(refresh, 1, handler);
@@ -83,13 +81,7 @@ bool LayerMergeOrders::init()
         LangText::setLangStringById(refresh->title(), 442);
     LangText::setLangStringById(at<eng::ui::Text>(panel, 111), 439);
     LangText::setLangStringById(at<eng::ui::Text>(panel, 830), 441);
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangStringById(title, 440);
-    if (title != nullptr)
-        title->setVisible(!english);
-    if (eng::Node* picture = at<eng::Node>(panel, 90))
-        picture->setVisible(english);
+    merge_ui::setTitle(panel, 440);
     countdown_ = at<eng::ui::Text>(panel, 679);
     auto* scroll = at<eng::ui::ScrollPanel>(panel, 426);
     scroll_ = scroll;
@@ -123,7 +115,8 @@ void LayerMergeOrders::updateView()
     const int left = getRefreshSecondsLeft();
     if (auto* scroll = dynamic_cast<eng::ui::ScrollPanel*>(scroll_))
     {
-        const float pitch = slots_[1] != nullptr && slots_[0] != nullptr ? slots_[1]->positionX() - slots_[0]->positionX() : 0.0f;
+        const float pitch =
+            slots_[1] != nullptr && slots_[0] != nullptr ? slots_[1]->positionX() - slots_[0]->positionX() : 0.0f;
         scroll->setInnerSize({625.0f + float(extraCards()) * pitch, scroll->innerSize().height});
     }
     for (int i = 0; i < kCards; ++i)
@@ -213,7 +206,8 @@ void LayerMergeOrders::handIn(int i)
     }
     eng::KeyValueStore::Batch batch;
     bool fromStorage = false;
-    for (const auto& [type, level] : {std::pair{order.firstType, order.firstLevel}, std::pair{order.secondType, order.secondLevel}})
+    for (const auto& [type, level] :
+         {std::pair{order.firstType, order.firstLevel}, std::pair{order.secondType, order.secondLevel}})
     {
         if (board != nullptr && board->removeItem(type, level))
             continue;

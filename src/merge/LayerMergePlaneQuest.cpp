@@ -27,7 +27,6 @@
 
 using merge_ui::at;
 using merge_ui::setShown;
-using merge_ui::showTitle;
 
 namespace
 {
@@ -44,9 +43,11 @@ constexpr std::array<GameItem, LayerMergePlaneQuest::kEntries> items(std::array<
 } // namespace
 
 const std::array<GameItem, LayerMergePlaneQuest::kEntries> LayerMergePlaneQuest::rewardItems =
-    items({45, 48, 42, 11, 45, 11, 45, 48, 41, 11, 45, 11, 45, 48, 43, 11, 45, 11, 46, 48, 41, 11, 46, 11, 48, 11, 41, 11, 46});
+    items({45, 48, 42, 11, 45, 11, 45, 48, 41, 11, 45, 11, 45, 48, 43,
+           11, 45, 11, 46, 48, 41, 11, 46, 11, 48, 11, 41, 11, 46});
 const std::array<int, LayerMergePlaneQuest::kEntries> LayerMergePlaneQuest::rewardItemsCounts = {
-    2, 10, 1, 4000, 2, 5000, 3, 15, 1, 5000, 3, 6000, 4, 20, 1, 6000, 4, 8000, 1, 30, 1, 8000, 1, 10000, 40, 10000, 2, 10000, 2};
+    2,    10, 1,    4000, 2,  5000, 3,    15, 1,     5000, 3,     6000, 4,     20, 1,
+    6000, 4,  8000, 1,    30, 1,    8000, 1,  10000, 40,   10000, 2,    10000, 2};
 const std::array<int, LayerMergePlaneQuest::kEntries> LayerMergePlaneQuest::rewardPlaneNeeds = {
     80,   120,  180,  240,  300,  400,  500,  600,  800,  1000, 1200, 1400,  1600,  1800, 2000,
     2400, 2800, 3200, 3600, 4000, 4500, 5000, 6000, 7000, 8000, 9000, 10000, 11000, 12000};
@@ -86,12 +87,8 @@ bool LayerMergePlaneQuest::init()
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    auto* closeButton = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(closeButton, 0, handler);
-    UiTheme::updateButtonCloseTheme(closeButton);
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangString(title, merge_ui::text(55));
-    showTitle(title, at<eng::Node>(panel, 90));
+    merge_ui::bindCloseButton(panel, handler);
+    merge_ui::setTitleText(panel, merge_ui::text(55));
     LangText::setLangString(at<eng::ui::Text>(panel, 111), merge_ui::text(69));
     planesText_ = at<eng::ui::Text>(at<eng::Node>(panel, 6462), 6894);
     timeText_ = at<eng::ui::Text>(panel, 679);
@@ -143,8 +140,8 @@ void LayerMergePlaneQuest::updateView()
         if (c.holder != nullptr)
         {
             c.holder->removeAllChildren();
-            if (eng::Node* icon = GameItemStore::getNode(rewardItems[size_t(entry)],
-                                                         rewardItemsCounts[size_t(entry)], 20, false))
+            if (eng::Node* icon =
+                    GameItemStore::getNode(rewardItems[size_t(entry)], rewardItemsCounts[size_t(entry)], 20, false))
                 c.holder->addChild(icon);
         }
         const std::string need = "X" + std::to_string(needOf(claimed + i));
@@ -201,35 +198,41 @@ void LayerMergePlaneQuest::onRewardCollected()
     {
         Card& c = cards_[size_t(i)];
         const bool last = i == kCards - 1;
-        c.node->runAction(seq(delay(2.0f / 3.0f), moveBy(0.5f, {kCardStep, 0.0f}), callFunc([this, last] {
-                                  if (!last)
-                                      return;
-                                  Card& second = cards_[1];
-                                  if (second.timeline)
-                                      second.timeline->play(100, 130, false);
-                                  if (second.locked != nullptr)
-                                      second.locked->runAction(seq(delay(0.5f), scaleTo(1.0f / 3.0f, 0.0f)));
-                                  if (second.claim != nullptr)
+        c.node->runAction(seq(delay(2.0f / 3.0f), moveBy(0.5f, {kCardStep, 0.0f}),
+                              callFunc(
+                                  [this, last]
                                   {
-                                      second.claim->setScale(0.0f);
-                                      second.claim->setVisible(true);
-                                      second.claim->runAction(seq(delay(5.0f / 6.0f), scaleTo(1.0f / 3.0f, 1.0f)));
-                                  }
-                              }),
-                              delay(4.0f / 3.0f), callFunc([this, i, last] {
-                                  Card& card = cards_[size_t(i)];
-                                  if (card.timeline)
-                                      card.timeline->play(0, 100, true);
-                                  if (!last)
-                                      return;
-                                  if (cards_[0].claim != nullptr)
-                                      cards_[0].claim->setScale(1.0f);
-                                  if (cards_[1].locked != nullptr)
-                                      cards_[1].locked->setScale(1.0f);
-                                  for (Card& each : cards_)
-                                      each.node->setPositionX(float(each.node->tag()));
-                                  updateView();
-                              })));
+                                      if (!last)
+                                          return;
+                                      Card& second = cards_[1];
+                                      if (second.timeline)
+                                          second.timeline->play(100, 130, false);
+                                      if (second.locked != nullptr)
+                                          second.locked->runAction(seq(delay(0.5f), scaleTo(1.0f / 3.0f, 0.0f)));
+                                      if (second.claim != nullptr)
+                                      {
+                                          second.claim->setScale(0.0f);
+                                          second.claim->setVisible(true);
+                                          second.claim->runAction(seq(delay(5.0f / 6.0f), scaleTo(1.0f / 3.0f, 1.0f)));
+                                      }
+                                  }),
+                              delay(4.0f / 3.0f),
+                              callFunc(
+                                  [this, i, last]
+                                  {
+                                      Card& card = cards_[size_t(i)];
+                                      if (card.timeline)
+                                          card.timeline->play(0, 100, true);
+                                      if (!last)
+                                          return;
+                                      if (cards_[0].claim != nullptr)
+                                          cards_[0].claim->setScale(1.0f);
+                                      if (cards_[1].locked != nullptr)
+                                          cards_[1].locked->setScale(1.0f);
+                                      for (Card& each : cards_)
+                                          each.node->setPositionX(float(each.node->tag()));
+                                      updateView();
+                                  })));
     }
 }
 

@@ -32,13 +32,7 @@ bool LayerMergeRewardList::init()
     const PopupParts parts = openPopupLayout(this, getTableString(7032), 0, 20, 170, "twostoryOnto_cra_equality");
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangString(title, LangText::getString("hit_merge.csv", 55));
-    if (title != nullptr)
-        title->setVisible(!english);
-    if (eng::Node* picture = at<eng::Node>(panel, 90))
-        picture->setVisible(english);
+    merge_ui::setTitleText(panel, merge_ui::text(55));
     holder_ = at<eng::Node>(panel, 57);
     claim_ = at<eng::ui::Button>(panel, 136);
     farm_popup::wire(claim_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });

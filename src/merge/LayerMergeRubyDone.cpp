@@ -31,13 +31,7 @@ bool LayerMergeRubyDone::init()
     UiTheme::updateButton85Theme(ok);
     if (ok != nullptr)
         LangText::setLangString(ok->title(), LangText::getString("hit_merge.csv", 67));
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangString(title, LangText::getString("hit_merge.csv", 39));
-    if (title != nullptr)
-        title->setVisible(!english);
-    if (eng::Node* picture = at<eng::Node>(panel, 90))
-        picture->setVisible(english);
+    merge_ui::setTitleText(panel, merge_ui::text(39));
     countText_ = at<eng::ui::Text>(panel, 254);
     setCount(count_);
     return true;

@@ -61,12 +61,8 @@ bool LayerMergeRubyMarket::init()
     eng::Node* panel = parts.panel;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
 
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangString(title, merge_ui::text(1));
-    showTitle(title, at<eng::Node>(panel, 90));
-    close_ = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(close_, 0, handler);
-    UiTheme::updateButtonCloseTheme(close_);
+    merge_ui::setTitleText(panel, merge_ui::text(1));
+    close_ = merge_ui::bindCloseButton(panel, handler);
     eng::Node* refreshHolder = at<eng::Node>(panel, 6615);
     refresh_ = at<eng::ui::Button>(refreshHolder, 829);
     farm_popup::wire(refresh_, kRefreshTag, handler);
@@ -233,10 +229,12 @@ void LayerMergeRubyMarket::close()
     closePopupLayout(this, timeline_.get(), false);
     // The board takes the market's place: its merge guide step, then the items waiting for cells.
     if (LayerMergeBoard* board = LayerMergeBoard::instance)
-        board->runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc([board] {
-                                      board->showMergeGuide();
-                                      board->showAddItems();
-                                  })));
+        board->runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
+                                                               [board]
+                                                               {
+                                                                   board->showMergeGuide();
+                                                                   board->showAddItems();
+                                                               })));
 }
 
 void LayerMergeRubyMarket::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)

@@ -5,8 +5,6 @@
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
-#include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
 #include "src/merge/ItemMergeStorageSlot.h"
 #include "src/merge/MergeUi.h"
 
@@ -35,17 +33,12 @@ bool LayerMergeStorage::init()
     const PopupParts parts = openPopupLayout(this, getTableString(6510), 0, 20, 170, "twostoryOnto_cra_equality");
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
-    eng::ui::Button* closeButton = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(closeButton, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    UiTheme::updateButtonCloseTheme(closeButton);
-    const bool english = LangText::getLanguageIndex() == 0;
+    merge_ui::bindCloseButton(panel, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    // Not setTitle: 111 is looked up between 89 and 90, and placeholders are placed in lookup order.
     eng::ui::Text* text = at<eng::ui::Text>(panel, 89);
     LangText::setLangStringById(text, 420);
-    if (text != nullptr)
-        text->setVisible(!english);
     LangText::setLangStringById(at<eng::ui::Text>(panel, 111), 421);
-    if (eng::Node* title = at<eng::Node>(panel, 90))
-        title->setVisible(english);
+    merge_ui::showTitle(text, at<eng::Node>(panel, 90));
     scroll_ = at<eng::ui::ScrollPanel>(panel, 426);
     if (scroll_ != nullptr)
         scroll_->setScrollBarVisible(false);

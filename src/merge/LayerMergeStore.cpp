@@ -75,13 +75,7 @@ bool LayerMergeStore::init()
     eng::Node* panel = at<eng::Node>(parts.root, 41);
     if (!seaside_)
     {
-        const bool english = LangText::getLanguageIndex() == 0;
-        eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-        LangText::setLangString(title, LangText::getString("hit_merge.csv", 1));
-        if (title != nullptr)
-            title->setVisible(!english);
-        if (eng::Node* picture = at<eng::Node>(panel, 90))
-            picture->setVisible(english);
+        merge_ui::setTitleText(panel, merge_ui::text(1));
         LangText::setLangString(at<eng::ui::Text>(panel, 111), LangText::getString("hit_merge.csv", 91));
     }
     eng::Node* section = at<eng::Node>(panel, 6579);
@@ -100,7 +94,9 @@ bool LayerMergeStore::init()
     const int rowCount = seaside_ ? 3 : 6;
     for (int r = 1; r <= rowCount; ++r)
     {
-        eng::Node* row = seaside_ ? at<eng::Node>(items, r == 1 ? 6582 : r == 2 ? 6584 : 6586)
+        eng::Node* row = seaside_ ? at<eng::Node>(items, r == 1   ? 6582
+                                                         : r == 2 ? 6584
+                                                                  : 6586)
                                   : eng::ui::child<eng::Node>(items, getTableString(382) + std::to_string(r));
         eng::ui::Button* buy = at<eng::ui::Button>(row, 72);
         bind(buy, r);
@@ -230,10 +226,10 @@ void LayerMergeStore::buyChest()
         if (eng::Node* text = eng::ui::findChild(price, "Text"))
             text->setVisible(false);
     to = {to.x - 3.0f, to.y - 15.0f};
-    chest->runAction(eng::seq(eng::spawn(eng::jumpTo(0.9f, to, 300.0f, 1),
-                                         eng::seq(eng::scaleTo(0.8f, 0.4f), eng::scaleTo(0.2f, 0.1f))),
-                              eng::callFunc(landed),
-                              eng::callFunc([carrier, to]
-                                            { playCsbEffect(carrier, "configuration/LayerMergeStoreChestAddEffect.csb", to, 30, 0.0f); }),
-                              eng::removeSelf()));
+    chest->runAction(eng::seq(
+        eng::spawn(eng::jumpTo(0.9f, to, 300.0f, 1), eng::seq(eng::scaleTo(0.8f, 0.4f), eng::scaleTo(0.2f, 0.1f))),
+        eng::callFunc(landed),
+        eng::callFunc([carrier, to]
+                      { playCsbEffect(carrier, "configuration/LayerMergeStoreChestAddEffect.csb", to, 30, 0.0f); }),
+        eng::removeSelf()));
 }

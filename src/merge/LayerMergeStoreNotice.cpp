@@ -28,21 +28,16 @@ bool LayerMergeStoreNotice::init()
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    eng::ui::Button* closeButton = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(closeButton, 0, handler);
-    UiTheme::updateButtonCloseTheme(closeButton);
+    merge_ui::bindCloseButton(panel, handler);
     eng::ui::Button* ok = at<eng::ui::Button>(panel, 136);
     farm_popup::wire(ok, 0, handler);
     UiTheme::updateButton85Theme(ok);
     if (ok != nullptr)
         LangText::setLangStringById(ok->title(), 445);
-    const bool english = LangText::getLanguageIndex() == 0;
+    // This layout has the pair the other way round: the text sits in 90, the picture is 89.
     eng::Node* title = at<eng::Node>(panel, 90);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(title, "Text"), 444);
-    if (title != nullptr)
-        title->setVisible(!english);
-    if (eng::Node* picture = at<eng::Node>(panel, 89))
-        picture->setVisible(english);
+    merge_ui::showTitle(title, at<eng::Node>(panel, 89));
     if (eng::Node* chest1 = at<eng::Node>(panel, 6305))
         chest1->setVisible(type == 1);
     if (eng::Node* chest2 = at<eng::Node>(panel, 6306))

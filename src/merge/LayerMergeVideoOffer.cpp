@@ -43,9 +43,7 @@ bool LayerMergeVideoOffer::init()
     UiTheme::updateButton41Theme(video);
     if (video != nullptr)
         LangText::setLangString(video->title(), LangText::getString("hit_merge.csv", 63));
-    eng::ui::Button* closeButton = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(closeButton, 0, handler);
-    UiTheme::updateButtonCloseTheme(closeButton);
+    merge_ui::bindCloseButton(panel, handler);
     offerImage_ = at<eng::ui::Image>(panel, 641);
     return true;
 }
@@ -120,6 +118,7 @@ void LayerMergeVideoOffer::onChestVideoWatched()
     eng::Ptr<LayerMergeVideoOffer> keep(offer);
     eng::Node* entry = offer->parent();
     offer->removeFromParent();
-    if (keep->offerItem_ == nullptr && entry != nullptr && entry->childByName(LayerMergeChestOffer::kNodeName) == nullptr)
+    if (keep->offerItem_ == nullptr && entry != nullptr &&
+        entry->childByName(LayerMergeChestOffer::kNodeName) == nullptr)
         entry->addChild(LayerMergeChestOffer::create(), 0, LayerMergeChestOffer::kNodeName);
 }

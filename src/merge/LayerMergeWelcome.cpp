@@ -16,14 +16,6 @@
 
 using merge_ui::at;
 
-namespace
-{
-std::string mergeText(int id)
-{
-    return LangText::getString("hit_merge.csv", id);
-}
-} // namespace
-
 LayerMergeWelcome* LayerMergeWelcome::create()
 {
     return eng::makeObject<LayerMergeWelcome>();
@@ -38,25 +30,17 @@ bool LayerMergeWelcome::init()
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    eng::ui::Button* closeButton = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(closeButton, 0, handler);
-    UiTheme::updateButtonCloseTheme(closeButton);
-    const bool english = LangText::getLanguageIndex() == 0;
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
-    LangText::setLangString(title, mergeText(79));
-    if (title != nullptr)
-        title->setVisible(!english);
-    if (eng::Node* picture = at<eng::Node>(panel, 90))
-        picture->setVisible(english);
+    merge_ui::bindCloseButton(panel, handler);
+    merge_ui::setTitleText(panel, merge_ui::text(79));
     if (eng::Node* hidden = at<eng::Node>(panel, 111))
         hidden->setVisible(false);
-    LangText::setLangString(at<eng::ui::Text>(panel, 3566), LangText::wrapTextLines(mergeText(100), 2));
-    LangText::setLangString(at<eng::ui::Text>(panel, 6379), LangText::wrapTextLines(mergeText(101), 2));
+    LangText::setLangString(at<eng::ui::Text>(panel, 3566), LangText::wrapTextLines(merge_ui::text(100), 2));
+    LangText::setLangString(at<eng::ui::Text>(panel, 6379), LangText::wrapTextLines(merge_ui::text(101), 2));
     eng::ui::Button* go = at<eng::ui::Button>(panel, 6377);
     farm_popup::wire(go, 1, handler);
     UiTheme::updateButton85Theme(go);
     if (go != nullptr)
-        LangText::setLangString(go->title(), mergeText(80));
+        LangText::setLangString(go->title(), merge_ui::text(80));
     eng::ui::Timeline* timeline = timeline_.get();
     runAfterDelay(
         this,

@@ -1,13 +1,16 @@
 #pragma once
 // The lookup every merge screen uses: a layout child by the name of its string-table entry
-// (made as a placeholder when the layout lacks it).
+// (made as a placeholder when the layout lacks it), and the steps the popups' frames share.
 
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
+#include "src/farm/FarmPopup.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Lookup.h"
 
 #include <string>
+#include <string_view>
 
 namespace merge_ui
 {
@@ -36,5 +39,14 @@ inline void showTitle(eng::Node* text, eng::Node* picture)
     setShown(text, !english);
     setShown(picture, english);
 }
+
+/// Wires the popup's close button (entry 50 of panel) to handler with tag 0 and gives it the close skin.
+eng::ui::Button* bindCloseButton(eng::Node* panel, const farm_popup::Handler& handler);
+
+/// Sets the title text (entry 89 of panel) from the language table id and shows the 89/90 pair by language.
+void setTitle(eng::Node* panel, int textId);
+
+/// setTitle with a ready text, such as a "hit_merge.csv" text.
+void setTitleText(eng::Node* panel, std::string_view text);
 
 } // namespace merge_ui
