@@ -1,19 +1,14 @@
 #include "src/passes/LayerFlowerPass.h"
 
 #include "src/cardgame/LevelData.h"
-#include "src/cardgame/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/JavaCalls.h"
 #include "src/core/LangText.h"
-#include "src/core/LayerRewardItems.h"
 #include "src/core/PopupLayout.h"
-#include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
-#include "src/core/UiTheme.h"
 #include "src/passes/LayerFlowerPassBuy.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Notifications.h"
@@ -25,7 +20,6 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Timeline.h"
 
 #include <algorithm>
 #include <string>
@@ -42,13 +36,11 @@ constexpr const char* kVipKeyPrefix = "flower_vip";
 // String-table entries of the pass screen.
 constexpr int kLayout = 4000;
 constexpr int kCyclePanel = 4002;
-constexpr int kDoneText = 4003;
 constexpr int kGroupText = 4004;
 constexpr int kProgressText = 4005;
 constexpr int kProgressBar = 4006;
 constexpr int kTitleBlue = 4007;
 constexpr int kTitlePurple = 4008;
-constexpr int kCloseButton = 50;
 constexpr int kClaimButton = 4009;
 constexpr int kBuyOpenButton = 4010;
 constexpr int kBuyButton = 4011;
@@ -59,8 +51,6 @@ constexpr int kBoughtMark = 4015;
 constexpr int kPriceCaption = 4016;
 constexpr int kPriceBuyCaption = 4017;
 constexpr int kTitleText = 4018;
-constexpr int kHint = 4019;
-constexpr int kList = 4020;
 constexpr int kMarker = 4021;
 constexpr int kRowPrefix = 4022;
 constexpr int kFreeCell = 4023;
@@ -379,6 +369,8 @@ void LayerFlowerPass::advanceCycle()
 
 // --- screen ---------------------------------------------------------------------------------------
 
+LayerFlowerPass::LayerFlowerPass() : LayerPassScreen(kLayout, kRootName) {}
+
 LayerFlowerPass* LayerFlowerPass::create()
 {
     return eng::makeObject<LayerFlowerPass>();
@@ -389,56 +381,26 @@ bool LayerFlowerPass::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    playSound("twostoryOnto_pla_unknown");
-    root_ = loadCentredLayout(this, getTableString(kLayout));
-    root_->setName(kRootName);
-    addPopupDim(root_);
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 20, false);
+    openLayout();
 
     const int level = LevelData::level();
-    cyclePanel_ = child<eng::Node>(root_, getTableString(kCyclePanel));
-    doneText_ = child<eng::ui::Text>(root_, getTableString(kDoneText));
-    const bool running = !cycleOver(level);
-    if (cyclePanel_)
-        cyclePanel_->setVisible(running);
-    if (doneText_)
-    {
-        doneText_->setVisible(!running);
-        LangText::setLangStringById(doneText_, 141);
-    }
+    cyclePanel_ = bindProgressOrDone(kCyclePanel, cycleOver(level));
     LangText::setLangString(child<eng::ui::Text>(cyclePanel_, getTableString(kGroupText)),
                             LangText::getStringById(130) + " " + std::to_string(level - (level - 1) % 10 + 9));
     progressText_ = child<eng::ui::Text>(cyclePanel_, getTableString(kProgressText));
     progressBar_ = child<eng::ui::ProgressBar>(cyclePanel_, getTableString(kProgressBar));
-    const int p = groupProgress(level);
-    if (progressText_)
-        progressText_->setText(std::to_string(p) + "/10");
-    if (progressBar_)
-        progressBar_->setPercent(float(p) / 10.0f * 100.0f);
+    showTierProgress(progressText_, progressBar_, groupProgress(level));
 
     addLoopingSkeleton(child<eng::Node>(root_, getTableString(kTitleBlue)),
                        "ear_rule/ear_part/Cross_light_square/Cross_light_square", "blue_light");
     addLoopingSkeleton(child<eng::Node>(root_, getTableString(kTitlePurple)),
                        "ear_rule/ear_part/Cross_light_square/Cross_light_square", "purple_light");
 
-    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); };
-    const auto wire = [&](int entry, int tag, eng::Node* parent)
-    {
-        auto* button = child<eng::ui::Button>(parent, getTableString(entry));
-        if (button)
-        {
-            button->setTag(tag);
-            button->setTouchCallback(handler);
-        }
-        return button;
-    };
-    close_ = wire(kCloseButton, kTagClose, root_);
-    UiTheme::updateButtonCloseTheme(close_);
-    claim_ = wire(kClaimButton, kTagClaim, root_);
+    close_ = wireCloseButton();
+    claim_ = wireButton(root_, kClaimButton, kTagClaim);
     if (claim_)
         LangText::setLangStringById(claim_->title(), 131);
-    buyOpen_ = wire(kBuyOpenButton, kTagOpenBuy, root_);
+    buyOpen_ = wireButton(root_, kBuyOpenButton, kTagOpenBuy);
     if (buyOpen_)
     {
         LangText::setLangStringById(buyOpen_->title(), 132);
@@ -453,11 +415,11 @@ bool LayerFlowerPass::init()
             buyOpen_->addChild(b, 0, kLight);
         }
     }
-    buy_ = wire(kBuyButton, kTagBuy, root_);
+    buy_ = wireButton(root_, kBuyButton, kTagBuy);
     if (buy_)
         LangText::setLangStringById(buy_->title(), 132);
     eng::Node* pricePanel = child<eng::Node>(root_, getTableString(kPricePanel));
-    priceButton_ = wire(kPriceButton, kTagPriceBuy, pricePanel);
+    priceButton_ = wireButton(pricePanel, kPriceButton, kTagPriceBuy);
     if (priceButton_)
     {
         const std::string gold = "ear_rule/ear_part/farm_pass_gold/farm_pass_gold";
@@ -473,19 +435,9 @@ bool LayerFlowerPass::init()
         priceText_->setText(currentPrice().text);
     boughtMark_ = child<eng::Node>(priceButton_, getTableString(kBoughtMark));
 
-    if (eng::Node* hint = child<eng::Node>(root_, getTableString(kHint)))
-    {
-        hint->setVisible(false);
-        setLangStringFormat(child<eng::ui::Text>(hint, "Text"), 134, 2);
-    }
-
-    list_ = child<eng::ui::ScrollPanel>(root_, getTableString(kList));
+    bindHintAndList();
     if (list_)
-    {
-        list_->setDirection(eng::ui::ScrollDirection::Horizontal);
-        list_->setScrollBarVisible(false);
         marker_ = child<eng::Node>(list_->inner(), getTableString(kMarker));
-    }
     eng::Node* rows = list_ ? list_->inner() : nullptr;
     const int variantLevel = kCycleLevels * getRewardVariantIndex();
     for (int i = 0; i < kTiers; ++i)
@@ -639,28 +591,9 @@ void LayerFlowerPass::onButtonTouched(eng::ui::Widget* widget, eng::ui::TouchEve
     }
 }
 
-void LayerFlowerPass::onCloseTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event)
-{
-    if (!popupButtonFeedback(widget, event) || closing_)
-        return;
-    if (widget->tag() != kTagClose)
-    {
-        playSound("twostoryOnto_htt_zoo");
-        return;
-    }
-    closing_ = true;
-    closePopupLayout(this, timeline_.get(), true);
-}
-
 void LayerFlowerPass::close()
 {
-    closing_ = true;
-    timeline_->play(80, 100, false);
-    runAction(
-        eng::seq(eng::delay(1.0f / 3.0f),
-                 eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
-                 eng::removeSelf()));
-    playSound("twostoryOnto_thi_tall");
+    playClose();
     // The acknowledged cycle end: the next cycle starts as the screen closes.
     if (isCycleEnded())
         advanceCycle();
@@ -670,21 +603,6 @@ void LayerFlowerPass::close()
 void LayerFlowerPass::claim()
 {
     eng::Node* host = parent();
-    claimAll(
-        [host](const std::vector<Item>& items)
-        {
-            LayerRewardItems* popup = host ? LayerRewardItems::create() : nullptr;
-            if (!popup)
-            {
-                for (const Item& entry : items)
-                    GameItemStore::addCount(entry.item, entry.count);
-                return;
-            }
-            for (const Item& entry : items)
-                popup->addItem(entry.item, entry.count);
-            host->addChild(popup, 3);
-            // Paid here, inside the claim's store batch.
-            popup->show();
-        });
+    claimAll([host](const std::vector<Item>& items) { payInRewardPopup(host, items, 3); });
     updateView();
 }

@@ -4,30 +4,22 @@
 // and the reward tables; an instance is the full-screen pass layer.
 
 #include "src/core/GameItem.h"
-
-#include "engine/base/RefCounted.h"
-#include "engine/scene/Node.h"
+#include "src/passes/LayerPassScreen.h"
 
 #include <array>
 #include <functional>
 #include <vector>
 
-namespace eng
-{
-namespace ui
+namespace eng::ui
 {
 class Button;
-class LayoutRoot;
 class ProgressBar;
-class ScrollPanel;
 class Text;
-class Timeline;
 class Widget;
 enum class TouchEvent;
-} // namespace ui
-} // namespace eng
+} // namespace eng::ui
 
-class LayerFlowerPass : public eng::Node
+class LayerFlowerPass : public LayerPassScreen
 {
 public:
     static constexpr int kTiers = 20;
@@ -107,15 +99,14 @@ public:
 
     // --- screen ----------------------------------------------------------------------------------
 
+    LayerFlowerPass();
     static LayerFlowerPass* create();
     bool init() override;
     const char* typeName() const override { return "LayerFlowerPass"; }
 
     /// Refreshes every state-dependent widget from the store.
     void updateView();
-    void onButtonTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event);
-    /// A plain close: tag 0 closes without any cycle change; other tags only click.
-    void onCloseTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+    void onButtonTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event) override;
 
     struct TierRow
     {
@@ -131,29 +122,22 @@ public:
         eng::ui::Text* label = nullptr;
     };
 
-    eng::ui::LayoutRoot* root() const { return root_; }
     eng::Node* cyclePanel() const { return cyclePanel_; }
-    eng::ui::Text* doneText() const { return doneText_; }
     eng::ui::Text* progressText() const { return progressText_; }
     eng::ui::ProgressBar* progressBar() const { return progressBar_; }
     eng::ui::Button* claimButton() const { return claim_; }
     eng::ui::Button* buyOpenButton() const { return buyOpen_; }
     eng::ui::Button* buyButton() const { return buy_; }
     eng::ui::Button* priceButton() const { return priceButton_; }
-    eng::ui::ScrollPanel* list() const { return list_; }
     eng::Node* marker() const { return marker_; }
     const TierRow& tier(int i) const { return tiers_[size_t(i)]; }
-    bool isClosing() const { return closing_; }
 
 private:
     void close();
     void claim();
     static void setHighlight(eng::Node* cell, bool on, const char* skeleton, int z);
 
-    eng::ui::LayoutRoot* root_ = nullptr;
-    eng::Ptr<eng::ui::Timeline> timeline_;
     eng::Node* cyclePanel_ = nullptr;
-    eng::ui::Text* doneText_ = nullptr;
     eng::ui::Text* progressText_ = nullptr;
     eng::ui::ProgressBar* progressBar_ = nullptr;
     eng::ui::Button* close_ = nullptr;
@@ -163,8 +147,6 @@ private:
     eng::ui::Button* priceButton_ = nullptr;
     eng::ui::Text* priceText_ = nullptr;
     eng::Node* boughtMark_ = nullptr;
-    eng::ui::ScrollPanel* list_ = nullptr;
     eng::Node* marker_ = nullptr;
     std::array<TierRow, kTiers> tiers_{};
-    bool closing_ = false;
 };

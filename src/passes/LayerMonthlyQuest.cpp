@@ -1,21 +1,17 @@
 #include "src/passes/LayerMonthlyQuest.h"
 
 #include "src/cardgame/LevelData.h"
-#include "src/cardgame/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 #include "src/core/JavaCalls.h"
 #include "src/core/LangText.h"
-#include "src/core/LayerRewardItems.h"
 #include "src/core/PopupLayout.h"
-#include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/passes/LayerMonthlyQuestRewards.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Skeleton.h"
@@ -27,7 +23,6 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Timeline.h"
 
 #include <algorithm>
 #include <charconv>
@@ -46,7 +41,6 @@ constexpr const char* kCollectedVipKey = "monthly_collected_vip";
 constexpr int kLayout = 4043;
 constexpr int kRowLayout = 4050;
 constexpr int kProgressGroup = 4044;
-constexpr int kDoneText = 4003;
 constexpr int kMonthText = 4045;
 constexpr int kDaysText = 4046;
 constexpr int kInfo1 = 4034;
@@ -57,10 +51,7 @@ constexpr int kProgressText = 4005;
 constexpr int kProgressBar = 4006;
 constexpr int kTierNow = 4048;
 constexpr int kTierNext = 4049;
-constexpr int kCloseButton = 50;
 constexpr int kBuyButton = 4011;
-constexpr int kHint = 4019;
-constexpr int kList = 4020;
 constexpr int kFreeCell = 4023;
 constexpr int kVipCell = 4024;
 constexpr int kFreeClaimed = 4025;
@@ -275,6 +266,8 @@ Item LayerMonthlyQuest::claimTier(int tier, bool vip, const Payer& pay)
 
 // --- screen ---------------------------------------------------------------------------------------
 
+LayerMonthlyQuest::LayerMonthlyQuest() : LayerPassScreen(kLayout, kRootName) {}
+
 LayerMonthlyQuest* LayerMonthlyQuest::create()
 {
     return eng::makeObject<LayerMonthlyQuest>();
@@ -286,23 +279,9 @@ bool LayerMonthlyQuest::init()
     if (!Node::init())
         return false;
     const int f = getFinishedLevels();
-    playSound("twostoryOnto_pla_unknown");
-    root_ = loadCentredLayout(this, getTableString(kLayout));
-    root_->setName(kRootName);
-    addPopupDim(root_);
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 20, false);
+    openLayout();
 
-    const bool complete = f >= kLevelsPerTier * kTiers;
-    progressGroup_ = child<eng::Node>(root_, getTableString(kProgressGroup));
-    doneText_ = child<eng::ui::Text>(root_, getTableString(kDoneText));
-    if (progressGroup_)
-        progressGroup_->setVisible(!complete);
-    if (doneText_)
-    {
-        doneText_->setVisible(complete);
-        LangText::setLangStringById(doneText_, 141);
-    }
+    progressGroup_ = bindProgressOrDone(kProgressGroup, f >= kLevelsPerTier * kTiers);
 
     LangText::setLangString(child<eng::ui::Text>(root_, getTableString(kMonthText)),
                             std::to_string(currentMonth()) + " " + LangText::getStringById(147));
@@ -315,42 +294,20 @@ bool LayerMonthlyQuest::init()
     LangText::setLangString(child<eng::ui::Text>(progressGroup_, getTableString(kLevelsText)),
                             LangText::getStringById(145) + " " + std::to_string(kLevelsPerTier - inTier) + " " +
                                 LangText::getStringById(146));
-    if (auto* text = child<eng::ui::Text>(progressGroup_, getTableString(kProgressText)))
-        text->setText(std::to_string(inTier) + "/10");
-    if (auto* bar = child<eng::ui::ProgressBar>(progressGroup_, getTableString(kProgressBar)))
-        bar->setPercent(float(inTier) / 10.0f * 100.0f);
+    auto* progressText = child<eng::ui::Text>(progressGroup_, getTableString(kProgressText));
+    auto* progressBar = child<eng::ui::ProgressBar>(progressGroup_, getTableString(kProgressBar));
+    showTierProgress(progressText, progressBar, inTier);
     if (auto* now = child<eng::ui::Text>(progressGroup_, getTableString(kTierNow)))
         now->setText(std::to_string(f / kLevelsPerTier));
     if (auto* next = child<eng::ui::Text>(progressGroup_, getTableString(kTierNext)))
         next->setText(std::to_string(f / kLevelsPerTier + 1));
 
-    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); };
-    auto* close = child<eng::ui::Button>(root_, getTableString(kCloseButton));
-    if (close)
-    {
-        close->setTag(kTagClose);
-        close->setTouchCallback(handler);
-    }
-    UiTheme::updateButtonCloseTheme(close);
-    buy_ = child<eng::ui::Button>(root_, getTableString(kBuyButton));
+    wireCloseButton();
+    buy_ = wireButton(root_, kBuyButton, kTagBuy);
     if (buy_)
-    {
-        buy_->setTag(kTagBuy);
-        buy_->setTouchCallback(handler);
         LangText::setLangString(buy_->title(), LangText::getStringById(143) + " " + kPriceText);
-    }
-    if (eng::Node* hint = child<eng::Node>(root_, getTableString(kHint)))
-    {
-        hint->setVisible(false);
-        setLangStringFormat(child<eng::ui::Text>(hint, "Text"), 134, 2);
-    }
+    bindHintAndList();
 
-    list_ = child<eng::ui::ScrollPanel>(root_, getTableString(kList));
-    if (list_)
-    {
-        list_->setDirection(eng::ui::ScrollDirection::Horizontal);
-        list_->setScrollBarVisible(false);
-    }
     for (int i = 0; i < kTiers && list_; ++i)
     {
         TierRow& row = tiers_[size_t(i)];
@@ -365,20 +322,16 @@ bool LayerMonthlyQuest::init()
         for (eng::ui::Widget* cell : {freeCell, vipCell})
             if (cell)
                 cell->setSwallowTouches(false);
-        row.vipClaim = child<eng::ui::Button>(layout, getTableString(kVipClaim));
-        row.freeClaim = child<eng::ui::Button>(layout, getTableString(kFreeClaim));
+        row.vipClaim = wireButton(layout, kVipClaim, kTagVipClaim + i);
+        row.freeClaim = wireButton(layout, kFreeClaim, kTagFreeClaim + i);
         if (row.vipClaim)
         {
-            row.vipClaim->setTag(kTagVipClaim + i);
             row.vipClaim->setLocalZ(1);
-            row.vipClaim->setTouchCallback(handler);
             UiTheme::updateButton69Theme(row.vipClaim);
             LangText::setLangStringById(row.vipClaim->title(), 133);
         }
         if (row.freeClaim)
         {
-            row.freeClaim->setTag(kTagFreeClaim + i);
-            row.freeClaim->setTouchCallback(handler);
             UiTheme::updateButton69Theme(row.freeClaim);
             LangText::setLangStringById(row.freeClaim->title(), 144);
         }
@@ -497,28 +450,9 @@ void LayerMonthlyQuest::onButtonTouched(eng::ui::Widget* widget, eng::ui::TouchE
         claim(tag - kTagFreeClaim, false);
 }
 
-void LayerMonthlyQuest::onCloseTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event)
-{
-    if (!popupButtonFeedback(widget, event) || closing_)
-        return;
-    if (widget->tag() != kTagClose)
-    {
-        playSound("twostoryOnto_htt_zoo");
-        return;
-    }
-    closing_ = true;
-    closePopupLayout(this, timeline_.get(), true);
-}
-
 void LayerMonthlyQuest::close()
 {
-    closing_ = true;
-    timeline_->play(80, 100, false);
-    runAction(
-        eng::seq(eng::delay(1.0f / 3.0f),
-                 eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
-                 eng::removeSelf()));
-    playSound("twostoryOnto_thi_tall");
+    playClose();
     eng::Notifications::instance().post(kIconNotification);
 }
 
@@ -538,20 +472,8 @@ void LayerMonthlyQuest::openRewards()
 void LayerMonthlyQuest::claim(int tier, bool vip)
 {
     eng::Node* host = parent();
-    const Item claimed = claimTier(tier, vip,
-                                   [host, vip](const Item& item)
-                                   {
-                                       LayerRewardItems* popup = host ? LayerRewardItems::create() : nullptr;
-                                       if (!popup)
-                                       {
-                                           GameItemStore::addCount(item.item, item.count);
-                                           return;
-                                       }
-                                       popup->addItem(item.item, item.count);
-                                       host->addChild(popup, vip ? 0 : 3);
-                                       // Paid here, inside the claim's store batch.
-                                       popup->show();
-                                   });
+    const Item claimed =
+        claimTier(tier, vip, [host, vip](const Item& item) { payInRewardPopup(host, {item}, vip ? 0 : 3); });
     updateView();
     if (claimed.item != GameItem::None)
         eng::Notifications::instance().post(kIconNotification);

@@ -5,9 +5,7 @@
 // lists and the reward tables; an instance is the full-screen quest layer.
 
 #include "src/core/GameItem.h"
-
-#include "engine/base/RefCounted.h"
-#include "engine/scene/Node.h"
+#include "src/passes/LayerPassScreen.h"
 
 #include <array>
 #include <functional>
@@ -16,16 +14,11 @@
 namespace eng::ui
 {
 class Button;
-class LayoutRoot;
-class ProgressBar;
-class ScrollPanel;
-class Text;
-class Timeline;
 class Widget;
 enum class TouchEvent;
 } // namespace eng::ui
 
-class LayerMonthlyQuest : public eng::Node
+class LayerMonthlyQuest : public LayerPassScreen
 {
 public:
     static constexpr int kTiers = 30;
@@ -75,13 +68,13 @@ public:
 
     // --- screen ----------------------------------------------------------------------------------
 
+    LayerMonthlyQuest();
     static LayerMonthlyQuest* create();
     bool init() override;
     const char* typeName() const override { return "LayerMonthlyQuest"; }
 
     void updateView();
-    void onButtonTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event);
-    void onCloseTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+    void onButtonTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event) override;
 
     struct TierRow
     {
@@ -95,11 +88,8 @@ public:
         eng::Node* reached = nullptr;
     };
 
-    eng::ui::LayoutRoot* root() const { return root_; }
     eng::Node* progressGroup() const { return progressGroup_; }
-    eng::ui::Text* doneText() const { return doneText_; }
     eng::ui::Button* buyButton() const { return buy_; }
-    eng::ui::ScrollPanel* list() const { return list_; }
     const TierRow& tier(int i) const { return tiers_[size_t(i)]; }
 
 private:
@@ -107,12 +97,7 @@ private:
     void openRewards();
     void claim(int tier, bool vip);
 
-    eng::ui::LayoutRoot* root_ = nullptr;
-    eng::Ptr<eng::ui::Timeline> timeline_;
     eng::Node* progressGroup_ = nullptr;
-    eng::ui::Text* doneText_ = nullptr;
     eng::ui::Button* buy_ = nullptr;
-    eng::ui::ScrollPanel* list_ = nullptr;
     std::array<TierRow, kTiers> tiers_{};
-    bool closing_ = false;
 };
