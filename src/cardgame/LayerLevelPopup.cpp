@@ -1,6 +1,5 @@
 #include "src/cardgame/LayerLevelPopup.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -8,6 +7,7 @@
 #include "src/core/UiTheme.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 
@@ -22,11 +22,8 @@ const char* LayerLevelPopup::layoutForTheme(const ThemedLayouts& layouts, int th
 void LayerLevelPopup::open(const ThemedLayouts& layouts, int openFrom, int openTo)
 {
     playSound("twostoryOnto_pla_unknown");
-    root_ = loadCentredLayout(this, layoutForTheme(layouts, GameConfig::ui_theme));
-    addPopupDim(root_);
-    timeline_ = root_->runTimeline();
-    timeline_->play(openFrom, openTo, false);
-    panel_ = eng::ui::child<eng::Node>(eng::ui::child<eng::Node>(root_, getTableString(41)), getTableString(7));
+    root_ = openCentredLayout(this, layoutForTheme(layouts, GameConfig::ui_theme), timeline_, openFrom, openTo);
+    panel_ = popupPanel(root_);
 }
 
 eng::ui::Button* LayerLevelPopup::wireButton(int entry, int tag)
@@ -41,8 +38,7 @@ eng::ui::Button* LayerLevelPopup::wireButton(int entry, int tag)
 
 void LayerLevelPopup::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 {
-    pressFeedback(widget, event);
-    if (event == eng::ui::TouchEvent::Ended && !closing_)
+    if (popupButtonFeedback(widget, event) && !closing_)
         onButton(widget->tag());
 }
 
@@ -51,9 +47,6 @@ bool LayerLevelPopup::close(int from, int to)
     if (closing_)
         return false;
     closing_ = true;
-    playSound("twostoryOnto_thi_tall");
-    if (timeline_)
-        timeline_->play(from, to, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+    closePopupLayout(this, timeline_.get(), true, from, to);
     return true;
 }

@@ -6,10 +6,10 @@
 #include "src/core/GameUtils.h"
 #include "src/core/LivesManager.h"
 #include "src/core/NodeCoins.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
@@ -22,8 +22,6 @@ namespace
 
 // String-table entries of the popup.
 constexpr int kLayout = 1988;
-constexpr int kPanel = 41;
-constexpr int kInnerPanel = 7;
 constexpr int kCloseButton = 50;
 
 bool isTimedBooster(GameItem item)
@@ -58,19 +56,11 @@ bool LayerBackpack::init()
     if (!Node::init())
         return false;
     playSound("twostoryOnto_pla_unknown");
-    root_ = loadCentredLayout(this, getTableString(kLayout));
-    addPopupDim(root_);
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 20, false);
+    root_ = openCentredLayout(this, getTableString(kLayout), timeline_, 0, 20);
 
-    container_ = eng::ui::child<eng::Node>(eng::ui::child<eng::Node>(root_, getTableString(kPanel)),
-                                           getTableString(kInnerPanel));
+    container_ = popupPanel(root_);
     close_ = eng::ui::child<eng::ui::Button>(container_, getTableString(kCloseButton));
-    if (close_)
-    {
-        close_->setTag(0);
-        close_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); });
-    }
+    bindPopupButtons({{close_, 0}}, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); });
     if (container_)
         addItems();
     return true;
@@ -131,7 +121,5 @@ void LayerBackpack::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
     if (event != eng::ui::TouchEvent::Ended || closing_)
         return;
     closing_ = true;
-    timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
-    playSound("twostoryOnto_thi_tall");
+    closePopupLayout(this, timeline_.get(), true);
 }

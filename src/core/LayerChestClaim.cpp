@@ -30,10 +30,7 @@ bool LayerChestClaim::initClaim(const Config& config)
         return false;
     config_ = config;
     playSound("twostoryOnto_pla_unknown");
-    root_ = loadCentredLayout(this, getTableString(config.layout));
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 30, false);
-    addPopupDim(root_);
+    root_ = openCentredLayout(this, getTableString(config.layout), timeline_, 0, 30);
 
     box_ = child<eng::Node>(child<eng::Node>(root_, getTableString(kPanel)), getTableString(kBox));
     eng::Node* boxAnimation = child<eng::Node>(box_, getTableString(config.boxAnimation));

@@ -7,6 +7,7 @@
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 
@@ -63,10 +64,7 @@ bool LayerChestReward::init()
     using eng::ui::child;
     if (!Node::init())
         return false;
-    root_ = loadCentredLayout(this, getTableString(kLayout));
-    addPopupDim(root_);
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 20, false);
+    root_ = openCentredLayout(this, getTableString(kLayout), timeline_, 0, 20);
 
     eng::Node* panel = child<eng::Node>(root_, getTableString(kPanel));
     button_ = child<eng::ui::Button>(panel, getTableString(kButton));
@@ -234,8 +232,7 @@ void LayerChestReward::open()
 void LayerChestReward::collect()
 {
     button_->setEnabled(false);
-    timeline_->play(300, 320, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+    closePopupLayout(this, timeline_.get(), false, 300, 320);
     const long long coins = coinTotal();
     if (coins > 0)
         NodeCoins::showPaidEffect(parent(), {640, 360}, coinCounterTarget(), int(coins), &heldCoins_);

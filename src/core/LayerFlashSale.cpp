@@ -7,8 +7,6 @@
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 
-#include "engine/actions/Actions.h"
-#include "engine/scene/Notifications.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
@@ -75,9 +73,5 @@ void LayerFlashSale::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event
         return;
     }
     closing_ = true;
-    playSound("twostoryOnto_thi_tall");
-    timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f),
-                       eng::callFunc([] { eng::Notifications::instance().post("check_show_layer"); }),
-                       eng::removeSelf()));
+    closePopupLayout(this, timeline_.get(), true, 80, 100, "check_show_layer");
 }

@@ -9,6 +9,7 @@
 #include "src/core/LangText.h"
 #include "src/core/LayerFreeCoinsReward.h"
 #include "src/core/LayerMessageBox.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
@@ -34,8 +35,6 @@ namespace
 
 // String-table entries of the popup.
 constexpr int kLayout = 3346;
-constexpr int kPanel = 41;
-constexpr int kInnerPanel = 7;
 constexpr int kCloseButton = 50;
 constexpr int kWatchButton = 3352;
 constexpr int kCardArea = 114;
@@ -104,13 +103,10 @@ bool LayerFreeCoins::init()
     if (!Node::init())
         return false;
     playSound("twostoryOnto_cra_equality");
-    root_ = loadCentredLayout(this, getTableString(kLayout));
-    addPopupDim(root_);
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 20, false);
+    root_ = openCentredLayout(this, getTableString(kLayout), timeline_, 0, 20);
 
     using eng::ui::child;
-    eng::Node* panel = child<eng::Node>(child<eng::Node>(root_, getTableString(kPanel)), getTableString(kInnerPanel));
+    eng::Node* panel = popupPanel(root_);
     close_ = child<eng::ui::Button>(panel, getTableString(kCloseButton));
     watch_ = child<eng::ui::Button>(panel, getTableString(kWatchButton));
     watchLabel_ = watch_ ? child<eng::ui::Text>(watch_, "Text") : nullptr;
@@ -128,14 +124,8 @@ bool LayerFreeCoins::init()
     waiting_ = child<eng::Node>(area, getTableString(kWaiting));
     countdown_ = child<eng::ui::Text>(waiting_, getTableString(kCountdown));
 
-    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); };
-    for (auto [button, tag] :
-         {std::pair{close_, kTagClose}, std::pair{watch_, kTagWatch}, std::pair{drawAgain_, kTagDrawAgain}})
-        if (button)
-        {
-            button->setTag(tag);
-            button->setTouchCallback(handler);
-        }
+    bindPopupButtons({{close_, kTagClose}, {watch_, kTagWatch}, {drawAgain_, kTagDrawAgain}},
+                     [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); });
     UiTheme::updateButtonCloseTheme(close_);
     UiTheme::updateButton85Theme(watch_);
     LangText::setLangStringById(watchLabel_, 23);
@@ -266,8 +256,7 @@ void LayerFreeCoins::updateView()
 
 void LayerFreeCoins::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 {
-    pressFeedback(widget, event);
-    if (event != eng::ui::TouchEvent::Ended || closing_)
+    if (!popupButtonFeedback(widget, event) || closing_)
         return;
     switch (widget->tag())
     {
@@ -305,7 +294,5 @@ void LayerFreeCoins::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 void LayerFreeCoins::close()
 {
     closing_ = true;
-    timeline_->play(200, 220, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
-    playSound("twostoryOnto_thi_tall");
+    closePopupLayout(this, timeline_.get(), true, 200, 220);
 }

@@ -30,8 +30,6 @@ constexpr UiTheme::ByTheme kLayouts = {
     "careless/each_parser.csb",
 };
 
-constexpr int kPanel = 41;
-constexpr int kInnerPanel = 7;
 constexpr int kBoardText = 171;
 constexpr int kTitleHolder = 90;
 constexpr int kCellPrefix = 382;
@@ -53,13 +51,10 @@ bool LayerFreeCoinsReward::init()
     if (!Node::init())
         return false;
     playSound("twostoryOnto_cra_equality");
-    root_ = loadCentredLayout(this, layoutForTheme(GameConfig::ui_theme));
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 20, false);
-    addPopupDim(root_);
+    root_ = openCentredLayout(this, layoutForTheme(GameConfig::ui_theme), timeline_, 0, 20);
 
     using eng::ui::child;
-    panel_ = child<eng::Node>(child<eng::Node>(root_, getTableString(kPanel)), getTableString(kInnerPanel));
+    panel_ = popupPanel(root_);
     LangText::setLangStringById(child<eng::ui::Text>(panel_, getTableString(kBoardText)), 27);
     LangText::setLangStringById(child<eng::ui::Text>(child<eng::Node>(panel_, getTableString(kTitleHolder)), "Text"),
                                 26);

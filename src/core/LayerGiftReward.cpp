@@ -49,10 +49,7 @@ bool LayerGiftReward::init()
     if (!Node::init())
         return false;
     playSound("twostoryOnto_pla_unknown");
-    root_ = loadCentredLayout(this, getTableString(kLayout));
-    addPopupDim(root_);
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 0, false);
+    root_ = openCentredLayout(this, getTableString(kLayout), timeline_, 0, 0);
 
     eng::Node* panel = child<eng::Node>(root_, getTableString(kPanel));
     const bool pictureTitle = LangText::getLanguageIndex() == 0;

@@ -6,10 +6,10 @@
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/NodeInboxItem.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -29,8 +29,6 @@ namespace
 {
 
 // String-table entries of the popup's widgets.
-constexpr int kPanel = 41;
-constexpr int kInnerPanel = 7;
 constexpr int kCloseButton = 50;
 constexpr int kTitleHolder = 90;
 constexpr int kEmptyPanel = 1128;
@@ -74,14 +72,10 @@ bool LayerInbox::init()
     if (!Node::init())
         return false;
     playSound("twostoryOnto_pla_unknown");
-    root_ = loadCentredLayout(this, layoutForTheme(GameConfig::ui_theme));
-    addPopupDim(root_);
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 20, false);
+    root_ = openCentredLayout(this, layoutForTheme(GameConfig::ui_theme), timeline_, 0, 20);
 
     using eng::ui::child;
-    eng::Node* outer = child<eng::Node>(root_, getTableString(kPanel));
-    eng::Node* panel = child<eng::Node>(outer, getTableString(kInnerPanel));
+    eng::Node* panel = popupPanel(root_);
     close_ = child<eng::ui::Button>(panel, getTableString(kCloseButton));
     emptyPanel_ = child<eng::Node>(panel, getTableString(kEmptyPanel));
     mailPanel_ = child<eng::Node>(panel, getTableString(kMailPanel));
@@ -106,14 +100,8 @@ bool LayerInbox::init()
         list_->setScrollBarWidth(0);
     }
 
-    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); };
-    for (auto [button, tag] :
-         {std::pair{close_, kTagClose}, std::pair{collect_, kTagCollect}, std::pair{delete_, kTagDelete}})
-        if (button)
-        {
-            button->setTag(tag);
-            button->setTouchCallback(handler);
-        }
+    bindPopupButtons({{close_, kTagClose}, {collect_, kTagCollect}, {delete_, kTagDelete}},
+                     [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); });
 
     if (mails().empty())
         loadMails();
@@ -197,8 +185,7 @@ void LayerInbox::selectMail(int index)
 
 void LayerInbox::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 {
-    pressFeedback(widget, event);
-    if (event != eng::ui::TouchEvent::Ended || closing_)
+    if (!popupButtonFeedback(widget, event) || closing_)
         return;
     switch (widget->tag())
     {
@@ -242,8 +229,6 @@ void LayerInbox::collect()
 void LayerInbox::close()
 {
     closing_ = true;
-    timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
     playSound("twostoryOnto_htt_zoo");
-    playSound("twostoryOnto_thi_tall");
+    closePopupLayout(this, timeline_.get(), true);
 }

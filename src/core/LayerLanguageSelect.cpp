@@ -1,6 +1,5 @@
 #include "src/core/LayerLanguageSelect.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
 #include "engine/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/core/LayoutNames.h"
@@ -79,12 +79,7 @@ bool LayerLanguageSelect::init()
     marker_ = child<eng::Node>(list_, getTableString(kMarker));
 
     const auto handler = [this](eng::ui::Widget* widget, eng::ui::TouchEvent event) { onTouch(widget, event); };
-    for (auto [button, tag] : {std::pair{closeButton, kTagClose}, std::pair{confirm, kTagConfirm}})
-        if (button)
-        {
-            button->setTag(tag);
-            button->setTouchCallback(handler);
-        }
+    bindPopupButtons({{closeButton, kTagClose}, {confirm, kTagConfirm}}, handler);
     if (list_)
         list_->setScrollBarWidth(0);
 
@@ -128,7 +123,7 @@ void LayerLanguageSelect::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent e
     const int tag = widget->tag();
     if (tag == kTagClose || tag == kTagConfirm)
     {
-        close(tag == kTagConfirm);
+        close();
         return;
     }
     if (tag < 2 || tag > kLanguageButtons + 1)
@@ -144,19 +139,9 @@ void LayerLanguageSelect::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent e
     updateTexts();
 }
 
-void LayerLanguageSelect::close(bool confirmed)
+void LayerLanguageSelect::close()
 {
     closing_ = true;
-    if (confirmed)
-    {
-        playSound("twostoryOnto_htt_zoo", false);
-        playSound("twostoryOnto_thi_tall", false);
-    }
-    timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
-    if (!confirmed)
-    {
-        playSound("twostoryOnto_htt_zoo", false);
-        playSound("twostoryOnto_thi_tall", false);
-    }
+    playSound("twostoryOnto_htt_zoo", false);
+    closePopupLayout(this, timeline_.get(), true);
 }

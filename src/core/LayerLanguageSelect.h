@@ -48,7 +48,7 @@ public:
     bool isClosing() const { return closing_; }
 
 private:
-    void close(bool confirmed);
+    void close();
 
     eng::ui::LayoutRoot* root_ = nullptr;
     eng::Ptr<eng::ui::Timeline> timeline_;

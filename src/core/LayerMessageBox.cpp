@@ -1,17 +1,14 @@
 #include "src/core/LayerMessageBox.h"
 
-#include "engine/actions/Actions.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
-#include "src/core/LayoutNames.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 
@@ -19,9 +16,6 @@ namespace
 {
 
 // String-table entries of the popup's widgets.
-constexpr int kBackground = 6;
-constexpr int kPanel = 41;
-constexpr int kInnerPanel = 7;
 constexpr int kCloseButton = 50;
 constexpr int kOkButton = 136;
 constexpr int kTitleHolder = 90;
@@ -54,22 +48,11 @@ bool LayerMessageBox::init()
 bool LayerMessageBox::init(std::string_view layout, int titleId, int messageId, int buttonId, int lines, bool skin)
 {
     using eng::ui::child;
-    root_ = eng::ui::LayoutLoader::load(layout);
-    nameLayoutRoot(this, root_);
-    addChild(root_);
-    root_->setPositionX(root_->positionX() + float(UiTheme::layoutOffsetX()));
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 35, false);
-
-    if (eng::Node* background = child<eng::Node>(root_, getTableString(kBackground)))
-    {
-        const eng::Size size = background->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
-        dim->setScale(1.2f);
-        background->addChild(dim, -1);
-    }
-
-    eng::Node* inner = child<eng::Node>(child<eng::Node>(root_, getTableString(kPanel)), getTableString(kInnerPanel));
+    // No sound here: init() played the opening one.
+    const PopupParts parts = openPopupLayout(this, layout, 0, 35, 170, "");
+    root_ = parts.root;
+    timeline_ = parts.timeline;
+    eng::Node* inner = parts.panel;
     close_ = child<eng::ui::Button>(inner, getTableString(kCloseButton));
     ok_ = child<eng::ui::Button>(inner, getTableString(kOkButton));
     buttonLabel_ = child<eng::ui::Text>(ok_, "Text");
@@ -115,7 +98,5 @@ void LayerMessageBox::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent even
     if (widget != ok_ && widget != close_)
         return;
     closing_ = true;
-    playSound("twostoryOnto_thi_tall", false);
-    timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+    closePopupLayout(this, timeline_.get(), true);
 }

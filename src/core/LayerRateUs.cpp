@@ -6,11 +6,10 @@
 #include "src/core/GameEffects.h"
 #include "src/core/JavaCalls.h"
 #include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 
-#include "engine/actions/Actions.h"
-#include "engine/scene/Notifications.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
@@ -65,13 +64,10 @@ bool LayerRateUs::init()
         return false;
     hasShow = true;
     playSound("twostoryOnto_pla_unknown");
-    root_ = loadCentredLayout(this, layoutForTheme(GameConfig::ui_theme));
-    addPopupDim(root_);
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 20, false);
+    root_ = openCentredLayout(this, layoutForTheme(GameConfig::ui_theme), timeline_, 0, 20);
 
     using eng::ui::child;
-    eng::Node* panel = child<eng::Node>(child<eng::Node>(root_, getTableString(41)), getTableString(7));
+    eng::Node* panel = popupPanel(root_);
     if (panel)
         panel->setScale(1.2f);
     LangText::setLangStringById(child<eng::ui::Text>(child<eng::Node>(panel, getTableString(90)), "Text"), 90);
@@ -80,30 +76,21 @@ bool LayerRateUs::init()
     close_ = child<eng::ui::Button>(panel, getTableString(50));
     rate_ = child<eng::ui::Button>(panel, getTableString(5129));
     later_ = child<eng::ui::Button>(panel, getTableString(5130));
-    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); };
-    for (auto [button, tag] : {std::pair{close_, kTagClose}, std::pair{rate_, kTagRate}, std::pair{later_, kTagLater}})
+    bindPopupButtons({{close_, kTagClose}, {rate_, kTagRate}, {later_, kTagLater}},
+                     [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); });
+    for (eng::ui::Button* button : {rate_, later_})
         if (button)
-        {
-            button->setTag(tag);
-            button->setTouchCallback(handler);
-            if (tag != kTagClose)
-                LangText::setLangStringById(child<eng::ui::Text>(button, "Text"), 93);
-        }
+            LangText::setLangStringById(child<eng::ui::Text>(button, "Text"), 93);
     return true;
 }
 
 void LayerRateUs::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 {
-    pressFeedback(widget, event);
     // Every button closes; only the first release of any of them acts.
-    if (event != eng::ui::TouchEvent::Ended || closing_)
+    if (!popupButtonFeedback(widget, event) || closing_)
         return;
     closing_ = true;
-    timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f),
-                       eng::callFunc([] { eng::Notifications::instance().post("check_show_layer"); }),
-                       eng::removeSelf()));
-    playSound("twostoryOnto_thi_tall");
+    closePopupLayout(this, timeline_.get(), true, 80, 100, "check_show_layer");
     if (widget->tag() == kTagRate)
     {
         eng::KeyValueStore& kv = eng::KeyValueStore::shared();

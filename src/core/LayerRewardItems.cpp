@@ -3,6 +3,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerOpenBoxQuestPass.h"
@@ -23,8 +24,6 @@
 namespace
 {
 constexpr int kLayout = 3323;
-constexpr int kPanel = 41;
-constexpr int kContainer = 7;
 constexpr int kTitle = 90;
 constexpr float kFlightSeconds = 1.0f;
 } // namespace
@@ -40,11 +39,8 @@ bool LayerRewardItems::init()
     if (!Node::init())
         return false;
     playSound("twostoryOnto_fil_modifier");
-    root_ = loadCentredLayout(this, getTableString(kLayout));
-    addPopupDim(root_);
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 0, false);
-    container_ = child<eng::Node>(child<eng::Node>(root_, getTableString(kPanel)), getTableString(kContainer));
+    root_ = openCentredLayout(this, getTableString(kLayout), timeline_, 0, 0);
+    container_ = popupPanel(root_);
 
     eng::Node* title = child<eng::Node>(container_, getTableString(kTitle));
     auto* text = child<eng::ui::Text>(title, "Text");
@@ -196,9 +192,7 @@ void LayerRewardItems::onArrival(size_t index)
     if (index + 1 < rowCells_.size())
         return;
     heldCoins_.release();
-    timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
-    playSound("twostoryOnto_thi_tall");
+    closePopupLayout(this, timeline_.get(), true);
     // The level pass screen that may lie below shows the new state.
     if (eng::Node* host = parent())
         if (auto* pass =

@@ -4,6 +4,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/LayerWatchVideoX2Result.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
@@ -11,7 +12,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Notifications.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
@@ -59,15 +59,12 @@ bool LayerWatchVideoX2::init()
     if (!Node::init())
         return false;
     playSound("twostoryOnto_pla_unknown");
-    root_ = loadCentredLayout(this, getTableString(4368));
-    addPopupDim(root_);
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 305, false);
+    root_ = openCentredLayout(this, getTableString(4368), timeline_, 0, 305);
     eng::Ptr<eng::ui::Timeline> timeline = timeline_;
     runAction(eng::seq(eng::delay(305.0f / 60.0f), eng::callFunc([timeline] { timeline->play(65, 305, true); })));
 
     using eng::ui::child;
-    eng::Node* panel = child<eng::Node>(child<eng::Node>(root_, getTableString(41)), getTableString(7));
+    eng::Node* panel = popupPanel(root_);
     close_ = child<eng::ui::Button>(panel, getTableString(50));
     UiTheme::updateButtonCloseTheme(close_);
     eng::Node* titleImage = child<eng::Node>(panel, getTableString(90));
@@ -86,20 +83,14 @@ bool LayerWatchVideoX2::init()
     if (watch_)
         LangText::setLangString(child<eng::ui::Text>(watch_, getTableString(4379)), LangText::getText(kTextFile, 18));
 
-    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); };
-    for (auto [button, tag] : {std::pair{close_, kTagClose}, std::pair{watch_, kTagWatch}})
-        if (button)
-        {
-            button->setTag(tag);
-            button->setTouchCallback(handler);
-        }
+    bindPopupButtons({{close_, kTagClose}, {watch_, kTagWatch}},
+                     [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); });
     return true;
 }
 
 void LayerWatchVideoX2::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 {
-    pressFeedback(widget, event);
-    if (event != eng::ui::TouchEvent::Ended || closing_)
+    if (!popupButtonFeedback(widget, event) || closing_)
         return;
     if (widget->tag() == kTagWatch)
     {
@@ -111,9 +102,5 @@ void LayerWatchVideoX2::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent eve
     }
     closing_ = true;
     stopAllActions();
-    timeline_->play(400, 420, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f),
-                       eng::callFunc([] { eng::Notifications::instance().post("check_show_layer"); }),
-                       eng::removeSelf()));
-    playSound("twostoryOnto_thi_tall");
+    closePopupLayout(this, timeline_.get(), true, 400, 420, "check_show_layer");
 }

@@ -5,11 +5,11 @@
 #include "src/core/LangText.h"
 #include "src/core/LayerWatchVideoX2.h"
 #include "src/core/NodeCoins.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -41,14 +41,11 @@ bool LayerWatchVideoX2Result::init()
     if (!Node::init())
         return false;
     playSound("twostoryOnto_pla_unknown");
-    root_ = loadCentredLayout(this, layoutForTheme(GameConfig::ui_theme));
-    addPopupDim(root_);
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 20, false);
+    root_ = openCentredLayout(this, layoutForTheme(GameConfig::ui_theme), timeline_, 0, 20);
 
     using eng::ui::child;
     const char* file = LayerWatchVideoX2::kTextFile;
-    eng::Node* panel = child<eng::Node>(child<eng::Node>(root_, getTableString(41)), getTableString(7));
+    eng::Node* panel = popupPanel(root_);
     LangText::setLangString(child<eng::ui::Text>(child<eng::Node>(panel, getTableString(90)), "Text"),
                             LangText::getText(file, 20));
     ok_ = child<eng::ui::Button>(panel, getTableString(136));
@@ -56,12 +53,7 @@ bool LayerWatchVideoX2Result::init()
         LangText::setLangString(child<eng::ui::Text>(ok_, "Text"), LangText::getText(file, 22));
     LangText::setLangString(child<eng::ui::Text>(panel, getTableString(1038)), LangText::getText(file, 21));
     close_ = child<eng::ui::Button>(panel, getTableString(50));
-    for (eng::ui::Button* button : {ok_, close_})
-        if (button)
-        {
-            button->setTag(0);
-            button->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); });
-        }
+    bindPopupButtons({{ok_, 0}, {close_, 0}}, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); });
     return true;
 }
 
@@ -72,9 +64,7 @@ void LayerWatchVideoX2Result::onTouch(eng::ui::Widget* widget, eng::ui::TouchEve
     if (event != eng::ui::TouchEvent::Ended || paid_)
         return;
     paid_ = true;
-    timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
-    playSound("twostoryOnto_thi_tall");
+    closePopupLayout(this, timeline_.get(), true);
     const eng::Vec2 from{float(UiTheme::layoutOffsetX() + 640), 360.0f};
     NodeCoins::showAddEffect(parent(), from, NodeCoins::endPos, kRewardCoins);
 }

@@ -8,6 +8,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Notifications.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -15,12 +17,11 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
 constexpr int kBackground = 6;
-constexpr int kPanel = 41;
-constexpr int kInnerPanel = 7;
 } // namespace
 
 PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, int to)
@@ -54,17 +55,39 @@ PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, 
     }
     parts.timeline = parts.root->runTimeline();
     parts.timeline->play(from, to, false);
-    parts.panel = child<eng::Node>(child<eng::Node>(parts.root, getTableString(kPanel)), getTableString(kInnerPanel));
+    parts.panel = popupPanel(parts.root);
     return parts;
 }
 
 void closePopupLayout(eng::Node* owner, eng::ui::Timeline* timeline, bool sound)
 {
+    closePopupLayout(owner, timeline, sound, 80, 100);
+}
+
+void closePopupLayout(eng::Node* owner, eng::ui::Timeline* timeline, bool sound, int from, int to, const char* notice)
+{
     if (sound)
         playSound("twostoryOnto_thi_tall");
     if (timeline)
-        timeline->play(80, 100, false);
-    owner->runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+        timeline->play(from, to, false);
+    if (notice)
+        owner->runAction(
+            eng::seq(eng::delay(1.0f / 3.0f),
+                     eng::callFunc([name = std::string(notice)] { eng::Notifications::instance().post(name); }),
+                     eng::removeSelf()));
+    else
+        owner->runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+}
+
+void bindPopupButtons(std::initializer_list<std::pair<eng::ui::Button*, int>> buttons,
+                      const std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)>& handler)
+{
+    for (auto [button, tag] : buttons)
+        if (button)
+        {
+            button->setTag(tag);
+            button->setTouchCallback(handler);
+        }
 }
 
 bool popupButtonFeedback(eng::ui::Widget* widget, eng::ui::TouchEvent event)

@@ -1,17 +1,21 @@
 #pragma once
 // The frame every popup of the core shares: its layout shifted onto the design width, a black
-// dimmer behind it, the opening frames, the panel holding its widgets, the button press look and
-// the closing frames.
+// dimmer behind it, the opening frames, the panel holding its widgets, its tagged buttons, the
+// button press look and the closing frames.
 
 #include "engine/base/RefCounted.h"
 
+#include <functional>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace eng
 {
 class Node;
 namespace ui
 {
+class Button;
 class LayoutRoot;
 class Timeline;
 class Widget;
@@ -37,5 +41,11 @@ PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, 
                            std::string_view sound);
 /// Frames 80..100, then owner leaves after 1/3 s; with the closing sound when `sound`.
 void closePopupLayout(eng::Node* owner, eng::ui::Timeline* timeline, bool sound);
+/// The same over frames from..to; `notice`, when given, is posted just before owner leaves.
+void closePopupLayout(eng::Node* owner, eng::ui::Timeline* timeline, bool sound, int from, int to,
+                      const char* notice = nullptr);
+/// Gives each button of the list that is there its tag and `handler` for its touches.
+void bindPopupButtons(std::initializer_list<std::pair<eng::ui::Button*, int>> buttons,
+                      const std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)>& handler);
 /// The press look of every popup button (0.95 and grey while held); true on the acting release.
 bool popupButtonFeedback(eng::ui::Widget* widget, eng::ui::TouchEvent event);

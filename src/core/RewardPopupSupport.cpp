@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Timeline.h"
 #include "engine/ui/Widget.h"
 
 eng::ui::LayoutRoot* loadCentredLayout(eng::Node* popup, std::string_view layout)
@@ -36,6 +37,22 @@ void addPopupDim(eng::Node* root)
     eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
     dim->setScale(1.2f);
     background->addChild(dim, -1);
+}
+
+eng::ui::LayoutRoot* openCentredLayout(eng::Node* popup, std::string_view layout, eng::Ptr<eng::ui::Timeline>& timeline,
+                                       int from, int to)
+{
+    eng::ui::LayoutRoot* root = loadCentredLayout(popup, layout);
+    addPopupDim(root);
+    timeline = root->runTimeline();
+    timeline->play(from, to, false);
+    return root;
+}
+
+eng::Node* popupPanel(eng::Node* root)
+{
+    using eng::ui::child;
+    return child<eng::Node>(child<eng::Node>(root, getTableString(41)), getTableString(7));
 }
 
 eng::Vec2 coinCounterTarget()

@@ -1,9 +1,10 @@
 #pragma once
-// Pieces the reward and chest popups share: the centred layout with its dim layer, the point
-// rewards fly to, the press look of their buttons, and a handle that tells a delayed call whether
-// its popup is still alive.
+// Pieces the core popups share: the centred layout with its dim layer and opening frames, the
+// panel their widgets sit in, the point rewards fly to, the press look of their buttons, and a
+// handle that tells a delayed call whether its popup is still alive.
 
 #include "engine/base/Math.h"
+#include "engine/base/RefCounted.h"
 
 #include <memory>
 #include <string_view>
@@ -14,6 +15,7 @@ class Node;
 namespace ui
 {
 class LayoutRoot;
+class Timeline;
 class Widget;
 enum class TouchEvent;
 } // namespace ui
@@ -23,6 +25,13 @@ enum class TouchEvent;
 eng::ui::LayoutRoot* loadCentredLayout(eng::Node* popup, std::string_view layout);
 /// A black layer of alpha 170 sized to the root's background (string-table entry 6), scaled 1.2.
 void addPopupDim(eng::Node* root);
+/// loadCentredLayout and addPopupDim, then the root's timeline, kept in `timeline`, playing frames
+/// from..to once. The root.
+eng::ui::LayoutRoot* openCentredLayout(eng::Node* popup, std::string_view layout, eng::Ptr<eng::ui::Timeline>& timeline,
+                                       int from, int to);
+/// The panel a popup layout holds its widgets in: string-table entry 41, then entry 7 inside it
+/// (placeholders where the layout has none).
+eng::Node* popupPanel(eng::Node* root);
 /// Where rewards fly: the coin counter of the main map (84 left of it), or the top right corner of
 /// the design size while no counter has been set up.
 eng::Vec2 coinCounterTarget();

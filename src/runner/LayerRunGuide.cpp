@@ -1,10 +1,10 @@
 #include "src/runner/LayerRunGuide.h"
 
 #include "src/core/GameUtils.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
 #include "src/runner/RunNames.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Lookup.h"
@@ -114,6 +114,5 @@ void LayerRunGuide::updateView()
 void LayerRunGuide::close()
 {
     closing_ = true;
-    timeline_->play(80, 100, false);
-    runAction(eng::sequence({eng::delay(1.0f / 3.0f), eng::removeSelf()}).get());
+    closePopupLayout(this, timeline_.get(), false);
 }

@@ -1,13 +1,11 @@
 #include "src/runner/LayerRunQuitLevel.h"
 
 #include "src/cardgame/SceneMain.h"
-#include "src/core/GameEffects.h"
 #include "src/core/PopupLayout.h"
 #include "src/minigames/MiniGamePopup.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
 #include "src/runner/ScenePause.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
@@ -54,11 +52,8 @@ void LayerRunQuitLevel::onButtonTouch(eng::ui::Widget* sender, eng::ui::TouchEve
     if (!popupButtonFeedback(sender, event) || closing_)
         return;
     closing_ = true;
-    if (timeline_)
-        timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
-    if (sender->tag() == kTagQuit)
+    const bool quit = sender->tag() == kTagQuit;
+    closePopupLayout(this, timeline_.get(), !quit);
+    if (quit)
         returnToMap();
-    else
-        playSound("twostoryOnto_thi_tall");
 }

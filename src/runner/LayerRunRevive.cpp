@@ -114,9 +114,7 @@ void LayerRunRevive::close()
     for (eng::ui::Button* b : buttons_)
         if (b)
             b->setEnabled(false);
-    if (timeline_)
-        timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+    closePopupLayout(this, timeline_.get(), false);
 }
 
 void LayerRunRevive::revive()
