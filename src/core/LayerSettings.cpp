@@ -7,10 +7,10 @@
 #include "src/core/LangText.h"
 #include "src/core/LayerInbox.h"
 #include "src/core/LayerLanguageSelect.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Sprite.h"
@@ -30,9 +30,7 @@ int LayerSettings::musicId = -1;
 namespace
 {
 
-// String-table entries of the popup's widgets.
-constexpr int kPanel = 41;
-constexpr int kInnerPanel = 7;
+// String-table entries of the settings layouts' widgets.
 constexpr int kClose = 50;
 constexpr int kSecondClose = 234;
 constexpr int kLanguage = 235;
@@ -99,6 +97,46 @@ void LayerSettings::flipMusic()
         audio.stop(musicId);
 }
 
+LayerSettings::PanelWidgets LayerSettings::findPanelWidgets(eng::Node* panel)
+{
+    using eng::ui::child;
+    PanelWidgets w;
+    w.close = child<eng::ui::Button>(panel, getTableString(kClose));
+    w.close2 = child<eng::ui::Button>(panel, getTableString(kSecondClose));
+    w.close2Text = child<eng::ui::Text>(w.close2, "Text");
+    w.language = child<eng::ui::Button>(panel, getTableString(kLanguage));
+    w.title = child<eng::ui::Text>(child<eng::Node>(panel, getTableString(kTitleHolder)), "Text");
+    w.label = child<eng::ui::Text>(panel, getTableString(kLabel));
+    w.flag = child<eng::Sprite>(panel, getTableString(kFlag));
+    w.sound = child<eng::ui::Button>(panel, getTableString(kSound));
+    w.soundOff = child<eng::Node>(w.sound, getTableString(kOffMark));
+    w.music = child<eng::ui::Button>(panel, getTableString(kMusic));
+    w.musicOff = child<eng::Node>(w.music, getTableString(kOffMark));
+    w.quit = child<eng::ui::Button>(panel, getTableString(kQuitLevel));
+    return w;
+}
+
+void LayerSettings::showPanelState(const PanelWidgets& widgets)
+{
+    LangText::setLangStringById(widgets.title, 29);
+    LangText::setLangStringById(widgets.label, 30);
+    LangText::setLangStringById(widgets.close2Text, 31);
+    if (widgets.soundOff)
+        widgets.soundOff->setVisible(kv().getInt(kSoundKey, 0) != 0);
+    if (widgets.musicOff)
+        widgets.musicOff->setVisible(kv().getInt(kMusicKey, 0) != 0);
+    if (widgets.flag)
+        widgets.flag->setFrame("device/decision/menu_bg13_ui_" + std::to_string(LangText::languageSlot() + 1) + ".png");
+}
+
+void LayerSettings::openLanguagePicker(eng::Node* popup)
+{
+    playSound("twostoryOnto_htt_zoo");
+    if (!popup->childByName(LayerLanguageSelect::kName))
+        if (LayerLanguageSelect* picker = LayerLanguageSelect::create())
+            popup->addChild(picker, 0, LayerLanguageSelect::kName);
+}
+
 LayerSettings* LayerSettings::create()
 {
     return eng::makeObject<LayerSettings>();
@@ -119,41 +157,26 @@ bool LayerSettings::init()
     if (!Node::init())
         return false;
     playSound("twostoryOnto_pla_unknown");
-    root_ = loadCentredLayout(this, layoutForTheme(GameConfig::ui_theme));
-    addPopupDim(root_);
-    timeline_ = root_->runTimeline();
-    timeline_->play(0, 20, false);
+    root_ = openCentredLayout(this, layoutForTheme(GameConfig::ui_theme), timeline_, 0, 20);
 
     using eng::ui::child;
-    eng::Node* panel = child<eng::Node>(child<eng::Node>(root_, getTableString(kPanel)), getTableString(kInnerPanel));
+    eng::Node* panel = popupPanel(root_);
     if (panel)
         panel->setScale(1.2f);
-    close_ = child<eng::ui::Button>(panel, getTableString(kClose));
-    close2_ = child<eng::ui::Button>(panel, getTableString(kSecondClose));
-    close2Text_ = close2_ ? child<eng::ui::Text>(close2_, "Text") : nullptr;
-    language_ = child<eng::ui::Button>(panel, getTableString(kLanguage));
-    titleText_ = child<eng::ui::Text>(child<eng::Node>(panel, getTableString(kTitleHolder)), "Text");
-    label_ = child<eng::ui::Text>(panel, getTableString(kLabel));
-    flag_ = child<eng::Sprite>(panel, getTableString(kFlag));
-    sound_ = child<eng::ui::Button>(panel, getTableString(kSound));
-    soundOff_ = sound_ ? child<eng::Node>(sound_, getTableString(kOffMark)) : nullptr;
-    music_ = child<eng::ui::Button>(panel, getTableString(kMusic));
-    musicOff_ = music_ ? child<eng::Node>(music_, getTableString(kOffMark)) : nullptr;
-    quit_ = child<eng::ui::Button>(panel, getTableString(kQuitLevel));
+    widgets_ = findPanelWidgets(panel);
     inbox_ = child<eng::ui::Button>(panel, getTableString(kInbox));
-    badge_ = inbox_ ? child<eng::Node>(inbox_, getTableString(kBadge)) : nullptr;
-    badgeText_ = badge_ ? child<eng::ui::Text>(badge_, "Text") : nullptr;
+    badge_ = child<eng::Node>(inbox_, getTableString(kBadge));
+    badgeText_ = child<eng::ui::Text>(badge_, "Text");
 
-    const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); };
-    for (auto [button, tag] :
-         {std::pair{close_, kTagClose}, std::pair{close2_, kTagClose}, std::pair{language_, kTagLanguage},
-          std::pair{sound_, kTagSound}, std::pair{music_, kTagMusic}, std::pair{quit_, kTagQuitLevel},
-          std::pair{inbox_, kTagInbox}})
-        if (button)
-        {
-            button->setTag(tag);
-            button->setTouchCallback(handler);
-        }
+    const PanelWidgets& w = widgets_;
+    bindPopupButtons({{w.close, kTagClose},
+                      {w.close2, kTagClose},
+                      {w.language, kTagLanguage},
+                      {w.sound, kTagSound},
+                      {w.music, kTagMusic},
+                      {w.quit, kTagQuitLevel},
+                      {inbox_, kTagInbox}},
+                     [this](eng::ui::Widget* widget, eng::ui::TouchEvent event) { onTouch(widget, event); });
 
     refresh();
     eng::Notifications& notifications = eng::Notifications::instance();
@@ -172,8 +195,8 @@ void LayerSettings::refresh()
     const bool inLevel = type != 0;
     if (inbox_)
         inbox_->setVisible(!inLevel);
-    if (quit_)
-        quit_->setVisible(inLevel);
+    if (widgets_.quit)
+        widgets_.quit->setVisible(inLevel);
     if (!inLevel)
     {
         const int unread = LayerInbox::getUnreadCount();
@@ -182,21 +205,17 @@ void LayerSettings::refresh()
         if (badgeText_)
             badgeText_->setText(std::to_string(unread));
     }
-    LangText::setLangStringById(titleText_, 29);
-    LangText::setLangStringById(label_, 30);
-    LangText::setLangStringById(close2Text_, 31);
-    if (soundOff_)
-        soundOff_->setVisible(kv().getInt(kSoundKey, 0) != 0);
-    if (musicOff_)
-        musicOff_->setVisible(kv().getInt(kMusicKey, 0) != 0);
-    if (auto* flag = dynamic_cast<eng::Sprite*>(flag_))
-        flag->setFrame("device/decision/menu_bg13_ui_" + std::to_string(LangText::languageSlot() + 1) + ".png");
+    showPanelState(widgets_);
+}
+
+eng::Node* LayerSettings::flag() const
+{
+    return widgets_.flag;
 }
 
 void LayerSettings::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 {
-    pressFeedback(widget, event);
-    if (event != eng::ui::TouchEvent::Ended || closing_)
+    if (!popupButtonFeedback(widget, event) || closing_)
         return;
     switch (widget->tag())
     {
@@ -205,10 +224,7 @@ void LayerSettings::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
         playSound("twostoryOnto_htt_zoo");
         return;
     case kTagLanguage:
-        playSound("twostoryOnto_htt_zoo");
-        if (!childByName(LayerLanguageSelect::kName))
-            if (LayerLanguageSelect* picker = LayerLanguageSelect::create())
-                addChild(picker, 0, LayerLanguageSelect::kName);
+        openLanguagePicker(this);
         return;
     case kTagSound:
         playSound("twostoryOnto_htt_zoo");
@@ -244,11 +260,8 @@ void LayerSettings::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 void LayerSettings::close()
 {
     closing_ = true;
-    if (close_)
-        close_->setEnabled(false);
-    if (close2_)
-        close2_->setEnabled(false);
-    timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
-    playSound("twostoryOnto_thi_tall");
+    for (eng::ui::Button* button : {widgets_.close, widgets_.close2})
+        if (button)
+            button->setEnabled(false);
+    closePopupLayout(this, timeline_.get(), true);
 }

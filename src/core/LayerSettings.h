@@ -6,6 +6,10 @@
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
 
+namespace eng
+{
+class Sprite;
+}
 namespace eng::ui
 {
 class Button;
@@ -47,6 +51,30 @@ public:
     /// Unmuting starts the music; muting stops it (all audio while none was started).
     static void flipMusic();
 
+    /// The widgets of the settings layouts' panel that this popup and the runner's pause menu share.
+    struct PanelWidgets
+    {
+        eng::ui::Button* close = nullptr;
+        eng::ui::Button* close2 = nullptr;
+        eng::ui::Text* close2Text = nullptr;
+        eng::ui::Button* language = nullptr;
+        eng::ui::Text* title = nullptr;
+        eng::ui::Text* label = nullptr;
+        eng::Sprite* flag = nullptr;
+        eng::ui::Button* sound = nullptr;
+        eng::Node* soundOff = nullptr;
+        eng::ui::Button* music = nullptr;
+        eng::Node* musicOff = nullptr;
+        eng::ui::Button* quit = nullptr;
+    };
+    /// Looks them up under panel, in the order above (placeholders where the layout has none).
+    static PanelWidgets findPanelWidgets(eng::Node* panel);
+    /// The title, label and second close texts, the off marks of the stored sound and music
+    /// switches, and the flag of the language in use.
+    static void showPanelState(const PanelWidgets& widgets);
+    /// The tap sound, then the language picker on popup unless one is open there.
+    static void openLanguagePicker(eng::Node* popup);
+
     static LayerSettings* create();
     bool init() override;
     ~LayerSettings() override;
@@ -56,37 +84,26 @@ public:
     void refresh();
     void onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event);
 
-    eng::ui::Button* closeButton() const { return close_; }
-    eng::ui::Button* secondCloseButton() const { return close2_; }
-    eng::ui::Button* languageButton() const { return language_; }
-    eng::ui::Button* soundButton() const { return sound_; }
-    eng::ui::Button* musicButton() const { return music_; }
-    eng::ui::Button* quitLevelButton() const { return quit_; }
+    eng::ui::Button* closeButton() const { return widgets_.close; }
+    eng::ui::Button* secondCloseButton() const { return widgets_.close2; }
+    eng::ui::Button* languageButton() const { return widgets_.language; }
+    eng::ui::Button* soundButton() const { return widgets_.sound; }
+    eng::ui::Button* musicButton() const { return widgets_.music; }
+    eng::ui::Button* quitLevelButton() const { return widgets_.quit; }
     eng::ui::Button* inboxButton() const { return inbox_; }
-    eng::Node* soundOffMark() const { return soundOff_; }
-    eng::Node* musicOffMark() const { return musicOff_; }
+    eng::Node* soundOffMark() const { return widgets_.soundOff; }
+    eng::Node* musicOffMark() const { return widgets_.musicOff; }
     eng::Node* inboxBadge() const { return badge_; }
     eng::ui::Text* inboxBadgeText() const { return badgeText_; }
-    eng::Node* flag() const { return flag_; }
-    eng::ui::Text* label() const { return label_; }
+    eng::Node* flag() const;
+    eng::ui::Text* label() const { return widgets_.label; }
 
 private:
     void close();
 
     eng::ui::LayoutRoot* root_ = nullptr;
     eng::Ptr<eng::ui::Timeline> timeline_;
-    eng::ui::Button* close_ = nullptr;
-    eng::ui::Button* close2_ = nullptr;
-    eng::ui::Text* close2Text_ = nullptr;
-    eng::ui::Button* language_ = nullptr;
-    eng::ui::Text* titleText_ = nullptr;
-    eng::ui::Text* label_ = nullptr;
-    eng::Node* flag_ = nullptr;
-    eng::ui::Button* sound_ = nullptr;
-    eng::Node* soundOff_ = nullptr;
-    eng::ui::Button* music_ = nullptr;
-    eng::Node* musicOff_ = nullptr;
-    eng::ui::Button* quit_ = nullptr;
+    PanelWidgets widgets_;
     eng::ui::Button* inbox_ = nullptr;
     eng::Node* badge_ = nullptr;
     eng::ui::Text* badgeText_ = nullptr;

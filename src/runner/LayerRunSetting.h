@@ -7,14 +7,9 @@
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
 
-namespace eng
-{
-class Sprite;
-}
 namespace eng::ui
 {
 class Button;
-class Text;
 class Timeline;
 class Widget;
 enum class TouchEvent;
@@ -46,22 +41,11 @@ public:
     void updateView();
     void onButtonTouch(eng::ui::Widget* sender, eng::ui::TouchEvent event);
     eng::ui::Button* button(int tag) const;
-    eng::Node* soundOffMark() const { return soundOff_; }
-    eng::Node* musicOffMark() const { return musicOff_; }
+    eng::Node* soundOffMark() const { return widgets_.soundOff; }
+    eng::Node* musicOffMark() const { return widgets_.musicOff; }
 
 private:
     eng::Ptr<eng::ui::Timeline> timeline_;
-    eng::ui::Button* close_ = nullptr;
-    eng::ui::Button* close2_ = nullptr;
-    eng::ui::Button* language_ = nullptr;
-    eng::ui::Button* sound_ = nullptr;
-    eng::ui::Button* music_ = nullptr;
-    eng::ui::Button* quit_ = nullptr;
-    eng::Node* soundOff_ = nullptr;
-    eng::Node* musicOff_ = nullptr;
-    eng::ui::Text* title_ = nullptr;
-    eng::ui::Text* label_ = nullptr;
-    eng::ui::Text* close2Text_ = nullptr;
-    eng::Sprite* flag_ = nullptr;
+    LayerSettings::PanelWidgets widgets_;
     bool closing_ = false;
 };

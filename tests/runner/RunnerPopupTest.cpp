@@ -1,13 +1,15 @@
 // The runner's popups on the stepped stage over the real store: the revive offer's prices and its
 // one charge, the result's payment once (also after a late video report) and its way back to one
-// main scene, the banana counter's fly-in paying exactly its amount, the HUD's pause settings and
-// the quit from them, and the guides.
+// main scene, the banana counter's fly-in paying exactly its amount, the HUD's pause settings (their
+// switches, language pick and closing) and the quit from them, and the guides.
 
 #include "tests/runner/RunnerTest.h"
 
 #include "src/cardgame/SceneMain.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
+#include "src/core/LayerLanguageSelect.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
@@ -26,6 +28,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/RenderTarget.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -325,6 +328,46 @@ TEST_F(RunnerPopupTest, ClosingTheSettingsResumesTheRun)
     stepFrames(2);
     EXPECT_EQ(stage().runningScene(), run);
     EXPECT_EQ(stage().sceneStackDepth(), 1u);
+}
+
+TEST_F(RunnerPopupTest, ThePauseSettingsShowTheStoredSwitchesRelabelOnALanguagePickAndCloseByEitherButton)
+{
+    LangText::setLanguageIndex(0);
+    store().setInt("sound", 1);
+    startRun();
+    SceneRunnerGame* run = runScene();
+    tapNode(run->hud()->settingsButton());
+    stepFrames(1);
+    auto* setting = dynamic_cast<LayerRunSetting*>(stage().runningScene()->childByName(ScenePause::kLayerName));
+    ASSERT_NE(setting, nullptr);
+    EXPECT_TRUE(setting->soundOffMark()->isVisible());
+    EXPECT_FALSE(setting->musicOffMark()->isVisible());
+    auto* flag = dynamic_cast<eng::Sprite*>(setting->seekByName(getTableString(238)));
+    ASSERT_NE(flag, nullptr);
+    const auto flagFrame = [](int slot) { return "device/decision/menu_bg13_ui_" + std::to_string(slot + 1) + ".png"; };
+    EXPECT_EQ(flag->frameName(), flagFrame(LangText::languageSlot()));
+
+    // The picker opens on the pause menu, and a pick there re-flags the menu.
+    tapNode(setting->button(LayerRunSetting::kTagLanguage));
+    stepFrames(1);
+    auto* picker = dynamic_cast<LayerLanguageSelect*>(setting->childByName(LayerLanguageSelect::kName));
+    ASSERT_NE(picker, nullptr);
+    const int slot = 4;
+    picker->onTouch(picker->languageButton(slot + 1), eng::ui::TouchEvent::Ended);
+    EXPECT_EQ(flag->frameName(), flagFrame(slot));
+    auto* confirm = dynamic_cast<eng::ui::Button*>(picker->seekByName(getTableString(2714)));
+    ASSERT_NE(confirm, nullptr);
+    picker->onTouch(confirm, eng::ui::TouchEvent::Ended);
+    stepSeconds(0.4);
+    EXPECT_EQ(setting->childByName(LayerLanguageSelect::kName), nullptr);
+
+    // The second close button resumes the run like the first.
+    auto* secondClose = dynamic_cast<eng::ui::Button*>(setting->seekByName(getTableString(234)));
+    ASSERT_NE(secondClose, nullptr);
+    tapNode(secondClose);
+    stepFrames(2);
+    EXPECT_EQ(stage().runningScene(), run);
+    LangText::setLanguageIndex(0);
 }
 
 TEST_F(RunnerPopupTest, TheTapGuideOpensAfterASecondOnLevelOneAndThreeTapsCloseIt)
