@@ -11,7 +11,6 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Text.h"
 
-
 namespace
 {
 using D = LayerDecorateHomeEvent;

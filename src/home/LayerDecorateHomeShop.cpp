@@ -181,12 +181,13 @@ void LayerDecorateHomeShop::claimChest(int chest)
     }
     decorate_home::flyPaid(host, items, from, 0.2f, 0.5f);
     if (both)
-        runAction(eng::seq(eng::delay(kCloseBack), eng::callFunc(
-                                                      [this]
-                                                      {
-                                                          if (timeline_)
-                                                              timeline_->play(150, 173, false);
-                                                      }),
+        runAction(eng::seq(eng::delay(kCloseBack),
+                           eng::callFunc(
+                               [this]
+                               {
+                                   if (timeline_)
+                                       timeline_->play(150, 173, false);
+                               }),
                            eng::delay(kRelock),
                            eng::callFunc(
                                [this]
@@ -196,9 +197,9 @@ void LayerDecorateHomeShop::claimChest(int chest)
                                        timeline_->play(173, 196, false);
                                })));
     runAction(eng::seq(eng::delay(both ? kCloseBackAfterBoth : kCloseBack), eng::callFunc(
-                                                             [this]
-                                                             {
-                                                                 buttons_[0]->setEnabled(true);
-                                                                 refreshOthers(parent());
-                                                             })));
+                                                                                [this]
+                                                                                {
+                                                                                    buttons_[0]->setEnabled(true);
+                                                                                    refreshOthers(parent());
+                                                                                })));
 }

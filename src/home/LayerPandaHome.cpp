@@ -210,11 +210,8 @@ bool LayerPandaHome::init()
     busy_ = true;
     updateView();
 
-    eng::Notifications::instance().addObserver(this, kShopNotice,
-                                               [this]
-                                               {
-                                                   addPopupOnce(kShopEntry, [] { return LayerPandaHomeShop::create(); });
-                                               });
+    eng::Notifications::instance().addObserver(
+        this, kShopNotice, [this] { addPopupOnce(kShopEntry, [] { return LayerPandaHomeShop::create(); }); });
     listener_ = eng::TouchListener::create();
     listener_->swallows = true;
     listener_->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
@@ -347,7 +344,8 @@ void LayerPandaHome::buildBoard()
         busy_ = true;
         built_ = false;
         picture_->setFrame(boardFrame(0));
-        runAfterDelay(this, [this] { resumeFind(); }, 0.0f);
+        runAfterDelay(
+            this, [this] { resumeFind(); }, 0.0f);
         return;
     }
     picture_->setFrame(boardFrame(p));
@@ -393,7 +391,8 @@ void LayerPandaHome::showChapterRewards(int chapter)
         eng::Node* slot = chapterSlots_[size_t(i)];
         slot->removeAllChildren();
         const int item = chapterRewardItems[size_t(c * 4 + i)];
-        eng::Node* icon = GameItemStore::getNode(toGameItem(item), chapterRewardItemsCounts[size_t(c * 4 + i)], 18, false);
+        eng::Node* icon =
+            GameItemStore::getNode(toGameItem(item), chapterRewardItemsCounts[size_t(c * 4 + i)], 18, false);
         if (!icon)
             continue;
         icon->setScale(0.42f);
@@ -426,8 +425,7 @@ void LayerPandaHome::tryShowChapterGuide()
 void LayerPandaHome::resumeFind()
 {
     const FindRecord find = getFind();
-    ENG_LOGI("panda home: a find left at stage %d (picture index %d) carries on", int(find.stage),
-             getPicturesFound());
+    ENG_LOGI("panda home: a find left at stage %d (picture index %d) carries on", int(find.stage), getPicturesFound());
     switch (find.stage)
     {
     case FindStage::Found:
@@ -622,12 +620,12 @@ void LayerPandaHome::flyFoundPicture()
     const eng::Vec2 target{offset() + 1000, 282};
     const float t = std::hypot(target.x - q.x, target.y - q.y) / 460.0f;
     copy->runAction(eng::seq(eng::spawn(eng::jumpTo(t, target, 120, 1), eng::scaleTo(t, 0.35f)), eng::hide(),
-                             eng::delay(0.5f), eng::callFunc(
-                                                   [this]
-                                                   {
-                                                       bCollectBlock = true;
-                                                       addPopupOnce(kAlbumEntry,
-                                                                    [] { return LayerPandaHomeAlbum::create(); });
-                                                   }),
+                             eng::delay(0.5f),
+                             eng::callFunc(
+                                 [this]
+                                 {
+                                     bCollectBlock = true;
+                                     addPopupOnce(kAlbumEntry, [] { return LayerPandaHomeAlbum::create(); });
+                                 }),
                              eng::removeSelf()));
 }

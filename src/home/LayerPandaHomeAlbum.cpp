@@ -114,11 +114,11 @@ bool LayerPandaHomeAlbum::init()
     image->setScale(0.2f);
     const float d = std::hypot(to.x, to.y);
     eng::Ptr<LayerPandaHomeAlbum> self(this);
-    image->runAction(eng::seq(eng::delay(0.667f), eng::show(), eng::callFunc([] { playSound("twostoryOnto_old_scheme"); }),
-                              eng::scaleTo(0.2f, 1.1f), eng::scaleTo(0.1f, 0.9f), eng::scaleTo(0.083f, 1.05f),
-                              eng::scaleTo(0.05f, 0.95f), eng::scaleTo(0.033f, 1.02f), eng::scaleTo(0.033f, 1.0f),
-                              eng::jumpTo(d / 450.0f, to, 120, 1), eng::hide(),
-                              eng::callFunc([self, n, changed] { self->reveal(n, changed); })));
+    image->runAction(eng::seq(
+        eng::delay(0.667f), eng::show(), eng::callFunc([] { playSound("twostoryOnto_old_scheme"); }),
+        eng::scaleTo(0.2f, 1.1f), eng::scaleTo(0.1f, 0.9f), eng::scaleTo(0.083f, 1.05f), eng::scaleTo(0.05f, 0.95f),
+        eng::scaleTo(0.033f, 1.02f), eng::scaleTo(0.033f, 1.0f), eng::jumpTo(d / 450.0f, to, 120, 1), eng::hide(),
+        eng::callFunc([self, n, changed] { self->reveal(n, changed); })));
     mask->runAction(eng::seq(eng::delay(d / 450.0f + 1.467f), eng::show()));
     return true;
 }
@@ -141,27 +141,26 @@ void LayerPandaHomeAlbum::reveal(int n, bool changed)
     eng::Node* s = slots_[size_t(n - 1)];
     eng::Node* block = eng::ui::child<eng::Node>(s, "block");
     eng::Ptr<LayerPandaHomeAlbum> self(this);
-    block->runAction(eng::seq(
-        eng::show(), eng::scaleTo(1.0f / 6.0f, 0.8f), eng::callFunc(
-                                                          [s, block]
-                                                          {
-                                                              playSound("twostoryOnto_loc_secondhand");
-                                                              // Frames 0..80, gone after 1.333 s.
-                                                              playCsbEffect(s, getTableString(1304),
-                                                                            block->position(), 80, 0);
-                                                          }),
-        eng::delay(1.0f / 12.0f), eng::scaleTo(1.0f / 6.0f, 1.0f), eng::delay(0.667f),
-        eng::callFunc(
-            [self, n, changed]
-            {
-                self->count_->setText(std::to_string(P::getAlbumCount()) + "/30");
-                self->close_->setEnabled(true);
-                if (n == 14 || n == 30)
-                    self->showSlotLook(n);
-                if (changed)
-                    addPandaPopupOnce(self.get(), LayerPandaHomeChapterReward::kNameEntry,
-                                      [] { return LayerPandaHomeChapterReward::create(); });
-            })));
+    block->runAction(eng::seq(eng::show(), eng::scaleTo(1.0f / 6.0f, 0.8f),
+                              eng::callFunc(
+                                  [s, block]
+                                  {
+                                      playSound("twostoryOnto_loc_secondhand");
+                                      // Frames 0..80, gone after 1.333 s.
+                                      playCsbEffect(s, getTableString(1304), block->position(), 80, 0);
+                                  }),
+                              eng::delay(1.0f / 12.0f), eng::scaleTo(1.0f / 6.0f, 1.0f), eng::delay(0.667f),
+                              eng::callFunc(
+                                  [self, n, changed]
+                                  {
+                                      self->count_->setText(std::to_string(P::getAlbumCount()) + "/30");
+                                      self->close_->setEnabled(true);
+                                      if (n == 14 || n == 30)
+                                          self->showSlotLook(n);
+                                      if (changed)
+                                          addPandaPopupOnce(self.get(), LayerPandaHomeChapterReward::kNameEntry,
+                                                            [] { return LayerPandaHomeChapterReward::create(); });
+                                  })));
 }
 
 void LayerPandaHomeAlbum::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)

@@ -64,7 +64,8 @@ bool LayerPandaHomeChapterReward::init()
     UiTheme::updateButton85Theme(collect_);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(collect_, "Text"), 144);
     collect_->setEnabled(false);
-    runAfterDelay(this, [this] { collect_->setEnabled(true); }, 1.0f / 3.0f);
+    runAfterDelay(
+        this, [this] { collect_->setEnabled(true); }, 1.0f / 3.0f);
     return true;
 }
 
@@ -105,8 +106,7 @@ void LayerPandaHomeChapterReward::onButton(eng::ui::Widget* widget, eng::ui::Tou
         eng::Ptr<LayerPandaHomeChapterReward> self(this);
         runAfterDelay(
             this,
-            [self, host, reward, from]
-            {
+            [self, host, reward, from] {
                 GameItemStore::flyPaidItemEffect(reward.item, host, from, kTarget, reward.count, 0.6f, false,
                                                  &self->heldCoins_);
             },
@@ -120,18 +120,19 @@ void LayerPandaHomeChapterReward::onButton(eng::ui::Widget* widget, eng::ui::Tou
                                playSound("twostoryOnto_thi_tall");
                                self->parts_.timeline->play(80, 100, false);
                            }),
-                       eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                    [self]
-                                                    {
-                                                        if (!self->last_)
-                                                        {
-                                                            bCongratsWin = true;
-                                                            addPandaPopupOnce(self.get(), LayerPandaHomeRewards::kNameEntry,
-                                                                              [] { return LayerPandaHomeRewards::create(); });
-                                                        }
-                                                        else
-                                                            addPandaPopupOnce(self.get(), LayerPandaHomeFoundAll::kNameEntry,
-                                                                              [] { return LayerPandaHomeFoundAll::create(); });
-                                                    }),
+                       eng::delay(1.0f / 3.0f),
+                       eng::callFunc(
+                           [self]
+                           {
+                               if (!self->last_)
+                               {
+                                   bCongratsWin = true;
+                                   addPandaPopupOnce(self.get(), LayerPandaHomeRewards::kNameEntry,
+                                                     [] { return LayerPandaHomeRewards::create(); });
+                               }
+                               else
+                                   addPandaPopupOnce(self.get(), LayerPandaHomeFoundAll::kNameEntry,
+                                                     [] { return LayerPandaHomeFoundAll::create(); });
+                           }),
                        eng::removeSelf()));
 }

@@ -103,11 +103,11 @@ void LayerPandaHomeFoundAllWon::onButton(eng::ui::Widget* widget, eng::ui::Touch
                                playSound("twostoryOnto_thi_tall");
                                self->parts_.timeline->play(80, 100, false);
                            }),
-                       eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                    [self]
-                                                    {
-                                                        addPandaPopupOnce(self.get(), LayerPandaHomeRestart::kNameEntry,
-                                                                          [] { return LayerPandaHomeRestart::create(); });
-                                                    }),
+                       eng::delay(1.0f / 3.0f),
+                       eng::callFunc(
+                           [self] {
+                               addPandaPopupOnce(self.get(), LayerPandaHomeRestart::kNameEntry,
+                                                 [] { return LayerPandaHomeRestart::create(); });
+                           }),
                        eng::removeSelf()));
 }

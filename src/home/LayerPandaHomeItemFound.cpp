@@ -89,7 +89,8 @@ void LayerPandaHomeItemFound::countUp(int start)
     coins_->setText(LangText::formatThousands(start));
     coins_->setTag(0);
     for (int b = 1; b <= 12; ++b)
-        runAfterDelay(this, [this, start, b] { countStep(start, b); }, float(b) / 15.0f);
+        runAfterDelay(
+            this, [this, start, b] { countStep(start, b); }, float(b) / 15.0f);
 }
 
 void LayerPandaHomeItemFound::countStep(int start, int b)
@@ -119,12 +120,13 @@ void LayerPandaHomeItemFound::countStep(int start, int b)
                                eng::show(), eng::scaleTo(0.233f, 1.1f), eng::delay(0.1f), eng::scaleTo(0.167f, 1.0f),
                                eng::delay(0.833f), eng::jumpTo(0.75f, {30, -98}, 120, 1),
                                eng::callFunc([self] { self->celebrate(); }), eng::delay(0.117f), eng::hide(),
-                               eng::delay(0.25f), eng::callFunc(
-                                                      [self]
-                                                      {
-                                                          playSound("twostoryOnto_glo_ski");
-                                                          self->countUp(self->base_);
-                                                      })));
+                               eng::delay(0.25f),
+                               eng::callFunc(
+                                   [self]
+                                   {
+                                       playSound("twostoryOnto_glo_ski");
+                                       self->countUp(self->base_);
+                                   })));
 }
 
 void LayerPandaHomeItemFound::celebrate()
@@ -162,12 +164,12 @@ void LayerPandaHomeItemFound::onButton(eng::ui::Widget* widget, eng::ui::TouchEv
                                playSound("twostoryOnto_thi_tall");
                                self->parts_.timeline->play(180, 204, false);
                            }),
-                       eng::delay(0.4f), eng::hide(), eng::delay(0.1f), eng::callFunc(
-                                                                            [self]
-                                                                            {
-                                                                                if (LayerPandaHome* board =
-                                                                                        pandaBoard(self.get()))
-                                                                                    board->flyFoundPicture();
-                                                                            }),
+                       eng::delay(0.4f), eng::hide(), eng::delay(0.1f),
+                       eng::callFunc(
+                           [self]
+                           {
+                               if (LayerPandaHome* board = pandaBoard(self.get()))
+                                   board->flyFoundPicture();
+                           }),
                        eng::removeSelf()));
 }

@@ -54,12 +54,13 @@ void LayerPandaHomeFoundAll::onButton(eng::ui::Widget* widget, eng::ui::TouchEve
     button_->setEnabled(false);
     parts_.timeline->play(80, 100, false);
     eng::Ptr<LayerPandaHomeFoundAll> self(this);
-    runAction(eng::seq(eng::delay(0.267f), eng::callFunc(
-                                               [self]
-                                               {
-                                                   addPandaPopupOnce(self.get(), LayerPandaHomeFoundAllWon::kNameEntry,
-                                                                     [] { return LayerPandaHomeFoundAllWon::create(); });
-                                               }),
+    runAction(eng::seq(eng::delay(0.267f),
+                       eng::callFunc(
+                           [self]
+                           {
+                               addPandaPopupOnce(self.get(), LayerPandaHomeFoundAllWon::kNameEntry,
+                                                 [] { return LayerPandaHomeFoundAllWon::create(); });
+                           }),
                        eng::removeSelf()));
 }
 
@@ -85,13 +86,14 @@ void LayerPandaHomeRestart::onButton(eng::ui::Widget* widget, eng::ui::TouchEven
     button_->setEnabled(false);
     parts_.timeline->play(80, 100, false);
     eng::Ptr<LayerPandaHomeRestart> self(this);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                    [self]
-                                                    {
-                                                        if (auto* album = dynamic_cast<LayerPandaHomeAlbum*>(
-                                                                pandaSibling(self.get(), LayerPandaHomeAlbum::kNameEntry)))
-                                                            album->close();
-                                                    }),
+    runAction(eng::seq(eng::delay(1.0f / 3.0f),
+                       eng::callFunc(
+                           [self]
+                           {
+                               if (auto* album = dynamic_cast<LayerPandaHomeAlbum*>(
+                                       pandaSibling(self.get(), LayerPandaHomeAlbum::kNameEntry)))
+                                   album->close();
+                           }),
                        eng::removeSelf()));
 }
 

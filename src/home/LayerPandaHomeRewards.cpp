@@ -128,14 +128,15 @@ bool LayerPandaHomeRewards::init()
                                if (chapter >= 0 && chapter < 4 && self->states_[size_t(chapter)])
                                    self->states_[size_t(chapter)]->play(70, 128, false);
                            }),
-                       eng::delay(0.833f), eng::callFunc(
-                                               [self, congrats]
-                                               {
-                                                   if (!congrats)
-                                                       return;
-                                                   LayerPandaHomeChapterReward::bCongratsWin = false;
-                                                   self->buttons_[0]->setEnabled(true);
-                                               })));
+                       eng::delay(0.833f),
+                       eng::callFunc(
+                           [self, congrats]
+                           {
+                               if (!congrats)
+                                   return;
+                               LayerPandaHomeChapterReward::bCongratsWin = false;
+                               self->buttons_[0]->setEnabled(true);
+                           })));
     return true;
 }
 
@@ -175,14 +176,14 @@ void LayerPandaHomeRewards::onButton(eng::ui::Widget* widget, eng::ui::TouchEven
         playSound("twostoryOnto_thi_tall");
         parts_.timeline->play(80, 100, false);
         eng::Ptr<LayerPandaHomeRewards> self(this);
-        runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                        [self]
-                                                        {
-                                                            if (auto* album = dynamic_cast<LayerPandaHomeAlbum*>(
-                                                                    pandaSibling(self.get(),
-                                                                                 LayerPandaHomeAlbum::kNameEntry)))
-                                                                album->close();
-                                                        }),
+        runAction(eng::seq(eng::delay(1.0f / 3.0f),
+                           eng::callFunc(
+                               [self]
+                               {
+                                   if (auto* album = dynamic_cast<LayerPandaHomeAlbum*>(
+                                           pandaSibling(self.get(), LayerPandaHomeAlbum::kNameEntry)))
+                                       album->close();
+                               }),
                            eng::removeSelf()));
         return;
     }

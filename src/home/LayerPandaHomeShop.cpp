@@ -195,7 +195,8 @@ void LayerPandaHomeShop::claim(int n)
     }
     if (both)
     {
-        runAfterDelay(this, [this] { parts_.timeline->play(150, 173, false); }, 1.4f);
+        runAfterDelay(
+            this, [this] { parts_.timeline->play(150, 173, false); }, 1.4f);
         runAfterDelay(
             this,
             [this]

@@ -107,7 +107,8 @@ void LayerPandaHomeShopComplete::onButton(eng::ui::Widget* widget, eng::ui::Touc
             const int count = P::shopRewardItemsCount[0][size_t(i)];
             const eng::Vec2 from = slots_[size_t(i)]->toWorld({});
             runAfterDelay(
-                this, [host, item, count, from]
+                this,
+                [host, item, count, from]
                 { GameItemStore::flyPaidItemEffect(item, host, from, kTarget, count, 0.6f, false); },
                 0.2f * float(i));
         }

@@ -159,53 +159,53 @@ void LayerVillaView::playUnlock(int h)
     runner->setVisible(false);
     addChild(runner);
     const float x = 145.0f + 290.0f * float(h);
-    runner->runAction(eng::seq(
-        eng::delay(0.1f),
-        eng::callFunc(
-            [this, h, x]
-            {
-                for (const char* file :
-                     {"difference/twostoryOnto_som_pen.plist", "difference/twostoryOnto_bro_bang.plist"})
-                    if (eng::Particles* effect = addParticle(scroll_, file, {0.5f, 0.5f}, {x, 225}, 1))
-                        effect->setLocalZ(9);
-                if (h >= 1)
-                {
-                    cards_[size_t(h - 1)].done->setVisible(true);
-                    cards_[size_t(h - 1)].progress->setVisible(false);
-                }
-                const Card& c = cards_[size_t(h)];
-                c.progress->setVisible(true);
-                c.progressLabel->setText(progressText(0, villa::pieceCount(h)));
-                c.bar->setPercent(0);
-                c.lock->setAnimation(0, "animation", false);
-            }),
-        eng::delay(1.0f / 3.0f),
-        eng::callFunc(
-            [this, h]
-            {
-                const Card& c = cards_[size_t(h)];
-                c.lock->parent()->runAction(eng::seq(eng::delay(0.8f), eng::hide()));
-                c.picture->runAction(eng::tintTo(0.8f, {255, 255, 255}));
-            }),
-        eng::delay(0.2667f),
-        eng::callFunc(
-            [this, h]
-            {
-                eng::Skeleton* sweep = eng::Skeleton::create("ear_rule/ear_parent/sweep_light.skel",
-                                                             "ear_rule/ear_parent/sweep_light.atlas");
-                sweep->setAnchor({0.5f, 0.5f});
-                sweep->setPosition(32.0f + 290.0f * float(h), 93.0f);
-                sweep->setAnimation(0, "animation", false);
-                scroll_->addChild(sweep, 9);
-            }),
-        eng::delay(6.5f),
-        eng::callFunc(
-            [h]
-            {
-                NodeVillaCollect::bShowVillaGift = false;
-                restartOn(h);
-            }),
-        eng::removeSelf()));
+    runner->runAction(
+        eng::seq(eng::delay(0.1f),
+                 eng::callFunc(
+                     [this, h, x]
+                     {
+                         for (const char* file :
+                              {"difference/twostoryOnto_som_pen.plist", "difference/twostoryOnto_bro_bang.plist"})
+                             if (eng::Particles* effect = addParticle(scroll_, file, {0.5f, 0.5f}, {x, 225}, 1))
+                                 effect->setLocalZ(9);
+                         if (h >= 1)
+                         {
+                             cards_[size_t(h - 1)].done->setVisible(true);
+                             cards_[size_t(h - 1)].progress->setVisible(false);
+                         }
+                         const Card& c = cards_[size_t(h)];
+                         c.progress->setVisible(true);
+                         c.progressLabel->setText(progressText(0, villa::pieceCount(h)));
+                         c.bar->setPercent(0);
+                         c.lock->setAnimation(0, "animation", false);
+                     }),
+                 eng::delay(1.0f / 3.0f),
+                 eng::callFunc(
+                     [this, h]
+                     {
+                         const Card& c = cards_[size_t(h)];
+                         c.lock->parent()->runAction(eng::seq(eng::delay(0.8f), eng::hide()));
+                         c.picture->runAction(eng::tintTo(0.8f, {255, 255, 255}));
+                     }),
+                 eng::delay(0.2667f),
+                 eng::callFunc(
+                     [this, h]
+                     {
+                         eng::Skeleton* sweep = eng::Skeleton::create("ear_rule/ear_parent/sweep_light.skel",
+                                                                      "ear_rule/ear_parent/sweep_light.atlas");
+                         sweep->setAnchor({0.5f, 0.5f});
+                         sweep->setPosition(32.0f + 290.0f * float(h), 93.0f);
+                         sweep->setAnimation(0, "animation", false);
+                         scroll_->addChild(sweep, 9);
+                     }),
+                 eng::delay(6.5f),
+                 eng::callFunc(
+                     [h]
+                     {
+                         NodeVillaCollect::bShowVillaGift = false;
+                         restartOn(h);
+                     }),
+                 eng::removeSelf()));
 }
 
 void LayerVillaView::restartOn(int house)
