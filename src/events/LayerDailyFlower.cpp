@@ -1,7 +1,6 @@
 #include "src/events/LayerDailyFlower.h"
 
 #include "src/cardgame/LevelData.h"
-#include "src/cardgame/SceneMain.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
@@ -11,13 +10,13 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/ColorLayer.h"
-#include "engine/scene/Notifications.h"
 #include "engine/scene/Skeleton.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
@@ -165,10 +164,7 @@ bool LayerDailyFlower::init()
     eng::Node* panel = at<eng::Node>(root_, kPanel);
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); };
 
-    close_ = at<eng::ui::Button>(panel, kClose);
-    close_->setTag(0);
-    close_->setTouchCallback(handler);
-    UiTheme::updateButtonCloseTheme(close_);
+    close_ = bindCloseButton(at<eng::ui::Button>(panel, kClose), handler);
     showEventTitle(panel, LangText::getStringById(104));
 
     eng::Node* stretch = at<eng::Node>(panel, kStretch);
@@ -237,9 +233,7 @@ void LayerDailyFlower::onButtonTouched(eng::ui::Widget* widget, eng::ui::TouchEv
     if (widget->tag() == 0)
     {
         closing_ = true;
-        playSound("twostoryOnto_thi_tall");
-        timeline_->play(483, 513, false);
-        runAction(eng::seq(eng::delay(0.5f), eng::removeSelf()));
+        closeWithFrames(this, timeline_.get(), 483, 513, 0.5f);
         return;
     }
     // One claim a day: a tap while a claim runs, or once today is claimed, pays nothing.
@@ -357,10 +351,5 @@ void LayerDailyFlower::close()
     if (closing_)
         return;
     closing_ = true;
-    timeline_->play(483, 513, false);
-    playSound("twostoryOnto_thi_tall");
-    runAction(
-        eng::seq(eng::delay(25.0f / 60.0f),
-                 eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
-                 eng::removeSelf()));
+    closeEventPopup(this, timeline_.get(), 483, 513, 25.0f / 60.0f);
 }

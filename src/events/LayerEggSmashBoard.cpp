@@ -11,6 +11,7 @@
 #include "src/core/TimelineSupport.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerEggSmash.h"
 #include "src/events/LayerEggSmashHelp.h"
 #include "src/events/LayerEggSmashPrizeBox.h"
@@ -398,7 +399,6 @@ void LayerEggSmash::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
     {
     case 0:
         busy_ = true;
-        playSound("twostoryOnto_thi_tall");
         buttons_[0]->setEnabled(false);
         for (Egg& egg : eggs_)
         {
@@ -406,8 +406,7 @@ void LayerEggSmash::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)
             play(egg.wholeTimeline.get(), 300, 327);
             play(egg.brokenTimeline.get(), 60, 87);
         }
-        play(timeline_.get(), 90, 117);
-        runAction(eng::seq(eng::delay(0.5f), eng::removeSelf()));
+        closeWithFrames(this, timeline_.get(), 90, 117, 0.5f);
         break;
     case 1:
         playSound("twostoryOnto_htt_zoo");

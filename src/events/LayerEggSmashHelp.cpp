@@ -1,11 +1,10 @@
 #include "src/events/LayerEggSmashHelp.h"
 
-#include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
+#include "src/events/EventPopup.h"
 #include "src/minigames/MiniGamePopup.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -39,8 +38,5 @@ void LayerEggSmashHelp::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent ev
     if (!popupButtonFeedback(widget, event))
         return;
     widget->setTouchEnabled(false);
-    if (timeline_)
-        timeline_->play(120, 140, false);
-    playSound("twostoryOnto_thi_tall");
-    runAction(eng::seq(eng::delay(0.3333f), eng::removeSelf()));
+    closeWithFrames(this, timeline_.get(), 120, 140, 0.3333f);
 }

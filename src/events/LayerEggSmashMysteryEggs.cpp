@@ -1,13 +1,12 @@
 #include "src/events/LayerEggSmashMysteryEggs.h"
 
-#include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerEggSmash.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -45,17 +44,12 @@ void LayerEggSmashMysteryEggs::onButton(eng::ui::Widget* widget, eng::ui::TouchE
     if (!popupButtonFeedback(widget, event) || closing_)
         return;
     closing_ = true;
-    if (timeline_)
-        timeline_->play(80, 100, false);
-    playSound("twostoryOnto_thi_tall");
-    runAction(eng::seq(eng::delay(0.3333f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               if (eng::Node* host = parent())
-                                   if (auto* board = dynamic_cast<LayerEggSmash*>(
-                                           host->childByName(getTableString(LayerEggSmash::kNameEntry))))
-                                       board->onNewBoard();
-                           }),
-                       eng::removeSelf()));
+    closeWithFrames(this, timeline_.get(), 80, 100, 0.3333f,
+                    [this]
+                    {
+                        if (eng::Node* host = parent())
+                            if (auto* board = dynamic_cast<LayerEggSmash*>(
+                                    host->childByName(getTableString(LayerEggSmash::kNameEntry))))
+                                board->onNewBoard();
+                    });
 }

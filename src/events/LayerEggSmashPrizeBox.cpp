@@ -8,6 +8,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerEggSmash.h"
 #include "src/events/LayerEggSmashMysteryEggs.h"
 
@@ -133,13 +134,7 @@ void LayerEggSmashPrizeBox::onButton(eng::ui::Widget* widget, eng::ui::TouchEven
         playBoxAnimation(item_ == int(GameItem::EggSmashBox1));
     else
     {
-        runAction(eng::seq(eng::delay(0.3f), eng::callFunc(
-                                                 [this]
-                                                 {
-                                                     playSound("twostoryOnto_thi_tall");
-                                                     if (timeline_)
-                                                         timeline_->play(180, 200, false);
-                                                 })));
+        runAction(eng::seq(eng::delay(0.3f), closingFramesStep(timeline_.get(), 180, 200)));
         finish(0.6333f);
     }
 }

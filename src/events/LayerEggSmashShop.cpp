@@ -6,7 +6,9 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerEggSmash.h"
+#include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
@@ -38,22 +40,16 @@ bool LayerEggSmashShop::init()
     overlay_->setVisible(false);
     parts.root->addChild(overlay_, 5);
     auto* close = child<eng::ui::Button>(parts.root, getTableString(50));
-    close->setTag(0);
-    UiTheme::updateButtonCloseTheme(close);
-    close->setTouchCallback(
-        [this, close](eng::ui::Widget* w, eng::ui::TouchEvent e)
-        {
-            if (!popupButtonFeedback(w, e) || closing_)
-                return;
-            closing_ = true;
-            close->setEnabled(false);
-            closePopupLayout(this, timeline_.get(), true);
-        });
-    const bool english = LangText::getLanguageIndex() == 0;
-    child<eng::Node>(parts.panel, getTableString(90))->setVisible(english);
-    eng::ui::Text* title = child<eng::ui::Text>(parts.panel, getTableString(89));
-    title->setVisible(!english);
-    LangText::setLangStringById(title, 686);
+    bindCloseButton(close,
+                    [this, close](eng::ui::Widget* w, eng::ui::TouchEvent e)
+                    {
+                        if (!popupButtonFeedback(w, e) || closing_)
+                            return;
+                        closing_ = true;
+                        close->setEnabled(false);
+                        closePopupLayout(this, timeline_.get(), true);
+                    });
+    showTitlePair(parts.panel, LangText::getStringById(686));
     countdown_ = child<eng::ui::Text>(child<eng::Node>(parts.panel, "time"), getTableString(679));
     eng::Node* scroll = child<eng::Node>(parts.panel, getTableString(426));
     for (int r = 0; r < 4; ++r)

@@ -1,6 +1,5 @@
 #include "src/events/LayerFlowerSale.h"
 
-#include "src/cardgame/SceneMain.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
@@ -12,12 +11,12 @@
 #include "src/core/StarList.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerFlowerSaleSelect.h"
 #include "src/minigames/CountdownText.h"
+#include "src/minigames/MiniGamePopup.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Notifications.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
@@ -224,14 +223,7 @@ bool LayerFlowerSale::init()
     addPopupDim(root_);
 
     eng::Node* panel = child<eng::Node>(root_, getTableString(kPanel));
-    const bool english = LangText::getLanguageIndex() == 0;
-    if (eng::Node* titleImage = child<eng::Node>(panel, getTableString(kTitleImage)))
-        titleImage->setVisible(english);
-    if (eng::ui::Text* title = child<eng::ui::Text>(panel, getTableString(kTitleText)))
-    {
-        LangText::setLangString(title, LangText::getString(kTextFile, 0));
-        title->setVisible(!english);
-    }
+    showTitlePair(panel, kTitleImage, kTitleText, LangText::getString(kTextFile, 0));
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); };
     close_ = child<eng::ui::Button>(panel, getTableString(kCloseButton));
@@ -397,10 +389,5 @@ void LayerFlowerSale::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event
 void LayerFlowerSale::close()
 {
     closing_ = true;
-    playSound("twostoryOnto_thi_tall");
-    timeline_->play(80, 100, false);
-    runAction(
-        eng::seq(eng::delay(1.0f / 3.0f),
-                 eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
-                 eng::removeSelf()));
+    closeEventPopup(this, timeline_.get());
 }

@@ -4,7 +4,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerFlowerSale.h"
 
 #include "engine/base/Log.h"
@@ -50,14 +50,8 @@ bool LayerFlowerSaleMore::init()
     timeline_ = parts.timeline;
     panel_ = parts.panel;
 
-    ok_ = child<eng::ui::Button>(panel_, getTableString(kOkButton));
-    if (ok_)
-    {
-        ok_->setTag(0);
-        ok_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); });
-        LangText::setLangStringById(child<eng::ui::Text>(ok_, "Text"), 48);
-    }
-    UiTheme::updateButton85Theme(ok_);
+    ok_ = bindTextButton(child<eng::ui::Button>(panel_, getTableString(kOkButton)), 0, 48,
+                         [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTouch(w, e); });
     LangText::setLangString(child<eng::ui::Text>(panel_, getTableString(kText)), LangText::getString(kTextFile, 4));
     coins_ = child<eng::ui::Text>(panel_, getTableString(kCoinLabel));
     if (coins_)

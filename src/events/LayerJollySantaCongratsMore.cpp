@@ -1,10 +1,9 @@
 #include "src/events/LayerJollySantaCongratsMore.h"
 
-#include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerJollySantaCongrats.h"
 #include "src/events/LayerJollySantaEvent.h"
 #include "src/minigames/MiniGamePopup.h"
@@ -47,11 +46,8 @@ bool LayerJollySantaCongratsMore::init()
     }
     LangText::setLangStringById(child<eng::ui::Text>(parts.root, "label"), 416);
     LangText::setLangString(child<eng::ui::Text>(parts.root, "message"), LangText::getString(J::kTextFile, 12));
-    ok_ = child<eng::ui::Button>(parts.root, "ok");
-    ok_->setTag(0);
-    UiTheme::updateButton85Theme(ok_);
-    LangText::setLangStringById(ok_->title(), 3);
-    ok_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    ok_ = bindTitledButton(child<eng::ui::Button>(parts.root, "ok"), 0, 3,
+                           [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 
@@ -60,17 +56,12 @@ void LayerJollySantaCongratsMore::onButton(eng::ui::Widget* widget, eng::ui::Tou
     if (!popupButtonFeedback(widget, event) || !ok_->isEnabled())
         return;
     ok_->setEnabled(false);
-    playSound("twostoryOnto_thi_tall");
-    if (timeline_)
-        timeline_->play(80, 110, false);
-    runAction(eng::seq(eng::delay(0.5f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               if (J* board = J::findBoard(parent()))
-                                   board->onGiftShown();
-                               else
-                                   J::markGiftsShown();
-                           }),
-                       eng::removeSelf()));
+    closeWithFrames(this, timeline_.get(), 80, 110, 0.5f,
+                    [this]
+                    {
+                        if (J* board = J::findBoard(parent()))
+                            board->onGiftShown();
+                        else
+                            J::markGiftsShown();
+                    });
 }

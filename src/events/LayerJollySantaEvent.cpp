@@ -11,6 +11,7 @@
 #include "src/core/TimelineSupport.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerJollySantaCongrats.h"
 #include "src/events/LayerJollySantaHelp.h"
 #include "src/events/LayerJollySantaNotEnoughTickets.h"
@@ -351,9 +352,7 @@ void LayerJollySantaEvent::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent
     case 0:
         busy_ = true;
         buttons_[0]->setEnabled(false);
-        playSound("twostoryOnto_thi_tall");
-        play(timeline_.get(), 120, 150);
-        runAction(eng::seq(eng::delay(0.5f), eng::removeSelf()));
+        closeWithFrames(this, timeline_.get(), 120, 150, 0.5f);
         break;
     case 1:
         playSound("twostoryOnto_htt_zoo");
@@ -888,11 +887,7 @@ void LayerJollySantaEvent::playEffectNode(eng::Node* parent, eng::Vec2 position,
     effect->runAction(eng::seq(eng::delay(float(frames) / 60.0f), eng::removeSelf()));
     if (eng::Node* node = eng::ui::findAs<eng::Node>(effect, "Node"))
     {
-        const bool english = LangText::getLanguageIndex() == 0;
-        tableChild<eng::Node>(node, 110)->setVisible(english);
-        eng::ui::Text* title = tableChild<eng::ui::Text>(node, 111);
-        title->setVisible(!english);
-        LangText::setLangString(title, LangText::getString(kTextFile, 0));
+        showTitlePair(node, 110, 111, LangText::getString(kTextFile, 0));
     }
 }
 

@@ -1,11 +1,10 @@
 #include "src/events/LayerJollySantaNotEnoughTickets.h"
 
 #include "src/cardgame/SceneMain.h"
-#include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerJollySantaEvent.h"
 #include "src/minigames/MiniGamePopup.h"
 
@@ -35,15 +34,8 @@ bool LayerJollySantaNotEnoughTickets::init()
     LangText::setLangString(child<eng::ui::Text>(parts.root, "title"), LangText::getString(file, 13));
     LangText::setLangString(child<eng::ui::Text>(parts.root, "hint"), LangText::getString(file, 14));
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    close_ = child<eng::ui::Button>(parts.root, "close");
-    close_->setTag(0);
-    UiTheme::updateButtonCloseTheme(close_);
-    go_ = child<eng::ui::Button>(parts.root, "go");
-    go_->setTag(1);
-    UiTheme::updateButton85Theme(go_);
-    LangText::setLangStringById(go_->title(), 39);
-    close_->setTouchCallback(handler);
-    go_->setTouchCallback(handler);
+    close_ = bindCloseButton(child<eng::ui::Button>(parts.root, "close"), handler);
+    go_ = bindTitledButton(child<eng::ui::Button>(parts.root, "go"), 1, 39, handler);
     return true;
 }
 
@@ -59,9 +51,7 @@ void LayerJollySantaNotEnoughTickets::onButton(eng::ui::Widget* widget, eng::ui:
         return;
     }
     // The board stays underneath; the level-start popup opens over it from the main scene.
-    playSound("twostoryOnto_thi_tall");
-    if (timeline_)
-        timeline_->play(80, 100, false);
+    playClosingFrames(timeline_.get());
     runAction(eng::seq(eng::delay(0.083333336f), eng::callFunc([] { SceneMain::showStartPopup(kStartPopup); }),
                        eng::delay(0.25f), eng::removeSelf()));
 }

@@ -3,7 +3,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerJollySantaEvent.h"
 #include "src/minigames/MiniGamePopup.h"
 
@@ -31,12 +31,8 @@ bool LayerJollySantaRestart::init()
     no_ = child<eng::ui::Button>(parts.root, "no");
     no_->setTag(0);
     LangText::setLangStringById(no_->title(), 87);
-    yes_ = child<eng::ui::Button>(parts.root, "yes");
-    yes_->setTag(1);
-    UiTheme::updateButton85Theme(yes_);
-    LangText::setLangStringById(yes_->title(), 88);
     no_->setTouchCallback(handler);
-    yes_->setTouchCallback(handler);
+    yes_ = bindTitledButton(child<eng::ui::Button>(parts.root, "yes"), 1, 88, handler);
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
@@ -79,11 +79,8 @@ bool LayerJollySantaShopComplete::init()
         }
     }
     LangText::setLangStringById(child<eng::ui::Text>(parts.root, "label"), 17);
-    button_ = child<eng::ui::Button>(parts.root, "claim");
-    button_->setTag(0);
-    UiTheme::updateButton85Theme(button_);
-    LangText::setLangStringById(button_->title(), 3);
-    button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    button_ = bindTitledButton(child<eng::ui::Button>(parts.root, "claim"), 0, 3,
+                               [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 
@@ -143,15 +140,7 @@ void LayerJollySantaShopComplete::onButton(eng::ui::Widget* widget, eng::ui::Tou
                 float(j) * 0.2f);
         }
     }
-    runAction(eng::seq(eng::delay(1.6f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               if (timeline_)
-                                   timeline_->play(80, 100, false);
-                           }),
-                       eng::delay(0.5f),
+    runAction(eng::seq(eng::delay(1.6f), closingFramesStep(timeline_.get()), eng::delay(0.5f),
                        eng::callFunc(
                            [this, counted]
                            {

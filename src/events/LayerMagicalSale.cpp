@@ -218,10 +218,7 @@ bool LayerMagicalSale::init()
     LangText::setLangString(at<eng::ui::Text>(percentPanel_, kPercentCaption), text(22));
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); };
-    close_ = at<eng::ui::Button>(panel, kClose);
-    close_->setTag(0);
-    close_->setTouchCallback(handler);
-    UiTheme::updateButtonCloseTheme(close_);
+    close_ = bindCloseButton(at<eng::ui::Button>(panel, kClose), handler);
     buy_ = at<eng::ui::Button>(panel, kBuy);
     buy_->setTag(1);
     buy_->setTouchCallback(handler);

@@ -5,7 +5,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerOpenBoxReward.h"
 
@@ -44,29 +44,15 @@ bool LayerOpenBoxCongrats::init()
     if (parts.root)
         parts.root->setName("OpenBoxCongratsRoot");
     timeline_ = parts.timeline;
-    runAfterDelay(
-        this,
-        [this]
-        {
-            if (timeline_)
-                timeline_->play(20, 160, true);
-        },
-        0.25f);
-    const bool picture = LangText::getLanguageIndex() == 0;
-    child<eng::Node>(parts.root, "title_picture")->setVisible(picture);
-    eng::ui::Text* title = child<eng::ui::Text>(parts.root, "title");
-    title->setVisible(!picture);
-    LangText::setLangString(title, LangText::getString(B::kTextFile, 23));
+    loopFramesAfter(this, timeline_.get(), 20, 160, 0.25f);
+    showTitlePair(parts.root, "title_picture", "title", LangText::getString(B::kTextFile, 23));
     LangText::setLangString(child<eng::ui::Text>(parts.root, "message"), LangText::getString(B::kTextFile, 17));
     coinText_ = child<eng::ui::Text>(parts.root, "coins");
     coinText_->setText("0");
-    button_ = child<eng::ui::Button>(parts.root, "collect");
-    button_->setTag(0);
+    button_ = bindTitledButton(child<eng::ui::Button>(parts.root, "collect"), 0, 144,
+                               [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     button_->setEnabled(false);
     button_->setScale(0);
-    UiTheme::updateButton85Theme(button_);
-    LangText::setLangStringById(button_->title(), 144);
-    button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     runAfterDelay(
         this, [this] { countUpCoins(B::kAllBoardsCoins); }, 0.0833333f);
     return true;
@@ -108,15 +94,7 @@ void LayerOpenBoxCongrats::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent
         NodeCoins::showPaidEffect(host, {(w - 1280) / 2 + 640, 365.68f}, B::kRewardTarget, B::kAllBoardsCoins,
                                   board ? board->heldCoins() : nullptr);
     }
-    runAction(eng::seq(eng::delay(0.6f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               if (timeline_)
-                                   timeline_->play(180, 200, false);
-                           }),
-                       eng::delay(1.0f / 3.0f),
+    runAction(eng::seq(eng::delay(0.6f), closingFramesStep(timeline_.get(), 180, 200), eng::delay(1.0f / 3.0f),
                        eng::callFunc(
                            [this]
                            {

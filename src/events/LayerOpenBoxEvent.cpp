@@ -10,6 +10,7 @@
 #include "src/core/TimelineSupport.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerOpenBoxCongrats.h"
 #include "src/events/LayerOpenBoxHelp.h"
 #include "src/events/LayerOpenBoxQuestPass.h"
@@ -244,15 +245,8 @@ bool LayerOpenBoxEvent::init()
         buttons_[size_t(tag)] = b;
     }
     UiTheme::updateButtonCloseTheme(buttons_[0]);
-    const bool picture = LangText::getLanguageIndex() == 0;
-    tableChild<eng::Node>(buttons_[3], kPassImage)->setVisible(picture);
-    eng::ui::Text* passText = tableChild<eng::ui::Text>(buttons_[3], kPassText);
-    passText->setVisible(!picture);
-    LangText::setLangString(passText, LangText::getString(kTextFile, 27));
-    tableChild<eng::Node>(buttons_[4], kSaleImage)->setVisible(picture);
-    eng::ui::Text* saleText = tableChild<eng::ui::Text>(buttons_[4], kSaleText);
-    saleText->setVisible(!picture);
-    LangText::setLangString(saleText, LangText::getString(kTextFile, 28));
+    showTitlePair(buttons_[3], kPassImage, kPassText, LangText::getString(kTextFile, 27));
+    showTitlePair(buttons_[4], kSaleImage, kSaleText, LangText::getString(kTextFile, 28));
     passBadge_ = tableChild<eng::Node>(buttons_[3], kPassBadge);
     badgeTimeline_ = timelineOn(passBadge_, kPassBadgeTimeline);
     play(badgeTimeline_.get(), 0, 75, true);
@@ -404,10 +398,8 @@ void LayerOpenBoxEvent::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent ev
         if (busy_)
             return;
         busy_ = true;
-        playSound("twostoryOnto_thi_tall");
         buttons_[0]->setEnabled(false);
-        play(timeline_.get(), 180, 210);
-        runAction(eng::seq(eng::delay(0.5f), eng::removeSelf()));
+        closeWithFrames(this, timeline_.get(), 180, 210, 0.5f);
         break;
     case 1:
         playSound("twostoryOnto_htt_zoo");

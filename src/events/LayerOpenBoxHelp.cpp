@@ -1,13 +1,12 @@
 #include "src/events/LayerOpenBoxHelp.h"
 
-#include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/minigames/MiniGamePopup.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -27,11 +26,7 @@ bool LayerOpenBoxHelp::init()
         return false;
     const PopupParts parts = openEventPopup(this, getTableString(kLayoutEntry), "OpenBoxHelpRoot", 0, 108, 220);
     timeline_ = parts.timeline;
-    const bool picture = LangText::getLanguageIndex() == 0;
-    child<eng::Node>(parts.root, "title_picture")->setVisible(picture);
-    eng::ui::Text* title = child<eng::ui::Text>(parts.root, "title");
-    title->setVisible(!picture);
-    LangText::setLangStringById(title, 328);
+    showTitlePair(parts.root, "title_picture", "title", LangText::getStringById(328));
     for (int line = 0; line < 3; ++line)
     {
         std::string text = LangText::getString(LayerOpenBoxEvent::kTextFile, 7 + line);
@@ -48,8 +43,5 @@ void LayerOpenBoxHelp::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent eve
     if (!popupButtonFeedback(widget, event) || widget->tag() != 0 || !widget->isEnabled())
         return;
     widget->setEnabled(false);
-    playSound("twostoryOnto_thi_tall");
-    if (timeline_)
-        timeline_->play(120, 140, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+    closeWithFrames(this, timeline_.get(), 120, 140, 1.0f / 3.0f);
 }

@@ -9,12 +9,12 @@
 #include "src/core/TableChild.h"
 #include "src/core/TimelineSupport.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerOpenBoxQuestPassBuy.h"
 #include "src/events/LayerOpenBoxQuestPassHelp.h"
 #include "src/minigames/MiniGamePopup.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
@@ -213,11 +213,7 @@ bool LayerOpenBoxQuestPass::init()
     panels_[0] = tableChild<eng::Sprite>(panel, kPanelA);
     panels_[1] = tableChild<eng::Sprite>(panel, kPanelB);
     LangText::setLangStringById(tableChild<eng::ui::Text>(panel, kCaption), 322);
-    const bool picture = LangText::getLanguageIndex() == 0;
-    tableChild<eng::Node>(panel, kTitleImage)->setVisible(picture);
-    eng::ui::Text* title = tableChild<eng::ui::Text>(panel, kTitleText);
-    title->setVisible(!picture);
-    LangText::setLangString(title, LangText::getString(B::kTextFile, 21));
+    showTitlePair(panel, kTitleImage, kTitleText, LangText::getString(B::kTextFile, 21));
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
     static constexpr int kButtons[5] = {kClose, kHelp, kNormalClaim, kVipClaim, kBuy};
@@ -401,10 +397,7 @@ void LayerOpenBoxQuestPass::onButton(eng::ui::Widget* widget, eng::ui::TouchEven
     {
     case 0:
         widget->setEnabled(false);
-        playSound("twostoryOnto_thi_tall");
-        if (timeline_)
-            timeline_->play(180, 200, false);
-        runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+        closeWithFrames(this, timeline_.get(), 180, 200, 1.0f / 3.0f);
         break;
     case 1:
     {

@@ -7,12 +7,11 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
-#include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerOpenBoxQuestPass.h"
 #include "src/minigames/MiniGamePopup.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
@@ -48,11 +47,7 @@ bool LayerOpenBoxQuestPassBuy::init()
     const int state = B::getPassState();
     eng::Node* panel = tableChild<eng::Node>(parts.root, 41);
     eng::Node* inner = tableChild<eng::Node>(panel, 7);
-    const bool picture = LangText::getLanguageIndex() == 0;
-    tableChild<eng::Node>(inner, 90)->setVisible(picture);
-    eng::ui::Text* title = tableChild<eng::ui::Text>(inner, 89);
-    title->setVisible(!picture);
-    LangText::setLangString(title, LangText::getString(B::kTextFile, 26));
+    showTitlePair(inner, LangText::getString(B::kTextFile, 26));
     tableChild<eng::Sprite>(inner, 424)->setPicture(LayerOpenBoxQuestPass::getVipIconName(0, state));
     std::string text = LangText::getString(B::kTextFile, state == 2 ? 20 : 19);
     LangText::setLangStringWrapped(tableChild<eng::ui::Text>(inner, 111), text, 2);
@@ -65,10 +60,7 @@ bool LayerOpenBoxQuestPassBuy::init()
             row->addChild(icon);
     }
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    close_ = tableChild<eng::ui::Button>(inner, 50);
-    close_->setTag(0);
-    close_->setTouchCallback(handler);
-    UiTheme::updateButtonCloseTheme(close_);
+    close_ = bindCloseButton(tableChild<eng::ui::Button>(inner, 50), handler);
     eng::ui::Button* buy = tableChild<eng::ui::Button>(inner, 72);
     buy->setTag(1);
     buy->setTouchCallback(handler);
@@ -82,12 +74,9 @@ void LayerOpenBoxQuestPassBuy::close()
     if (closing_)
         return;
     closing_ = true;
-    playSound("twostoryOnto_thi_tall");
     if (close_)
         close_->setEnabled(false);
-    if (timeline_)
-        timeline_->play(180, 200, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+    closeWithFrames(this, timeline_.get(), 180, 200, 1.0f / 3.0f);
 }
 
 void LayerOpenBoxQuestPassBuy::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)

@@ -1,11 +1,10 @@
 #include "src/events/LayerOpenBoxQuestPassComplete.h"
 
-#include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
-#include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerOpenBoxQuestPass.h"
 #include "src/events/LayerOpenBoxQuestPassBuy.h"
@@ -37,11 +36,8 @@ bool LayerOpenBoxQuestPassComplete::init()
     eng::Node* inner = tableChild<eng::Node>(tableChild<eng::Node>(parts.root, 41), 7);
     LangText::setLangStringById(tableChild<eng::ui::Text>(inner, 89), 17);
     tableChild<eng::Sprite>(inner, 424)->setPicture(LayerOpenBoxQuestPass::getVipIconName(0, B::getPassState()));
-    button_ = tableChild<eng::ui::Button>(inner, 136);
-    button_->setTag(0);
-    UiTheme::updateButton85Theme(button_);
-    LangText::setLangStringById(button_->title(), 3);
-    button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    button_ = bindTitledButton(tableChild<eng::ui::Button>(inner, 136), 0, 3,
+                               [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 
@@ -50,9 +46,7 @@ void LayerOpenBoxQuestPassComplete::onButton(eng::ui::Widget* widget, eng::ui::T
     if (!popupButtonFeedback(widget, event) || widget->tag() != 0 || !button_->isEnabled())
         return;
     button_->setEnabled(false);
-    playSound("twostoryOnto_thi_tall");
-    if (timeline_)
-        timeline_->play(80, 100, false);
+    playClosingFrames(timeline_.get());
     runAction(eng::seq(eng::delay(1.0f / 3.0f),
                        eng::callFunc(
                            [this]

@@ -1,14 +1,13 @@
 #include "src/events/LayerOpenBoxQuestPassHelp.h"
 
-#include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/minigames/MiniGamePopup.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -41,11 +40,7 @@ bool LayerOpenBoxQuestPassHelp::init()
         LangText::setLangStringWrapped(tableChild<eng::ui::Text>(panel, kLines[line][0]), text, kLines[line][1]);
     }
     LangText::setLangStringById(tableChild<eng::ui::Text>(tableChild<eng::Node>(panel, 155), 476), 143);
-    const bool picture = LangText::getLanguageIndex() == 0;
-    tableChild<eng::Node>(panel, 90)->setVisible(picture);
-    eng::ui::Text* title = tableChild<eng::ui::Text>(panel, 89);
-    title->setVisible(!picture);
-    LangText::setLangStringById(title, 328);
+    showTitlePair(panel, LangText::getStringById(328));
     eng::ui::Button* close = tableChild<eng::ui::Button>(panel, 50);
     close->setTag(0);
     close->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
@@ -57,8 +52,5 @@ void LayerOpenBoxQuestPassHelp::onButton(eng::ui::Widget* widget, eng::ui::Touch
     if (!popupButtonFeedback(widget, event) || widget->tag() != 0 || !widget->isEnabled())
         return;
     widget->setEnabled(false);
-    playSound("twostoryOnto_thi_tall");
-    if (timeline_)
-        timeline_->play(120, 140, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+    closeWithFrames(this, timeline_.get(), 120, 140, 1.0f / 3.0f);
 }

@@ -6,6 +6,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/minigames/MiniGamePopup.h"
 
@@ -34,19 +35,8 @@ bool LayerOpenBoxSale::init()
         return false;
     const PopupParts parts = openEventPopup(this, getTableString(kLayoutEntry), "OpenBoxSaleRoot", 0, 37);
     timeline_ = parts.timeline;
-    runAfterDelay(
-        this,
-        [this]
-        {
-            if (timeline_)
-                timeline_->play(40, 180, true);
-        },
-        0.6166667f);
-    const bool picture = LangText::getLanguageIndex() == 0;
-    child<eng::Node>(parts.root, "title_picture")->setVisible(picture);
-    eng::ui::Text* title = child<eng::ui::Text>(parts.root, "title");
-    title->setVisible(!picture);
-    LangText::setLangString(title, LangText::getString(B::kTextFile, 24));
+    loopFramesAfter(this, timeline_.get(), 40, 180, 0.6166667f);
+    showTitlePair(parts.root, "title_picture", "title", LangText::getString(B::kTextFile, 24));
     LangText::setLangString(child<eng::ui::Text>(parts.root, "description"), LangText::getString(B::kTextFile, 25));
     LangText::setLangStringById(child<eng::ui::Text>(parts.root, "price_1"), 416);
     LangText::setLangStringById(child<eng::ui::Text>(parts.root, "price_2"), 322);

@@ -6,7 +6,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/minigames/MiniGamePopup.h"
 
@@ -54,19 +54,8 @@ bool LayerOpenBoxSaleComplete::init()
     claim_ = OwedPurchases::take(B::kSaleProduct);
     const PopupParts parts = openEventPopup(this, getTableString(kLayoutEntry), "OpenBoxSaleCompleteRoot", 0, 25);
     timeline_ = parts.timeline;
-    runAfterDelay(
-        this,
-        [this]
-        {
-            if (timeline_)
-                timeline_->play(25, 165, true);
-        },
-        0.4166667f);
-    const bool picture = LangText::getLanguageIndex() == 0;
-    child<eng::Node>(parts.root, "title_picture")->setVisible(picture);
-    eng::ui::Text* title = child<eng::ui::Text>(parts.root, "title");
-    title->setVisible(!picture);
-    LangText::setLangString(title, LangText::getString(B::kTextFile, 24));
+    loopFramesAfter(this, timeline_.get(), 25, 165, 0.4166667f);
+    showTitlePair(parts.root, "title_picture", "title", LangText::getString(B::kTextFile, 24));
     const std::vector<Item> items = pack();
     for (size_t k = 0; k < slots_.size(); ++k)
     {
@@ -78,11 +67,8 @@ bool LayerOpenBoxSaleComplete::init()
             slot->addChild(icon);
         }
     }
-    button_ = child<eng::ui::Button>(parts.root, "claim");
-    button_->setTag(0);
-    UiTheme::updateButton85Theme(button_);
-    LangText::setLangStringById(button_->title(), 3);
-    button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    button_ = bindTitledButton(child<eng::ui::Button>(parts.root, "claim"), 0, 3,
+                               [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 
@@ -117,15 +103,7 @@ void LayerOpenBoxSaleComplete::onButton(eng::ui::Widget* widget, eng::ui::TouchE
                 { GameItemStore::flyPaidItemEffect(item.item, host, from, B::kRewardTarget, item.count, 0.6f, false); },
                 0.2f * float(k));
         }
-    runAction(eng::seq(eng::delay(0.5f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               if (timeline_)
-                                   timeline_->play(180, 205, false);
-                           }),
-                       eng::delay(0.5f),
+    runAction(eng::seq(eng::delay(0.5f), closingFramesStep(timeline_.get(), 180, 205), eng::delay(0.5f),
                        eng::callFunc(
                            [this]
                            {

@@ -1,7 +1,6 @@
 #include "src/events/LayerPiggyBank.h"
 
 #include "src/cardgame/LevelData.h"
-#include "src/cardgame/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/JavaCalls.h"
@@ -12,8 +11,8 @@
 #include "src/core/UiTheme.h"
 #include "src/events/LayerPiggyBankHelp.h"
 #include "src/minigames/CountdownText.h"
+#include "src/minigames/MiniGamePopup.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
 #include "engine/storage/KeyValueStore.h"
@@ -144,10 +143,7 @@ bool LayerPiggyBank::init()
     timeline_ = parts.timeline;
     eng::Node* panel = tableChild<eng::Node>(root_, 41);
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    eng::ui::Button* close = tableChild<eng::ui::Button>(panel, 50);
-    close->setTag(0);
-    close->setTouchCallback(handler);
-    UiTheme::updateButtonCloseTheme(close);
+    bindCloseButton(tableChild<eng::ui::Button>(panel, 50), handler);
     buy_ = tableChild<eng::ui::Button>(panel, 72);
     buy_->setTag(1);
     buy_->setTouchCallback(handler);
@@ -211,12 +207,7 @@ void LayerPiggyBank::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event
     {
     case 0:
         closing_ = true;
-        playSound("twostoryOnto_thi_tall");
-        timeline_->play(160, 180, false);
-        runAction(
-            eng::seq(eng::delay(1.0f / 3.0f),
-                     eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
-                     eng::removeSelf()));
+        closeEventPopup(this, timeline_.get(), 160, 180);
         break;
     case 1:
         playSound("twostoryOnto_htt_zoo");

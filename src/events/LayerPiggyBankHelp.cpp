@@ -1,13 +1,12 @@
 #include "src/events/LayerPiggyBankHelp.h"
 
-#include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
-#include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
+#include "src/minigames/MiniGamePopup.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -22,14 +21,11 @@ bool LayerPiggyBankHelp::init()
 {
     if (!Node::init())
         return false;
-    PopupParts parts = openPopupLayout(this, getTableString(266), 0, 108, 220);
-    parts.root->setName("PiggyBankHelpRoot");
+    const PopupParts parts = openEventPopup(this, getTableString(266), "PiggyBankHelpRoot", 0, 108, 220);
     timeline_ = parts.timeline;
     eng::Node* panel = tableChild<eng::Node>(parts.root, 41);
-    eng::ui::Button* close = tableChild<eng::ui::Button>(panel, 50);
-    close->setTag(0);
-    close->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    UiTheme::updateButtonCloseTheme(close);
+    bindCloseButton(tableChild<eng::ui::Button>(panel, 50),
+                    [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 152), 586, 1);
     LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 153), 587, 2);
     LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 154), 588, 2);
@@ -49,7 +45,5 @@ void LayerPiggyBankHelp::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent e
     if (!popupButtonFeedback(sender, event) || closing_)
         return;
     closing_ = true;
-    timeline_->play(120, 140, false);
-    playSound("twostoryOnto_thi_tall");
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+    closeWithFrames(this, timeline_.get(), 120, 140, 1.0f / 3.0f);
 }

@@ -8,7 +8,9 @@
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerPiggyBank.h"
+#include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Particles.h"
@@ -37,15 +39,11 @@ bool LayerPiggyBankOpen::init()
     if (!Node::init())
         return false;
     claim_ = OwedPurchases::take(LayerPiggyBank::kPurchaseIndex);
-    PopupParts parts = openPopupLayout(this, getTableString(280), 0, 180);
-    parts.root->setName("PiggyBankOpenRoot");
+    const PopupParts parts = openEventPopup(this, getTableString(280), "PiggyBankOpenRoot", 0, 180);
     timeline_ = parts.timeline;
     eng::Node* panel = tableChild<eng::Node>(parts.root, 41);
-    collect_ = tableChild<eng::ui::Button>(panel, 284);
-    collect_->setTag(0);
-    collect_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    UiTheme::updateButton85Theme(collect_);
-    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(collect_, "Text"), 580);
+    collect_ = bindTextButton(tableChild<eng::ui::Button>(panel, 284), 0, 580,
+                              [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     coins_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(panel, 285), 104);
     coins_->setText(LangText::formatThousands(coins()));
     eng::Node* sparks = tableChild<eng::Node>(panel, 287);
@@ -74,7 +72,5 @@ void LayerPiggyBankOpen::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent e
     // Flown in this popup's own scene, which may be the level scene.
     const eng::Vec2 from{float(UiTheme::layoutOffsetX()) + 640.0f, 360.0f};
     NodeCoins::showPaidEffect(parent() ? parent() : this, from, coinCounterTarget(), paid, &heldCoins_);
-    timeline_->play(200, 220, false);
-    playSound("twostoryOnto_thi_tall");
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+    closeWithFrames(this, timeline_.get(), 200, 220, 1.0f / 3.0f);
 }

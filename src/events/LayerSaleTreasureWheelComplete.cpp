@@ -1,12 +1,11 @@
 #include "src/events/LayerSaleTreasureWheelComplete.h"
 
-#include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerTreasureWheelSale.h"
 #include "src/minigames/MiniGamePopup.h"
 
@@ -67,11 +66,7 @@ bool LayerSaleTreasureWheelComplete::init()
             ENG_LOGE("treasure wheel: the prize of the spin could not be written");
     }
 
-    eng::ui::Button* claim = child<eng::ui::Button>(panel, getTableString(kClaim));
-    claim->setTag(0);
-    UiTheme::updateButton85Theme(claim);
-    LangText::setLangStringById(child<eng::ui::Text>(claim, "Text"), 3);
-    claim->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); });
+    bindCompleteButton(panel, kClaim, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); });
     return true;
 }
 
@@ -80,8 +75,7 @@ void LayerSaleTreasureWheelComplete::onButtonTouched(eng::ui::Widget* widget, en
     if (!popupButtonFeedback(widget, event) || closing_ || widget->tag() != 0)
         return;
     closing_ = true;
-    playSound("twostoryOnto_thi_tall");
-    timeline_->play(80, 100, false);
+    playClosingFrames(timeline_.get());
     runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
                                                     [this]
                                                     {

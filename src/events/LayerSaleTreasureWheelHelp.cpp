@@ -1,14 +1,13 @@
 #include "src/events/LayerSaleTreasureWheelHelp.h"
 
-#include "src/core/GameEffects.h"
 #include "src/core/JavaCalls.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerTreasureWheelSale.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -51,7 +50,5 @@ void LayerSaleTreasureWheelHelp::onButtonTouched(eng::ui::Widget* widget, eng::u
     if (!popupButtonFeedback(widget, event) || closing_)
         return;
     closing_ = true;
-    playSound("twostoryOnto_thi_tall");
-    timeline_->play(120, 140, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+    closeWithFrames(this, timeline_.get(), 120, 140, 1.0f / 3.0f);
 }

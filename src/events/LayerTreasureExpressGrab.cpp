@@ -1,15 +1,13 @@
 #include "src/events/LayerTreasureExpressGrab.h"
 
-#include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerTreasureExpressSale.h"
 #include "src/minigames/MiniGamePopup.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -31,11 +29,7 @@ bool LayerTreasureExpressGrab::init()
     const PopupParts parts = openEventPopup(this, getTableString(kLayoutEntry), kRootName, 0, 20, 170);
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
-    collect_ = child<eng::ui::Button>(panel, getTableString(136));
-    collect_->setTag(0);
-    UiTheme::updateButton85Theme(collect_);
-    LangText::setLangStringById(child<eng::ui::Text>(collect_, "Text"), 3);
-    collect_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    collect_ = bindCompleteButton(panel, 136, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     eng::ui::Text* title = child<eng::ui::Text>(panel, getTableString(89));
     LangText::setLangString(title, LangText::getString(S::kTextFile, 13));
     if (eng::Node* picture = eng::ui::findChild(panel, getTableString(90)))
@@ -70,17 +64,12 @@ void LayerTreasureExpressGrab::onButton(eng::ui::Widget* widget, eng::ui::TouchE
     if (!popupButtonFeedback(widget, event) || closing_ || widget->tag() != 0)
         return;
     closing_ = true;
-    playSound("twostoryOnto_thi_tall");
-    if (timeline_)
-        timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               if (eng::Node* parent = this->parent())
-                                   if (auto* sale = dynamic_cast<LayerTreasureExpressSale*>(
-                                           parent->childByName(getTableString(LayerTreasureExpressSale::kNameEntry))))
-                                       sale->departTrain();
-                           }),
-                       eng::removeSelf()));
+    closeWithFrames(this, timeline_.get(), 80, 100, 1.0f / 3.0f,
+                    [this]
+                    {
+                        if (eng::Node* parent = this->parent())
+                            if (auto* sale = dynamic_cast<LayerTreasureExpressSale*>(
+                                    parent->childByName(getTableString(LayerTreasureExpressSale::kNameEntry))))
+                                sale->departTrain();
+                    });
 }

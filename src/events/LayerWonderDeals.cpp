@@ -9,6 +9,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/NodeWonderDealsItem.h"
 #include "src/minigames/CountdownText.h"
 #include "src/minigames/MiniGamePopup.h"
@@ -102,10 +103,8 @@ bool LayerWonderDeals::init()
     countdown_->setSeconds(getSecondsLeft());
     schedule([this](float) { onTick(); }, 1.0f, "wonder_deals_tick");
 
-    close_ = at<eng::ui::Button>(panel, kClose);
-    close_->setTag(0);
-    close_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); });
-    UiTheme::updateButtonCloseTheme(close_);
+    close_ = bindCloseButton(at<eng::ui::Button>(panel, kClose),
+                             [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); });
     updateView();
     return true;
 }
@@ -244,7 +243,5 @@ void LayerWonderDeals::onButtonTouched(eng::ui::Widget* widget, eng::ui::TouchEv
     if (!popupButtonFeedback(widget, event) || closing_ || widget->tag() != 0)
         return;
     closing_ = true;
-    playSound("twostoryOnto_thi_tall");
-    timeline_->play(188, 211, false);
-    runAction(eng::seq(eng::delay(23.0f / 60.0f), eng::removeSelf()));
+    closeWithFrames(this, timeline_.get(), 188, 211, 23.0f / 60.0f);
 }

@@ -1,16 +1,15 @@
 #include "src/events/LayerWonderDealsComplete.h"
 
 #include "src/cardgame/SceneMain.h"
-#include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/events/LayerWonderDeals.h"
 #include "src/minigames/MiniGamePopup.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
@@ -76,30 +75,25 @@ void LayerWonderDealsComplete::onButtonTouched(eng::ui::Widget* widget, eng::ui:
     if (!popupButtonFeedback(widget, event) || closing_)
         return;
     closing_ = true;
-    playSound("twostoryOnto_thi_tall");
-    timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               eng::Node* scene = parent();
-                               const std::string name = getTableString(W::kNameEntry);
-                               auto* deals = scene ? scene->childAs<W>(name) : nullptr;
-                               if (scene && !deals)
-                               {
-                                   deals = W::create();
-                                   if (deals)
-                                       scene->addChild(deals, 0, name);
-                               }
-                               // The layer shows the bought deal first, then
-                               // slides on to the next.
-                               if (!advanced_)
-                               {
-                                   advanced_ = true;
-                                   W::advanceDealIndex();
-                               }
-                               if (deals)
-                                   deals->advance();
-                           }),
-                       eng::removeSelf()));
+    closeWithFrames(this, timeline_.get(), 80, 100, 1.0f / 3.0f,
+                    [this]
+                    {
+                        eng::Node* scene = parent();
+                        const std::string name = getTableString(W::kNameEntry);
+                        auto* deals = scene ? scene->childAs<W>(name) : nullptr;
+                        if (scene && !deals)
+                        {
+                            deals = W::create();
+                            if (deals)
+                                scene->addChild(deals, 0, name);
+                        }
+                        // The layer shows the bought deal first, then slides on to the next.
+                        if (!advanced_)
+                        {
+                            advanced_ = true;
+                            W::advanceDealIndex();
+                        }
+                        if (deals)
+                            deals->advance();
+                    });
 }
