@@ -1,6 +1,7 @@
 #pragma once
 // What the home events' screens (decorate home, panda home) share: the title pair of a popup and
-// the wiring of its buttons.
+// the wiring of its buttons. Their closing frames and main buttons are the events' steps
+// (src/events/EventPopup.h).
 
 #include <functional>
 #include <string_view>

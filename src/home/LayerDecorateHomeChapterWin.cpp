@@ -2,6 +2,7 @@
 
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
+#include "src/events/EventPopup.h"
 #include "src/home/DecorateHomePopup.h"
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/home/LayerDecorateHomeRewards.h"
@@ -76,15 +77,7 @@ void LayerDecorateHomeChapterWin::onButton(eng::ui::Widget* widget, eng::ui::Tou
         from.push_back(slot->toWorld({0, 0}));
     decorate_home::flyPaid(parent(), paid, from, 0.2f);
     const bool last = room_ >= 0 && room_ < D::kRooms && chapter_ == D::kChapterCount[room_] - 1;
-    runAction(eng::seq(eng::delay(0.8f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               if (timeline_)
-                                   timeline_->play(80, 100, false);
-                           }),
-                       eng::delay(1.0f / 3.0f),
+    runAction(eng::seq(eng::delay(0.8f), closingFramesStep(timeline_.get()), eng::delay(1.0f / 3.0f),
                        eng::callFunc(
                            [this, last]
                            {

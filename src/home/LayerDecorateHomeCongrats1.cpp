@@ -4,6 +4,7 @@
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/home/DecorateHomePopup.h"
 #include "src/home/LayerDecorateHomeCongrats2.h"
 #include "src/home/LayerDecorateHomeEvent.h"
@@ -144,19 +145,10 @@ void LayerDecorateHomeCongrats1::onButton(eng::ui::Widget* widget, eng::ui::Touc
     const int paid = D::payFind();
     if (eng::Node* host = parent(); host && paid > 0)
         NodeCoins::showPaidEffect(host, {float(UiTheme::layoutOffsetX()) + 640, 252}, D::kCoinTarget, paid);
-    runAction(eng::seq(eng::delay(0.5f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               if (timeline_)
-                                   timeline_->play(180, 204, false);
-                           }),
-                       eng::delay(0.4f), eng::hide(), eng::delay(0.1f),
-                       eng::callFunc(
-                           [this] {
-                               D::addPopupOnce(parent(), 5625,
-                                               [] { return (eng::Node*)LayerDecorateHomeCongrats2::create(); });
-                           }),
-                       eng::removeSelf()));
+    runAction(eng::seq(
+        eng::delay(0.5f), closingFramesStep(timeline_.get(), 180, 204), eng::delay(0.4f), eng::hide(), eng::delay(0.1f),
+        eng::callFunc(
+            [this]
+            { D::addPopupOnce(parent(), 5625, [] { return (eng::Node*)LayerDecorateHomeCongrats2::create(); }); }),
+        eng::removeSelf()));
 }

@@ -22,6 +22,7 @@
 #include "src/home/LayerDecorateHomeTicketOffer.h"
 #include "src/home/LayerDecorateRoom1.h"
 #include "src/home/LayerDecorateRoom2.h"
+#include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -133,8 +134,7 @@ bool LayerDecorateHomeEvent::init()
     const auto handler = [this](eng::ui::Widget* wd, eng::ui::TouchEvent e) { onButton(wd, e); };
     eng::Node* bar = at(at(content, 1158), 1159);
     bar->setPositionX(margin);
-    buttons_[0] = decorate_home::wireButton(bar, 50, 0, handler);
-    UiTheme::updateButtonCloseTheme(buttons_[0]);
+    buttons_[0] = bindCloseButton(at<eng::ui::Button>(bar, 50), handler);
     eng::Node* helpBar = at(at(content, 1158), 1161);
     helpBar->setPositionX(helpBar->positionX() - margin);
     buttons_[1] = decorate_home::wireButton(helpBar, 51, 1, handler);

@@ -1,9 +1,9 @@
 #include "src/home/LayerDecorateHomeHelp.h"
 
 #include "src/core/LangText.h"
-#include "src/core/UiTheme.h"
 #include "src/home/DecorateHomePopup.h"
 #include "src/home/LayerDecorateHomeEvent.h"
+#include "src/minigames/MiniGamePopup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
@@ -27,9 +27,7 @@ bool LayerDecorateHomeHelp::init()
     const PopupParts parts = decorate_home::openPopup(this, 5591, kRootName, 0, 108, 220);
     timeline_ = parts.timeline;
     eng::Node* c = at(parts.root, 41);
-    eng::ui::Button* close =
-        decorate_home::wireButton(c, 50, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    UiTheme::updateButtonCloseTheme(close);
+    bindCloseButton(at<eng::ui::Button>(c, 50), [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     for (int i = 0; i < 3; ++i)
     {
         std::string text = LangText::getString(D::kTextFile, 7 + i);

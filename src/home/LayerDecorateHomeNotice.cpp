@@ -1,12 +1,11 @@
 #include "src/home/LayerDecorateHomeNotice.h"
 
-#include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
+#include "src/events/EventPopup.h"
 #include "src/home/DecorateHomePopup.h"
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/home/LayerDecorateRoom2.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Text.h"
@@ -40,19 +39,14 @@ void LayerDecorateHomeNotice::onButton(eng::ui::Widget* widget, eng::ui::TouchEv
 {
     if (!popupButtonFeedback(widget, event) || !button_->isEnabled())
         return;
-    playSound("twostoryOnto_thi_tall");
     button_->setEnabled(false);
-    if (timeline_)
-        timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               eng::Node* host = parent();
-                               if (D::m_index == 1 && host)
-                                   if (auto* view = host->childAs<LayerDecorateRoom2>(
-                                           getTableString(LayerDecorateRoom2::kNameEntry)))
-                                       view->close();
-                           }),
-                       eng::removeSelf()));
+    closeWithFrames(this, timeline_.get(), 80, 100, 1.0f / 3.0f,
+                    [this]
+                    {
+                        eng::Node* host = parent();
+                        if (D::m_index == 1 && host)
+                            if (auto* view =
+                                    host->childAs<LayerDecorateRoom2>(getTableString(LayerDecorateRoom2::kNameEntry)))
+                                view->close();
+                    });
 }

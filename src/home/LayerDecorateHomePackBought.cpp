@@ -2,6 +2,7 @@
 
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
+#include "src/events/EventPopup.h"
 #include "src/home/DecorateHomePopup.h"
 #include "src/home/LayerDecorateHomeEvent.h"
 
@@ -133,14 +134,7 @@ void LayerDecorateHomePackBought::onButton(eng::ui::Widget* widget, eng::ui::Tou
                     this, [host, one, from] { decorate_home::flyPaid(host, one, {from}, 0, 0.5f); },
                     0.3f + 0.2f * float(k));
         }
-    runAction(eng::seq(eng::delay(0.5f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               if (timeline_)
-                                   timeline_->play(80, 100, false);
-                           }),
+    runAction(eng::seq(eng::delay(0.5f), closingFramesStep(timeline_.get()),
                        eng::delay(25.0f / 60.0f + 0.2f * float(listed.size())),
                        eng::callFunc(
                            [this]

@@ -10,6 +10,7 @@
 #include "src/home/LayerDecorateHomeHelp.h"
 #include "src/home/LayerDecorateRoom1.h"
 #include "src/home/LayerDecorateRoom2.h"
+#include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Notifications.h"
@@ -45,8 +46,7 @@ bool LayerDecorateHomeRewards::init()
     const int room = D::m_index == 1 ? 1 : 0;
     decorate_home::fillTopRewards(panel, room, 18, 1.0f, 1.0f, 1.0f);
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    close_ = decorate_home::wireButton(panel, 50, 0, handler);
-    UiTheme::updateButtonCloseTheme(close_);
+    close_ = bindCloseButton(at<eng::ui::Button>(panel, 50), handler);
     close_->setEnabled(false);
     decorate_home::wireButton(panel, 51, 1, handler);
     eng::ui::Button* shop = decorate_home::wireButton(panel, 1090, 2, handler);

@@ -2,11 +2,11 @@
 
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
+#include "src/events/EventPopup.h"
 #include "src/home/DecorateHomePopup.h"
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/home/LayerDecorateHomeTopWin.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Text.h"
@@ -43,16 +43,11 @@ void LayerDecorateHomeRoomComplete::onButton(eng::ui::Widget* widget, eng::ui::T
 {
     if (!popupButtonFeedback(widget, event) || !button_->isEnabled())
         return;
-    playSound("twostoryOnto_thi_tall");
     button_->setEnabled(false);
-    if (timeline_)
-        timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(0.267f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               D::addPopupOnce(parent(), LayerDecorateHomeTopWin::kNameEntry,
-                                               [] { return (eng::Node*)LayerDecorateHomeTopWin::create(); });
-                           }),
-                       eng::removeSelf()));
+    closeWithFrames(this, timeline_.get(), 80, 100, 0.267f,
+                    [this]
+                    {
+                        D::addPopupOnce(parent(), LayerDecorateHomeTopWin::kNameEntry,
+                                        [] { return (eng::Node*)LayerDecorateHomeTopWin::create(); });
+                    });
 }

@@ -8,6 +8,7 @@
 #include "src/home/DecorateHomePopup.h"
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/home/LayerDecorateHomeRewards.h"
+#include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -48,8 +49,7 @@ bool LayerDecorateHomeShop::init()
     const PopupParts parts = decorate_home::openPopup(this, 5532, kRootName, 0, 50, 170);
     timeline_ = parts.timeline;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    buttons_[0] = decorate_home::wireButton(parts.panel, 50, 0, handler);
-    UiTheme::updateButtonCloseTheme(buttons_[0]);
+    buttons_[0] = bindCloseButton(at<eng::ui::Button>(parts.panel, 50), handler);
     decorate_home::setTitle(parts.panel, 15);
     for (int k = 1; k <= 3; ++k)
     {

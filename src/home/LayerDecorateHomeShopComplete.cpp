@@ -2,6 +2,7 @@
 
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
+#include "src/events/EventPopup.h"
 #include "src/home/DecorateHomePopup.h"
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/home/LayerDecorateHomeRewards.h"
@@ -57,15 +58,7 @@ void LayerDecorateHomeShopComplete::onButton(eng::ui::Widget* widget, eng::ui::T
     for (eng::Node* slot : slots_)
         from.push_back(slot->toWorld({0, 0}));
     decorate_home::flyPaid(parent(), paid, from, 0.2f, 0.6f);
-    runAction(eng::seq(eng::delay(0.5f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               if (timeline_)
-                                   timeline_->play(80, 100, false);
-                           }),
-                       eng::delay(0.5f),
+    runAction(eng::seq(eng::delay(0.5f), closingFramesStep(timeline_.get()), eng::delay(0.5f),
                        eng::callFunc(
                            [this]
                            {

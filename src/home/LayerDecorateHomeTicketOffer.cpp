@@ -6,6 +6,7 @@
 #include "src/core/UiTheme.h"
 #include "src/home/DecorateHomePopup.h"
 #include "src/home/LayerDecorateHomeEvent.h"
+#include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
@@ -30,8 +31,7 @@ bool LayerDecorateHomeTicketOffer::init()
     const PopupParts parts = decorate_home::openPopup(this, 5560, kRootName, 0, 75, 170);
     timeline_ = parts.timeline;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    buttons_[0] = decorate_home::wireButton(parts.panel, 50, 0, handler);
-    UiTheme::updateButtonCloseTheme(buttons_[0]);
+    buttons_[0] = bindCloseButton(at<eng::ui::Button>(parts.panel, 50), handler);
     decorate_home::setTitle(parts.panel, 19);
     for (int k = 1; k <= 4; ++k)
     {

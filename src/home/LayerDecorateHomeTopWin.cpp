@@ -2,6 +2,7 @@
 
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
+#include "src/events/EventPopup.h"
 #include "src/home/DecorateHomePopup.h"
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/home/LayerDecorateHomeNotice.h"
@@ -56,15 +57,7 @@ void LayerDecorateHomeTopWin::onButton(eng::ui::Widget* widget, eng::ui::TouchEv
     for (eng::Node* slot : slots_)
         from.push_back(slot->toWorld({0, 0}));
     decorate_home::flyPaid(parent(), paid, from, 0.2f);
-    runAction(eng::seq(eng::delay(0.8f),
-                       eng::callFunc(
-                           [this]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               if (timeline_)
-                                   timeline_->play(80, 100, false);
-                           }),
-                       eng::delay(1.0f / 3.0f),
+    runAction(eng::seq(eng::delay(0.8f), closingFramesStep(timeline_.get()), eng::delay(1.0f / 3.0f),
                        eng::callFunc(
                            [this]
                            {

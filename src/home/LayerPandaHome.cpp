@@ -11,6 +11,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/home/LayerPandaHomeAlbum.h"
 #include "src/home/LayerPandaHomeChapterReward.h"
 #include "src/home/LayerPandaHomeFoundAllWon.h"
@@ -458,9 +459,7 @@ void LayerPandaHome::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event
         buttons_[0]->setEnabled(false);
         if (shopIcon_)
             shopIcon_->stopActionByTag(kWiggleTag);
-        playSound("twostoryOnto_thi_tall");
-        timeline_->play(70, 100, false);
-        runAction(eng::seq(eng::delay(0.5f), eng::removeSelf()));
+        closeWithFrames(this, timeline_.get(), 70, 100, 0.5f);
         break;
     case 1:
         playSound("twostoryOnto_htt_zoo");

@@ -3,6 +3,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/home/LayerPandaHome.h"
 #include "src/home/LayerPandaHomeChapterReward.h"
 #include "src/home/PandaHomePopup.h"
@@ -186,7 +187,5 @@ void LayerPandaHomeAlbum::close()
             board->updateView();
         }
     }
-    parts_.timeline->play(80, 120, false);
-    runAction(eng::seq(eng::delay(0.667f), eng::removeSelf()));
-    playSound("twostoryOnto_thi_tall");
+    closeWithFrames(this, parts_.timeline.get(), 80, 120, 0.667f);
 }

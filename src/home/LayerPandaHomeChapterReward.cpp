@@ -3,7 +3,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
-#include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/home/LayerPandaHome.h"
 #include "src/home/LayerPandaHomeFoundAll.h"
 #include "src/home/LayerPandaHomeRewards.h"
@@ -59,10 +59,8 @@ bool LayerPandaHomeChapterReward::init()
                                                      P::chapterRewardItemsCounts[size_t(e)], 18, false))
             slot->addChild(icon);
     }
-    collect_ = tableChild<eng::ui::Button>(panel, 284);
-    wireHomeButton(collect_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    UiTheme::updateButton85Theme(collect_);
-    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(collect_, "Text"), 144);
+    collect_ = bindTextButton(tableChild<eng::ui::Button>(panel, 284), 0, 144,
+                              [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     collect_->setEnabled(false);
     runAfterDelay(
         this, [this] { collect_->setEnabled(true); }, 1.0f / 3.0f);
@@ -113,14 +111,7 @@ void LayerPandaHomeChapterReward::onButton(eng::ui::Widget* widget, eng::ui::Tou
             0.2f * float(i));
     }
     eng::Ptr<LayerPandaHomeChapterReward> self(this);
-    runAction(eng::seq(eng::delay(0.8f),
-                       eng::callFunc(
-                           [self]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               self->parts_.timeline->play(80, 100, false);
-                           }),
-                       eng::delay(1.0f / 3.0f),
+    runAction(eng::seq(eng::delay(0.8f), closingFramesStep(parts_.timeline.get()), eng::delay(1.0f / 3.0f),
                        eng::callFunc(
                            [self]
                            {

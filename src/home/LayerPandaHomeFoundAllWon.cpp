@@ -5,6 +5,7 @@
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/home/LayerPandaHome.h"
 #include "src/home/LayerPandaHomeRestart.h"
 #include "src/home/PandaHomePopup.h"
@@ -53,10 +54,8 @@ bool LayerPandaHomeFoundAllWon::init()
         slot->addChild(icon);
     }
     tableChild<eng::ui::Text>(top, 1167)->setText(LangText::formatThousands(P::topRewardItemsCounts[0]));
-    collect_ = tableChild<eng::ui::Button>(panel, 136);
-    wireHomeButton(collect_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    UiTheme::updateButton85Theme(collect_);
-    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(collect_, "Text"), 144);
+    collect_ = bindTextButton(tableChild<eng::ui::Button>(panel, 136), 0, 144,
+                              [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 
@@ -96,14 +95,7 @@ void LayerPandaHomeFoundAllWon::onButton(eng::ui::Widget* widget, eng::ui::Touch
     else
         ENG_LOGW("panda home top reward collected with none owed; nothing paid");
     eng::Ptr<LayerPandaHomeFoundAllWon> self(this);
-    runAction(eng::seq(eng::delay(0.6f),
-                       eng::callFunc(
-                           [self]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               self->parts_.timeline->play(80, 100, false);
-                           }),
-                       eng::delay(1.0f / 3.0f),
+    runAction(eng::seq(eng::delay(0.6f), closingFramesStep(parts_.timeline.get()), eng::delay(1.0f / 3.0f),
                        eng::callFunc(
                            [self] {
                                addPandaPopupOnce(self.get(), LayerPandaHomeRestart::kNameEntry,

@@ -5,6 +5,7 @@
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/home/LayerPandaHome.h"
 #include "src/home/PandaHomePopup.h"
 
@@ -157,14 +158,8 @@ void LayerPandaHomeItemFound::onButton(eng::ui::Widget* widget, eng::ui::TouchEv
     else
         ENG_LOGW("panda home find popup collected with no unpaid find; nothing paid");
     eng::Ptr<LayerPandaHomeItemFound> self(this);
-    runAction(eng::seq(eng::delay(1.0f),
-                       eng::callFunc(
-                           [self]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               self->parts_.timeline->play(180, 204, false);
-                           }),
-                       eng::delay(0.4f), eng::hide(), eng::delay(0.1f),
+    runAction(eng::seq(eng::delay(1.0f), closingFramesStep(parts_.timeline.get(), 180, 204), eng::delay(0.4f),
+                       eng::hide(), eng::delay(0.1f),
                        eng::callFunc(
                            [self]
                            {

@@ -4,31 +4,31 @@
 #include "src/home/LayerPandaHomeHelp.h"
 #include "src/home/LayerPandaHomeRestart.h"
 
-#include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
-#include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/home/LayerPandaHomeAlbum.h"
 #include "src/home/LayerPandaHomeFoundAllWon.h"
 #include "src/home/PandaHomePopup.h"
+#include "src/minigames/MiniGamePopup.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 
+#include <functional>
+#include <utility>
+
 namespace
 {
-/// The notice frame: layout, title, the text of label 111 and the button 136 with its label.
+/// The notice frame: layout, title, the text of label 111 and the button 136 (tag 0) with its label.
 eng::ui::Button* openNotice(eng::Node* owner, PopupParts& parts, int layout, const char* sound, int title, int text,
-                            int lines, int buttonText)
+                            int lines, int buttonText,
+                            std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler)
 {
     parts = openPopupLayout(owner, getTableString(layout), 0, 20, 220, sound);
     setHomeTitle(parts.panel, title);
     LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(parts.panel, 111), text, lines);
-    eng::ui::Button* button = tableChild<eng::ui::Button>(parts.panel, 136);
-    UiTheme::updateButton85Theme(button);
-    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(button, "Text"), buttonText);
-    return button;
+    return bindTextButton(tableChild<eng::ui::Button>(parts.panel, 136), 0, buttonText, std::move(handler));
 }
 } // namespace
 
@@ -41,8 +41,8 @@ bool LayerPandaHomeFoundAll::init()
 {
     if (!Node::init())
         return false;
-    button_ = openNotice(this, parts_, 1359, "twostoryOnto_com_firewall", 659, 660, 1, 48);
-    wireHomeButton(button_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    button_ = openNotice(this, parts_, 1359, "twostoryOnto_com_firewall", 659, 660, 1, 48,
+                         [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 
@@ -50,18 +50,14 @@ void LayerPandaHomeFoundAll::onButton(eng::ui::Widget* widget, eng::ui::TouchEve
 {
     if (!popupButtonFeedback(widget, event) || !button_->isEnabled())
         return;
-    playSound("twostoryOnto_thi_tall");
     button_->setEnabled(false);
-    parts_.timeline->play(80, 100, false);
     eng::Ptr<LayerPandaHomeFoundAll> self(this);
-    runAction(eng::seq(eng::delay(0.267f),
-                       eng::callFunc(
-                           [self]
-                           {
-                               addPandaPopupOnce(self.get(), LayerPandaHomeFoundAllWon::kNameEntry,
-                                                 [] { return LayerPandaHomeFoundAllWon::create(); });
-                           }),
-                       eng::removeSelf()));
+    closeWithFrames(this, parts_.timeline.get(), 80, 100, 0.267f,
+                    [self]
+                    {
+                        addPandaPopupOnce(self.get(), LayerPandaHomeFoundAllWon::kNameEntry,
+                                          [] { return LayerPandaHomeFoundAllWon::create(); });
+                    });
 }
 
 LayerPandaHomeRestart* LayerPandaHomeRestart::create()
@@ -73,8 +69,8 @@ bool LayerPandaHomeRestart::init()
 {
     if (!Node::init())
         return false;
-    button_ = openNotice(this, parts_, 1382, "twostoryOnto_pla_unknown", 661, 652, 2, 48);
-    wireHomeButton(button_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    button_ = openNotice(this, parts_, 1382, "twostoryOnto_pla_unknown", 661, 652, 2, 48,
+                         [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 
@@ -82,19 +78,15 @@ void LayerPandaHomeRestart::onButton(eng::ui::Widget* widget, eng::ui::TouchEven
 {
     if (!popupButtonFeedback(widget, event) || !button_->isEnabled())
         return;
-    playSound("twostoryOnto_thi_tall");
     button_->setEnabled(false);
-    parts_.timeline->play(80, 100, false);
     eng::Ptr<LayerPandaHomeRestart> self(this);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f),
-                       eng::callFunc(
-                           [self]
-                           {
-                               if (auto* album = dynamic_cast<LayerPandaHomeAlbum*>(
-                                       pandaSibling(self.get(), LayerPandaHomeAlbum::kNameEntry)))
-                                   album->close();
-                           }),
-                       eng::removeSelf()));
+    closeWithFrames(this, parts_.timeline.get(), 80, 100, 1.0f / 3.0f,
+                    [self]
+                    {
+                        if (auto* album = dynamic_cast<LayerPandaHomeAlbum*>(
+                                pandaSibling(self.get(), LayerPandaHomeAlbum::kNameEntry)))
+                            album->close();
+                    });
 }
 
 LayerPandaHomeHelp* LayerPandaHomeHelp::create()
@@ -110,17 +102,12 @@ bool LayerPandaHomeHelp::init()
     eng::Node* panel = parts_.panel;
     setHomeTitle(panel, 328);
     eng::Node* picture = tableChild<eng::Node>(panel, 155);
-    const bool language0 = LangText::getLanguageIndex() == 0;
-    tableChild<eng::Node>(picture, 1183)->setVisible(language0);
-    auto* label = tableChild<eng::ui::Text>(picture, 1184);
-    label->setVisible(!language0);
-    LangText::setLangStringByIdWrapped(label, 658, 2);
+    showTitlePair(picture, 1183, 1184, LangText::wrapTextLines(LangText::getStringById(658), 2));
     LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 152), 649, 3);
     LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 153), 650, 2);
     LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 154), 651, 3);
-    close_ = tableChild<eng::ui::Button>(panel, 50);
-    wireHomeButton(close_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    UiTheme::updateButtonCloseTheme(close_);
+    close_ = bindCloseButton(tableChild<eng::ui::Button>(panel, 50),
+                             [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     return true;
 }
 
@@ -129,7 +116,5 @@ void LayerPandaHomeHelp::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent e
     if (!popupButtonFeedback(widget, event) || !close_->isEnabled())
         return;
     close_->setEnabled(false);
-    playSound("twostoryOnto_thi_tall");
-    parts_.timeline->play(120, 140, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+    closeWithFrames(this, parts_.timeline.get(), 120, 140, 1.0f / 3.0f);
 }

@@ -5,6 +5,7 @@
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/home/LayerPandaHome.h"
 #include "src/home/LayerPandaHomeAlbum.h"
 #include "src/home/LayerPandaHomeChapterReward.h"
@@ -39,7 +40,6 @@ bool LayerPandaHomeRewards::init()
     parts_ = openPopupLayout(this, getTableString(1329), 0, 20, 220, "twostoryOnto_pla_unknown");
     eng::Node* panel = parts_.panel;
     setHomeTitle(panel, 642);
-    const bool picture = LangText::getLanguageIndex() == 0;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
 
     for (int i = 0; i < 3; ++i)
@@ -75,10 +75,7 @@ bool LayerPandaHomeRewards::init()
     for (int r = 0; r < 4; ++r)
     {
         eng::Node* row = tableChild<eng::Node>(list, 1176, r + 1);
-        tableChild<eng::Node>(row, 1345)->setVisible(picture);
-        auto* label = tableChild<eng::ui::Text>(row, 1346);
-        label->setVisible(!picture);
-        LangText::setLangString(label, LangText::getStringById(257) + " " + std::to_string(r + 1));
+        showTitlePair(row, 1345, 1346, LangText::getStringById(257) + " " + std::to_string(r + 1));
         for (int i = 0; i < 4; ++i)
         {
             const int e = r * 4 + i;
@@ -102,10 +99,7 @@ bool LayerPandaHomeRewards::init()
         UiTheme::updateButton69Theme(rowButtons_[size_t(r)]);
         LangText::setLangStringById(eng::ui::child<eng::ui::Text>(rowButtons_[size_t(r)], "Text"), 643);
         eng::Node* mark = tableChild<eng::Node>(row, 1351);
-        tableChild<eng::Node>(mark, 1352)->setVisible(picture);
-        auto* markLabel = tableChild<eng::ui::Text>(mark, 1354);
-        markLabel->setVisible(!picture);
-        LangText::setLangStringById(markLabel, 256);
+        showTitlePair(mark, 1352, 1354, LangText::getStringById(256));
     }
     if (chapter > 1)
         list->scrollToPercentHorizontal(100, 1.0f, true);
@@ -173,18 +167,14 @@ void LayerPandaHomeRewards::onButton(eng::ui::Widget* widget, eng::ui::TouchEven
     case 3:
     {
         active_ = false;
-        playSound("twostoryOnto_thi_tall");
-        parts_.timeline->play(80, 100, false);
         eng::Ptr<LayerPandaHomeRewards> self(this);
-        runAction(eng::seq(eng::delay(1.0f / 3.0f),
-                           eng::callFunc(
-                               [self]
-                               {
-                                   if (auto* album = dynamic_cast<LayerPandaHomeAlbum*>(
-                                           pandaSibling(self.get(), LayerPandaHomeAlbum::kNameEntry)))
-                                       album->close();
-                               }),
-                           eng::removeSelf()));
+        closeWithFrames(this, parts_.timeline.get(), 80, 100, 1.0f / 3.0f,
+                        [self]
+                        {
+                            if (auto* album = dynamic_cast<LayerPandaHomeAlbum*>(
+                                    pandaSibling(self.get(), LayerPandaHomeAlbum::kNameEntry)))
+                                album->close();
+                        });
         return;
     }
     default:

@@ -7,9 +7,11 @@
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/home/LayerPandaHome.h"
 #include "src/home/LayerPandaHomeRewards.h"
 #include "src/home/PandaHomePopup.h"
+#include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -37,9 +39,7 @@ bool LayerPandaHomeShop::init()
     parts_ = openPopupLayout(this, getTableString(1221), 0, 50, 170, "twostoryOnto_pla_unknown");
     eng::Node* panel = parts_.panel;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    close_ = tableChild<eng::ui::Button>(panel, 50);
-    wireHomeButton(close_, 0, handler);
-    UiTheme::updateButtonCloseTheme(close_);
+    close_ = bindCloseButton(tableChild<eng::ui::Button>(panel, 50), handler);
     setHomeTitle(panel, 653);
     for (int n = 1; n <= 3; ++n)
     {
@@ -91,9 +91,7 @@ void LayerPandaHomeShop::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent e
         if (!close_->isEnabled())
             return;
         close_->setEnabled(false);
-        parts_.timeline->play(230, 250, false);
-        runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
-        playSound("twostoryOnto_thi_tall");
+        closeWithFrames(this, parts_.timeline.get(), 230, 250, 1.0f / 3.0f);
         return;
     }
     if (tag == 1)

@@ -5,6 +5,7 @@
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/home/LayerPandaHome.h"
 #include "src/home/LayerPandaHomeRewards.h"
 #include "src/home/LayerPandaHomeShop.h"
@@ -56,15 +57,9 @@ bool LayerPandaHomeShopComplete::init()
         ENG_LOGW("panda home pack popup opened with nothing owed; its collect pays nothing");
     parts_ = openPopupLayout(this, getTableString(1236), 0, 20, 170, "twostoryOnto_pla_unknown");
     eng::Node* panel = parts_.panel;
-    collect_ = tableChild<eng::ui::Button>(panel, 136);
-    wireHomeButton(collect_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    UiTheme::updateButton85Theme(collect_);
-    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(collect_, "Text"), 36);
-    const bool picture = LangText::getLanguageIndex() == 0;
-    tableChild<eng::Node>(panel, 90)->setVisible(picture);
-    eng::ui::Text* title = tableChild<eng::ui::Text>(panel, 89);
-    title->setVisible(!picture);
-    LangText::setLangString(title, LangText::getString("hit_merge.csv", 39));
+    collect_ = bindTextButton(tableChild<eng::ui::Button>(panel, 136), 0, 36,
+                              [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
+    showTitlePair(panel, LangText::getString("hit_merge.csv", 39));
     tableChild<eng::ui::Text>(panel, 104)->setText(LangText::formatThousands(P::shopRewardItemsCount[0][0]));
     for (int i = 0; i < 3; ++i)
     {
@@ -114,14 +109,7 @@ void LayerPandaHomeShopComplete::onButton(eng::ui::Widget* widget, eng::ui::Touc
         }
     }
     eng::Ptr<LayerPandaHomeShopComplete> self(this);
-    runAction(eng::seq(eng::delay(0.5f),
-                       eng::callFunc(
-                           [self]
-                           {
-                               playSound("twostoryOnto_thi_tall");
-                               self->parts_.timeline->play(80, 100, false);
-                           }),
-                       eng::delay(1.0f / 3.0f),
+    runAction(eng::seq(eng::delay(0.5f), closingFramesStep(parts_.timeline.get()), eng::delay(1.0f / 3.0f),
                        eng::callFunc(
                            [self]
                            {

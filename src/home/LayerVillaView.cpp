@@ -9,6 +9,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
+#include "src/events/EventPopup.h"
 #include "src/home/VillaHouses.h"
 #include "src/home/VillaLayer.h"
 
@@ -234,10 +235,8 @@ void LayerVillaView::onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent 
     if (tag == kCloseTag)
     {
         closing_ = true;
-        playSound("twostoryOnto_thi_tall");
         close_->setEnabled(false);
-        timeline_->play(80, 100, false);
-        runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::removeSelf()));
+        closeWithFrames(this, timeline_.get(), 80, 100, 1.0f / 3.0f);
         return;
     }
     if (tag < 0 || tag >= villa::kHouses)
