@@ -3,6 +3,7 @@
 
 #include "src/boardgames/DreamDashLayer.h"
 
+#include "src/boardgames/BoardButtons.h"
 #include "src/boardgames/LayerDreamDashHelp.h"
 #include "src/boardgames/LayerDreamDashSale.h"
 #include "src/cardgame/SceneMain.h"
@@ -106,14 +107,7 @@ bool DreamDashLayer::init()
 
     const float s = shift();
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); };
-    const auto bind = [&](eng::ui::Button* b, int tag)
-    {
-        if (!b)
-            return;
-        b->setTag(tag);
-        b->setTouchCallback(handler);
-        buttons_[size_t(tag)] = b;
-    };
+    const auto bind = board_ui::buttonBinder(buttons_, handler);
     panel_ = at<eng::Node>(root_, 2368);
     eng::Node* titles = at<eng::Node>(panel_, 2369);
     LangText::setLangStringById(at<eng::ui::Text>(titles, 2370), 566);

@@ -2,6 +2,7 @@
 
 #include "src/boardgames/AsiaJourneyBolts.h"
 #include "src/boardgames/AsiaJourneyTaskIcon.h"
+#include "src/boardgames/BoardButtons.h"
 #include "src/boardgames/LayerAsiaJourneyBuildHelp.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/NodeAsiaJourneyChestCountdown.h"
@@ -106,14 +107,7 @@ bool LayerAsiaJourneyBuild::init()
     rootTimeline_->play(0, 20, false);
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    const auto bind = [&](eng::ui::Button* b, int tag)
-    {
-        if (!b)
-            return;
-        b->setTag(tag);
-        b->setTouchCallback(handler);
-        buttons_[size_t(tag)] = b;
-    };
+    const auto bind = board_ui::buttonBinder(buttons_, handler);
     const float shift = float(UiTheme::layoutOffsetX());
     eng::Node* main = at<eng::Node>(root_, 41);
     eng::Node* top = at<eng::Node>(main, 47);

@@ -9,6 +9,7 @@
 #include "src/boardgames/AsiaJourneyPackComplete.h"
 #include "src/boardgames/AsiaJourneySuperDice.h"
 #include "src/boardgames/AsiaJourneyTaskIcon.h"
+#include "src/boardgames/BoardButtons.h"
 #include "src/boardgames/LayerAsiaJourneyBigWin.h"
 #include "src/boardgames/LayerAsiaJourneyBuild.h"
 #include "src/boardgames/LayerAsiaJourneyChestOpen.h"
@@ -171,15 +172,7 @@ bool LayerAsiaJourneyEvent::init()
     addPopupDim(root_);
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    const auto bind = [&](eng::ui::Button* b, int tag)
-    {
-        if (!b)
-            return;
-        b->setTag(tag);
-        b->setTouchCallback(handler);
-        if (buttons_[size_t(tag)] == nullptr)
-            buttons_[size_t(tag)] = b;
-    };
+    const auto bind = board_ui::buttonBinder(buttons_, handler);
 
     // The path: the start node and the 375 cells with their kinds and looks.
     eng::Node* main = at<eng::Node>(root_, 41);

@@ -1,5 +1,6 @@
 #include "src/boardgames/LayerDreamDashLevels.h"
 
+#include "src/boardgames/BoardButtons.h"
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/boardgames/LayerDreamDashHelp.h"
 #include "src/boardgames/LayerDreamDashSale.h"
@@ -74,14 +75,7 @@ bool LayerDreamDashLevels::init()
     const float s = float(UiTheme::layoutOffsetX());
     panel_ = at<eng::Node>(root_, 2368);
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); };
-    const auto bind = [&](eng::ui::Button* b, int tag)
-    {
-        if (!b)
-            return;
-        b->setTag(tag);
-        b->setTouchCallback(handler);
-        buttons_[size_t(tag)] = b;
-    };
+    const auto bind = board_ui::buttonBinder(buttons_, handler);
     eng::Node* countdownGroup = at<eng::Node>(panel_, 2374);
     countdownGroup->setPositionX(-489.67f - s);
     countdown_ = at<eng::ui::Text>(countdownGroup, 94);

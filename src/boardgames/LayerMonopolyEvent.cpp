@@ -3,6 +3,7 @@
 
 #include "src/boardgames/LayerMonopolyEvent.h"
 
+#include "src/boardgames/BoardButtons.h"
 #include "src/boardgames/LayerMonopolyHelp.h"
 #include "src/boardgames/LayerMonopolyOpenBox.h"
 #include "src/boardgames/LayerMonopolyReward3.h"
@@ -184,14 +185,7 @@ bool LayerMonopolyEvent::init()
 
     // Buttons.
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonsTouch(w, e); };
-    const auto bind = [&](eng::ui::Button* b, int tag)
-    {
-        if (!b)
-            return;
-        b->setTag(tag);
-        b->setTouchCallback(handler);
-        buttons_[size_t(tag)] = b;
-    };
+    const auto bind = board_ui::buttonBinder(buttons_, handler);
     helpContainer_ = at<eng::Node>(right, 5153);
     bind(at<eng::ui::Button>(helpContainer_, 51), kTagHelp);
     helpContainer_->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "src/boardgames/PandaMazeLayer.h"
 
+#include "src/boardgames/BoardButtons.h"
 #include "src/boardgames/LayerPandaMazeBlockCardAni.h"
 #include "src/boardgames/LayerPandaMazeBuild.h"
 #include "src/boardgames/LayerPandaMazeGoods.h"
@@ -66,7 +67,6 @@ eng::ui::Text* textOf(eng::Node* parent)
 {
     return eng::ui::child<eng::ui::Text>(parent, "Text");
 }
-
 
 bool english()
 {
@@ -153,14 +153,7 @@ bool PandaMazeLayer::init()
     const float m = margin();
     const int width = UiTheme::screenSize;
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    const auto bind = [&](eng::ui::Button* b, int tag)
-    {
-        if (!b)
-            return;
-        b->setTag(tag);
-        b->setTouchCallback(handler);
-        buttons_[size_t(tag)] = b;
-    };
+    const auto bind = board_ui::buttonBinder(buttons_, handler);
 
     // Root, lobby and board layouts, each with its dim and its timeline held at frame 0.
     root_ = eng::ui::LayoutLoader::load(getTableString(1995));
