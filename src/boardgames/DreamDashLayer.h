@@ -9,6 +9,7 @@
 // usable while no board is open; the board rules that need no nodes are statics too, with the
 // random source as an input. An instance is the board's full-screen layer.
 
+#include "src/boardgames/BoardRandom.h"
 #include "src/core/GameItem.h"
 
 #include "engine/base/Math.h"
@@ -36,7 +37,7 @@ enum class TouchEvent;
 } // namespace ui
 } // namespace eng
 
-class DreamDashLayer : public eng::Node
+class DreamDashLayer : public eng::Node, public BoardRandom
 {
 public:
     static constexpr int kWindow = 432000;
@@ -103,7 +104,6 @@ public:
 
     // --- board rules without nodes --------------------------------------------------------------
 
-    using Random = std::function<int()>;
     struct Prize
     {
         int kind = -1;
@@ -142,8 +142,6 @@ public:
     bool init() override;
     ~DreamDashLayer() override;
     const char* typeName() const override { return "DreamDashLayer"; }
-
-    void setRandom(Random random) { random_ = std::move(random); }
 
     void show();
     void layoutBoard();
@@ -199,9 +197,7 @@ private:
     /// A popup of the board in the shared frame (layout, timeline, dim, panel 2368).
     eng::ui::LayoutRoot* makePopup(int layoutEntry, int z, eng::Ptr<eng::ui::Timeline>& timeline);
     void removePopup();
-    int draw() { return random_ ? random_() : 0; }
 
-    Random random_;
     eng::ui::LayoutRoot* root_ = nullptr;
     eng::Ptr<eng::ui::Timeline> rootTimeline_;
     eng::Node* panel_ = nullptr;

@@ -16,6 +16,8 @@
 // An instance is the board's full-screen layer: the scrolling path, the piece, the bottom panels,
 // and the rules a roll runs on it.
 
+#include "src/boardgames/BoardRandom.h"
+
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
 
@@ -50,7 +52,7 @@ enum class EAsiaJourneyTaskType
     TaskOpenChests = 4,
 };
 
-class LayerAsiaJourneyEvent : public eng::Node
+class LayerAsiaJourneyEvent : public eng::Node, public BoardRandom
 {
 public:
     static constexpr int kConfigCount = 32;
@@ -175,8 +177,6 @@ public:
 
     // --- board rules, without nodes -------------------------------------------------------------
 
-    /// rand()-like draws, 0..2^31 - 1.
-    using Random = std::function<int()>;
     /// How a move of n cells goes from a position: where it stops, jumps first, then slides.
     struct MovePlan
     {
@@ -202,9 +202,6 @@ public:
     bool init() override;
     ~LayerAsiaJourneyEvent() override;
     const char* typeName() const override { return "LayerAsiaJourneyEvent"; }
-
-    /// The board's draws (the engine's random numbers unless a test gives its own).
-    void setRandom(Random random) { random_ = std::move(random); }
 
     /// Refreshes the piece, the cells, the pots and the bottom panels from the stored state.
     void updateView();
@@ -266,10 +263,8 @@ private:
     void close();
     /// Adds a popup of the journey to the board's parent once under its name.
     template <class T> T* openOnce(std::string_view name);
-    int draw() { return random_ ? random_() : 0; }
     eng::Node* host();
 
-    Random random_;
     eng::ui::LayoutRoot* root_ = nullptr;
     eng::Ptr<eng::ui::Timeline> rootTimeline_;
     eng::ui::ScrollPanel* scroll_ = nullptr;

@@ -7,6 +7,8 @@
 // The statics are the event's model over seven keys of the store (read and written straight,
 // nothing cached), usable while no board is open. An instance is the board's full-screen layer.
 
+#include "src/boardgames/BoardRandom.h"
+
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
 
@@ -37,7 +39,7 @@ enum class BuildCashBoardStatus
     Idle = 3,
 };
 
-class LayerMonopolyEvent : public eng::Node
+class LayerMonopolyEvent : public eng::Node, public BoardRandom
 {
 public:
     static constexpr int kWindow = 432000;
@@ -114,8 +116,6 @@ public:
 
     // --- board rules, without nodes -------------------------------------------------------------
 
-    /// rand()-like draws, 0..2^31 - 1.
-    using Random = std::function<int()>;
     /// What a stop on a square does.
     enum class SquareEffect
     {
@@ -144,9 +144,6 @@ public:
     static LayerMonopolyEvent* create();
     bool init() override;
     const char* typeName() const override { return "LayerMonopolyEvent"; }
-
-    /// The board's draws (the engine's random numbers unless a test gives its own).
-    void setRandom(Random random) { random_ = std::move(random); }
 
     void onButtonsTouch(eng::ui::Widget* sender, eng::ui::TouchEvent event);
     void addCash(int n);
@@ -188,9 +185,7 @@ private:
     void collectFinalPrize();
     void close();
     template <class T> T* addOnce(std::string_view name, int z);
-    int draw() { return random_ ? random_() : 0; }
 
-    Random random_;
     eng::ui::LayoutRoot* root_ = nullptr;
     eng::Ptr<eng::ui::Timeline> rootTimeline_;
     eng::Ptr<eng::ui::Timeline> throwTimeline_;
