@@ -1,6 +1,7 @@
 #include "src/boardgames/LayerAsiaJourneyBuild.h"
 
 #include "src/boardgames/AsiaJourneyBolts.h"
+#include "src/boardgames/AsiaJourneyDicePanels.h"
 #include "src/boardgames/AsiaJourneyTaskIcon.h"
 #include "src/boardgames/BoardButtons.h"
 #include "src/boardgames/LayerAsiaJourneyBuildHelp.h"
@@ -39,26 +40,17 @@ namespace
 {
 
 using J = LayerAsiaJourneyEvent;
+using asia_journey::blockMapTouches;
+using asia_journey::worldOf;
 
 template <class T> T* at(eng::Node* parent, int entry)
 {
     return eng::ui::child<T>(parent, getTableString(entry));
 }
 
-eng::Vec2 worldOf(const eng::Node* node)
-{
-    return node && node->parent() ? node->parent()->toWorld(node->position()) : eng::Vec2{};
-}
-
 bool validBuilding(int b)
 {
     return b >= 0 && b < J::kBuildings;
-}
-
-void blockMapTouches(bool blocked)
-{
-    if (SceneMain::instance)
-        SceneMain::instance->setTouchBlocked(blocked);
 }
 
 TutorialGuideLayer* guide()
@@ -115,36 +107,9 @@ bool LayerAsiaJourneyBuild::init()
     eng::ui::Button* closeButton = at<eng::ui::Button>(top, 50);
     bind(closeButton, kTagClose);
     UiTheme::updateButtonCloseTheme(closeButton);
-    rollPanel_ = at<eng::Node>(top, 2756);
-    rollTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2757));
-    if (rollTimeline_)
-        rollPanel_->runAction(rollTimeline_.get());
-    eng::Node* rollGroup = at<eng::Node>(rollPanel_, 705);
-    glow_ = at<eng::Node>(rollGroup, 2760);
-    eng::ui::Button* rollButton = at<eng::ui::Button>(rollGroup, 2761);
-    bind(rollButton, kTagRoll);
-    dieNode_ = at<eng::Node>(rollButton, 2762);
-    dieTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2763));
-    if (dieTimeline_)
-        rollPanel_->runAction(dieTimeline_.get());
-    dieSprite_ = at<eng::Sprite>(at<eng::Node>(dieNode_, 170), 2765);
-    diceText_ = at<eng::ui::Text>(at<eng::Node>(rollGroup, 245), 2767);
-    hintBubble_ = at<eng::Node>(rollGroup, 301);
-    std::string hint = LangText::getString("hit_asia_journey.csv", 15);
-    LangText::setLangStringWrapped(at<eng::ui::Text>(hintBubble_, 225), hint, 1);
-    ticketPanel_ = at<eng::Node>(top, 2770);
-    ticketTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2771));
-    if (ticketTimeline_)
-        ticketPanel_->runAction(ticketTimeline_.get());
-    eng::Node* ticketGroup = at<eng::Node>(ticketPanel_, 2772);
-    std::string ticketHint = LangText::getString("hit_asia_journey.csv", 27);
-    LangText::setLangStringWrapped(at<eng::ui::Text>(ticketGroup, 111), ticketHint, 3);
-    eng::ui::Button* play = at<eng::ui::Button>(ticketGroup, 2774);
-    bind(play, kTagPlay);
-    UiTheme::updateButton41Theme(play);
-    LangText::setLangString(child<eng::ui::Text>(play, "Text"), LangText::getString("hit_asia_journey.csv", 34));
-    ticketBar_ = at<eng::ui::ProgressBar>(ticketGroup, 2776);
-    ticketText_ = at<eng::ui::Text>(ticketGroup, 2777);
+    dice_ = asia_journey::findDicePanels(top);
+    bind(dice_.rollButton, kTagRoll);
+    bind(dice_.playButton, kTagPlay);
 
     eng::Node* side = at<eng::Node>(main, 44);
     side->setPositionX(side->positionX() - shift);
@@ -170,15 +135,15 @@ bool LayerAsiaJourneyBuild::init()
     flash_ = at<eng::Node>(progressNode_, 2796);
     flash_->setVisible(false);
 
-    hintBubble_->setScale(0);
-    hintBubble_->runAction(eng::seq(eng::delay(0.7f), eng::scaleTo(0.2f, 1.0f), eng::delay(2.0f)));
-    eng::Node* playNode = play;
+    dice_.hintBubble->setScale(0);
+    dice_.hintBubble->runAction(eng::seq(eng::delay(0.7f), eng::scaleTo(0.2f, 1.0f), eng::delay(2.0f)));
+    eng::Node* playNode = dice_.playButton;
     runAfterDelay(
         this,
         [this, playNode]
         {
             if (guide())
-                guide()->tryShowAsiaJourneyGuide4(J::getDice() > 0 ? dieNode_ : playNode, progressGroup_);
+                guide()->tryShowAsiaJourneyGuide4(J::getDice() > 0 ? dice_.dieNode : playNode, progressGroup_);
             rootTimeline_->play(20, 420, true);
         },
         1.0f / 3.0f);
@@ -191,8 +156,8 @@ bool LayerAsiaJourneyBuild::init()
 void LayerAsiaJourneyBuild::updateView()
 {
     const int dice = J::getDice();
-    diceText_->setText(std::to_string(dice));
-    J::showDiceFace(dieSprite_, true);
+    dice_.diceText->setText(std::to_string(dice));
+    J::showDiceFace(dice_.dieSprite, true);
     const int p = validBuilding(buildingIndex) ? J::getBuildingProgress(buildingIndex) : 0;
     const float percent = float(p) / 60.0f * 100.0f;
     progressBar_->setPercent(percent);
@@ -201,27 +166,25 @@ void LayerAsiaJourneyBuild::updateView()
     const eng::Color3B look = percent >= 100.0f ? eng::Color3B{255, 255, 255} : eng::Color3B{128, 128, 128};
     tint_->setColor(look);
     buildingSprite_->setColor(look);
-    const int tickets = std::max(J::getTickets(), 0);
-    ticketBar_->setPercent(float(int(float(tickets) / 12.0f * 100.0f)));
-    ticketText_->setText(std::to_string(tickets) + "/12");
+    asia_journey::showTickets(dice_);
     const int ticketFrame = dice < 1 ? 21 : 70;
     const int rollFrame = dice < 1 ? 1 : 21;
-    if (ticketTimeline_)
-        ticketTimeline_->play(ticketFrame, ticketFrame, false);
-    if (rollTimeline_)
-        rollTimeline_->play(rollFrame, rollFrame, false);
+    if (dice_.ticketTimeline)
+        dice_.ticketTimeline->play(ticketFrame, ticketFrame, false);
+    if (dice_.rollTimeline)
+        dice_.rollTimeline->play(rollFrame, rollFrame, false);
 }
 
 void LayerAsiaJourneyBuild::onDiceChanged()
 {
-    diceText_->setText(std::to_string(J::getDice()));
-    J::showDiceFace(dieSprite_, true);
+    dice_.diceText->setText(std::to_string(J::getDice()));
+    J::showDiceFace(dice_.dieSprite, true);
     if (J::getDice() < 1)
         return;
-    if (ticketTimeline_)
-        ticketTimeline_->play(ticketTimeline_->currentFrame() == 70 ? 70 : 50, 70, false);
-    if (rollTimeline_)
-        rollTimeline_->play(rollTimeline_->currentFrame() == 21 ? 21 : 0, 21, false);
+    if (dice_.ticketTimeline)
+        dice_.ticketTimeline->play(dice_.ticketTimeline->currentFrame() == 70 ? 70 : 50, 70, false);
+    if (dice_.rollTimeline)
+        dice_.rollTimeline->play(dice_.rollTimeline->currentFrame() == 21 ? 21 : 0, 21, false);
 }
 
 void LayerAsiaJourneyBuild::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event)
@@ -277,41 +240,13 @@ void LayerAsiaJourneyBuild::roll()
     blockMapTouches(true);
     rolling_ = true;
     // The die, its face and the task counts are written together at the tap.
-    const int face = eng::random::next() % 8;
-    const int value = J::getFaceValue(face);
-    {
-        eng::KeyValueStore::Batch batch;
-        J::addDice(-1);
-        J::addTaskProgress(EAsiaJourneyTaskType::TaskUseDice, 1);
-        J::setLastFace(face);
-        J::addTaskProgress(EAsiaJourneyTaskType::TaskRollPoints, value);
-        batch.commit();
-    }
-    eng::Node* particles = diceText_->parent();
-    addParticle(particles, "difference/twostoryOnto_man_job.plist", {0.5f, 0.5f}, {35, 36}, 1.0f);
-    addParticle(particles, "difference/twostoryOnto_con_lifeboat.plist", {0.5f, 0.5f}, {35, 36}, 1.0f);
-    if (hintBubble_->scale() > 0)
-    {
-        hintBubble_->stopAllActions();
-        hintBubble_->runAction(eng::scaleTo(0.2f, 0.0f));
-    }
-    if (dieTimeline_)
-    {
-        if (J::getSuperSecondsLeft() > 0)
-            dieTimeline_->play(60, 78, false);
-        else
-            dieTimeline_->play(20, 38, false);
-    }
-    dieNode_->runAction(eng::seq(
-        eng::spawn(eng::seq(eng::scaleTo(0.3f, 1.5f), eng::scaleTo(0.3f, 1.0f)), eng::jumpBy(0.6f, {0, 0}, 150, 1)),
-        eng::callFunc(
-            [this, value]
-            {
-                updateView();
-                playLightning(value);
-            })));
-    glow_->runAction(eng::seq(eng::spawn(eng::scaleTo(0.3f, 0.3f), eng::fadeTo(0.3f, 20)),
-                              eng::spawn(eng::scaleTo(0.3f, 1.0f), eng::fadeTo(0.3f, 255))));
+    const int value = J::spendDie(eng::random::next() % 8);
+    asia_journey::playRoll(dice_, J::getSuperSecondsLeft() > 0 ? 60 : 20,
+                           [this, value]
+                           {
+                               updateView();
+                               playLightning(value);
+                           });
 }
 
 void LayerAsiaJourneyBuild::playLightning(int bolts)
@@ -324,7 +259,7 @@ void LayerAsiaJourneyBuild::playLightning(int bolts)
     }
     rolling_ = true;
     rollStart_ = validBuilding(buildingIndex) ? J::getBuildingProgress(buildingIndex) : 0;
-    const eng::Vec2 source = toNode(worldOf(dieNode_));
+    const eng::Vec2 source = toNode(worldOf(dice_.dieNode));
     const eng::Vec2 target = toNode(worldOf(progressNode_));
     asia_journey::flyBolts(this, source, target, bolts, 130, [this, bolts](int i) { landBolt(i, bolts); });
 }
@@ -416,7 +351,7 @@ bool LayerAsiaJourneyBuild::bonusStep()
         eng::KeyValueStore::Batch batch;
         const size_t i = size_t(3 * b);
         claim->addItem(toGameItem(rewardItems[i]), rewardCounts[i], {-1000, -1000});
-        claim->addItem(GameItem::AsiaJourneyDice, rewardCounts[i + 1], worldOf(dieNode_));
+        claim->addItem(GameItem::AsiaJourneyDice, rewardCounts[i + 1], worldOf(dice_.dieNode));
         claim->addItem(toGameItem(rewardItems[i + 2]), rewardCounts[i + 2], {-1000, -1000});
         batch.commit();
         if (host)

@@ -4,6 +4,8 @@
 // point each up to 60; the roll that fills it pays the completion coins and, within an hour of
 // the piece's arrival, three bonus items.
 
+#include "src/boardgames/AsiaJourneyDicePanels.h"
+
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
 
@@ -67,8 +69,8 @@ public:
     eng::ui::Button* button(int tag) const { return tag >= 0 && tag < 4 ? buttons_[size_t(tag)] : nullptr; }
     eng::ui::Text* progressText() const { return progressText_; }
     eng::ui::Text* coinText() const { return coinText_; }
-    eng::ui::Text* diceText() const { return diceText_; }
-    eng::Node* dieNode() const { return dieNode_; }
+    eng::ui::Text* diceText() const { return dice_.diceText; }
+    eng::Node* dieNode() const { return dice_.dieNode; }
 
 private:
     void roll();
@@ -78,18 +80,7 @@ private:
 
     eng::ui::LayoutRoot* root_ = nullptr;
     eng::Ptr<eng::ui::Timeline> rootTimeline_;
-    eng::Node* rollPanel_ = nullptr;
-    eng::Ptr<eng::ui::Timeline> rollTimeline_;
-    eng::Ptr<eng::ui::Timeline> dieTimeline_;
-    eng::Node* glow_ = nullptr;
-    eng::Node* dieNode_ = nullptr;
-    eng::Sprite* dieSprite_ = nullptr;
-    eng::ui::Text* diceText_ = nullptr;
-    eng::Node* hintBubble_ = nullptr;
-    eng::Node* ticketPanel_ = nullptr;
-    eng::Ptr<eng::ui::Timeline> ticketTimeline_;
-    eng::ui::ProgressBar* ticketBar_ = nullptr;
-    eng::ui::Text* ticketText_ = nullptr;
+    asia_journey::DicePanels dice_;
     eng::Node* countdownNode_ = nullptr;
     eng::Node* tint_ = nullptr;
     eng::Sprite* buildingSprite_ = nullptr;

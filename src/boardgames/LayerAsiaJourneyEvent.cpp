@@ -5,6 +5,7 @@
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 
 #include "src/boardgames/AsiaJourneyBolts.h"
+#include "src/boardgames/AsiaJourneyDicePanels.h"
 #include "src/boardgames/AsiaJourneyExtraCoins.h"
 #include "src/boardgames/AsiaJourneyPackComplete.h"
 #include "src/boardgames/AsiaJourneySuperDice.h"
@@ -49,6 +50,9 @@
 namespace
 {
 
+using asia_journey::blockMapTouches;
+using asia_journey::worldOf;
+
 constexpr eng::Vec2 kCoinTarget{50, 612};
 constexpr const char* kDiceFolder = "shape/work/slowly/";
 // Die frames by face: on the path normal, super; at the end normal, super.
@@ -71,21 +75,9 @@ template <class T> T* at(eng::Node* parent, int entry)
     return eng::ui::child<T>(parent, getTableString(entry));
 }
 
-eng::Vec2 worldOf(const eng::Node* node)
-{
-    return node && node->parent() ? node->parent()->toWorld(node->position()) : eng::Vec2{};
-}
-
 std::string potLabel()
 {
     return "+" + std::to_string(LayerAsiaJourneyEvent::getExtraCoins() / 1000) + "K";
-}
-
-/// The map scene's touch blocker; the board turns it on while a roll plays out.
-void blockMapTouches(bool blocked)
-{
-    if (SceneMain::instance)
-        SceneMain::instance->setTouchBlocked(blocked);
 }
 
 TutorialGuideLayer* guide()
@@ -253,49 +245,20 @@ bool LayerAsiaJourneyEvent::init()
     if (AsiaJourneySuperDice* counter = AsiaJourneySuperDice::create())
         counter->setNodes(superDiceNode_, this);
 
-    // The roll panel.
-    rollPanel_ = at<eng::Node>(top, 2756);
-    rollTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2757));
-    if (rollTimeline_)
-        rollPanel_->runAction(rollTimeline_.get());
-    eng::Node* rollGroup = at<eng::Node>(rollPanel_, 705);
-    glow_ = at<eng::Node>(rollGroup, 2760);
-    eng::ui::Button* rollButton = at<eng::ui::Button>(rollGroup, 2761);
-    bind(rollButton, kTagRoll);
-    dieNode_ = at<eng::Node>(rollButton, 2762);
-    dieTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2763));
-    if (dieTimeline_)
-        rollPanel_->runAction(dieTimeline_.get());
-    dieSprite_ = at<eng::Sprite>(at<eng::Node>(dieNode_, 170), 2765);
-    diceText_ = at<eng::ui::Text>(at<eng::Node>(rollGroup, 245), 2767);
-    hintBubble_ = at<eng::Node>(rollGroup, 301);
-    std::string hint = LangText::getString("hit_asia_journey.csv", 15);
-    LangText::setLangStringWrapped(at<eng::ui::Text>(hintBubble_, 225), hint, 1);
-    hintBubble_->setScale(0);
-    hintBubble_->stopAllActions();
-    hintBubble_->runAction(eng::seq(eng::delay(0.7f),
-                                    eng::callFunc(
-                                        [this]
-                                        {
-                                            if (guide())
-                                                guide()->tryShowAsiaJourneyGuide0(guideButton_);
-                                        }),
-                                    eng::scaleTo(0.2f, 1.0f), eng::delay(2.0f)));
-
-    // The ticket panel and the build panel.
-    ticketPanel_ = at<eng::Node>(top, 2770);
-    ticketTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2771));
-    if (ticketTimeline_)
-        ticketPanel_->runAction(ticketTimeline_.get());
-    eng::Node* ticketGroup = at<eng::Node>(ticketPanel_, 2772);
-    std::string ticketHint = LangText::getString("hit_asia_journey.csv", 27);
-    LangText::setLangStringWrapped(at<eng::ui::Text>(ticketGroup, 111), ticketHint, 3);
-    eng::ui::Button* play = at<eng::ui::Button>(ticketGroup, 2774);
-    bind(play, kTagPlay);
-    UiTheme::updateButton41Theme(play);
-    LangText::setLangString(child<eng::ui::Text>(play, "Text"), LangText::getString("hit_asia_journey.csv", 34));
-    ticketBar_ = at<eng::ui::ProgressBar>(ticketGroup, 2776);
-    ticketText_ = at<eng::ui::Text>(ticketGroup, 2777);
+    // The roll panel and the ticket panel, then the build panel.
+    dice_ = asia_journey::findDicePanels(top);
+    bind(dice_.rollButton, kTagRoll);
+    bind(dice_.playButton, kTagPlay);
+    dice_.hintBubble->setScale(0);
+    dice_.hintBubble->stopAllActions();
+    dice_.hintBubble->runAction(eng::seq(eng::delay(0.7f),
+                                         eng::callFunc(
+                                             [this]
+                                             {
+                                                 if (guide())
+                                                     guide()->tryShowAsiaJourneyGuide0(guideButton_);
+                                             }),
+                                         eng::scaleTo(0.2f, 1.0f), eng::delay(2.0f)));
     buildPanel_ = at<eng::Node>(top, 2778);
     buildTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2779));
     if (buildTimeline_)
@@ -334,10 +297,10 @@ bool LayerAsiaJourneyEvent::init()
 
     if (buildTimeline_)
         buildTimeline_->gotoFrameAndPause(21);
-    if (rollTimeline_)
-        rollTimeline_->gotoFrameAndPause(370);
-    if (ticketTimeline_)
-        ticketTimeline_->gotoFrameAndPause(70);
+    if (dice_.rollTimeline)
+        dice_.rollTimeline->gotoFrameAndPause(370);
+    if (dice_.ticketTimeline)
+        dice_.ticketTimeline->gotoFrameAndPause(70);
     updateView();
     return true;
 }
@@ -388,25 +351,23 @@ void LayerAsiaJourneyEvent::updateView()
 
 void LayerAsiaJourneyEvent::updateBottomNodes()
 {
-    if (!diceText_)
+    if (!dice_.diceText)
         return;
     const int p = getPathIndex();
     const int d = getDice();
-    diceText_->setText(std::to_string(d));
-    showDiceFace(dieSprite_, p == kLastCell);
-    const int tickets = std::max(getTickets(), 0);
-    ticketBar_->setPercent(float(int(float(tickets) / 12.0f * 100.0f)));
-    ticketText_->setText(std::to_string(tickets) + "/12");
+    dice_.diceText->setText(std::to_string(d));
+    showDiceFace(dice_.dieSprite, p == kLastCell);
+    asia_journey::showTickets(dice_);
     const int k = kindAt(p);
     if (p != kLastCell && k >= kFirstBuildingKind && k < kFinalKind)
     {
         showBuildingImage(buildImage_, k - kFirstBuildingKind);
         if (getBuildingProgress(k - kFirstBuildingKind) != kBuildingCap)
         {
-            if (ticketTimeline_)
-                ticketTimeline_->gotoFrameAndPause(1);
-            if (rollTimeline_)
-                rollTimeline_->gotoFrameAndPause(1);
+            if (dice_.ticketTimeline)
+                dice_.ticketTimeline->gotoFrameAndPause(1);
+            if (dice_.rollTimeline)
+                dice_.rollTimeline->gotoFrameAndPause(1);
             if (buildTimeline_)
                 buildTimeline_->play(0, 21, false);
             return;
@@ -422,16 +383,16 @@ void LayerAsiaJourneyEvent::updateBottomNodes()
 
 void LayerAsiaJourneyEvent::showRollReady()
 {
-    playTo(ticketTimeline_.get(), 50, 70);
-    if (!rollTimeline_)
+    playTo(dice_.ticketTimeline.get(), 50, 70);
+    if (!dice_.rollTimeline)
         return;
-    if (rollTimeline_->currentFrame() == 370)
-        rollTimeline_->play(0, 21, false);
+    if (dice_.rollTimeline->currentFrame() == 370)
+        dice_.rollTimeline->play(0, 21, false);
     else
-        rollTimeline_->gotoFrameAndPause(21);
-    eng::ui::Timeline* roll = rollTimeline_.get();
+        dice_.rollTimeline->gotoFrameAndPause(21);
+    eng::ui::Timeline* roll = dice_.rollTimeline.get();
     runAfterDelay(
-        rollPanel_,
+        dice_.rollPanel,
         [roll]
         {
             if (roll->currentFrame() == 21)
@@ -442,8 +403,8 @@ void LayerAsiaJourneyEvent::showRollReady()
 
 void LayerAsiaJourneyEvent::showNoDice()
 {
-    playTo(rollTimeline_.get(), 350, 370);
-    playTo(ticketTimeline_.get(), 0, 21);
+    playTo(dice_.rollTimeline.get(), 350, 370);
+    playTo(dice_.ticketTimeline.get(), 0, 21);
 }
 
 void LayerAsiaJourneyEvent::showDiceFace(eng::Sprite* sprite, bool atEnd)
@@ -526,7 +487,7 @@ void LayerAsiaJourneyEvent::onButton(eng::ui::Widget* sender, eng::ui::TouchEven
             guide()->tryShowAsiaJourneyGuide1(bonusPanel_);
         }
         else if (getGuideStep() == 2)
-            guide()->tryShowAsiaJourneyGuide2(dieNode_);
+            guide()->tryShowAsiaJourneyGuide2(dice_.dieNode);
         break;
     default:
         break;
@@ -566,44 +527,16 @@ void LayerAsiaJourneyEvent::roll()
     moving_ = true;
     // The die, its face and the task counts are written together at the tap; the die's jump only
     // shows the face.
-    const int face = draw() % 8;
-    const int value = getFaceValue(face);
-    {
-        eng::KeyValueStore::Batch batch;
-        addDice(-1);
-        addTaskProgress(EAsiaJourneyTaskType::TaskUseDice, 1);
-        setLastFace(face);
-        addTaskProgress(EAsiaJourneyTaskType::TaskRollPoints, value);
-        batch.commit();
-    }
-    if (hintBubble_->scale() > 0)
-    {
-        hintBubble_->stopAllActions();
-        hintBubble_->runAction(eng::scaleTo(0.2f, 0.0f));
-    }
-    eng::Node* particles = diceText_->parent();
-    addParticle(particles, "difference/twostoryOnto_man_job.plist", {0.5f, 0.5f}, {35, 36}, 1.0f);
-    addParticle(particles, "difference/twostoryOnto_con_lifeboat.plist", {0.5f, 0.5f}, {35, 36}, 1.0f);
-    if (dieTimeline_)
-    {
-        if (getSuperSecondsLeft() > 0)
-            dieTimeline_->play(40, 58, false);
-        else
-            dieTimeline_->play(0, 18, false);
-    }
-    dieNode_->runAction(eng::seq(
-        eng::spawn(eng::seq(eng::scaleTo(0.3f, 1.5f), eng::scaleTo(0.3f, 1.0f)), eng::jumpBy(0.6f, {0, 0}, 150, 1)),
-        eng::callFunc(
-            [this, value]
-            {
-                updateView();
-                if (getPathIndex() == kLastCell)
-                    playLightning(value);
-                else
-                    moveBy(value);
-            })));
-    glow_->runAction(eng::seq(eng::spawn(eng::scaleTo(0.3f, 0.3f), eng::fadeTo(0.3f, 20)),
-                              eng::spawn(eng::scaleTo(0.3f, 1.0f), eng::fadeTo(0.3f, 255))));
+    const int value = spendDie(draw() % 8);
+    asia_journey::playRoll(dice_, getSuperSecondsLeft() > 0 ? 40 : 0,
+                           [this, value]
+                           {
+                               updateView();
+                               if (getPathIndex() == kLastCell)
+                                   playLightning(value);
+                               else
+                                   moveBy(value);
+                           });
 }
 
 void LayerAsiaJourneyEvent::moveBy(int cells)
@@ -737,7 +670,7 @@ void LayerAsiaJourneyEvent::playLightning(int bolts)
         return;
     }
     moving_ = true;
-    const eng::Vec2 source = toNode(worldOf(dieNode_));
+    const eng::Vec2 source = toNode(worldOf(dice_.dieNode));
     const eng::Vec2 target = toNode(worldOf(finalProgress_));
     asia_journey::flyBolts(this, source, target, bolts, 80, [this, bolts](int i) { landFinalBolt(i, bolts); });
 }

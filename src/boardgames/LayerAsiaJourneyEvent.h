@@ -16,6 +16,7 @@
 // An instance is the board's full-screen layer: the scrolling path, the piece, the bottom panels,
 // and the rules a roll runs on it.
 
+#include "src/boardgames/AsiaJourneyDicePanels.h"
 #include "src/boardgames/BoardRandom.h"
 
 #include "engine/base/RefCounted.h"
@@ -140,6 +141,9 @@ public:
     static void extendSuperDiceMode();
     /// The face's value on the die in use; 1 for a face outside 0..7.
     static int getFaceValue(int face);
+    /// A roll's spending: one die, the face (0..7) and the dice and points task counts, written in
+    /// one store batch; returns the face's value.
+    static int spendDie(int face);
     /// Building b's progress (b 0..6, 7 the final building); 0 for any other b.
     static int getBuildingProgress(int b);
     /// Held to 0..60 (0..100 for the final building); any other b writes nothing.
@@ -240,20 +244,20 @@ public:
     std::span<const int> kinds() const { return kinds_; }
     eng::Node* cell(int position) const;
     eng::Node* piece() const { return piece_; }
-    eng::Node* dieNode() const { return dieNode_; }
+    eng::Node* dieNode() const { return dice_.dieNode; }
     eng::Node* potNode() const { return potNode_; }
-    eng::Node* rollPanel() const { return rollPanel_; }
-    eng::Node* ticketPanel() const { return ticketPanel_; }
+    eng::Node* rollPanel() const { return dice_.rollPanel; }
+    eng::Node* ticketPanel() const { return dice_.ticketPanel; }
     eng::Node* buildPanel() const { return buildPanel_; }
-    eng::ui::Timeline* rollTimeline() const { return rollTimeline_.get(); }
-    eng::ui::Timeline* ticketTimeline() const { return ticketTimeline_.get(); }
+    eng::ui::Timeline* rollTimeline() const { return dice_.rollTimeline.get(); }
+    eng::ui::Timeline* ticketTimeline() const { return dice_.ticketTimeline.get(); }
     eng::ui::Timeline* buildTimeline() const { return buildTimeline_.get(); }
     eng::ui::Timeline* cellTimeline(int position) const;
     eng::ui::Button* button(int tag) const { return tag >= 0 && tag < 6 ? buttons_[size_t(tag)] : nullptr; }
-    eng::ui::Text* diceText() const { return diceText_; }
+    eng::ui::Text* diceText() const { return dice_.diceText; }
     eng::ui::Text* potText() const { return potText_; }
     eng::ui::Text* finalText() const { return finalText_; }
-    eng::Sprite* dieSprite() const { return dieSprite_; }
+    eng::Sprite* dieSprite() const { return dice_.dieSprite; }
     eng::ui::ScrollPanel* scrollView() const { return scroll_; }
 
 private:
@@ -280,18 +284,7 @@ private:
     eng::ui::Text* potText_ = nullptr;
     eng::Node* extraCoinsNode_ = nullptr;
     eng::Node* superDiceNode_ = nullptr;
-    eng::Node* rollPanel_ = nullptr;
-    eng::Ptr<eng::ui::Timeline> rollTimeline_;
-    eng::Node* glow_ = nullptr;
-    eng::Node* dieNode_ = nullptr;
-    eng::Ptr<eng::ui::Timeline> dieTimeline_;
-    eng::Sprite* dieSprite_ = nullptr;
-    eng::ui::Text* diceText_ = nullptr;
-    eng::Node* hintBubble_ = nullptr;
-    eng::Node* ticketPanel_ = nullptr;
-    eng::Ptr<eng::ui::Timeline> ticketTimeline_;
-    eng::ui::ProgressBar* ticketBar_ = nullptr;
-    eng::ui::Text* ticketText_ = nullptr;
+    asia_journey::DicePanels dice_;
     eng::Node* buildPanel_ = nullptr;
     eng::Ptr<eng::ui::Timeline> buildTimeline_;
     eng::Sprite* buildImage_ = nullptr;

@@ -241,6 +241,18 @@ int LayerAsiaJourneyEvent::getFaceValue(int face)
     return getSuperSecondsLeft() > 0 ? superDiceSides[size_t(face)] : diceSides[size_t(face)];
 }
 
+int LayerAsiaJourneyEvent::spendDie(int face)
+{
+    const int value = getFaceValue(face);
+    eng::KeyValueStore::Batch batch;
+    addDice(-1);
+    addTaskProgress(EAsiaJourneyTaskType::TaskUseDice, 1);
+    setLastFace(face);
+    addTaskProgress(EAsiaJourneyTaskType::TaskRollPoints, value);
+    batch.commit();
+    return value;
+}
+
 int LayerAsiaJourneyEvent::getBuildingProgress(int b)
 {
     return validBuilding(b, "read") ? configs().get(kBuildings + b) : 0;

@@ -1,5 +1,6 @@
 #include "src/boardgames/LayerAsiaJourneyTask.h"
 
+#include "src/boardgames/AsiaJourneyDicePanels.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/LayerAsiaJourneyTaskExpired.h"
 #include "src/core/GameEffects.h"
@@ -26,6 +27,7 @@
 namespace
 {
 using J = LayerAsiaJourneyEvent;
+using asia_journey::worldOf;
 constexpr const char* kText = "hit_asia_journey.csv";
 
 template <class T> T* at(eng::Node* parent, int entry)
@@ -36,11 +38,6 @@ template <class T> T* at(eng::Node* parent, int entry)
 std::string text(int id)
 {
     return LangText::getString(kText, id);
-}
-
-eng::Vec2 worldOf(const eng::Node* node)
-{
-    return node && node->parent() ? node->parent()->toWorld(node->position()) : eng::Vec2{};
 }
 } // namespace
 

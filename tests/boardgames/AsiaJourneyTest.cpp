@@ -387,6 +387,25 @@ TEST_F(AsiaJourneyTest, TheBuildingBoardCompletesOnceAndPaysItsBonusWithinTheHou
     EXPECT_NE(child(getTableString(J::kBuildEntry)), nullptr);
 }
 
+TEST_F(AsiaJourneyTest, ARollOnTheBuildingBoardSpendsADieAndSendsItsFaceValueAsBolts)
+{
+    // Three dice and a roll-points task at 0 of 99.
+    storeList("0*3*7*6*0*0*0*0*0*0*0*0*0*0*0*0*" + std::to_string(getGameTime() + 5000) + "*2*99*0");
+    open();
+    LayerAsiaJourneyBuild* build = openBuild(0);
+    build->onButton(build->button(LayerAsiaJourneyBuild::kTagRoll), eng::ui::TouchEvent::Ended);
+    // The die, its face and the task's points are written at the tap.
+    const int value = J::getFaceValue(J::getLastFace());
+    EXPECT_EQ(J::getDice(), 2);
+    EXPECT_EQ(build->diceText()->text(), "2");
+    EXPECT_EQ(J::getConfig(19), value);
+    EXPECT_TRUE(build->isRolling());
+    stepSeconds(5);
+    EXPECT_FALSE(build->isRolling());
+    EXPECT_EQ(J::getBuildingProgress(0), value);
+    EXPECT_EQ(build->progressText()->text(), std::to_string(value) + "/60");
+}
+
 TEST_F(AsiaJourneyTest, TheBonusStepPaysTheItemsOnlyBeforeTheHourEnds)
 {
     struct Case
