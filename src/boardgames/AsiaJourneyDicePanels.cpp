@@ -5,6 +5,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -27,46 +28,41 @@ namespace asia_journey
 namespace
 {
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 } // namespace
 
 DicePanels findDicePanels(eng::Node* top)
 {
     DicePanels p;
-    p.rollPanel = at<eng::Node>(top, 2756);
+    p.rollPanel = tableChild<eng::Node>(top, 2756);
     p.rollTimeline = eng::ui::LayoutLoader::loadTimeline(getTableString(2757));
     if (p.rollTimeline)
         p.rollPanel->runAction(p.rollTimeline.get());
-    eng::Node* rollGroup = at<eng::Node>(p.rollPanel, 705);
-    p.glow = at<eng::Node>(rollGroup, 2760);
-    p.rollButton = at<eng::ui::Button>(rollGroup, 2761);
-    p.dieNode = at<eng::Node>(p.rollButton, 2762);
+    eng::Node* rollGroup = tableChild<eng::Node>(p.rollPanel, 705);
+    p.glow = tableChild<eng::Node>(rollGroup, 2760);
+    p.rollButton = tableChild<eng::ui::Button>(rollGroup, 2761);
+    p.dieNode = tableChild<eng::Node>(p.rollButton, 2762);
     p.dieTimeline = eng::ui::LayoutLoader::loadTimeline(getTableString(2763));
     if (p.dieTimeline)
         p.rollPanel->runAction(p.dieTimeline.get());
-    p.dieSprite = at<eng::Sprite>(at<eng::Node>(p.dieNode, 170), 2765);
-    p.diceText = at<eng::ui::Text>(at<eng::Node>(rollGroup, 245), 2767);
-    p.hintBubble = at<eng::Node>(rollGroup, 301);
+    p.dieSprite = tableChild<eng::Sprite>(tableChild<eng::Node>(p.dieNode, 170), 2765);
+    p.diceText = tableChild<eng::ui::Text>(tableChild<eng::Node>(rollGroup, 245), 2767);
+    p.hintBubble = tableChild<eng::Node>(rollGroup, 301);
     std::string hint = LangText::getString("hit_asia_journey.csv", 15);
-    LangText::setLangStringWrapped(at<eng::ui::Text>(p.hintBubble, 225), hint, 1);
+    LangText::setLangStringWrapped(tableChild<eng::ui::Text>(p.hintBubble, 225), hint, 1);
 
-    p.ticketPanel = at<eng::Node>(top, 2770);
+    p.ticketPanel = tableChild<eng::Node>(top, 2770);
     p.ticketTimeline = eng::ui::LayoutLoader::loadTimeline(getTableString(2771));
     if (p.ticketTimeline)
         p.ticketPanel->runAction(p.ticketTimeline.get());
-    eng::Node* ticketGroup = at<eng::Node>(p.ticketPanel, 2772);
+    eng::Node* ticketGroup = tableChild<eng::Node>(p.ticketPanel, 2772);
     std::string ticketHint = LangText::getString("hit_asia_journey.csv", 27);
-    LangText::setLangStringWrapped(at<eng::ui::Text>(ticketGroup, 111), ticketHint, 3);
-    p.playButton = at<eng::ui::Button>(ticketGroup, 2774);
+    LangText::setLangStringWrapped(tableChild<eng::ui::Text>(ticketGroup, 111), ticketHint, 3);
+    p.playButton = tableChild<eng::ui::Button>(ticketGroup, 2774);
     UiTheme::updateButton41Theme(p.playButton);
     LangText::setLangString(eng::ui::child<eng::ui::Text>(p.playButton, "Text"),
                             LangText::getString("hit_asia_journey.csv", 34));
-    p.ticketBar = at<eng::ui::ProgressBar>(ticketGroup, 2776);
-    p.ticketText = at<eng::ui::Text>(ticketGroup, 2777);
+    p.ticketBar = tableChild<eng::ui::ProgressBar>(ticketGroup, 2776);
+    p.ticketText = tableChild<eng::ui::Text>(ticketGroup, 2777);
     return p;
 }
 

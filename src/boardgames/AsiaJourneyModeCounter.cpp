@@ -6,20 +6,13 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
-
-namespace
-{
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-} // namespace
 
 void AsiaJourneyModeCounter::setNodes(eng::Node* node, eng::Node* host)
 {
@@ -32,15 +25,15 @@ void AsiaJourneyModeCounter::setNodes(eng::Node* node, eng::Node* host)
     host_ = host;
     timeline_ = playNodeTimeline(node, getTableString(mode_.layoutEntry), 0, 0, false);
     host->addChild(this, 0, mode_.name);
-    button_ = at<eng::ui::Button>(node, 10);
+    button_ = tableChild<eng::ui::Button>(node, 10);
     button_->setTag(0);
     button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    off_ = at<eng::Node>(button_, 641);
-    LangText::setLangString(at<eng::ui::Text>(at<eng::Node>(off_, 824), 679),
+    off_ = tableChild<eng::Node>(button_, 641);
+    LangText::setLangString(tableChild<eng::ui::Text>(tableChild<eng::Node>(off_, 824), 679),
                             LangText::getString("hit_asia_journey.csv", 29));
-    on_ = at<eng::Node>(button_, 2845);
-    countdown_ = at<eng::ui::Text>(at<eng::Node>(on_, 2846), 679);
-    tip_ = at<eng::Node>(node, 1097);
+    on_ = tableChild<eng::Node>(button_, 2845);
+    countdown_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(on_, 2846), 679);
+    tip_ = tableChild<eng::Node>(node, 1097);
     tip_->setScale(0);
     std::string tipText = LangText::getString("hit_asia_journey.csv", mode_.tipText);
     LangText::setLangStringWrapped(eng::ui::child<eng::ui::Text>(tip_, "Text"), tipText, 2);

@@ -7,6 +7,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -23,11 +24,6 @@ namespace
 {
 using J = LayerAsiaJourneyEvent;
 using G = GameItem;
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 bool validCode(int code)
 {
@@ -109,15 +105,16 @@ bool AsiaJourneyPackComplete::build(const Form& form, int code)
         openPopupLayout(this, getTableString(form.layoutEntry), 0, 20, 170, "twostoryOnto_pla_unknown");
     parts.root->setName(form.rootName);
     timeline_ = parts.timeline;
-    eng::Node* panel = at<eng::Node>(parts.root, 41);
-    inner_ = at<eng::Node>(panel, 7);
-    LangText::setLangString(at<eng::ui::Text>(inner_, 89), LangText::getString("hit_asia_journey.csv", 62));
-    ok_ = at<eng::ui::Button>(inner_, 136);
+    eng::Node* panel = tableChild<eng::Node>(parts.root, 41);
+    inner_ = tableChild<eng::Node>(panel, 7);
+    LangText::setLangString(tableChild<eng::ui::Text>(inner_, 89), LangText::getString("hit_asia_journey.csv", 62));
+    ok_ = tableChild<eng::ui::Button>(inner_, 136);
     ok_->setTag(0);
     ok_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onCompleteTouch(w, e); });
     UiTheme::updateButton85Theme(ok_);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(ok_, "Text"), 48);
-    LangText::setLangString(at<eng::ui::Text>(inner_, 225), LangText::getString("hit_asia_journey.csv", form.labelText));
+    LangText::setLangString(tableChild<eng::ui::Text>(inner_, 225),
+                            LangText::getString("hit_asia_journey.csv", form.labelText));
     for (int i = 0; i <= 6; ++i)
         slot(i)->setScale(0.6f);
     if (!handled)
@@ -138,18 +135,18 @@ void AsiaJourneyPackComplete::onCompleteTouch(eng::ui::Widget* sender, eng::ui::
     closing_ = true;
     timeline_->play(80, 100, false);
     playSound("twostoryOnto_thi_tall");
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                    [this]
-                                                    {
-                                                        eng::Node* host = parent();
-                                                        if (!host)
-                                                            return;
-                                                        if (auto* dice = LayerAsiaJourneyShopCompleteDice::create())
-                                                        {
-                                                            host->addChild(dice, 0,
-                                                                           LayerAsiaJourneyShopCompleteDice::kNodeName);
-                                                            dice->pay(std::move(claim_));
-                                                        }
-                                                    }),
+    runAction(eng::seq(eng::delay(1.0f / 3.0f),
+                       eng::callFunc(
+                           [this]
+                           {
+                               eng::Node* host = parent();
+                               if (!host)
+                                   return;
+                               if (auto* dice = LayerAsiaJourneyShopCompleteDice::create())
+                               {
+                                   host->addChild(dice, 0, LayerAsiaJourneyShopCompleteDice::kNodeName);
+                                   dice->pay(std::move(claim_));
+                               }
+                           }),
                        eng::removeSelf()));
 }

@@ -5,6 +5,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -17,11 +18,6 @@
 
 namespace
 {
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 std::string journeyText(int id)
 {
     return LangText::getString("hit_asia_journey.csv", id);
@@ -35,28 +31,28 @@ bool AsiaJourneyShop::build(const Form& form)
         openPopupLayout(this, getTableString(form.layoutEntry), 0, 20, 170, "twostoryOnto_pla_unknown");
     parts.root->setName(form.rootName);
     timeline_ = parts.timeline;
-    eng::Node* panel = at<eng::Node>(parts.root, 41);
-    eng::Node* inner = at<eng::Node>(panel, 1943);
+    eng::Node* panel = tableChild<eng::Node>(parts.root, 41);
+    eng::Node* inner = tableChild<eng::Node>(panel, 1943);
     const bool english = LangText::getLanguageIndex() == 0;
-    at<eng::Node>(panel, 90)->setVisible(english);
-    auto* title = at<eng::ui::Text>(panel, 89);
+    tableChild<eng::Node>(panel, 90)->setVisible(english);
+    auto* title = tableChild<eng::ui::Text>(panel, 89);
     title->setVisible(!english);
     LangText::setLangString(title, journeyText(0));
     std::string description = journeyText(form.descriptionText);
-    LangText::setLangStringWrapped(at<eng::ui::Text>(panel, 2813), description, 2);
-    LangText::setLangString(at<eng::ui::Text>(panel, 2868), journeyText(6));
+    LangText::setLangStringWrapped(tableChild<eng::ui::Text>(panel, 2813), description, 2);
+    LangText::setLangString(tableChild<eng::ui::Text>(panel, 2868), journeyText(6));
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onShopTouch(w, e); };
     for (int t = 1; t <= 3; ++t)
     {
         eng::Node* card = eng::ui::child<eng::Node>(inner, getTableString(382) + std::to_string(t - 1));
-        eng::ui::Button* buy = at<eng::ui::Button>(card, 72);
+        eng::ui::Button* buy = tableChild<eng::ui::Button>(card, 72);
         buy->setTag(t);
         buy->setTouchCallback(handler);
         UiTheme::updateButton69Theme(buy);
-        LangText::setLangString(at<eng::ui::Text>(at<eng::Node>(card, 64), 66), journeyText(45));
+        LangText::setLangString(tableChild<eng::ui::Text>(tableChild<eng::Node>(card, 64), 66), journeyText(45));
         buttons_[size_t(t)] = buy;
     }
-    buttons_[0] = at<eng::ui::Button>(panel, 50);
+    buttons_[0] = tableChild<eng::ui::Button>(panel, 50);
     buttons_[0]->setTag(0);
     buttons_[0]->setTouchCallback(handler);
     UiTheme::updateButtonCloseTheme(buttons_[0]);

@@ -7,6 +7,7 @@
 #include "src/core/LangText.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Notifications.h"
@@ -23,10 +24,6 @@ namespace
 {
 using J = LayerAsiaJourneyEvent;
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 } // namespace
 
 AsiaJourneyTaskIcon* AsiaJourneyTaskIcon::create()
@@ -52,17 +49,17 @@ void AsiaJourneyTaskIcon::setNodes(eng::Node* node, eng::Node* parent)
         timeline_->gotoFrameAndPause(0);
     }
     parent->addChild(this, 0, kNodeName);
-    button_ = at<eng::ui::Button>(at<eng::Node>(node, 170), 10);
+    button_ = tableChild<eng::ui::Button>(tableChild<eng::Node>(node, 170), 10);
     button_->setTag(0);
     button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    eng::Node* panel = at<eng::Node>(button_, 294);
-    LangText::setLangString(at<eng::ui::Text>(panel, 3047), LangText::getString("hit_asia_journey.csv", 8));
-    bar_ = at<eng::ui::ProgressBar>(panel, 56);
-    count_ = at<eng::ui::Text>(panel, 2777);
-    panelMark_ = at<eng::Node>(panel, 3051);
-    expiredMark_ = at<eng::Node>(button_, 3045);
-    bubble_ = at<eng::Node>(node, 2789);
-    bubbleText_ = at<eng::ui::Text>(at<eng::Node>(bubble_, 724), 3054);
+    eng::Node* panel = tableChild<eng::Node>(button_, 294);
+    LangText::setLangString(tableChild<eng::ui::Text>(panel, 3047), LangText::getString("hit_asia_journey.csv", 8));
+    bar_ = tableChild<eng::ui::ProgressBar>(panel, 56);
+    count_ = tableChild<eng::ui::Text>(panel, 2777);
+    panelMark_ = tableChild<eng::Node>(panel, 3051);
+    expiredMark_ = tableChild<eng::Node>(button_, 3045);
+    bubble_ = tableChild<eng::Node>(node, 2789);
+    bubbleText_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(bubble_, 724), 3054);
     eng::Notifications::instance().addObserver(this, "aisa_task_changed", [this] { updateView(); });
     bubbleStamp_ = 0;
     updateView();

@@ -2,6 +2,7 @@
 
 #include "src/core/LevelStarProgress.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
@@ -20,11 +21,6 @@
 namespace
 {
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 std::string countText(int n)
 {
     return std::to_string(n) + "/12";
@@ -38,13 +34,13 @@ eng::ui::Text* DiceTicketStrip::build(const Board& board)
     root->setName(board.rootName);
     addChild(root);
     root->runTimeline()->play(0, 275, false);
-    eng::Node* group = at<eng::Node>(root, board.groupEntry);
-    eng::ui::Text* title = at<eng::ui::Text>(group, 115);
-    count_ = at<eng::ui::Text>(group, 117);
-    bar_ = at<eng::ui::ProgressBar>(group, 119);
-    badge_ = at<eng::Node>(group, 121);
-    badgeText_ = at<eng::ui::Text>(badge_, 254);
-    marker_ = at<eng::Node>(at<eng::Node>(group, 123), 124);
+    eng::Node* group = tableChild<eng::Node>(root, board.groupEntry);
+    eng::ui::Text* title = tableChild<eng::ui::Text>(group, 115);
+    count_ = tableChild<eng::ui::Text>(group, 117);
+    bar_ = tableChild<eng::ui::ProgressBar>(group, 119);
+    badge_ = tableChild<eng::Node>(group, 121);
+    badgeText_ = tableChild<eng::ui::Text>(badge_, 254);
+    marker_ = tableChild<eng::Node>(tableChild<eng::Node>(group, 123), 124);
 
     const int t0 = std::max(board.tickets(), 0);
     const int dice = board.dice();

@@ -14,6 +14,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -37,11 +38,6 @@
 
 namespace
 {
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 eng::KeyValueStore& store()
 {
@@ -108,53 +104,53 @@ bool DreamDashLayer::init()
     const float s = shift();
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); };
     const auto bind = board_ui::buttonBinder(buttons_, handler);
-    panel_ = at<eng::Node>(root_, 2368);
-    eng::Node* titles = at<eng::Node>(panel_, 2369);
-    LangText::setLangStringById(at<eng::ui::Text>(titles, 2370), 566);
-    boardPrizeText_ = at<eng::ui::Text>(titles, 2371);
-    starLabel_ = at<eng::ui::Text>(at<eng::Node>(titles, 2372), 2373);
-    eng::Node* countdownGroup = at<eng::Node>(panel_, 2374);
+    panel_ = tableChild<eng::Node>(root_, 2368);
+    eng::Node* titles = tableChild<eng::Node>(panel_, 2369);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(titles, 2370), 566);
+    boardPrizeText_ = tableChild<eng::ui::Text>(titles, 2371);
+    starLabel_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(titles, 2372), 2373);
+    eng::Node* countdownGroup = tableChild<eng::Node>(panel_, 2374);
     countdownGroup->setPositionX(-489.67f - s);
-    countdown_ = at<eng::ui::Text>(countdownGroup, 94);
-    closeGroup_ = at<eng::Node>(root_, 2376);
+    countdown_ = tableChild<eng::ui::Text>(countdownGroup, 94);
+    closeGroup_ = tableChild<eng::Node>(root_, 2376);
     closeGroup_->setPositionX(s - 30);
-    bind(at<eng::ui::Button>(closeGroup_, 1457), kTagClose);
+    bind(tableChild<eng::ui::Button>(closeGroup_, 1457), kTagClose);
     UiTheme::updateButtonCloseTheme(buttons_[kTagClose]);
-    eng::ui::Button* sale = at<eng::ui::Button>(panel_, 2378);
+    eng::ui::Button* sale = tableChild<eng::ui::Button>(panel_, 2378);
     sale->setPositionX(-545.31f - s);
     bind(sale, kTagSale);
-    LangText::setLangStringById(at<eng::ui::Text>(sale, 2379), 550);
-    LangText::setLangString(at<eng::ui::Text>(sale, 329), LangText::getString("hit_merge.csv", 96));
+    LangText::setLangStringById(tableChild<eng::ui::Text>(sale, 2379), 550);
+    LangText::setLangString(tableChild<eng::ui::Text>(sale, 329), LangText::getString("hit_merge.csv", 96));
     sale->runAction(
         eng::repeatForever(eng::seq(eng::delay(5.0f), eng::rotateBy(0.1f, 5.0f), eng::rotateBy(0.2f, -10.0f),
                                     eng::rotateBy(0.2f, 10.0f), eng::rotateBy(0.1f, -5.0f))));
-    eng::ui::Button* roll = at<eng::ui::Button>(panel_, 2381);
+    eng::ui::Button* roll = tableChild<eng::ui::Button>(panel_, 2381);
     bind(roll, kTagRoll);
     rollButton_ = roll;
-    diceIcon_ = at<eng::Node>(roll, 2382);
-    diceHolder_ = at<eng::Node>(roll, 2383);
-    diceText_ = at<eng::ui::Text>(diceHolder_, 2384);
-    rollHint_ = at<eng::Node>(roll, 2385);
-    LangText::setLangStringById(at<eng::ui::Text>(rollHint_, 2386), 300);
-    outOfDice_ = at<eng::Node>(panel_, 2387);
+    diceIcon_ = tableChild<eng::Node>(roll, 2382);
+    diceHolder_ = tableChild<eng::Node>(roll, 2383);
+    diceText_ = tableChild<eng::ui::Text>(diceHolder_, 2384);
+    rollHint_ = tableChild<eng::Node>(roll, 2385);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(rollHint_, 2386), 300);
+    outOfDice_ = tableChild<eng::Node>(panel_, 2387);
     outOfDice_->setVisible(false);
-    eng::ui::Button* play = at<eng::ui::Button>(outOfDice_, 2388);
+    eng::ui::Button* play = tableChild<eng::ui::Button>(outOfDice_, 2388);
     bind(play, kTagPlay);
     UiTheme::updateButton85Theme(play);
-    LangText::setLangStringById(at<eng::ui::Text>(play, 2390), 302);
-    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(outOfDice_, 2389), 301, 3);
-    ticketBar_ = at<eng::ui::ProgressBar>(outOfDice_, 2391);
-    ticketText_ = at<eng::ui::Text>(outOfDice_, 2392);
-    eng::ui::Button* help = at<eng::ui::Button>(panel_, 2393);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(play, 2390), 302);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(outOfDice_, 2389), 301, 3);
+    ticketBar_ = tableChild<eng::ui::ProgressBar>(outOfDice_, 2391);
+    ticketText_ = tableChild<eng::ui::Text>(outOfDice_, 2392);
+    eng::ui::Button* help = tableChild<eng::ui::Button>(panel_, 2393);
     help->setPositionX(s + 500);
     bind(help, kTagHelp);
 
-    moneyGroup_ = at<eng::Node>(panel_, 2394);
-    moneyBar_ = at<eng::ui::ProgressBar>(moneyGroup_, 788);
-    barGlow_ = at<eng::Node>(moneyGroup_, 2396);
+    moneyGroup_ = tableChild<eng::Node>(panel_, 2394);
+    moneyBar_ = tableChild<eng::ui::ProgressBar>(moneyGroup_, 788);
+    barGlow_ = tableChild<eng::Node>(moneyGroup_, 2396);
     barGlow_->setVisible(false);
-    marker_ = at<eng::Node>(panel_, 2397);
-    prizeLayer_ = at<eng::Node>(panel_, 2398);
+    marker_ = tableChild<eng::Node>(panel_, 2397);
+    prizeLayer_ = tableChild<eng::Node>(panel_, 2398);
     for (int i = 0; i < 12; ++i)
     {
         eng::Node* label = eng::ui::child<eng::Node>(marker_, "img_money_" + std::to_string(i + 1));
@@ -180,32 +176,32 @@ bool DreamDashLayer::init()
     addChild(finger_, 100);
     const auto hintTexts = [](eng::Node* hint, int text)
     {
-        eng::Node* inner = at<eng::Node>(hint, 2404);
-        eng::ui::Text* label = at<eng::ui::Text>(inner, 2405);
+        eng::Node* inner = tableChild<eng::Node>(hint, 2404);
+        eng::ui::Text* label = tableChild<eng::ui::Text>(inner, 2405);
         LangText::setLangStringByIdWrapped(label, text, 2);
         UiTheme::updateBoardTextTheme(label);
-        UiTheme::updatePanelImageTheme(at<eng::Node>(inner, 2409));
+        UiTheme::updatePanelImageTheme(tableChild<eng::Node>(inner, 2409));
     };
-    hintBubble_ = at<eng::Node>(panel_, 2403);
+    hintBubble_ = tableChild<eng::Node>(panel_, 2403);
     hintBubble_->setVisible(false);
     if (UiTheme::screenSize > 1280)
         hintBubble_->setContentSize(
             {hintBubble_->contentSize().width * 1.2f, hintBubble_->contentSize().height * 1.2f});
     hintTexts(hintBubble_, 551);
-    firstHint_ = at<eng::Node>(panel_, 2410);
+    firstHint_ = tableChild<eng::Node>(panel_, 2410);
     firstHint_->setVisible(false);
     hintTexts(firstHint_, 552);
-    firstHintArea_ = at<eng::ui::Button>(firstHint_, 2411);
+    firstHintArea_ = tableChild<eng::ui::Button>(firstHint_, 2411);
     firstHintArea_->setVisible(false);
     firstHintArea_->setAnchor({0, 0});
     firstHintArea_->setScale(5);
     bind(firstHintArea_, kTagFirstHint);
-    banner_ = at<eng::Node>(panel_, 2418);
+    banner_ = tableChild<eng::Node>(panel_, 2418);
     banner_->setVisible(false);
-    LangText::setLangStringById(at<eng::ui::Text>(banner_, 2420), 568);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(banner_, 2420), 568);
     eng::Skeleton* plane =
         eng::Skeleton::create("ear_rule/ear_eat/airplane.skel", "ear_rule/ear_eat/airplane.atlas", 1.0f);
-    at<eng::Node>(banner_, 2419)->addChild(plane, 100, "plane");
+    tableChild<eng::Node>(banner_, 2419)->addChild(plane, 100, "plane");
     eng::Notifications::instance().addObserver(this, kDiceNotification, [this] { refreshDice(); });
     eng::Notifications::instance().addObserver(this, kFirstGiftNotification, [this] { showFreeDiceGift(); });
     setPositionX(s);
@@ -226,7 +222,7 @@ void DreamDashLayer::show()
     const int step = moneyData[size_t(b)];
     for (int i = 0; i < 3; ++i)
         if (eng::Node* mark = eng::ui::child<eng::Node>(moneyGroup_, "gold_item_" + std::to_string(i + 1)))
-            at<eng::ui::Text>(mark, 2402)->setText(std::to_string(step * (i + 1)));
+            tableChild<eng::ui::Text>(mark, 2402)->setText(std::to_string(step * (i + 1)));
     for (int i = 0; i < kBoards; ++i)
     {
         eng::Node* node = eng::ui::child<eng::Node>(panel_, "node_bg_" + std::to_string(i + 1));
@@ -282,9 +278,10 @@ void DreamDashLayer::show()
                 [this]
                 {
                     playSound("twostoryOnto_loa_trip");
-                    if (auto* plane = dynamic_cast<eng::Skeleton*>(at<eng::Node>(banner_, 2419)->childByName("plane")))
+                    if (auto* plane =
+                            dynamic_cast<eng::Skeleton*>(tableChild<eng::Node>(banner_, 2419)->childByName("plane")))
                         plane->setAnimation(0, "airplane_fly1", true);
-                    at<eng::Node>(banner_, 2420)->setPosition({80, 45});
+                    tableChild<eng::Node>(banner_, 2420)->setPosition({80, 45});
                     banner_->setPosition({400, 0});
                     banner_->setVisible(true);
                     banner_->setOpacity(0);
@@ -518,7 +515,7 @@ void DreamDashLayer::playEntryEffect()
         return;
     eng::ui::LayoutRoot* effect = eng::ui::LayoutLoader::load(getTableString(2457));
     effect->setPosition({0, -50});
-    at<eng::Node>(panel_, 2456)->addChild(effect, 20);
+    tableChild<eng::Node>(panel_, 2456)->addChild(effect, 20);
     effect->runTimeline()->play(0, 100, false);
     entryEffect_ = effect;
     effect->runAction(eng::seq(eng::delay(2.5f), eng::callFunc([this] { entryEffect_ = nullptr; }), eng::removeSelf()));
@@ -659,7 +656,7 @@ void DreamDashLayer::showStepMoney()
     playSound("twostoryOnto_boo_certainly");
     const int amount = hopMoney(random_);
     eng::Node* label = moneyLabels_[size_t(square_ % 12)];
-    if (eng::ui::Text* text = at<eng::ui::Text>(label, 2399))
+    if (eng::ui::Text* text = tableChild<eng::ui::Text>(label, 2399))
         text->setText("+" + std::to_string(amount));
     const eng::Vec2 p = markerPoint(square_);
     label->stopAllActions();

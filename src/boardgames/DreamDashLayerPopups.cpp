@@ -12,6 +12,7 @@
 #include "src/core/LayerChestOpen.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -32,11 +33,6 @@
 
 namespace
 {
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 constexpr std::array<int, 15> kGiftKinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 19, 18};
 constexpr std::array<int, 13> kStageThirdKinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20};
@@ -64,17 +60,17 @@ eng::ui::LayoutRoot* DreamDashLayer::makePopup(int layoutEntry, int z, eng::Ptr<
     eng::ui::LayoutRoot* layout = eng::ui::LayoutLoader::load(getTableString(layoutEntry));
     addChild(layout, z);
     timeline = layout->runTimeline();
-    if (eng::Node* background = at<eng::Node>(layout, 6))
+    if (eng::Node* background = tableChild<eng::Node>(layout, 6))
     {
         const eng::Size size = background->contentSize();
         eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
         dim->setScale(1.2f);
         background->addChild(dim, -1);
     }
-    eng::Node* panel = at<eng::Node>(layout, 2368);
+    eng::Node* panel = tableChild<eng::Node>(layout, 2368);
     const bool english = LangText::getLanguageIndex() == 0;
-    at<eng::Node>(panel, 2429)->setVisible(english);
-    at<eng::Node>(panel, 2430)->setVisible(!english);
+    tableChild<eng::Node>(panel, 2429)->setVisible(english);
+    tableChild<eng::Node>(panel, 2430)->setVisible(!english);
     return layout;
 }
 
@@ -100,13 +96,13 @@ void DreamDashLayer::showStageReward()
     playSound("twostoryOnto_one_crosstab");
     popup_ = makePopup(2423, 5, popupTimeline_);
     popup_->setName("DreamDashStageReward");
-    eng::Node* panel = at<eng::Node>(popup_.get(), 2368);
-    eng::ui::Button* claim = at<eng::ui::Button>(panel, 2427);
+    eng::Node* panel = tableChild<eng::Node>(popup_.get(), 2368);
+    eng::ui::Button* claim = tableChild<eng::ui::Button>(panel, 2427);
     claim->setTag(kTagStageReward);
     claim->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); });
     UiTheme::updateButton85Theme(claim);
     buttons_[kTagStageReward] = claim;
-    LangText::setLangStringById(at<eng::ui::Text>(claim, 2432), 310);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(claim, 2432), 310);
 
     const int third = kStageThirdKinds[size_t(draw() % 13)];
     const int diceCount = draw() % 2 + 1;
@@ -130,9 +126,9 @@ void DreamDashLayer::showStageReward()
     eng::Ptr<eng::ui::Timeline> timeline = popupTimeline_;
     timeline->play(0, 36, false);
     popup_->runAction(eng::seq(eng::delay(0.6f), eng::callFunc([timeline] { timeline->play(36, 335, true); })));
-    LangText::setLangStringById(at<eng::ui::Text>(panel, 2430), 553);
-    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 1461), stage() == 1 ? 554 : 555, 2);
-    playBackgroundEffect(at<eng::Node>(panel, 2433));
+    LangText::setLangStringById(tableChild<eng::ui::Text>(panel, 2430), 553);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 1461), stage() == 1 ? 554 : 555, 2);
+    playBackgroundEffect(tableChild<eng::Node>(panel, 2433));
 }
 
 void DreamDashLayer::claimStageReward()
@@ -208,19 +204,19 @@ void DreamDashLayer::showBoardComplete()
     popup_ = makePopup(2434, 5, popupTimeline_);
     popup_->setName("DreamDashBoardPrize");
     popupTimeline_->gotoFrameAndPause(0);
-    eng::Node* panel = at<eng::Node>(popup_.get(), 2368);
-    eng::Node* prizePanel = at<eng::Node>(panel, 2438);
-    eng::Node* starPanel = at<eng::Node>(panel, 2439);
+    eng::Node* panel = tableChild<eng::Node>(popup_.get(), 2368);
+    eng::Node* prizePanel = tableChild<eng::Node>(panel, 2438);
+    eng::Node* starPanel = tableChild<eng::Node>(panel, 2439);
     starPanel->setVisible(false);
     const int board = this->board();
     const int stars = std::max(goldStars(), 0);
     goldCopy_ = stars;
-    eng::ui::Text* starText = at<eng::ui::Text>(starPanel, 2402);
+    eng::ui::Text* starText = tableChild<eng::ui::Text>(starPanel, 2402);
     char text[32];
     std::snprintf(text, sizeof text, "+%d,%dk", stars / 1000, (stars % 1000) / 100);
     starText->setText(text);
     prizePanel->setPosition({0, -30});
-    eng::ui::Button* claim = at<eng::ui::Button>(panel, 2427);
+    eng::ui::Button* claim = tableChild<eng::ui::Button>(panel, 2427);
     claim->setTag(kTagBoardPrize);
     claim->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); });
     UiTheme::updateButton85Theme(claim);
@@ -228,7 +224,7 @@ void DreamDashLayer::showBoardComplete()
     claim->setEnabled(false);
     buttons_[kTagBoardPrize] = claim;
     popupTimeline_->play(0, 43, false);
-    prizeLabel_ = at<eng::ui::Text>(prizePanel, 2402);
+    prizeLabel_ = tableChild<eng::ui::Text>(prizePanel, 2402);
     prizeLabel_->setText("0");
     prizeTarget_ = moneyTotalData[size_t(board)];
     // The prize (coins and gold stars) and the board's completion are written now, with the
@@ -239,10 +235,10 @@ void DreamDashLayer::showBoardComplete()
     counting_ = true;
     goldPhaseDone_ = false;
     schedule([this](float dt) { countUpPrize(dt); }, 0.04f, "dream_prize_count");
-    LangText::setLangStringById(at<eng::ui::Text>(panel, 2430), 312);
-    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 1461), 557, 2);
-    playBackgroundEffect(at<eng::Node>(panel, 2433));
-    eng::Node* emitters = at<eng::Node>(popup_.get(), 951);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(panel, 2430), 312);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 1461), 557, 2);
+    playBackgroundEffect(tableChild<eng::Node>(panel, 2433));
+    eng::Node* emitters = tableChild<eng::Node>(popup_.get(), 951);
     for (int entry : {2091, 2092, 2451, 2452, 2453})
         if (auto* p = eng::ui::findAs<eng::Particles>(emitters, getTableString(entry)))
             p->setDuration(3.0f);
@@ -277,7 +273,7 @@ void DreamDashLayer::countUpPrize(float elapsed)
     if (goldPhaseDone_)
         return;
     goldPhaseDone_ = true;
-    eng::Node* panel = popup_ ? at<eng::Node>(popup_.get(), 2368) : nullptr;
+    eng::Node* panel = popup_ ? tableChild<eng::Node>(popup_.get(), 2368) : nullptr;
     eng::ui::Button* claim = buttons_[kTagBoardPrize];
     if (!panel || !claim)
         return;
@@ -288,8 +284,8 @@ void DreamDashLayer::countUpPrize(float elapsed)
         claim->setEnabled(true);
         return;
     }
-    eng::Node* prizePanel = at<eng::Node>(panel, 2438);
-    eng::Node* starPanel = at<eng::Node>(panel, 2439);
+    eng::Node* prizePanel = tableChild<eng::Node>(panel, 2438);
+    eng::Node* starPanel = tableChild<eng::Node>(panel, 2439);
     eng::Ptr<eng::ui::Timeline> timeline = popupTimeline_;
     prizePanel->runAction(eng::seq(eng::delay(0.4f),
                                    eng::callFunc(
@@ -301,7 +297,7 @@ void DreamDashLayer::countUpPrize(float elapsed)
                                    eng::moveTo(0.2f, {-85, -30})));
     const int total = prizePaid_;
     starPanel->runAction(eng::seq(eng::delay(0.7f), eng::show()));
-    eng::Node* effects = at<eng::Node>(popup_.get(), 2446);
+    eng::Node* effects = tableChild<eng::Node>(popup_.get(), 2446);
     effects->runAction(eng::seq(
         eng::delay(1.0f),
         eng::callFunc(
@@ -378,7 +374,7 @@ void DreamDashLayer::showGiftBox()
     eng::ui::LayoutRoot* box = makePopup(2470, 10, timeline);
     box->setPosition({640, 360});
     timeline->gotoFrameAndPause(0);
-    eng::Node* holder = at<eng::Node>(box, 170);
+    eng::Node* holder = tableChild<eng::Node>(box, 170);
     const int kind = kGiftKinds[size_t(draw() % 15)];
     const int count = rewardCount(kind, CountTable::GiftBox, random_);
     grant(kind, count); // the box's reward is the player's from the moment it is drawn
@@ -396,7 +392,7 @@ void DreamDashLayer::showGiftBox()
             [box]
             {
                 playSound("twostoryOnto_bla_constructor");
-                eng::Node* group = at<eng::Node>(at<eng::Node>(box, 2474), 2475);
+                eng::Node* group = tableChild<eng::Node>(tableChild<eng::Node>(box, 2474), 2475);
                 for (int entry : {2476, 2477, 2478})
                     if (auto* p = eng::ui::findAs<eng::Particles>(group, getTableString(entry)))
                     {
@@ -408,7 +404,7 @@ void DreamDashLayer::showGiftBox()
         eng::callFunc(
             [box]
             {
-                eng::Node* group = at<eng::Node>(at<eng::Node>(box, 2474), 2480);
+                eng::Node* group = tableChild<eng::Node>(tableChild<eng::Node>(box, 2474), 2480);
                 for (int entry = 2481; entry <= 2485; ++entry)
                     if (auto* p = eng::ui::findAs<eng::Particles>(group, getTableString(entry)))
                     {
@@ -518,19 +514,19 @@ void DreamDashLayer::showFreeDiceGift()
     playSound("twostoryOnto_one_crosstab");
     freeDice_ = makePopup(2459, 5, freeDiceTimeline_);
     freeDice_->setName("DreamDashFreeDice");
-    eng::Node* panel = at<eng::Node>(freeDice_.get(), 2368);
-    eng::ui::Text* amount = at<eng::ui::Text>(at<eng::Node>(panel, 2438), 2402);
-    eng::ui::Button* claim = at<eng::ui::Button>(panel, 2427);
+    eng::Node* panel = tableChild<eng::Node>(freeDice_.get(), 2368);
+    eng::ui::Text* amount = tableChild<eng::ui::Text>(tableChild<eng::Node>(panel, 2438), 2402);
+    eng::ui::Button* claim = tableChild<eng::ui::Button>(panel, 2427);
     claim->setTag(kTagFreeDice);
     claim->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); });
     UiTheme::updateButton85Theme(claim);
     buttons_[kTagFreeDice] = claim;
-    LangText::setLangStringById(at<eng::ui::Text>(panel, 2430), 553);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(panel, 2430), 553);
     freeDiceCount_ = bFirstBuy ? 5 : 1;
     if (bFirstBuy)
-        LangText::setLangStringById(at<eng::ui::Text>(panel, 1461), 567);
+        LangText::setLangStringById(tableChild<eng::ui::Text>(panel, 1461), 567);
     else
-        LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 1461), 557, 2);
+        LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 1461), 557, 2);
     amount->setText("x" + std::to_string(freeDiceCount_));
     eng::Ptr<eng::ui::Timeline> timeline = freeDiceTimeline_;
     timeline->play(0, 36, false);

@@ -8,6 +8,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -24,11 +25,6 @@
 namespace
 {
 using J = LayerAsiaJourneyEvent;
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 std::string journeyText(int id)
 {
@@ -51,39 +47,37 @@ bool LayerAsiaJourneyBigWin::init()
     parts.root->setName(kRootName);
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
-    LangText::setLangString(at<eng::ui::Text>(panel, 89), journeyText(17));
-    LangText::setLangString(at<eng::ui::Text>(panel, 225), journeyText(18));
-    button_ = at<eng::ui::Button>(panel, 136);
+    LangText::setLangString(tableChild<eng::ui::Text>(panel, 89), journeyText(17));
+    LangText::setLangString(tableChild<eng::ui::Text>(panel, 225), journeyText(18));
+    button_ = tableChild<eng::ui::Button>(panel, 136);
     button_->setTag(0);
     UiTheme::updateButton85Theme(button_);
     button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    LangText::setLangString(at<eng::ui::Text>(button_, 1285), journeyText(19));
-    count_ = at<eng::ui::Text>(panel, 104);
-    pot_ = at<eng::ui::Text>(panel, 3025);
+    LangText::setLangString(tableChild<eng::ui::Text>(button_, 1285), journeyText(19));
+    count_ = tableChild<eng::ui::Text>(panel, 104);
+    pot_ = tableChild<eng::ui::Text>(panel, 3025);
     const int pot = J::getExtraCoins();
     pot_->setText("+" + LangText::formatThousands(pot));
 
     // The count-up: 100 steps of a frame with three random last digits, ending on 100,000.
     auto k = std::make_shared<int>(0);
     count_->setText(LangText::formatThousands(0));
-    count_->runAction(eng::repeat(eng::seq(eng::delay(1.0f / 60.0f), eng::callFunc(
-                                                                         [this, k]
-                                                                         {
-                                                                             const int n = ++*k;
-                                                                             int value = kCoins;
-                                                                             if (n < 100)
-                                                                                 value = 1000 * (n - 1) + 1000 +
-                                                                                         100 * (eng::random::next() % 10) +
-                                                                                         10 * (eng::random::next() % 10) +
-                                                                                         eng::random::next() % 10;
-                                                                             count_->setText(
-                                                                                 LangText::formatThousands(value));
-                                                                         })),
-                                  100));
-    count_->runAction(eng::seq(eng::delay(2.4167f), eng::callFunc([] { playSound("twostoryOnto_tea_adadvertisement"); }),
-                               eng::delay(0.75f), eng::callFunc(
-                                                      [this, pot]
-                                                      { count_->setText(LangText::formatThousands(pot + kCoins)); })));
+    count_->runAction(eng::repeat(
+        eng::seq(eng::delay(1.0f / 60.0f), eng::callFunc(
+                                               [this, k]
+                                               {
+                                                   const int n = ++*k;
+                                                   int value = kCoins;
+                                                   if (n < 100)
+                                                       value =
+                                                           1000 * (n - 1) + 1000 + 100 * (eng::random::next() % 10) +
+                                                           10 * (eng::random::next() % 10) + eng::random::next() % 10;
+                                                   count_->setText(LangText::formatThousands(value));
+                                               })),
+        100));
+    count_->runAction(eng::seq(
+        eng::delay(2.4167f), eng::callFunc([] { playSound("twostoryOnto_tea_adadvertisement"); }), eng::delay(0.75f),
+        eng::callFunc([this, pot] { count_->setText(LangText::formatThousands(pot + kCoins)); })));
     return true;
 }
 
@@ -105,13 +99,13 @@ void LayerAsiaJourneyBigWin::onButton(eng::ui::Widget* sender, eng::ui::TouchEve
     }
     playSound("twostoryOnto_thi_tall");
     runAction(eng::seq(eng::delay(1.5f), eng::callFunc([this] { timeline_->play(255, 290, false); }),
-                       eng::delay(0.5833f), eng::callFunc(
-                                                [this]
-                                                {
-                                                    if (parent())
-                                                        if (auto* notice = LayerAsiaJourneyRestart::create())
-                                                            parent()->addChild(notice, 0,
-                                                                               LayerAsiaJourneyRestart::kNodeName);
-                                                }),
+                       eng::delay(0.5833f),
+                       eng::callFunc(
+                           [this]
+                           {
+                               if (parent())
+                                   if (auto* notice = LayerAsiaJourneyRestart::create())
+                                       parent()->addChild(notice, 0, LayerAsiaJourneyRestart::kNodeName);
+                           }),
                        eng::removeSelf()));
 }

@@ -15,6 +15,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 
@@ -42,11 +43,6 @@ namespace
 using J = LayerAsiaJourneyEvent;
 using asia_journey::blockMapTouches;
 using asia_journey::worldOf;
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 bool validBuilding(int b)
 {
@@ -87,8 +83,8 @@ bool LayerAsiaJourneyBuild::init()
     playSound("twostoryOnto_pla_unknown");
     root_ = loadCentredLayout(this, getTableString(2902));
     root_->setName(kRootName);
-    const eng::Node* background = at<eng::Node>(root_, 6);
-    if (eng::Node* bg = at<eng::Node>(root_, 6))
+    const eng::Node* background = tableChild<eng::Node>(root_, 6);
+    if (eng::Node* bg = tableChild<eng::Node>(root_, 6))
     {
         eng::ColorLayer* dim =
             eng::ColorLayer::create({0, 0, 0, 220}, background->contentSize().width, background->contentSize().height);
@@ -101,38 +97,38 @@ bool LayerAsiaJourneyBuild::init()
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
     const auto bind = board_ui::buttonBinder(buttons_, handler);
     const float shift = float(UiTheme::layoutOffsetX());
-    eng::Node* main = at<eng::Node>(root_, 41);
-    eng::Node* top = at<eng::Node>(main, 47);
+    eng::Node* main = tableChild<eng::Node>(root_, 41);
+    eng::Node* top = tableChild<eng::Node>(main, 47);
     top->setPositionX(top->positionX() + shift);
-    eng::ui::Button* closeButton = at<eng::ui::Button>(top, 50);
+    eng::ui::Button* closeButton = tableChild<eng::ui::Button>(top, 50);
     bind(closeButton, kTagClose);
     UiTheme::updateButtonCloseTheme(closeButton);
     dice_ = asia_journey::findDicePanels(top);
     bind(dice_.rollButton, kTagRoll);
     bind(dice_.playButton, kTagPlay);
 
-    eng::Node* side = at<eng::Node>(main, 44);
+    eng::Node* side = tableChild<eng::Node>(main, 44);
     side->setPositionX(side->positionX() - shift);
-    bind(at<eng::ui::Button>(side, 51), kTagHelp);
+    bind(tableChild<eng::ui::Button>(side, 51), kTagHelp);
     if (AsiaJourneyTaskIcon* icon = AsiaJourneyTaskIcon::create())
-        icon->setNodes(at<eng::Node>(side, 2787), this);
-    countdownNode_ = at<eng::Node>(side, 2934);
+        icon->setNodes(tableChild<eng::Node>(side, 2787), this);
+    countdownNode_ = tableChild<eng::Node>(side, 2934);
     if (NodeAsiaJourneyChestCountdown* countdown = NodeAsiaJourneyChestCountdown::create())
         countdown->setNodes(countdownNode_, this);
 
-    eng::Node* building = at<eng::Node>(main, 170);
-    tint_ = at<eng::Node>(building, 686);
-    buildingSprite_ = at<eng::Sprite>(building, 2937);
+    eng::Node* building = tableChild<eng::Node>(main, 170);
+    tint_ = tableChild<eng::Node>(building, 686);
+    buildingSprite_ = tableChild<eng::Sprite>(building, 2937);
     J::showBuildingImage(buildingSprite_, buildingIndex);
-    LangText::setLangString(at<eng::ui::Text>(building, 2938),
+    LangText::setLangString(tableChild<eng::ui::Text>(building, 2938),
                             LangText::getString("hit_asia_journey.csv", 46 + std::clamp(buildingIndex, 0, 6)));
-    coinGroup_ = at<eng::Node>(building, 2939);
-    coinText_ = at<eng::ui::Text>(coinGroup_, 104);
-    progressGroup_ = at<eng::Node>(building, 2793);
-    progressBar_ = at<eng::ui::ProgressBar>(progressGroup_, 56);
-    progressNode_ = at<eng::Node>(progressGroup_, 2795);
-    progressText_ = at<eng::ui::Text>(progressGroup_, 2777);
-    flash_ = at<eng::Node>(progressNode_, 2796);
+    coinGroup_ = tableChild<eng::Node>(building, 2939);
+    coinText_ = tableChild<eng::ui::Text>(coinGroup_, 104);
+    progressGroup_ = tableChild<eng::Node>(building, 2793);
+    progressBar_ = tableChild<eng::ui::ProgressBar>(progressGroup_, 56);
+    progressNode_ = tableChild<eng::Node>(progressGroup_, 2795);
+    progressText_ = tableChild<eng::ui::Text>(progressGroup_, 2777);
+    flash_ = tableChild<eng::Node>(progressNode_, 2796);
     flash_->setVisible(false);
 
     dice_.hintBubble->setScale(0);

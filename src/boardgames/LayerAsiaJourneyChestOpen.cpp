@@ -6,6 +6,7 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/TutorialGuideLayer.h"
 
 #include "engine/actions/Actions.h"
@@ -24,10 +25,6 @@ constexpr eng::Vec2 kCounterTarget{50, 612};
 constexpr int kPotItem = int(GameItem::AsiaJourneyPoints);
 constexpr int kDiceItem = int(GameItem::AsiaJourneyDice);
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 } // namespace
 
 const std::array<int, 9> LayerAsiaJourneyChestOpen::rewardItems = {3, 6, 32, 0, 33, 34, 33, 5, 33};
@@ -43,7 +40,8 @@ LayerAsiaJourneyEvent* LayerAsiaJourneyChestOpen::board() const
     // Before the popup is added (its draw in init) the board is looked for on the main scene.
     eng::Node* host = parent();
     if (!host)
-        host = SceneMain::instance ? static_cast<eng::Node*>(SceneMain::instance) : eng::Stage::instance().runningScene();
+        host =
+            SceneMain::instance ? static_cast<eng::Node*>(SceneMain::instance) : eng::Stage::instance().runningScene();
     return host ? host->childAs<J>(getTableString(J::kNameEntry)) : nullptr;
 }
 
@@ -54,8 +52,8 @@ bool LayerAsiaJourneyChestOpen::init()
     const PopupParts parts = openPopupLayout(this, getTableString(2890), 0, 0, 220, {});
     parts.root->setName(kRootName);
     timeline_ = parts.timeline;
-    spot_ = at<eng::Node>(at<eng::Node>(at<eng::Node>(parts.root, 170), 1724), 57);
-    button_ = at<eng::ui::Button>(parts.root, 2900);
+    spot_ = tableChild<eng::Node>(tableChild<eng::Node>(tableChild<eng::Node>(parts.root, 170), 1724), 57);
+    button_ = tableChild<eng::ui::Button>(parts.root, 2900);
     button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     button_->setEnabled(false);
 
@@ -68,8 +66,8 @@ bool LayerAsiaJourneyChestOpen::init()
         if (!journey || journey->getBalloonSteps() <= 9)
             drawn_ = eng::random::next() % 5;
     }
-    if (eng::Node* icon = GameItemStore::getNode(toGameItem(rewardItems[size_t(drawn_)]),
-                                                 rewardItemCount[size_t(drawn_)], 0, true))
+    if (eng::Node* icon =
+            GameItemStore::getNode(toGameItem(rewardItems[size_t(drawn_)]), rewardItemCount[size_t(drawn_)], 0, true))
     {
         icon->setScale(1.3f);
         spot_->addChild(icon);
@@ -92,8 +90,8 @@ bool LayerAsiaJourneyChestOpen::init()
         return true;
     }
     timeline_->play(0, 150, false);
-    runAction(eng::seq(eng::delay(1.9833f), eng::callFunc([this] { showGrant(); }), eng::delay(0.5167f),
-                       eng::removeSelf()));
+    runAction(
+        eng::seq(eng::delay(1.9833f), eng::callFunc([this] { showGrant(); }), eng::delay(0.5167f), eng::removeSelf()));
     return true;
 }
 
@@ -147,12 +145,13 @@ void LayerAsiaJourneyChestOpen::onButton(eng::ui::Widget* sender, eng::ui::Touch
         return;
     button_->setEnabled(false);
     timeline_->play(100, 150, false);
-    runAction(eng::seq(eng::delay(0.4833f), eng::callFunc(
-                                                [this]
-                                                {
-                                                    spot_->setVisible(false);
-                                                    if (J* journey = board())
-                                                        journey->launchFireBalloon(spot_->toWorld({}));
-                                                }),
+    runAction(eng::seq(eng::delay(0.4833f),
+                       eng::callFunc(
+                           [this]
+                           {
+                               spot_->setVisible(false);
+                               if (J* journey = board())
+                                   journey->launchFireBalloon(spot_->toWorld({}));
+                           }),
                        eng::delay(0.5167f), eng::removeSelf()));
 }

@@ -24,6 +24,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 
@@ -69,11 +70,6 @@ constexpr const char* kDieFrames[8][4] = {
 constexpr const char* kBuildingFrames[8] = {"cano_else.png",    "cano_radio.png",       "cano_subscript.png",
                                             "cano_coach.png",   "cano_destination.png", "cano_scary.png",
                                             "cano_tourist.png", "cano_sdk.png"};
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 std::string potLabel()
 {
@@ -167,18 +163,18 @@ bool LayerAsiaJourneyEvent::init()
     const auto bind = board_ui::buttonBinder(buttons_, handler);
 
     // The path: the start node and the 375 cells with their kinds and looks.
-    eng::Node* main = at<eng::Node>(root_, 41);
-    guideButton_ = at<eng::ui::Button>(main, 2723);
+    eng::Node* main = tableChild<eng::Node>(root_, 41);
+    guideButton_ = tableChild<eng::ui::Button>(main, 2723);
     bind(guideButton_, kTagGuide);
-    scroll_ = at<eng::ui::ScrollPanel>(main, 426);
+    scroll_ = tableChild<eng::ui::ScrollPanel>(main, 426);
     if (scroll_)
     {
         scroll_->setDirection(eng::ui::ScrollDirection::Horizontal);
         scroll_->setScrollBarWidth(0);
     }
-    path_ = at<eng::Node>(at<eng::Node>(scroll_, 170), 2727);
-    eng::Node* start = at<eng::Node>(path_, 2728);
-    LangText::setLangStringById(at<eng::ui::Text>(start, 2730), 616);
+    path_ = tableChild<eng::Node>(tableChild<eng::Node>(scroll_, 170), 2727);
+    eng::Node* start = tableChild<eng::Node>(path_, 2728);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(start, 2730), 616);
     cells_.assign(kPositions, nullptr);
     kinds_.assign(kPositions, kPlainKind);
     cellTimelines_.assign(kPositions, nullptr);
@@ -220,7 +216,7 @@ bool LayerAsiaJourneyEvent::init()
         t->gotoFrameAndPause(0);
         cellTimelines_[kLastCell] = t;
     }
-    piece_ = at<eng::Node>(path_, 2741);
+    piece_ = tableChild<eng::Node>(path_, 2741);
     pieceTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2742));
     if (pieceTimeline_)
     {
@@ -229,19 +225,20 @@ bool LayerAsiaJourneyEvent::init()
     }
 
     // The bonus panel and the top bar.
-    bonusPanel_ = at<eng::Node>(main, 1279);
-    LangText::setLangString(at<eng::ui::Text>(bonusPanel_, 2747), LangText::getString("hit_asia_journey.csv", 30));
-    potNode_ = at<eng::Node>(bonusPanel_, 2750);
-    potText_ = at<eng::ui::Text>(bonusPanel_, 2751);
-    eng::Node* top = at<eng::Node>(root_, 47);
+    bonusPanel_ = tableChild<eng::Node>(main, 1279);
+    LangText::setLangString(tableChild<eng::ui::Text>(bonusPanel_, 2747),
+                            LangText::getString("hit_asia_journey.csv", 30));
+    potNode_ = tableChild<eng::Node>(bonusPanel_, 2750);
+    potText_ = tableChild<eng::ui::Text>(bonusPanel_, 2751);
+    eng::Node* top = tableChild<eng::Node>(root_, 47);
     top->setPositionX(float(UiTheme::screenSize - 1280));
-    eng::ui::Button* closeButton = at<eng::ui::Button>(top, 50);
+    eng::ui::Button* closeButton = tableChild<eng::ui::Button>(top, 50);
     bind(closeButton, kTagClose);
     UiTheme::updateButtonCloseTheme(closeButton);
-    extraCoinsNode_ = at<eng::Node>(top, 2754);
+    extraCoinsNode_ = tableChild<eng::Node>(top, 2754);
     if (AsiaJourneyExtraCoins* counter = AsiaJourneyExtraCoins::create())
         counter->setNodes(extraCoinsNode_, this);
-    superDiceNode_ = at<eng::Node>(top, 2755);
+    superDiceNode_ = tableChild<eng::Node>(top, 2755);
     if (AsiaJourneySuperDice* counter = AsiaJourneySuperDice::create())
         counter->setNodes(superDiceNode_, this);
 
@@ -259,39 +256,39 @@ bool LayerAsiaJourneyEvent::init()
                                                      guide()->tryShowAsiaJourneyGuide0(guideButton_);
                                              }),
                                          eng::scaleTo(0.2f, 1.0f), eng::delay(2.0f)));
-    buildPanel_ = at<eng::Node>(top, 2778);
+    buildPanel_ = tableChild<eng::Node>(top, 2778);
     buildTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2779));
     if (buildTimeline_)
         buildPanel_->runAction(buildTimeline_.get());
-    eng::Node* buildGroup = at<eng::Node>(buildPanel_, 705);
-    eng::ui::Button* buildClose = at<eng::ui::Button>(buildGroup, 2761);
+    eng::Node* buildGroup = tableChild<eng::Node>(buildPanel_, 705);
+    eng::ui::Button* buildClose = tableChild<eng::ui::Button>(buildGroup, 2761);
     if (buildClose)
     {
         buildClose->setTag(kTagClose);
         buildClose->setTouchCallback(handler);
     }
-    buildImage_ = at<eng::Sprite>(buildClose, 641);
-    eng::ui::Button* build = at<eng::ui::Button>(buildGroup, 2774);
+    buildImage_ = tableChild<eng::Sprite>(buildClose, 641);
+    eng::ui::Button* build = tableChild<eng::ui::Button>(buildGroup, 2774);
     bind(build, kTagBuild);
     UiTheme::updateButton69Theme(build);
     LangText::setLangString(child<eng::ui::Text>(build, "Text"), LangText::getString("hit_asia_journey.csv", 34));
 
     // The side buttons, the task icon and the last cell's widgets.
-    eng::Node* side = at<eng::Node>(root_, 44);
-    bind(at<eng::ui::Button>(side, 51), kTagHelp);
+    eng::Node* side = tableChild<eng::Node>(root_, 44);
+    bind(tableChild<eng::ui::Button>(side, 51), kTagHelp);
     if (AsiaJourneyTaskIcon* icon = AsiaJourneyTaskIcon::create())
-        icon->setNodes(at<eng::Node>(side, 2787), this);
-    fullMark_ = at<eng::Node>(last, 686);
-    finalHint_ = at<eng::Node>(last, 2789);
+        icon->setNodes(tableChild<eng::Node>(side, 2787), this);
+    fullMark_ = tableChild<eng::Node>(last, 686);
+    finalHint_ = tableChild<eng::Node>(last, 2789);
     std::string finalHintText = LangText::getString("hit_asia_journey.csv", 28);
-    LangText::setLangStringWrapped(at<eng::ui::Text>(finalHint_, 2790), finalHintText, 2);
-    finalPotText_ = at<eng::ui::Text>(at<eng::Node>(last, 2750), 2751);
-    eng::Node* finalGroup = at<eng::Node>(last, 2793);
-    finalBar_ = at<eng::ui::ProgressBar>(finalGroup, 56);
-    finalProgress_ = at<eng::Node>(finalGroup, 2795);
-    finalFlash_ = at<eng::Node>(finalProgress_, 2796);
+    LangText::setLangStringWrapped(tableChild<eng::ui::Text>(finalHint_, 2790), finalHintText, 2);
+    finalPotText_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(last, 2750), 2751);
+    eng::Node* finalGroup = tableChild<eng::Node>(last, 2793);
+    finalBar_ = tableChild<eng::ui::ProgressBar>(finalGroup, 56);
+    finalProgress_ = tableChild<eng::Node>(finalGroup, 2795);
+    finalFlash_ = tableChild<eng::Node>(finalProgress_, 2796);
     finalFlash_->setVisible(false);
-    finalText_ = at<eng::ui::Text>(finalGroup, 2777);
+    finalText_ = tableChild<eng::ui::Text>(finalGroup, 2777);
 
     eng::Notifications::instance().addObserver(this, "aisa_dice_changed", [this] { onDiceChanged(); });
 

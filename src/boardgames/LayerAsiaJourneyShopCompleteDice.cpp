@@ -5,6 +5,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -14,14 +15,6 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
-
-namespace
-{
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-} // namespace
 
 LayerAsiaJourneyShopCompleteDice* LayerAsiaJourneyShopCompleteDice::create()
 {
@@ -35,23 +28,23 @@ bool LayerAsiaJourneyShopCompleteDice::init()
     const PopupParts parts = openPopupLayout(this, getTableString(3003), 0, 20, 170, "twostoryOnto_pla_unknown");
     parts.root->setName(kRootName);
     timeline_ = parts.timeline;
-    eng::Node* panel = at<eng::Node>(parts.root, 41);
-    eng::Node* inner = at<eng::Node>(panel, 7);
-    LangText::setLangString(at<eng::ui::Text>(inner, 89), LangText::getString("hit_asia_journey.csv", 62));
+    eng::Node* panel = tableChild<eng::Node>(parts.root, 41);
+    eng::Node* inner = tableChild<eng::Node>(panel, 7);
+    LangText::setLangString(tableChild<eng::ui::Text>(inner, 89), LangText::getString("hit_asia_journey.csv", 62));
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onDiceTouch(w, e); };
-    ok_ = at<eng::ui::Button>(inner, 136);
+    ok_ = tableChild<eng::ui::Button>(inner, 136);
     ok_->setTag(0);
     ok_->setTouchCallback(handler);
     UiTheme::updateButton85Theme(ok_);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(ok_, "Text"), 48);
-    close_ = at<eng::ui::Button>(inner, 50);
+    close_ = tableChild<eng::ui::Button>(inner, 50);
     close_->setTag(0);
     close_->setTouchCallback(handler);
     UiTheme::updateButtonCloseTheme(close_);
     if (LayerAsiaJourneyEvent::getSuperSecondsLeft() > 0)
-        if (auto* picture = at<eng::Sprite>(inner, 2765))
+        if (auto* picture = tableChild<eng::Sprite>(inner, 2765))
             picture->setFrame("shape/work/slowly/filt_ok.png");
-    LangText::setLangString(at<eng::ui::Text>(inner, 225), LangText::getString("hit_asia_journey.csv", 32));
+    LangText::setLangString(tableChild<eng::ui::Text>(inner, 225), LangText::getString("hit_asia_journey.csv", 32));
     return true;
 }
 

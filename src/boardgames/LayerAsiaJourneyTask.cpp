@@ -8,6 +8,7 @@
 #include "src/core/LangText.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/minigames/CountdownText.h"
@@ -29,11 +30,6 @@ namespace
 using J = LayerAsiaJourneyEvent;
 using asia_journey::worldOf;
 constexpr const char* kText = "hit_asia_journey.csv";
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 std::string text(int id)
 {
@@ -77,34 +73,34 @@ bool LayerAsiaJourneyTask::init()
     addPopupDim(root_);
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    eng::Node* panel = at<eng::Node>(root_, 41);
-    close_ = at<eng::ui::Button>(panel, 50);
+    eng::Node* panel = tableChild<eng::Node>(root_, 41);
+    close_ = tableChild<eng::ui::Button>(panel, 50);
     close_->setTag(0);
     close_->setTouchCallback(handler);
     UiTheme::updateButtonCloseTheme(close_);
-    action_ = at<eng::ui::Button>(panel, 2828);
+    action_ = tableChild<eng::ui::Button>(panel, 2828);
     action_->setTag(1);
     action_->setTouchCallback(handler);
     UiTheme::updateButton85Theme(action_);
     actionText_ = eng::ui::child<eng::ui::Text>(action_, "Text");
-    eng::Node* content = at<eng::Node>(panel, 1943);
-    LangText::setLangString(at<eng::ui::Text>(content, 89), text(8));
-    taskBox_ = at<eng::Node>(content, 45);
-    bonusNote_ = at<eng::Node>(content, 2812);
+    eng::Node* content = tableChild<eng::Node>(panel, 1943);
+    LangText::setLangString(tableChild<eng::ui::Text>(content, 89), text(8));
+    taskBox_ = tableChild<eng::Node>(content, 45);
+    bonusNote_ = tableChild<eng::Node>(content, 2812);
     std::string note = text(9);
-    LangText::setLangStringWrapped(at<eng::ui::Text>(bonusNote_, 2813), note, 2);
-    bonusOrdinal_ = at<eng::Node>(content, 2815);
-    bonusBox_ = at<eng::Node>(content, 2822);
-    bonusSpot_ = at<eng::Node>(bonusBox_, 825);
-    LangText::setLangString(at<eng::ui::Text>(bonusBox_, 2751), text(11));
-    description_ = at<eng::ui::Text>(taskBox_, 225);
-    eng::Node* barHolder = at<eng::Node>(taskBox_, 2793);
-    bar_ = at<eng::ui::ProgressBar>(barHolder, 56);
-    progress_ = at<eng::ui::Text>(barHolder, 2777);
-    diceSpot_ = at<eng::Node>(taskBox_, 2765);
+    LangText::setLangStringWrapped(tableChild<eng::ui::Text>(bonusNote_, 2813), note, 2);
+    bonusOrdinal_ = tableChild<eng::Node>(content, 2815);
+    bonusBox_ = tableChild<eng::Node>(content, 2822);
+    bonusSpot_ = tableChild<eng::Node>(bonusBox_, 825);
+    LangText::setLangString(tableChild<eng::ui::Text>(bonusBox_, 2751), text(11));
+    description_ = tableChild<eng::ui::Text>(taskBox_, 225);
+    eng::Node* barHolder = tableChild<eng::Node>(taskBox_, 2793);
+    bar_ = tableChild<eng::ui::ProgressBar>(barHolder, 56);
+    progress_ = tableChild<eng::ui::Text>(barHolder, 2777);
+    diceSpot_ = tableChild<eng::Node>(taskBox_, 2765);
 
     countdown_ = CountdownText::create();
-    countdown_->setNodes(at<eng::Node>(content, 265), this, CountdownText::kLayoutFile);
+    countdown_->setNodes(tableChild<eng::Node>(content, 265), this, CountdownText::kLayoutFile);
     countdown_->setSeconds(J::getTaskSecondsLeft());
     schedule([this](float) { countdown_->setSeconds(J::getTaskSecondsLeft()); }, 1.0f, "asia_task_countdown");
 

@@ -4,6 +4,7 @@
 #include "src/core/LangText.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -21,10 +22,6 @@ namespace
 {
 constexpr const char* kText = "hit_asia_journey.csv";
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 } // namespace
 
 LayerAsiaJourneyTaskExpired* LayerAsiaJourneyTaskExpired::create()
@@ -39,7 +36,7 @@ bool LayerAsiaJourneyTaskExpired::init()
     playSound("twostoryOnto_afr_odbc");
     root_ = loadCentredLayout(this, getTableString(2972));
     root_->setName(kRootName);
-    if (eng::Node* background = at<eng::Node>(root_, 6))
+    if (eng::Node* background = tableChild<eng::Node>(root_, 6))
     {
         const eng::Size size = background->contentSize();
         eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 220}, size.width, size.height);
@@ -48,19 +45,19 @@ bool LayerAsiaJourneyTaskExpired::init()
     }
     timeline_ = root_->runTimeline();
     timeline_->play(0, 20, false);
-    eng::Node* panel = at<eng::Node>(root_, 41);
-    eng::Node* inner = at<eng::Node>(panel, 7);
-    LangText::setLangString(at<eng::ui::Text>(inner, 89), LangText::getString(kText, 0));
-    LangText::setLangString(at<eng::ui::Text>(inner, 2980), LangText::getString(kText, 22));
+    eng::Node* panel = tableChild<eng::Node>(root_, 41);
+    eng::Node* inner = tableChild<eng::Node>(panel, 7);
+    LangText::setLangString(tableChild<eng::ui::Text>(inner, 89), LangText::getString(kText, 0));
+    LangText::setLangString(tableChild<eng::ui::Text>(inner, 2980), LangText::getString(kText, 22));
     std::string body = LangText::getString(kText, 23);
-    LangText::setLangStringWrapped(at<eng::ui::Text>(inner, 2981), body, 2);
+    LangText::setLangStringWrapped(tableChild<eng::ui::Text>(inner, 2981), body, 2);
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    eng::ui::Button* ok = at<eng::ui::Button>(inner, 136);
+    eng::ui::Button* ok = tableChild<eng::ui::Button>(inner, 136);
     ok->setTag(0);
     ok->setTouchCallback(handler);
     UiTheme::updateButton85Theme(ok);
     LangText::setLangString(eng::ui::child<eng::ui::Text>(ok, "Text"), LangText::getString(kText, 63));
-    eng::ui::Button* close = at<eng::ui::Button>(panel, 50);
+    eng::ui::Button* close = tableChild<eng::ui::Button>(panel, 50);
     close->setTag(0);
     close->setTouchCallback(handler);
     UiTheme::updateButtonCloseTheme(close);

@@ -4,6 +4,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -13,11 +14,6 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
-
-template <class T> static T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 LayerDreamDashHelp* LayerDreamDashHelp::create()
 {
@@ -35,24 +31,24 @@ bool LayerDreamDashHelp::init()
     root->setPositionX(float(UiTheme::layoutOffsetX()));
     timeline_ = root->runTimeline();
     timeline_->gotoFrameAndPause(0);
-    if (eng::Node* background = at<eng::Node>(root, 6))
+    if (eng::Node* background = tableChild<eng::Node>(root, 6))
     {
         const eng::Size size = background->contentSize();
         eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 220}, size.width, size.height);
         dim->setScale(1.2f);
         background->addChild(dim, -1);
     }
-    eng::Node* panel = at<eng::Node>(root, 41);
-    close_ = at<eng::ui::Button>(panel, 50);
+    eng::Node* panel = tableChild<eng::Node>(root, 41);
+    close_ = tableChild<eng::ui::Button>(panel, 50);
     close_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     UiTheme::updateButtonCloseTheme(close_);
     const bool english = LangText::getLanguageIndex() == 0;
-    at<eng::Node>(panel, 279)->setVisible(english);
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 89);
+    tableChild<eng::Node>(panel, 279)->setVisible(english);
+    eng::ui::Text* title = tableChild<eng::ui::Text>(panel, 89);
     title->setVisible(!english);
     LangText::setLangStringById(title, 328);
     for (int i = 0; i < 3; ++i)
-        LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 152 + i), 558 + i, 3);
+        LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 152 + i), 558 + i, 3);
     timeline_->play(0, 108, false);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "src/core/LangText.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -31,11 +32,6 @@
 
 namespace
 {
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 eng::KeyValueStore& store()
 {
@@ -73,39 +69,39 @@ bool LayerDreamDashLevels::init()
     root_->setName(kRootName); // so that host scripts and tests reach the buttons by path
     addChild(root_);
     const float s = float(UiTheme::layoutOffsetX());
-    panel_ = at<eng::Node>(root_, 2368);
+    panel_ = tableChild<eng::Node>(root_, 2368);
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); };
     const auto bind = board_ui::buttonBinder(buttons_, handler);
-    eng::Node* countdownGroup = at<eng::Node>(panel_, 2374);
+    eng::Node* countdownGroup = tableChild<eng::Node>(panel_, 2374);
     countdownGroup->setPositionX(-489.67f - s);
-    countdown_ = at<eng::ui::Text>(countdownGroup, 94);
+    countdown_ = tableChild<eng::ui::Text>(countdownGroup, 94);
     eng::ui::child<eng::Node>(panel_, "bg")->setScale(1.2f);
-    closeGroup_ = at<eng::Node>(root_, 2376);
+    closeGroup_ = tableChild<eng::Node>(root_, 2376);
     closeGroup_->setPositionX(s - 30);
-    bind(at<eng::ui::Button>(closeGroup_, 1457), kTagClose);
+    bind(tableChild<eng::ui::Button>(closeGroup_, 1457), kTagClose);
     UiTheme::updateButtonCloseTheme(buttons_[kTagClose]);
-    eng::ui::Button* sale = at<eng::ui::Button>(panel_, 2378);
+    eng::ui::Button* sale = tableChild<eng::ui::Button>(panel_, 2378);
     sale->setPositionX(sale->positionX() - s);
     bind(sale, kTagSale);
-    eng::ui::Button* help = at<eng::ui::Button>(panel_, 2393);
+    eng::ui::Button* help = tableChild<eng::ui::Button>(panel_, 2393);
     help->setPositionX(s + 500);
     bind(help, kTagHelp);
-    eng::ui::Button* play = at<eng::ui::Button>(panel_, 4722);
+    eng::ui::Button* play = tableChild<eng::ui::Button>(panel_, 4722);
     bind(play, kTagPlay);
     UiTheme::updateButton85Theme(play);
-    LangText::setLangStringById(at<eng::ui::Text>(play, 4727), 247);
-    LangText::setLangString(at<eng::ui::Text>(sale, 329), LangText::getString("hit_merge.csv", 96));
+    LangText::setLangStringById(tableChild<eng::ui::Text>(play, 4727), 247);
+    LangText::setLangString(tableChild<eng::ui::Text>(sale, 329), LangText::getString("hit_merge.csv", 96));
     sale->runAction(
         eng::repeatForever(eng::seq(eng::delay(3.0f), eng::rotateBy(0.1f, 15.0f), eng::rotateBy(0.2f, -30.0f),
                                     eng::rotateBy(0.16f, 25.0f), eng::rotateBy(0.07f, -10.0f))));
-    guide_ = at<eng::Node>(panel_, 4733);
-    eng::Node* guideInner = at<eng::Node>(at<eng::Node>(guide_, 2403), 2404);
-    UiTheme::updatePanelImageTheme(at<eng::Node>(guideInner, 2409));
+    guide_ = tableChild<eng::Node>(panel_, 4733);
+    eng::Node* guideInner = tableChild<eng::Node>(tableChild<eng::Node>(guide_, 2403), 2404);
+    UiTheme::updatePanelImageTheme(tableChild<eng::Node>(guideInner, 2409));
     for (int n = 1; n <= 5; ++n)
     {
         Board& b = boards_[size_t(n - 1)];
         b.node = eng::ui::child<eng::Node>(panel_, "btn_level_" + std::to_string(n));
-        b.touch = at<eng::ui::Widget>(b.node, 4722);
+        b.touch = tableChild<eng::ui::Widget>(b.node, 4722);
         b.btn = eng::ui::child<eng::ui::Button>(b.node, "btn");
         b.btn2 = eng::ui::child<eng::ui::Button>(b.node, "btn_2");
         for (eng::ui::Widget* w :
@@ -116,7 +112,7 @@ bool LayerDreamDashLevels::init()
         }
         b.touch->setTouchEnabled(true);
         eng::ui::child<eng::Node>(b.node, "icon_" + std::to_string(n))->setVisible(true);
-        at<eng::Node>(b.node, 1461)->setVisible(false);
+        tableChild<eng::Node>(b.node, 1461)->setVisible(false);
     }
     pointer_ = eng::Skeleton::create("ear_rule/ear_blank/dq_doily_beenies.skel",
                                      "ear_rule/ear_blank/dq_doily_beenies.atlas", 1.2f);
@@ -161,10 +157,10 @@ void LayerDreamDashLevels::show()
         store().setInt("dream_showtime", getGameTime());
     updateCountdown(0);
     schedule([this](float dt) { updateCountdown(dt); }, 1.0f, "dream_levels_countdown");
-    eng::Node* titles = at<eng::Node>(panel_, 2369);
-    LangText::setLangStringById(at<eng::ui::Text>(titles, 4715), 553);
-    LangText::setLangStringById(at<eng::ui::Text>(titles, 2370), 562);
-    LangText::setLangStringById(at<eng::ui::Text>(buttons_[kTagSale], 2379), 550);
+    eng::Node* titles = tableChild<eng::Node>(panel_, 2369);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(titles, 4715), 553);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(titles, 2370), 562);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(buttons_[kTagSale], 2379), 550);
     updateLevels();
     guide_->setVisible(false);
     pointer_->setVisible(false);
@@ -196,7 +192,7 @@ void LayerDreamDashLevels::updateLevels()
     const int cur = DreamDashLayer::board();
     const int old = std::clamp(store().getInt("dice_level_old", 0), 0, 4);
     (void)round;
-    at<eng::ui::Text>(at<eng::Node>(panel_, 2369), 2371)->setText(std::to_string(kRoundPrize));
+    tableChild<eng::ui::Text>(tableChild<eng::Node>(panel_, 2369), 2371)->setText(std::to_string(kRoundPrize));
     if (store().getBool("bCompleteAllBoards", false))
     {
         // The round's prize and the flag that owes it are written together.
@@ -339,28 +335,28 @@ void LayerDreamDashLevels::showRoundReward()
     reward_->setName("DreamDashRoundReward");
     addChild(reward_.get(), 5);
     rewardTimeline_ = reward_->runTimeline();
-    if (eng::Node* background = at<eng::Node>(reward_.get(), 6))
+    if (eng::Node* background = tableChild<eng::Node>(reward_.get(), 6))
     {
         eng::ColorLayer* dim =
             eng::ColorLayer::create({0, 0, 0, 170}, background->contentSize().width, background->contentSize().height);
         dim->setScale(1.2f);
         background->addChild(dim, -1);
     }
-    eng::Node* panel = at<eng::Node>(reward_.get(), 2368);
-    rewardLabel_ = at<eng::ui::Text>(at<eng::Node>(panel, 4760), 1469);
-    eng::ui::Button* claim = at<eng::ui::Button>(panel, 2427);
+    eng::Node* panel = tableChild<eng::Node>(reward_.get(), 2368);
+    rewardLabel_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(panel, 4760), 1469);
+    eng::ui::Button* claim = tableChild<eng::ui::Button>(panel, 2427);
     claim->setTag(kTagCongratulation);
     claim->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); });
     UiTheme::updateButton85Theme(claim);
     claim->setVisible(false);
     buttons_[kTagCongratulation] = claim;
     const bool english = LangText::getLanguageIndex() == 0;
-    at<eng::Node>(panel, 2429)->setVisible(english);
-    eng::ui::Text* title = at<eng::ui::Text>(panel, 2430);
+    tableChild<eng::Node>(panel, 2429)->setVisible(english);
+    eng::ui::Text* title = tableChild<eng::ui::Text>(panel, 2430);
     title->setVisible(!english);
     LangText::setLangStringById(title, 312);
-    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 1461), 313, 2);
-    LangText::setLangStringById(at<eng::ui::Text>(claim, 2432), 310);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 1461), 313, 2);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(claim, 2432), 310);
     eng::Ptr<eng::ui::Timeline> timeline = rewardTimeline_;
     timeline->play(0, 47, false);
     reward_->runAction(eng::seq(eng::delay(0.78333336f), eng::callFunc([timeline] { timeline->play(47, 346, true); })));
@@ -404,15 +400,15 @@ void LayerDreamDashLevels::showRoundNotice()
     notice_->setName("DreamDashRoundNotice");
     addChild(notice_.get(), 5);
     noticeTimeline_ = notice_->runTimeline();
-    eng::Node* panel = at<eng::Node>(notice_.get(), 2368);
-    eng::ui::Button* ok = at<eng::ui::Button>(panel, 2427);
+    eng::Node* panel = tableChild<eng::Node>(notice_.get(), 2368);
+    eng::ui::Button* ok = tableChild<eng::ui::Button>(panel, 2427);
     ok->setTag(kTagNotice);
     ok->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); });
     UiTheme::updateButton85Theme(ok);
     buttons_[kTagNotice] = ok;
-    LangText::setLangStringById(at<eng::ui::Text>(panel, 2430), 553);
-    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 1461), 565, 3);
-    LangText::setLangStringById(at<eng::ui::Text>(ok, 2432), 561);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(panel, 2430), 553);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 1461), 565, 3);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(ok, 2432), 561);
     eng::Ptr<eng::ui::Timeline> timeline = noticeTimeline_;
     timeline->play(0, 36, false);
     notice_->runAction(eng::seq(eng::delay(0.6f), eng::callFunc([timeline] { timeline->play(36, 335, true); })));

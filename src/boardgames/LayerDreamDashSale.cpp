@@ -5,6 +5,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -18,11 +19,6 @@
 
 namespace
 {
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 std::string price(float dollars)
 {
     return "$ " + eng::formatString("%.2f", double(dollars));
@@ -48,9 +44,9 @@ bool LayerDreamDashSale::init()
     const PopupParts parts = openPopupLayout(this, getTableString(2518), 0, 0, 170, "twostoryOnto_one_crosstab");
     parts.root->setName(kRootName);
     timeline_ = parts.timeline;
-    eng::Node* panel = at<eng::Node>(parts.root, 2368);
+    eng::Node* panel = tableChild<eng::Node>(parts.root, 2368);
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onBuyTouch(w, e); };
-    close_ = at<eng::ui::Button>(panel, 1457);
+    close_ = tableChild<eng::ui::Button>(panel, 1457);
     close_->setTag(kTagClose);
     close_->setTouchCallback(handler);
     UiTheme::updateButtonCloseTheme(close_);
@@ -59,25 +55,26 @@ bool LayerDreamDashSale::init()
         eng::Node* card = eng::ui::child<eng::Node>(panel, "bubble_" + std::to_string(k + 1));
         const int labels[3] = {2384, 2524, 2525};
         for (int c = 0; c < 3; ++c)
-            at<eng::ui::Text>(card, labels[c])->setText("X" + std::to_string(kShownCounts[size_t(k)][size_t(c)]));
-        LangText::setLangStringById(at<eng::ui::Text>(at<eng::Node>(card, 2526), 2529), 416);
-        eng::ui::Button* buy = at<eng::ui::Button>(card, 2530);
+            tableChild<eng::ui::Text>(card, labels[c])
+                ->setText("X" + std::to_string(kShownCounts[size_t(k)][size_t(c)]));
+        LangText::setLangStringById(tableChild<eng::ui::Text>(tableChild<eng::Node>(card, 2526), 2529), 416);
+        eng::ui::Button* buy = tableChild<eng::ui::Button>(card, 2530);
         buy->setTag(k);
         buy->setTouchCallback(handler);
         UiTheme::updateButton85Theme(buy);
         buy_[size_t(k)] = buy;
         prices_[size_t(k)] = eng::ui::child<eng::ui::Text>(buy, "mub_1");
         prices_[size_t(k)]->setText(price(kPrice[size_t(k)]));
-        formerPrices_[size_t(k)] = at<eng::ui::Text>(at<eng::Node>(card, 2531), 2532);
+        formerPrices_[size_t(k)] = tableChild<eng::ui::Text>(tableChild<eng::Node>(card, 2531), 2532);
         formerPrices_[size_t(k)]->setText(price(kFormerPrice[size_t(k)]));
         eng::ui::child<eng::Node>(panel, "collect_tool_" + std::to_string(k + 1))->setVisible(false);
         if (k == 2)
-            at<eng::ui::Text>(card, 2536)->setText("X" + std::to_string(kShownCounts[2][3]));
+            tableChild<eng::ui::Text>(card, 2536)->setText("X" + std::to_string(kShownCounts[2][3]));
     }
-    at<eng::Node>(panel, 2534)->setVisible(false);
+    tableChild<eng::Node>(panel, 2534)->setVisible(false);
     const bool english = LangText::getLanguageIndex() == 0;
-    at<eng::Node>(panel, 2537)->setVisible(english);
-    auto* title = at<eng::ui::Text>(panel, 2430);
+    tableChild<eng::Node>(panel, 2537)->setVisible(english);
+    auto* title = tableChild<eng::ui::Text>(panel, 2430);
     title->setVisible(!english);
     LangText::setLangStringById(title, 550);
     timeline_->play(0, 35, false);

@@ -6,6 +6,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -21,11 +22,6 @@
 
 namespace
 {
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 struct Layout
 {
     std::array<int, 4> cells; // 1..6, 0 past the pack's cells
@@ -51,12 +47,12 @@ bool LayerDreamDashSaleComplete::init()
     const PopupParts parts = openPopupLayout(this, getTableString(2539), 0, 35, 170, "twostoryOnto_one_crosstab");
     parts.root->setName(kRootName);
     timeline_ = parts.timeline;
-    eng::Node* panel = at<eng::Node>(parts.root, 2368);
-    ok_ = at<eng::ui::Button>(panel, 2427);
+    eng::Node* panel = tableChild<eng::Node>(parts.root, 2368);
+    ok_ = tableChild<eng::ui::Button>(panel, 2427);
     UiTheme::updateButton85Theme(ok_);
     ok_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onOkTouch(w, e); });
-    LangText::setLangStringById(at<eng::ui::Text>(ok_, 2432), 310);
-    LangText::setLangStringById(at<eng::ui::Text>(panel, 2430), 17);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(ok_, 2432), 310);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(panel, 2430), 17);
     for (int i = 0; i < 6; ++i)
         cells_[size_t(i)] = eng::ui::child<eng::Node>(panel, "node_tool_" + std::to_string(i + 1));
     eng::Ptr<eng::ui::Timeline> timeline = timeline_;
@@ -81,7 +77,7 @@ void LayerDreamDashSaleComplete::show(int n)
         eng::Node* c = cells_[size_t(layout.cells[k] - 1)];
         c->setVisible(true);
         c->setPosition(layout.positions[k]);
-        at<eng::ui::Text>(c, 2402)->setText("X" + std::to_string(layout.counts[k]));
+        tableChild<eng::ui::Text>(c, 2402)->setText("X" + std::to_string(layout.counts[k]));
     }
 }
 
@@ -93,21 +89,22 @@ void LayerDreamDashSaleComplete::onOkTouch(eng::ui::Widget* sender, eng::ui::Tou
     timeline_->play(343, 365, false);
     ok_->setEnabled(false);
     playSound("twostoryOnto_one_crosstab");
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                    []
-                                                    {
-                                                        auto& notices = eng::Notifications::instance();
-                                                        notices.post(DreamDashLayer::kDiceNotification);
-                                                        auto& store = eng::KeyValueStore::shared();
-                                                        const int now = getGameTime();
-                                                        if (now - store.getInt("intervalFirstBuyTime", 0) > 86399)
-                                                        {
-                                                            // Kept in the flag for the next board when none
-                                                            // is open to take the notice.
-                                                            DreamDashLayer::bFirstBuy = true;
-                                                            store.setInt("intervalFirstBuyTime", now);
-                                                            notices.post(DreamDashLayer::kFirstGiftNotification);
-                                                        }
-                                                    }),
+    runAction(eng::seq(eng::delay(1.0f / 3.0f),
+                       eng::callFunc(
+                           []
+                           {
+                               auto& notices = eng::Notifications::instance();
+                               notices.post(DreamDashLayer::kDiceNotification);
+                               auto& store = eng::KeyValueStore::shared();
+                               const int now = getGameTime();
+                               if (now - store.getInt("intervalFirstBuyTime", 0) > 86399)
+                               {
+                                   // Kept in the flag for the next board when none
+                                   // is open to take the notice.
+                                   DreamDashLayer::bFirstBuy = true;
+                                   store.setInt("intervalFirstBuyTime", now);
+                                   notices.post(DreamDashLayer::kFirstGiftNotification);
+                               }
+                           }),
                        eng::removeSelf()));
 }

@@ -3,6 +3,7 @@
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
@@ -18,11 +19,6 @@
 
 namespace
 {
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 /// Dice the strip shows: those in hand and those the tickets will become.
 int diceShown(int tickets)
@@ -45,13 +41,13 @@ bool LayerDreamDashTicketWin::init()
     root->setName("DreamDashTicketWinRoot");
     addChild(root);
     root->runTimeline()->play(0, 275, false);
-    eng::Node* group = at<eng::Node>(root, 626);
-    eng::ui::Text* title = at<eng::ui::Text>(group, 115);
-    progress_ = at<eng::ui::Text>(group, 117);
-    bar_ = at<eng::ui::ProgressBar>(group, 119);
-    badge_ = at<eng::Node>(group, 121);
-    badgeText_ = at<eng::ui::Text>(badge_, 254);
-    marker_ = at<eng::Node>(at<eng::Node>(group, 123), 124);
+    eng::Node* group = tableChild<eng::Node>(root, 626);
+    eng::ui::Text* title = tableChild<eng::ui::Text>(group, 115);
+    progress_ = tableChild<eng::ui::Text>(group, 117);
+    bar_ = tableChild<eng::ui::ProgressBar>(group, 119);
+    badge_ = tableChild<eng::Node>(group, 121);
+    badgeText_ = tableChild<eng::ui::Text>(badge_, 254);
+    marker_ = tableChild<eng::Node>(tableChild<eng::Node>(group, 123), 124);
 
     const int t0 = std::max(DreamDashLayer::getTickets(), 0);
     badge_->setVisible(diceShown(t0) > 0);

@@ -17,6 +17,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -45,11 +46,6 @@ constexpr const char* kDiceSkel = "ear_rule/ear_open/dice_white.skel";
 constexpr const char* kDiceAtlas = "ear_rule/ear_open/dice_white.atlas";
 constexpr eng::Vec2 kItemTarget{40, 600};
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 eng::ui::Text* textOf(eng::Node* parent)
 {
     return eng::ui::child<eng::ui::Text>(parent, "Text");
@@ -72,7 +68,7 @@ int margin()
 /// A black layer of alpha 170 the size of the layout's child 6, scaled 1.2, inside it.
 void dimBehind(eng::Node* root)
 {
-    eng::Node* background = at<eng::Node>(root, 6);
+    eng::Node* background = tableChild<eng::Node>(root, 6);
     if (!background)
         return;
     const eng::Size size = background->contentSize();
@@ -135,17 +131,17 @@ bool LayerMonopolyEvent::init()
                                                  updateActionButtons();
                                              })));
 
-    eng::Node* main = at<eng::Node>(root_, 41);
-    eng::Node* background = at<eng::Node>(main, 5134);
-    eng::Node* board = at<eng::Node>(main, 2759);
-    eng::Node* lower = at<eng::Node>(main, 5137);
-    eng::Node* top = at<eng::Node>(board, 5136);
-    eng::Node* left = at<eng::Node>(top, 5151);
-    eng::Node* right = at<eng::Node>(top, 5152);
-    eng::Node* titles = at<eng::Node>(top, 5156);
-    cashText_ = textOf(at<eng::Node>(left, 5160));
-    titleText_ = at<eng::ui::Text>(titles, 111);
-    extraText_ = at<eng::ui::Text>(titles, 5159);
+    eng::Node* main = tableChild<eng::Node>(root_, 41);
+    eng::Node* background = tableChild<eng::Node>(main, 5134);
+    eng::Node* board = tableChild<eng::Node>(main, 2759);
+    eng::Node* lower = tableChild<eng::Node>(main, 5137);
+    eng::Node* top = tableChild<eng::Node>(board, 5136);
+    eng::Node* left = tableChild<eng::Node>(top, 5151);
+    eng::Node* right = tableChild<eng::Node>(top, 5152);
+    eng::Node* titles = tableChild<eng::Node>(top, 5156);
+    cashText_ = textOf(tableChild<eng::Node>(left, 5160));
+    titleText_ = tableChild<eng::ui::Text>(titles, 111);
+    extraText_ = tableChild<eng::ui::Text>(titles, 5159);
 
     // Screen fitting; every shift is 0 on a 1280-wide design.
     const int width = UiTheme::screenSize;
@@ -160,58 +156,58 @@ bool LayerMonopolyEvent::init()
     lower->setPositionX(lower->positionX() - m);
     left->setPositionX(-m);
     right->setPositionX(m);
-    eng::Node* noDiceGroup = at<eng::Node>(lower, 5169);
-    eng::Node* throwGroup = at<eng::Node>(lower, 5162);
+    eng::Node* noDiceGroup = tableChild<eng::Node>(lower, 5169);
+    eng::Node* throwGroup = tableChild<eng::Node>(lower, 5162);
     noDiceGroup->setPositionX(noDiceGroup->positionX() + float(width - 1280));
     throwGroup->setPositionX(throwGroup->positionX() + float(width - 1280));
 
     // Squares, buildings and plots.
-    eng::Node* builtHolder = at<eng::Node>(board, 5138);
-    buildingsLayer_ = at<eng::Node>(board, 5139);
-    eng::Node* plotHolder = at<eng::Node>(board, 5140);
+    eng::Node* builtHolder = tableChild<eng::Node>(board, 5138);
+    buildingsLayer_ = tableChild<eng::Node>(board, 5139);
+    eng::Node* plotHolder = tableChild<eng::Node>(board, 5140);
     for (int i = 0; i < kBuildings; ++i)
     {
         const std::string n = std::to_string(i + 1);
         buildings_[size_t(i)] = lookup(getTableString(5146) + n, {builtHolder, buildingsLayer_});
-        plots_[size_t(i)] =
-            lookup(getTableString(710) + n, {plotHolder, at<eng::Node>(board, 5141), at<eng::Node>(board, 5142)});
+        plots_[size_t(i)] = lookup(getTableString(710) + n, {plotHolder, tableChild<eng::Node>(board, 5141),
+                                                             tableChild<eng::Node>(board, 5142)});
     }
-    diceParent_ = at<eng::Node>(board, 2756);
-    eng::Node* squares = at<eng::Node>(board, 5144);
+    diceParent_ = tableChild<eng::Node>(board, 2756);
+    eng::Node* squares = tableChild<eng::Node>(board, 5144);
     for (int i = 0; i < kSquares; ++i)
-        squares_[size_t(i)] = lookup("Node_" + std::to_string(i + 1), {squares, at<eng::Node>(board, 5145)});
-    marker_ = at<eng::Node>(squares, 5176);
-    countdown_ = textOf(at<eng::Node>(lower, 779));
+        squares_[size_t(i)] = lookup("Node_" + std::to_string(i + 1), {squares, tableChild<eng::Node>(board, 5145)});
+    marker_ = tableChild<eng::Node>(squares, 5176);
+    countdown_ = textOf(tableChild<eng::Node>(lower, 779));
 
     // Buttons.
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonsTouch(w, e); };
     const auto bind = board_ui::buttonBinder(buttons_, handler);
-    helpContainer_ = at<eng::Node>(right, 5153);
-    bind(at<eng::ui::Button>(helpContainer_, 51), kTagHelp);
+    helpContainer_ = tableChild<eng::Node>(right, 5153);
+    bind(tableChild<eng::ui::Button>(helpContainer_, 51), kTagHelp);
     helpContainer_->setVisible(false);
-    bind(at<eng::ui::Button>(right, 50), kTagClose);
+    bind(tableChild<eng::ui::Button>(right, 50), kTagClose);
     UiTheme::updateButtonCloseTheme(buttons_[kTagClose]);
-    eng::ui::Button* throwButton = at<eng::ui::Button>(throwGroup, 2761);
+    eng::ui::Button* throwButton = tableChild<eng::ui::Button>(throwGroup, 2761);
     bind(throwButton, kTagThrow);
     throwTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(5164));
     if (throwTimeline_)
         throwButton->runAction(throwTimeline_.get());
-    throwCaption_ = textOf(at<eng::Node>(throwButton, 1892));
-    diceText_ = at<eng::ui::Text>(at<eng::Node>(throwButton, 245), 254);
-    eng::ui::Button* shop = at<eng::ui::Button>(lower, 919);
+    throwCaption_ = textOf(tableChild<eng::Node>(throwButton, 1892));
+    diceText_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(throwButton, 245), 254);
+    eng::ui::Button* shop = tableChild<eng::ui::Button>(lower, 919);
     bind(shop, kTagShop);
     LangText::setLangString(textOf(shop), LangText::getString("hit_open_box.csv", 28));
-    noDicePanel_ = at<eng::Node>(noDiceGroup, 2772);
+    noDicePanel_ = tableChild<eng::Node>(noDiceGroup, 2772);
     noDiceTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(5171));
     if (noDiceTimeline_)
         noDicePanel_->runAction(noDiceTimeline_.get());
-    noDiceText_ = at<eng::ui::Text>(noDicePanel_, 111);
-    eng::ui::Button* play = at<eng::ui::Button>(noDicePanel_, 5173);
+    noDiceText_ = tableChild<eng::ui::Text>(noDicePanel_, 111);
+    eng::ui::Button* play = tableChild<eng::ui::Button>(noDicePanel_, 5173);
     bind(play, kTagPlay);
     UiTheme::updateButton85Theme(play);
     playCaption_ = textOf(play);
-    ticketBar_ = at<eng::ui::ProgressBar>(noDicePanel_, 2776);
-    ticketText_ = at<eng::ui::Text>(noDicePanel_, 2777);
+    ticketBar_ = tableChild<eng::ui::ProgressBar>(noDicePanel_, 2776);
+    ticketText_ = tableChild<eng::ui::Text>(noDicePanel_, 2777);
     const int tickets = std::max(getTickets(), 0);
     ticketText_->setText(std::to_string(tickets % 12) + "/12");
     ticketBar_->setPercent(float(tickets) * 100.0f / 12.0f);
@@ -404,7 +400,7 @@ void LayerMonopolyEvent::moveMarkerStep()
                                                 note->setPosition(target->position() + eng::Vec2{0, 25});
                                                 holder->addChild(note, 20);
                                                 note->runTimeline()->play(0, 60, false);
-                                                if (eng::ui::Text* text = textOf(at<eng::Node>(note, 170)))
+                                                if (eng::ui::Text* text = textOf(tableChild<eng::Node>(note, 170)))
                                                     text->setText("+" + std::to_string(cash));
                                                 note->runAction(eng::seq(eng::delay(1.0f), eng::removeSelf()));
                                             }
@@ -479,13 +475,14 @@ void LayerMonopolyEvent::playPlane()
     plane->runTimeline()->play(0, 131, false);
     playSound("twostoryOnto_loa_trip");
     const bool english = LangText::getLanguageIndex() == 0;
-    eng::Node* captionGroup = at<eng::Node>(at<eng::Node>(at<eng::Node>(plane, 5201), 5202), 5203);
-    if (eng::ui::Text* caption = at<eng::ui::Text>(captionGroup, 5204))
+    eng::Node* captionGroup =
+        tableChild<eng::Node>(tableChild<eng::Node>(tableChild<eng::Node>(plane, 5201), 5202), 5203);
+    if (eng::ui::Text* caption = tableChild<eng::ui::Text>(captionGroup, 5204))
     {
         caption->setVisible(!english);
         LangText::setLangString(caption, LangText::getString("hit_super_roulette.csv", 12));
     }
-    at<eng::Node>(captionGroup, 5205)->setVisible(english);
+    tableChild<eng::Node>(captionGroup, 5205)->setVisible(english);
     plane->runAction(eng::seq(eng::delay(1.5667f), eng::callFunc([] { playSound("twostoryOnto_boo_young"); }),
                               eng::delay(0.6167f),
                               eng::callFunc(
@@ -509,17 +506,17 @@ void LayerMonopolyEvent::showRandomReward()
     playSound("twostoryOnto_hit_client");
 
     const int w = draw() % 3;
-    eng::Node* panel = at<eng::Node>(at<eng::Node>(layout, 2368), 7);
-    LangText::setLangStringById(at<eng::ui::Text>(panel, 111), 306 + w);
+    eng::Node* panel = tableChild<eng::Node>(tableChild<eng::Node>(layout, 2368), 7);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(panel, 111), 306 + w);
     static constexpr const char* kAmounts[3] = {"8000", "+1", "+5000"};
-    at<eng::ui::Text>(panel, 254)->setText(kAmounts[w]);
-    eng::Node* coinsNode = at<eng::Node>(panel, 3223);
+    tableChild<eng::ui::Text>(panel, 254)->setText(kAmounts[w]);
+    eng::Node* coinsNode = tableChild<eng::Node>(panel, 3223);
     if (w == 2)
         textOf(coinsNode)->setText(kAmounts[2]);
-    at<eng::Node>(panel, 5215)->setVisible(w == 0);
-    at<eng::Node>(panel, 5216)->setVisible(w == 1);
+    tableChild<eng::Node>(panel, 5215)->setVisible(w == 0);
+    tableChild<eng::Node>(panel, 5216)->setVisible(w == 1);
     coinsNode->setVisible(w == 2);
-    eng::Node* icon = at<eng::Node>(at<eng::Node>(layout, 2368), 57);
+    eng::Node* icon = tableChild<eng::Node>(tableChild<eng::Node>(layout, 2368), 57);
     for (int i = 0; i < 3; ++i)
         eng::ui::child<eng::Node>(icon, "Image" + std::to_string(i + 1))->setVisible(i == w);
 
@@ -581,7 +578,7 @@ void LayerMonopolyEvent::build()
     eng::Node* board = cashBoard();
     if (board)
         board->removeChildByName(getTableString(5186));
-    if (eng::ui::Button* buildButton = board ? at<eng::ui::Button>(board, 1570) : nullptr)
+    if (eng::ui::Button* buildButton = board ? tableChild<eng::ui::Button>(board, 1570) : nullptr)
         buildButton->setEnabled(false);
     // The payment and the new building are written together at the tap.
     {
@@ -656,22 +653,22 @@ void LayerMonopolyEvent::showFinalReward()
     addChild(layout, 5, kFinalName);
     dimBehind(layout);
     layout->runTimeline()->play(0, 40, false);
-    eng::Node* panel = at<eng::Node>(layout, 2368);
-    eng::ui::Button* collect = at<eng::ui::Button>(panel, 2427);
+    eng::Node* panel = tableChild<eng::Node>(layout, 2368);
+    eng::ui::Button* collect = tableChild<eng::ui::Button>(panel, 2427);
     collect->setTag(kTagCollect);
     UiTheme::updateButton85Theme(collect);
     collect->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonsTouch(w, e); });
     buttons_[kTagCollect] = collect;
     const bool english = LangText::getLanguageIndex() == 0;
-    eng::ui::Text* caption = at<eng::ui::Text>(panel, 2430);
+    eng::ui::Text* caption = tableChild<eng::ui::Text>(panel, 2430);
     LangText::setLangStringById(caption, 312);
-    LangText::setLangStringByIdWrapped(at<eng::ui::Text>(panel, 1461), 313, 2);
-    LangText::setLangStringById(at<eng::ui::Text>(collect, 2432), 248);
-    at<eng::Node>(panel, 2429)->setVisible(english);
+    LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(panel, 1461), 313, 2);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(collect, 2432), 248);
+    tableChild<eng::Node>(panel, 2429)->setVisible(english);
     caption->setVisible(!english);
-    eng::Node* prize = at<eng::Node>(panel, 4760);
+    eng::Node* prize = tableChild<eng::Node>(panel, 4760);
     addParticle(prize, "difference/twostoryOnto_gol_parser.plist", {0.5f, 0.5f}, {160, -70}, 1.0f);
-    at<eng::ui::Text>(prize, 1469)->setText(LangText::formatThousands(kFinalPrize + getExtraCoins()));
+    tableChild<eng::ui::Text>(prize, 1469)->setText(LangText::formatThousands(kFinalPrize + getExtraCoins()));
 }
 
 void LayerMonopolyEvent::collectFinalPrize()
@@ -863,11 +860,11 @@ void LayerMonopolyEvent::updateCashBoard(BuildCashBoardStatus status)
         board = made;
     }
     board->setPosition(plots_[size_t(b)]->position() + eng::Vec2{0, 20});
-    eng::Node* texts = at<eng::Node>(board, 294);
-    LangText::setLangStringById(at<eng::ui::Text>(texts, 5182), 304);
-    eng::ui::Text* cost = at<eng::ui::Text>(texts, 226);
+    eng::Node* texts = tableChild<eng::Node>(board, 294);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(texts, 5182), 304);
+    eng::ui::Text* cost = tableChild<eng::ui::Text>(texts, 226);
     cost->setText(std::to_string(buildCost[size_t(b)]));
-    eng::ui::Button* buildButton = at<eng::ui::Button>(board, 1570);
+    eng::ui::Button* buildButton = tableChild<eng::ui::Button>(board, 1570);
     buildButton->setTag(kTagBuild);
     buildButton->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonsTouch(w, e); });
     buttons_[kTagBuild] = buildButton;

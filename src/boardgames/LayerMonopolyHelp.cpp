@@ -4,6 +4,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -11,14 +12,6 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
-
-namespace
-{
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-} // namespace
 
 LayerMonopolyHelp* LayerMonopolyHelp::create()
 {
@@ -32,16 +25,16 @@ bool LayerMonopolyHelp::init()
     const PopupParts parts = openPopupLayout(this, getTableString(5277), 0, 125, 220, "twostoryOnto_afr_odbc");
     parts.root->setName(kRootName);
     timeline_ = parts.timeline;
-    eng::Node* content = at<eng::Node>(parts.root, 41);
+    eng::Node* content = tableChild<eng::Node>(parts.root, 41);
     for (auto [entry, text] : {std::pair{152, 314}, std::pair{153, 315}, std::pair{154, 316}})
-        LangText::setLangStringByIdWrapped(at<eng::ui::Text>(content, entry), text, 3);
+        LangText::setLangStringByIdWrapped(tableChild<eng::ui::Text>(content, entry), text, 3);
     const bool english = LangText::getLanguageIndex() == 0;
-    auto* title = at<eng::ui::Text>(content, 89);
+    auto* title = tableChild<eng::ui::Text>(content, 89);
     title->setVisible(!english);
     if (!english)
         LangText::setLangString(title, LangText::getString("hit_flower_sale.csv", 14));
-    at<eng::Node>(content, 279)->setVisible(english);
-    close_ = at<eng::ui::Button>(content, 50);
+    tableChild<eng::Node>(content, 279)->setVisible(english);
+    close_ = tableChild<eng::ui::Button>(content, 50);
     close_->setTag(0);
     UiTheme::updateButtonCloseTheme(close_);
     close_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); });

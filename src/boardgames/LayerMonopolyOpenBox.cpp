@@ -6,6 +6,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -22,11 +23,6 @@
 
 namespace
 {
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 constexpr int kBoxLayouts[LayerMonopolyOpenBox::kBoxes] = {5266, 5268, 5270, 5272};
 
 std::string countText(int n)
@@ -60,12 +56,12 @@ bool LayerMonopolyOpenBox::init()
     const PopupParts parts = openPopupLayout(this, getTableString(5259), 0, 35, 170, {});
     parts.root->setName(kRootName);
     timeline_ = parts.timeline;
-    eng::Node* container = at<eng::Node>(parts.root, 2368);
-    LangText::setLangStringById(at<eng::ui::Text>(container, 1038), 311);
-    count_ = at<eng::ui::Text>(container, 5264);
+    eng::Node* container = tableChild<eng::Node>(parts.root, 2368);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(container, 1038), 311);
+    count_ = tableChild<eng::ui::Text>(container, 5264);
     count_->setText(countText(0));
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); };
-    claim_ = at<eng::ui::Button>(container, 5255);
+    claim_ = tableChild<eng::ui::Button>(container, 5255);
     claim_->setTag(kTagClaim);
     UiTheme::updateButton85Theme(claim_);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(claim_, "Text"), 310);
@@ -81,10 +77,10 @@ bool LayerMonopolyOpenBox::init()
         box.node->addChild(layout);
         box.timeline = layout->runTimeline();
         box.timeline->play(0, 0, false);
-        box.button = at<eng::ui::Button>(layout, 10);
+        box.button = tableChild<eng::ui::Button>(layout, 10);
         box.button->setTag(i);
         box.button->setTouchCallback(handler);
-        eng::Node* spot = at<eng::Node>(at<eng::Node>(layout, 170), 170);
+        eng::Node* spot = tableChild<eng::Node>(tableChild<eng::Node>(layout, 170), 170);
         if (eng::Node* icon = GameItemStore::getNode(box.prize.item, box.prize.count, 0, true))
         {
             icon->setScale(1.15f);

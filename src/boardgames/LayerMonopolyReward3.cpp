@@ -6,6 +6,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -19,14 +20,6 @@
 
 #include <string>
 
-namespace
-{
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-} // namespace
-
 LayerMonopolyReward3* LayerMonopolyReward3::create()
 {
     return eng::makeObject<LayerMonopolyReward3>();
@@ -39,11 +32,11 @@ bool LayerMonopolyReward3::init()
     const PopupParts parts = openPopupLayout(this, getTableString(5250), 0, 35, 170, "twostoryOnto_fil_modifier");
     parts.root->setName(kRootName);
     timeline_ = parts.timeline;
-    eng::Node* container = at<eng::Node>(parts.root, 2368);
-    LangText::setLangStringById(at<eng::ui::Text>(container, 2430), 303);
-    LangText::setLangStringById(at<eng::ui::Text>(container, 5037), 309);
-    at<eng::Node>(container, 5254)->runAction(eng::repeatForever(eng::rotateBy(3.0f, 360.0f)));
-    claim_ = at<eng::ui::Button>(container, 5255);
+    eng::Node* container = tableChild<eng::Node>(parts.root, 2368);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(container, 2430), 303);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(container, 5037), 309);
+    tableChild<eng::Node>(container, 5254)->runAction(eng::repeatForever(eng::rotateBy(3.0f, 360.0f)));
+    claim_ = tableChild<eng::ui::Button>(container, 5255);
     UiTheme::updateButton85Theme(claim_);
     LangText::setLangStringById(eng::ui::child<eng::ui::Text>(claim_, "Text"), 310);
     claim_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); });

@@ -7,6 +7,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -16,14 +17,6 @@
 #include "engine/ui/Text.h"
 
 #include <string>
-
-namespace
-{
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-} // namespace
 
 LayerMonopolyWonderlandGarden* LayerMonopolyWonderlandGarden::create()
 {
@@ -37,9 +30,9 @@ bool LayerMonopolyWonderlandGarden::init()
     const PopupParts parts = openPopupLayout(this, getTableString(5287), 0, 30, 220, "twostoryOnto_afr_odbc");
     parts.root->setName(kRootName);
     timeline_ = parts.timeline;
-    eng::Node* content = at<eng::Node>(at<eng::Node>(parts.root, 41), 7);
+    eng::Node* content = tableChild<eng::Node>(tableChild<eng::Node>(parts.root, 41), 7);
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); };
-    buttons_[0] = at<eng::ui::Button>(content, 50);
+    buttons_[0] = tableChild<eng::ui::Button>(content, 50);
     buttons_[0]->setTag(0);
     buttons_[0]->setTouchCallback(handler);
     UiTheme::updateButtonCloseTheme(buttons_[0]);
@@ -51,8 +44,8 @@ bool LayerMonopolyWonderlandGarden::init()
             const int item = LayerMonopolyEvent::shopItems[size_t(p)][size_t(j)];
             if (item == -1)
                 continue;
-            eng::Node* icon = GameItemStore::getNode(toGameItem(item),
-                                                     LayerMonopolyEvent::shopItemsCounts[size_t(p)][size_t(j)], 0, true);
+            eng::Node* icon = GameItemStore::getNode(
+                toGameItem(item), LayerMonopolyEvent::shopItemsCounts[size_t(p)][size_t(j)], 0, true);
             if (!icon)
                 continue;
             icon->setScale(0.55f);
@@ -63,20 +56,20 @@ bool LayerMonopolyWonderlandGarden::init()
             }
             eng::ui::child<eng::Node>(pack, getTableString(102) + std::to_string(j + 1))->addChild(icon);
         }
-        eng::ui::Button* buy = at<eng::ui::Button>(pack, 72);
+        eng::ui::Button* buy = tableChild<eng::ui::Button>(pack, 72);
         buy->setTag(p + 1);
         buy->setTouchCallback(handler);
         UiTheme::updateButton85Theme(buy);
-        LangText::setLangStringById(at<eng::ui::Text>(at<eng::Node>(buy, 64), 66), 416);
+        LangText::setLangStringById(tableChild<eng::ui::Text>(tableChild<eng::Node>(buy, 64), 66), 416);
         buttons_[size_t(p + 1)] = buy;
     }
-    eng::Node* title = at<eng::Node>(content, 90);
+    eng::Node* title = tableChild<eng::Node>(content, 90);
     const bool english = LangText::getLanguageIndex() == 0;
-    auto* label = at<eng::ui::Text>(title, 89);
+    auto* label = tableChild<eng::ui::Text>(title, 89);
     label->setVisible(!english);
     if (!english)
         LangText::setLangString(label, LangText::getString("hit_super_roulette.csv", 13));
-    at<eng::Node>(title, 5301)->setVisible(english);
+    tableChild<eng::Node>(title, 5301)->setVisible(english);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -16,14 +17,6 @@
 #include "engine/ui/Text.h"
 
 #include <string>
-
-namespace
-{
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-} // namespace
 
 int LayerMonopolyWonderlandGardenComplete::buyIndex = 0;
 
@@ -41,12 +34,12 @@ bool LayerMonopolyWonderlandGardenComplete::init()
     timeline_ = parts.timeline;
     eng::Ptr<eng::ui::Timeline> timeline = timeline_;
     runAction(eng::seq(eng::delay(0.5833f), eng::callFunc([timeline] { timeline->play(35, 335, true); })));
-    eng::Node* content = at<eng::Node>(parts.root, 41);
-    LangText::setLangStringById(at<eng::ui::Text>(content, 2430), 17);
-    close_ = at<eng::ui::Button>(content, 2427);
+    eng::Node* content = tableChild<eng::Node>(parts.root, 41);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(content, 2430), 17);
+    close_ = tableChild<eng::ui::Button>(content, 2427);
     close_->setTag(0);
     UiTheme::updateButton85Theme(close_);
-    LangText::setLangStringById(at<eng::ui::Text>(close_, 2432), 3);
+    LangText::setLangStringById(tableChild<eng::ui::Text>(close_, 2432), 3);
     close_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouch(w, e); });
     for (int v = 1; v <= 3; ++v)
         eng::ui::child<eng::Node>(content, getTableString(102) + std::to_string(v))->setVisible(false);
@@ -65,8 +58,8 @@ bool LayerMonopolyWonderlandGardenComplete::init()
         const int item = LayerMonopolyEvent::shopItems[size_t(q)][size_t(j)];
         if (item == -1)
             continue;
-        eng::Node* icon =
-            GameItemStore::getNode(toGameItem(item), LayerMonopolyEvent::shopItemsCounts[size_t(q)][size_t(j)], 5, true);
+        eng::Node* icon = GameItemStore::getNode(toGameItem(item),
+                                                 LayerMonopolyEvent::shopItemsCounts[size_t(q)][size_t(j)], 5, true);
         if (!icon)
             continue;
         icon->setScale(0.8f);
@@ -74,7 +67,7 @@ bool LayerMonopolyWonderlandGardenComplete::init()
             count->setScale(1.0f);
         eng::ui::child<eng::Node>(view, getTableString(103) + std::to_string(j + 1))->addChild(icon);
     }
-    dice_ = at<eng::ui::Text>(at<eng::Node>(view, 339), 104);
+    dice_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(view, 339), 104);
     dice_->setText("X" + std::to_string(LayerMonopolyEvent::shopItemsCounts[size_t(q)][0]));
     return true;
 }

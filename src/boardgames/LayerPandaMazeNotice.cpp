@@ -7,6 +7,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -27,17 +28,6 @@ namespace
 
 constexpr eng::Vec2 kFlyTarget{50, 680};
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
-template <class T> T* at(eng::Node* parent, int entry, int number)
-{
-    return eng::ui::child<T>(parent, getTableString(entry) + std::to_string(number));
-}
-
-
 } // namespace
 
 LayerPandaMazeNotice* LayerPandaMazeNotice::create()
@@ -53,9 +43,9 @@ bool LayerPandaMazeNotice::init()
     parts_.root->setName("PandaMazeNoticeRoot"); // so that host scripts reach the buttons by path
     eng::Node* panel = parts_.panel;
     const bool english = LangText::getLanguageIndex() == 0;
-    setMazeTitle(at<eng::Node>(panel, 2218), mazeText(42));
+    setMazeTitle(tableChild<eng::Node>(panel, 2218), mazeText(42));
 
-    eng::Node* pandaHolder = at<eng::Node>(at<eng::Node>(panel, 44), 2248);
+    eng::Node* pandaHolder = tableChild<eng::Node>(tableChild<eng::Node>(panel, 44), 2248);
     eng::Skeleton* panda =
         eng::Skeleton::create("ear_rule/ear_entity/panda_maze.skel", "ear_rule/ear_entity/panda_maze.atlas", 1.0f);
     panda->setAnimation(0, "idle", true);
@@ -63,31 +53,31 @@ bool LayerPandaMazeNotice::init()
 
     // The floor indexes the three-entry bonus table: a damaged value reads as the nearest floor.
     const int floor = std::clamp(PandaMazeLayer::getFloor(), 0, 2);
-    eng::Node* floors = at<eng::Node>(panel, 47);
-    eng::Node* goOnPanel = at<eng::Node>(floors, 2249);
-    eng::Node* lastPanel = at<eng::Node>(floors, 2250);
+    eng::Node* floors = tableChild<eng::Node>(panel, 47);
+    eng::Node* goOnPanel = tableChild<eng::Node>(floors, 2249);
+    eng::Node* lastPanel = tableChild<eng::Node>(floors, 2250);
     for (int n = 1; n <= 3; ++n)
-        at<eng::Node>(goOnPanel, 2220, n)->setVisible(false);
-    eng::ui::Text* floorLabel = at<eng::ui::Text>(goOnPanel, 332);
+        tableChild<eng::Node>(goOnPanel, 2220, n)->setVisible(false);
+    eng::ui::Text* floorLabel = tableChild<eng::ui::Text>(goOnPanel, 332);
     LangText::setLangString(floorLabel, mazeText(43) + " " + std::to_string(floor + 1));
-    at<eng::Node>(goOnPanel, 2220, floor + 1)->setVisible(english);
+    tableChild<eng::Node>(goOnPanel, 2220, floor + 1)->setVisible(english);
     floorLabel->setVisible(!english);
     std::string message = mazeText(27);
-    LangText::setLangStringWrapped(at<eng::ui::Text>(goOnPanel, 111), message, 2);
+    LangText::setLangStringWrapped(tableChild<eng::ui::Text>(goOnPanel, 111), message, 2);
     if (eng::Node* bonus =
             GameItemStore::getNode(GameItem::Coins, PandaMazeLayer::kFloorBonus[size_t(floor)], 20, false))
     {
         bonus->setScale(0.75f);
-        at<eng::Node>(goOnPanel, 2254)->addChild(bonus);
+        tableChild<eng::Node>(goOnPanel, 2254)->addChild(bonus);
     }
-    LangText::setLangString(at<eng::ui::Text>(panel, 111), mazeText(26) + " " + std::to_string(floor + 1));
+    LangText::setLangString(tableChild<eng::ui::Text>(panel, 111), mazeText(26) + " " + std::to_string(floor + 1));
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
-    eng::Node* buttons = at<eng::Node>(panel, 314);
-    eng::Node* cashHolder = at<eng::Node>(buttons, 2256);
-    eng::Node* goOnHolder = at<eng::Node>(buttons, 2257);
-    cashOut_ = at<eng::ui::Button>(cashHolder, 2258);
-    continue_ = at<eng::ui::Button>(goOnHolder, 2260);
+    eng::Node* buttons = tableChild<eng::Node>(panel, 314);
+    eng::Node* cashHolder = tableChild<eng::Node>(buttons, 2256);
+    eng::Node* goOnHolder = tableChild<eng::Node>(buttons, 2257);
+    cashOut_ = tableChild<eng::ui::Button>(cashHolder, 2258);
+    continue_ = tableChild<eng::ui::Button>(goOnHolder, 2260);
     for (auto [button, tag, label, text] :
          {std::tuple{cashOut_, kTagCashOut, 2259, 28}, std::tuple{continue_, kTagContinue, 2261, 29}})
     {
@@ -96,7 +86,7 @@ bool LayerPandaMazeNotice::init()
         button->setTag(tag);
         button->setTouchCallback(handler);
         UiTheme::updateButton69Theme(button);
-        LangText::setLangString(at<eng::ui::Text>(button, label), mazeText(text));
+        LangText::setLangString(tableChild<eng::ui::Text>(button, label), mazeText(text));
     }
     goOnPanel->setVisible(true);
     lastPanel->setVisible(false);
@@ -115,16 +105,16 @@ bool LayerPandaMazeNotice::init()
         if (PandaMazeLayer::getSlotItem(i) != -1)
             ++filled_;
     for (int n = 1; n <= PandaMazeLayer::kSlots; ++n)
-        at<eng::Node>(panel, 102, n)->setVisible(false);
+        tableChild<eng::Node>(panel, 102, n)->setVisible(false);
     if (filled_ > 0)
     {
-        shownRow_ = at<eng::Node>(panel, 102, filled_);
+        shownRow_ = tableChild<eng::Node>(panel, 102, filled_);
         shownRow_->setVisible(true);
     }
     for (int k = 0; k < filled_; ++k)
     {
-        eng::Node* slot = at<eng::Node>(shownRow_, 2232, k + 1);
-        eng::Node* holder = at<eng::Node>(slot, 902);
+        eng::Node* slot = tableChild<eng::Node>(shownRow_, 2232, k + 1);
+        eng::Node* holder = tableChild<eng::Node>(slot, 902);
         holders_[size_t(k)] = holder;
         const int item = PandaMazeLayer::getSlotItem(k);
         const int count = PandaMazeLayer::getSlotCount(k);

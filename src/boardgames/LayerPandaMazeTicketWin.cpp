@@ -4,6 +4,7 @@
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/minigames/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
@@ -19,11 +20,6 @@
 
 namespace
 {
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 /// Progress towards the next run in percent; a cost of 0 counts as 1.
 float percentOf(const PandaMazeLayer::TicketProgress& p)
@@ -48,13 +44,13 @@ bool LayerPandaMazeTicketWin::init()
     addChild(root_);
     timeline_ = root_->runTimeline();
     timeline_->play(0, 275, false);
-    eng::Node* group = at<eng::Node>(root_, 114);
-    LangText::setLangString(at<eng::ui::Text>(group, 115), LangText::getString("hit_panda_maze.csv", 14));
-    progress_ = at<eng::ui::Text>(group, 117);
-    bar_ = at<eng::ui::ProgressBar>(group, 119);
-    badge_ = at<eng::Node>(group, 121);
+    eng::Node* group = tableChild<eng::Node>(root_, 114);
+    LangText::setLangString(tableChild<eng::ui::Text>(group, 115), LangText::getString("hit_panda_maze.csv", 14));
+    progress_ = tableChild<eng::ui::Text>(group, 117);
+    bar_ = tableChild<eng::ui::ProgressBar>(group, 119);
+    badge_ = tableChild<eng::Node>(group, 121);
     plays_ = eng::ui::child<eng::ui::Text>(badge_, "Text");
-    marker_ = at<eng::Node>(at<eng::Node>(group, 123), 124);
+    marker_ = tableChild<eng::Node>(tableChild<eng::Node>(group, 123), 124);
 
     // Before the level's tickets.
     const PandaMazeLayer::TicketProgress p0 = PandaMazeLayer::getTicketProgress();

@@ -8,6 +8,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -19,10 +20,6 @@ namespace
 {
 using J = LayerAsiaJourneyEvent;
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 } // namespace
 
 NodeAsiaJourneyChestCountdown* NodeAsiaJourneyChestCountdown::create()
@@ -46,13 +43,13 @@ void NodeAsiaJourneyChestCountdown::setNodes(eng::Node* node, eng::Node* host)
     const bool guided = J::getGuideStep() > 5;
     timeline_ = playNodeTimeline(node, getTableString(2951), 0, guided ? 220 : 0, guided);
     host->addChild(this, 0, nodeName());
-    button_ = at<eng::ui::Button>(node, 10);
+    button_ = tableChild<eng::ui::Button>(node, 10);
     button_->setTag(0);
     button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
-    countdown_ = at<eng::ui::Text>(at<eng::Node>(node, 2846), 679);
-    bubble_ = at<eng::Node>(node, 2959);
+    countdown_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(node, 2846), 679);
+    bubble_ = tableChild<eng::Node>(node, 2959);
     bubble_->setScale(0);
-    bubbleText_ = at<eng::ui::Text>(bubble_, 2960);
+    bubbleText_ = tableChild<eng::ui::Text>(bubble_, 2960);
     const int b = LayerAsiaJourneyBuild::buildingIndex;
     for (int i = 0; i < 3; ++i)
     {

@@ -19,6 +19,7 @@
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 
@@ -53,16 +54,6 @@ constexpr int kCellTagFirst = 100;
 /// Where the maze's own screens fly what goes straight to a counter.
 constexpr eng::Vec2 kCounterTarget{50, 680};
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
-template <class T> T* at(eng::Node* parent, int entry, int number)
-{
-    return eng::ui::child<T>(parent, getTableString(entry) + std::to_string(number));
-}
-
 eng::ui::Text* textOf(eng::Node* parent)
 {
     return eng::ui::child<eng::ui::Text>(parent, "Text");
@@ -82,7 +73,7 @@ std::string slotText(int item, int count)
 /// A black layer of `alpha` the size of the layout's background (entry 6), scaled 1.2.
 eng::Node* addDim(eng::ui::LayoutRoot* root, uint8_t alpha)
 {
-    eng::Node* background = at<eng::Node>(root, 6);
+    eng::Node* background = tableChild<eng::Node>(root, 6);
     if (!background)
         return nullptr;
     const eng::Size size = background->contentSize();
@@ -184,9 +175,9 @@ bool PandaMazeLayer::init()
     boardTimeline_ = boardLayout_->runTimeline();
     boardTimeline_->gotoFrameAndPause(0);
 
-    lobbyPanel_ = at<eng::Node>(lobby_, 41);
-    boardPanel_ = at<eng::Node>(boardLayout_, 41);
-    guideTarget_ = at<eng::ui::Button>(boardPanel_, 49);
+    lobbyPanel_ = tableChild<eng::Node>(lobby_, 41);
+    boardPanel_ = tableChild<eng::Node>(boardLayout_, 41);
+    guideTarget_ = tableChild<eng::ui::Button>(boardPanel_, 49);
     if (guideTarget_)
     {
         guideTarget_->setVisible(false);
@@ -194,18 +185,18 @@ bool PandaMazeLayer::init()
     }
     for (int i = 0; i < 3; ++i)
     {
-        hints_[size_t(i)] = at<eng::Node>(boardPanel_, 2007 + i);
+        hints_[size_t(i)] = tableChild<eng::Node>(boardPanel_, 2007 + i);
         if (hints_[size_t(i)])
             hints_[size_t(i)]->setVisible(false);
     }
     if (hints_[2])
         hints_[2]->setPositionX(hints_[2]->positionX() + m * 0.5f);
 
-    eng::Node* counters = at<eng::Node>(lobbyPanel_, 44);
-    eng::Node* build = at<eng::Node>(lobbyPanel_, 42);
-    eng::Node* info = at<eng::Node>(lobbyPanel_, 45);
-    eng::Node* group = at<eng::Node>(lobbyPanel_, 47);
-    eng::Node* start = at<eng::Node>(lobbyPanel_, 314);
+    eng::Node* counters = tableChild<eng::Node>(lobbyPanel_, 44);
+    eng::Node* build = tableChild<eng::Node>(lobbyPanel_, 42);
+    eng::Node* info = tableChild<eng::Node>(lobbyPanel_, 45);
+    eng::Node* group = tableChild<eng::Node>(lobbyPanel_, 47);
+    eng::Node* start = tableChild<eng::Node>(lobbyPanel_, 314);
     group->setPositionX(m);
     counters->setPositionX(-m);
     build->setPositionX(float((width - 1280) / 4));
@@ -216,15 +207,15 @@ bool PandaMazeLayer::init()
     }
 
     // Buttons group.
-    bind(at<eng::ui::Button>(group, 50), 0);
+    bind(tableChild<eng::ui::Button>(group, 50), 0);
     UiTheme::updateButtonCloseTheme(buttons_[0]);
-    bind(at<eng::ui::Button>(group, 51), 1);
-    eng::ui::Button* offer = at<eng::ui::Button>(group, 2017);
+    bind(tableChild<eng::ui::Button>(group, 51), 1);
+    eng::ui::Button* offer = tableChild<eng::ui::Button>(group, 2017);
     bind(offer, 2);
-    eng::ui::Button* pumpkin = at<eng::ui::Button>(group, 2022);
+    eng::ui::Button* pumpkin = tableChild<eng::ui::Button>(group, 2022);
     bind(pumpkin, 3);
-    at<eng::Node>(offer, 2018)->setVisible(english());
-    if (eng::ui::Text* offerText = at<eng::ui::Text>(offer, 2019))
+    tableChild<eng::Node>(offer, 2018)->setVisible(english());
+    if (eng::ui::Text* offerText = tableChild<eng::ui::Text>(offer, 2019))
     {
         offerText->setVisible(!english());
         LangText::setLangString(offerText, mazeText(40));
@@ -237,34 +228,34 @@ bool PandaMazeLayer::init()
             t->play(0, 75, true);
         }
     };
-    stashBadge_ = at<eng::Node>(offer, 1573);
+    stashBadge_ = tableChild<eng::Node>(offer, 1573);
     loopBadge(stashBadge_);
-    energyText_ = at<eng::ui::Text>(pumpkin, 2023);
-    pumpkinEffect_ = at<eng::Node>(pumpkin, 2024);
+    energyText_ = tableChild<eng::ui::Text>(pumpkin, 2023);
+    pumpkinEffect_ = tableChild<eng::Node>(pumpkin, 2024);
     pumpkinEffectTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2025));
     if (pumpkinEffectTimeline_)
     {
         pumpkinEffect_->runAction(pumpkinEffectTimeline_.get());
         pumpkinEffectTimeline_->gotoFrameAndPause(0);
     }
-    energyBadge_ = at<eng::Node>(pumpkin, 1573);
+    energyBadge_ = tableChild<eng::Node>(pumpkin, 1573);
     loopBadge(energyBadge_);
 
     // Counters group.
     coins_ = NodeCoins::create();
-    coins_->setNodes(at<eng::Node>(counters, 317), this, false);
-    eng::ui::Button* tickets = at<eng::ui::Button>(counters, 2029);
+    coins_->setNodes(tableChild<eng::Node>(counters, 317), this, false);
+    eng::ui::Button* tickets = tableChild<eng::ui::Button>(counters, 2029);
     bind(tickets, 4);
-    ticketsText_ = textOf(at<eng::Node>(tickets, 923));
-    eng::ui::Button* harvest = at<eng::ui::Button>(counters, 2031);
+    ticketsText_ = textOf(tableChild<eng::Node>(tickets, 923));
+    eng::ui::Button* harvest = tableChild<eng::ui::Button>(counters, 2031);
     if (harvest)
         harvest->setTouchCallback(handler); // acts as the tag its layout gives it, none by default
-    harvestText_ = textOf(at<eng::Node>(harvest, 923));
+    harvestText_ = textOf(tableChild<eng::Node>(harvest, 923));
     updateHarvestText();
-    eng::ui::Button* shop = at<eng::ui::Button>(counters, 2033);
+    eng::ui::Button* shop = tableChild<eng::ui::Button>(counters, 2033);
     bind(shop, 5);
-    at<eng::Node>(shop, 2034)->setVisible(english());
-    if (eng::ui::Text* shopText = at<eng::ui::Text>(shop, 2035))
+    tableChild<eng::Node>(shop, 2034)->setVisible(english());
+    if (eng::ui::Text* shopText = tableChild<eng::ui::Text>(shop, 2035))
     {
         shopText->setVisible(!english());
         LangText::setLangString(shopText, mazeText(34));
@@ -273,40 +264,40 @@ bool PandaMazeLayer::init()
         eng::Skeleton::create("ear_rule/ear_entity/panda_maze.skel", "ear_rule/ear_entity/panda_maze.atlas", 1.0f);
     mascot->setAnimation(0, "idle", true);
     mascot->setPosition(15, 70);
-    at<eng::Node>(counters, 2036)->addChild(mascot);
+    tableChild<eng::Node>(counters, 2036)->addChild(mascot);
 
     // Build group.
-    eng::ui::Button* buildButton = at<eng::ui::Button>(build, 2037);
+    eng::ui::Button* buildButton = tableChild<eng::ui::Button>(build, 2037);
     bind(buildButton, 6);
-    at<eng::Node>(buildButton, 90)->setVisible(english());
-    if (eng::ui::Text* buildLabel = at<eng::ui::Text>(buildButton, 89))
+    tableChild<eng::Node>(buildButton, 90)->setVisible(english());
+    if (eng::ui::Text* buildLabel = tableChild<eng::ui::Text>(buildButton, 89))
     {
         buildLabel->setVisible(!english());
         LangText::setLangString(buildLabel, mazeText(33));
     }
-    if (eng::ui::Text* prize = at<eng::ui::Text>(build, 104))
+    if (eng::ui::Text* prize = tableChild<eng::ui::Text>(build, 104))
         prize->setText(LangText::formatThousands(120000));
     buildText_ = textOf(build);
-    buildBadge_ = at<eng::Node>(build, 2041);
+    buildBadge_ = tableChild<eng::Node>(build, 2041);
     loopBadge(buildBadge_);
 
     // Info rows and start group.
     for (int i = 1; i <= 3; ++i)
-        LangText::setLangString(at<eng::ui::Text>(at<eng::Node>(info, 2044, i), 111), mazeText(14 + i));
-    eng::ui::Button* startButton = at<eng::ui::Button>(start, 196);
+        LangText::setLangString(tableChild<eng::ui::Text>(tableChild<eng::Node>(info, 2044, i), 111), mazeText(14 + i));
+    eng::ui::Button* startButton = tableChild<eng::ui::Button>(start, 196);
     bind(startButton, 7);
     LangText::setLangStringById(textOf(startButton), 39);
     UiTheme::updateButton85Theme(startButton);
-    runCostText_ = at<eng::ui::Text>(at<eng::Node>(start, 146), 226);
+    runCostText_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(start, 146), 226);
     if (runCostText_)
         runCostText_->setText(std::to_string(getRunCost()));
 
     // Board panel: slot area, floor list, floor marks and the board.
     eng::Node* nodeL = eng::ui::child<eng::Node>(boardPanel_, "NodeL");
-    eng::Node* slotArea = at<eng::Node>(nodeL, 44);
-    eng::Node* floorList = at<eng::Node>(boardPanel_, 42);
-    eng::Node* marks = at<eng::Node>(boardPanel_, 47);
-    eng::Node* boardHolder = at<eng::Node>(boardPanel_, 45);
+    eng::Node* slotArea = tableChild<eng::Node>(nodeL, 44);
+    eng::Node* floorList = tableChild<eng::Node>(boardPanel_, 42);
+    eng::Node* marks = tableChild<eng::Node>(boardPanel_, 47);
+    eng::Node* boardHolder = tableChild<eng::Node>(boardPanel_, 45);
     if (width < 1280)
     {
         boardPanel_->setScale(0.9f);
@@ -315,54 +306,54 @@ bool PandaMazeLayer::init()
     nodeL->setPositionX(-m * 0.5f);
     marks->setPositionX(marks->positionX() + m * 0.5f);
 
-    LangText::setLangString(at<eng::ui::Text>(slotArea, 2053), mazeText(18));
-    clearedMark_ = at<eng::Node>(slotArea, 2054);
+    LangText::setLangString(tableChild<eng::ui::Text>(slotArea, 2053), mazeText(18));
+    clearedMark_ = tableChild<eng::Node>(slotArea, 2054);
     clearedTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(2055));
     if (clearedTimeline_)
     {
         clearedMark_->runAction(clearedTimeline_.get());
         clearedTimeline_->gotoFrameAndPause(0);
     }
-    LangText::setLangString(at<eng::ui::Text>(slotArea, 111), mazeText(19));
+    LangText::setLangString(tableChild<eng::ui::Text>(slotArea, 111), mazeText(19));
     for (int i = 0; i < kSlots; ++i)
-        slots_[size_t(i)] = at<eng::Node>(slotArea, 2057, i + 1);
+        slots_[size_t(i)] = tableChild<eng::Node>(slotArea, 2057, i + 1);
 
-    livesNode_ = at<eng::Node>(floorList, 2058);
-    livesText_ = at<eng::ui::Text>(livesNode_, 2059);
-    eng::Node* captions = at<eng::Node>(floorList, 2061);
+    livesNode_ = tableChild<eng::Node>(floorList, 2058);
+    livesText_ = tableChild<eng::ui::Text>(livesNode_, 2059);
+    eng::Node* captions = tableChild<eng::Node>(floorList, 2061);
     for (int i = 0; i < 3; ++i)
     {
         FloorMark& mark = floorMarks_[size_t(i)];
-        mark.caption = at<eng::Node>(captions, 2062, i + 1);
+        mark.caption = tableChild<eng::Node>(captions, 2062, i + 1);
         mark.caption->setVisible(english());
-        eng::Node* node = at<eng::Node>(marks, 2057, i + 1);
-        mark.prize = at<eng::Node>(node, 57);
+        eng::Node* node = tableChild<eng::Node>(marks, 2057, i + 1);
+        mark.prize = tableChild<eng::Node>(node, 57);
         mark.light = eng::ui::child<eng::Node>(node, "light");
-        LangText::setLangString(at<eng::ui::Text>(node, 332), mazeText(43) + " " + std::to_string(i + 1));
+        LangText::setLangString(tableChild<eng::ui::Text>(node, 332), mazeText(43) + " " + std::to_string(i + 1));
         if (eng::Node* icon = GameItemStore::getNode(GameItem::Coins, kFloorBonus[size_t(i)], 0, false))
         {
             icon->setScale(0.55f);
             mark.prize->addChild(icon, 0, getTableString(2074));
         }
     }
-    eng::ui::Button* back = at<eng::ui::Button>(marks, 50);
+    eng::ui::Button* back = tableChild<eng::ui::Button>(marks, 50);
     bind(back, 8);
     UiTheme::updateButtonCloseTheme(back);
 
-    boardNode_ = at<eng::Node>(boardHolder, 2066);
-    if (eng::Node* top = at<eng::Node>(boardNode_, 2069))
+    boardNode_ = tableChild<eng::Node>(boardHolder, 2066);
+    if (eng::Node* top = tableChild<eng::Node>(boardNode_, 2069))
         top->setLocalZ(10);
-    floorTitle_ = at<eng::ui::Text>(captions, 332);
+    floorTitle_ = tableChild<eng::ui::Text>(captions, 332);
     floorTitle_->setVisible(!english());
 
-    eng::Node* bubble = at<eng::Node>(boardPanel_, 2070);
+    eng::Node* bubble = tableChild<eng::Node>(boardPanel_, 2070);
     bubble->setVisible(false);
     if (eng::ui::Timeline* t = eng::ui::LayoutLoader::loadTimeline(getTableString(2071)))
     {
         bubble->runAction(t);
         t->gotoFrameAndPause(0);
     }
-    LangText::setLangString(at<eng::ui::Text>(at<eng::Node>(bubble, 2072), 111), mazeText(6));
+    LangText::setLangString(tableChild<eng::ui::Text>(tableChild<eng::Node>(bubble, 2072), 111), mazeText(6));
 
     buildBoard(true);
 
@@ -801,8 +792,8 @@ void PandaMazeLayer::runStashFlight()
         return;
     playSound("twostoryOnto_pen_canadian");
     const eng::Vec2 shift{margin(), 0};
-    eng::Node* fromNode = at<eng::Node>(button(3), 2093);
-    eng::Node* toNode = at<eng::Node>(button(2), 2094);
+    eng::Node* fromNode = tableChild<eng::Node>(button(3), 2093);
+    eng::Node* toNode = tableChild<eng::Node>(button(2), 2094);
     const eng::Vec2 from = (fromNode ? fromNode->toWorld({}) : eng::Vec2{}) - shift;
     const eng::Vec2 to = (toNode ? toNode->toWorld({}) : eng::Vec2{}) - shift;
     if (eng::Particles* p =

@@ -9,6 +9,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/events/EventPopup.h"
 #include "src/minigames/MiniGamePopup.h"
@@ -63,11 +64,6 @@ constexpr int kClaimTag = 2;
 eng::KeyValueStore& store()
 {
     return eng::KeyValueStore::shared();
-}
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
 }
 
 eng::ColorLayer* dimOver(eng::Node* background, int alpha)
@@ -160,24 +156,24 @@ bool LayerDailyFlower::init()
     const PopupParts parts = openEventPopup(this, getTableString(kLayout), kRootName, 0, 30, 200);
     root_ = parts.root;
     timeline_ = parts.timeline;
-    background_ = at<eng::Node>(root_, kBackground);
-    eng::Node* panel = at<eng::Node>(root_, kPanel);
+    background_ = tableChild<eng::Node>(root_, kBackground);
+    eng::Node* panel = tableChild<eng::Node>(root_, kPanel);
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); };
 
-    close_ = bindCloseButton(at<eng::ui::Button>(panel, kClose), handler);
+    close_ = bindCloseButton(tableChild<eng::ui::Button>(panel, kClose), handler);
     showEventTitle(panel, LangText::getStringById(104));
 
-    eng::Node* stretch = at<eng::Node>(panel, kStretch);
+    eng::Node* stretch = tableChild<eng::Node>(panel, kStretch);
     const eng::Size size = stretch->contentSize();
     stretch->setContentSize({size.width + float(UiTheme::screenSize - 1280), size.height});
 
-    claim_ = at<eng::ui::Button>(panel, kClaim);
+    claim_ = tableChild<eng::ui::Button>(panel, kClaim);
     claim_->setTag(kClaimTag);
     claim_->setTouchCallback(handler);
     UiTheme::updateButton85Theme(claim_);
     LangText::setLangStringById(child<eng::ui::Text>(claim_, "Text"), 106);
 
-    eng::Node* row = at<eng::Node>(panel, kDayRow);
+    eng::Node* row = tableChild<eng::Node>(panel, kDayRow);
     if (UiTheme::screenSize < 1200)
     {
         row->setScale(0.85f);
@@ -187,13 +183,13 @@ bool LayerDailyFlower::init()
     for (int i = 0; i < kSteps; ++i)
     {
         eng::Node* slot = child<eng::Node>(row, getTableString(kSlotPrefix) + std::to_string(i + 1));
-        LangText::setLangStringById(at<eng::ui::Text>(slot, kSlotLabel), 108);
+        LangText::setLangStringById(tableChild<eng::ui::Text>(slot, kSlotLabel), 108);
         for (int p = 0; p < 5; ++p)
-            slots_[size_t(i)][size_t(p)] = at<eng::Node>(slot, parts5[p]);
+            slots_[size_t(i)][size_t(p)] = tableChild<eng::Node>(slot, parts5[p]);
     }
-    bubble_ = at<eng::Node>(panel, kBubble);
-    hint_ = at<eng::ui::Text>(bubble_, kHint);
-    holder_ = at<eng::Node>(panel, kHolder);
+    bubble_ = tableChild<eng::Node>(panel, kBubble);
+    hint_ = tableChild<eng::ui::Text>(bubble_, kHint);
+    holder_ = tableChild<eng::Node>(panel, kHolder);
     flower_ = eng::Skeleton::create("ear_rule/ear_brightly/daily_flower.skel",
                                     "ear_rule/ear_brightly/daily_flower.atlas", 1.0f);
     flower_->setPosition(0, 0);

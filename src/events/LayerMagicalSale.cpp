@@ -8,6 +8,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/StarList.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/minigames/CountdownText.h"
 #include "src/minigames/MiniGamePopup.h"
@@ -72,11 +73,6 @@ enum Entry : int
     kTitleImage = 90,
     kSubtitle = 6137,
 };
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 std::string text(int id)
 {
@@ -187,10 +183,10 @@ bool LayerMagicalSale::init()
     const PopupParts parts = openEventPopup(this, getTableString(kLayout), kRootName, 0, 20);
     root_ = parts.root;
     timeline_ = parts.timeline;
-    eng::Node* panel = at<eng::Node>(root_, kPanel);
+    eng::Node* panel = tableChild<eng::Node>(root_, kPanel);
 
     showEventTitle(panel, text(20));
-    LangText::setLangString(at<eng::ui::Text>(panel, kSubtitle), text(21));
+    LangText::setLangString(tableChild<eng::ui::Text>(panel, kSubtitle), text(21));
 
     for (int k = 0; k < kStages; ++k)
     {
@@ -198,34 +194,34 @@ bool LayerMagicalSale::init()
         chests_[size_t(k)] = chest;
         chestTimelines_[size_t(k)] = eng::ui::LayoutLoader::loadTimeline(getTableString(kChestTimeline));
         chest->runAction(chestTimelines_[size_t(k)].get());
-        chestParticles_[size_t(k)] = at<eng::Node>(chest, kChestParticle);
+        chestParticles_[size_t(k)] = tableChild<eng::Node>(chest, kChestParticle);
         chestParticles_[size_t(k)]->setVisible(false);
-        LangText::setLangString(at<eng::ui::Text>(chest, kChestLabel), text(22));
+        LangText::setLangString(tableChild<eng::ui::Text>(chest, kChestLabel), text(22));
     }
     for (int k = 0; k <= kStages; ++k)
         stageNodes_[size_t(k)] = child<eng::Node>(panel, "Node" + std::to_string(k));
 
-    stage4Caption_ = at<eng::ui::Text>(panel, kStage4Caption);
+    stage4Caption_ = tableChild<eng::ui::Text>(panel, kStage4Caption);
     LangText::setLangString(stage4Caption_, text(24));
-    progressPanel_ = at<eng::Node>(panel, kProgressPanel);
-    LangText::setLangString(at<eng::ui::Text>(progressPanel_, kProgressCaption), text(23));
-    bar_ = at<eng::ui::ProgressBar>(progressPanel_, kBar);
-    barLabel_ = at<eng::ui::Text>(progressPanel_, kBarLabel);
-    barParticle_ = at<eng::Node>(progressPanel_, kBarParticle);
+    progressPanel_ = tableChild<eng::Node>(panel, kProgressPanel);
+    LangText::setLangString(tableChild<eng::ui::Text>(progressPanel_, kProgressCaption), text(23));
+    bar_ = tableChild<eng::ui::ProgressBar>(progressPanel_, kBar);
+    barLabel_ = tableChild<eng::ui::Text>(progressPanel_, kBarLabel);
+    barParticle_ = tableChild<eng::Node>(progressPanel_, kBarParticle);
     barParticle_->setVisible(false);
-    percentPanel_ = at<eng::Node>(panel, kPercentPanel);
-    percentLabel_ = at<eng::ui::Text>(percentPanel_, kPercentLabel);
-    LangText::setLangString(at<eng::ui::Text>(percentPanel_, kPercentCaption), text(22));
+    percentPanel_ = tableChild<eng::Node>(panel, kPercentPanel);
+    percentLabel_ = tableChild<eng::ui::Text>(percentPanel_, kPercentLabel);
+    LangText::setLangString(tableChild<eng::ui::Text>(percentPanel_, kPercentCaption), text(22));
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); };
-    close_ = bindCloseButton(at<eng::ui::Button>(panel, kClose), handler);
-    buy_ = at<eng::ui::Button>(panel, kBuy);
+    close_ = bindCloseButton(tableChild<eng::ui::Button>(panel, kClose), handler);
+    buy_ = tableChild<eng::ui::Button>(panel, kBuy);
     buy_->setTag(1);
     buy_->setTouchCallback(handler);
     UiTheme::updateButton69Theme(buy_);
 
     countdown_ = CountdownText::create();
-    countdown_->setNodes(at<eng::Node>(panel, kCountdown), this, CountdownText::kLayoutFile);
+    countdown_->setNodes(tableChild<eng::Node>(panel, kCountdown), this, CountdownText::kLayoutFile);
     countdown_->setSeconds(getSecondsLeft());
     schedule([this](float) { onTick(); }, 1.0f, "magical_sale_tick");
 

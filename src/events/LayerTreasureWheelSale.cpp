@@ -7,6 +7,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerSaleTreasureWheelComplete.h"
 #include "src/events/LayerSaleTreasureWheelHelp.h"
@@ -72,16 +73,6 @@ enum Entry : int
     kTitleImage = 90,
 };
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
-template <class T> T* at(eng::Node* parent, int entry, int k)
-{
-    return eng::ui::child<T>(parent, getTableString(entry) + std::to_string(k));
-}
-
 std::string text(int id)
 {
     return LangText::getString(S::kTextFile, id);
@@ -112,7 +103,7 @@ eng::Node* LayerTreasureWheelSale::popupPanel(eng::Node* root)
 void LayerTreasureWheelSale::setPopupText(eng::Node* parent, int entry, int id, int lines)
 {
     std::string s = text(id);
-    eng::ui::Text* label = at<eng::ui::Text>(parent, entry);
+    eng::ui::Text* label = tableChild<eng::ui::Text>(parent, entry);
     if (lines > 0)
         LangText::setLangStringWrapped(label, s, lines);
     else
@@ -123,7 +114,7 @@ eng::ui::Button*
 LayerTreasureWheelSale::bindPopupButton(eng::Node* panel, int tag,
                                         std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler)
 {
-    eng::ui::Button* b = at<eng::ui::Button>(panel, tag == 0 ? kClose : kBuy);
+    eng::ui::Button* b = tableChild<eng::ui::Button>(panel, tag == 0 ? kClose : kBuy);
     b->setTag(tag);
     b->setTouchCallback(std::move(handler));
     if (tag == 0)
@@ -152,9 +143,9 @@ bool LayerTreasureWheelSale::init()
     root_ = parts.root;
     timeline_ = parts.timeline;
     const float offset = float(UiTheme::layoutOffsetX());
-    eng::Node* left = at<eng::Node>(root_, kLeftPanel);
-    eng::Node* right = at<eng::Node>(root_, kRightPanel);
-    eng::Node* centre = at<eng::Node>(root_, kCentrePanel);
+    eng::Node* left = tableChild<eng::Node>(root_, kLeftPanel);
+    eng::Node* right = tableChild<eng::Node>(root_, kRightPanel);
+    eng::Node* centre = tableChild<eng::Node>(root_, kCentrePanel);
     left->setPositionX(left->positionX() - offset);
     right->setPositionX(right->positionX() + offset);
     if (UiTheme::screenSize < 1280)
@@ -164,14 +155,14 @@ bool LayerTreasureWheelSale::init()
     }
 
     if (NodeCoins* coins = NodeCoins::create())
-        coins->setNodes(at<eng::Node>(left, kCoins), left, true);
+        coins->setNodes(tableChild<eng::Node>(left, kCoins), left, true);
 
     showEventTitle(centre, text(0));
 
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); };
     const auto bind = [&](eng::Node* parent, int entry, int tag)
     {
-        eng::ui::Button* b = at<eng::ui::Button>(parent, entry);
+        eng::ui::Button* b = tableChild<eng::ui::Button>(parent, entry);
         b->setTag(tag);
         b->setTouchCallback(handler);
         buttons_[size_t(tag)] = b;
@@ -181,30 +172,30 @@ bool LayerTreasureWheelSale::init()
     bind(centre, kHelp, kHelpTag);
     eng::ui::Button* spinButton = bind(centre, kSpin, kSpinTag);
     UiTheme::updateButtonCloseTheme(bind(centre, kClose, kCloseTag));
-    spinPlainFace_ = at<eng::Node>(spinButton, kSpinPlainFace);
-    spinBoughtFace_ = at<eng::Node>(spinButton, kSpinBoughtFace);
+    spinPlainFace_ = tableChild<eng::Node>(spinButton, kSpinPlainFace);
+    spinBoughtFace_ = tableChild<eng::Node>(spinButton, kSpinBoughtFace);
 
-    notBoughtCaption_ = at<eng::ui::Text>(right, kNotBoughtCaption);
+    notBoughtCaption_ = tableChild<eng::ui::Text>(right, kNotBoughtCaption);
     LangText::setLangString(notBoughtCaption_, text(1));
-    boughtCaption_ = at<eng::ui::Text>(spinButton, kBoughtCaption);
+    boughtCaption_ = tableChild<eng::ui::Text>(spinButton, kBoughtCaption);
     LangText::setLangString(boughtCaption_, text(2));
-    plainInfo_ = at<eng::ui::Text>(right, kPlainInfo);
+    plainInfo_ = tableChild<eng::ui::Text>(right, kPlainInfo);
     LangText::setLangString(plainInfo_, text(4));
-    info_ = at<eng::ui::Text>(right, kInfo);
+    info_ = tableChild<eng::ui::Text>(right, kInfo);
     const int captions[] = {18, 19, 20, 24};
     for (int k = 0; k < 4; ++k)
-        LangText::setLangString(at<eng::ui::Text>(right, kCaptionPrefix, k), text(captions[k]));
+        LangText::setLangString(tableChild<eng::ui::Text>(right, kCaptionPrefix, k), text(captions[k]));
 
     countdown_ = CountdownText::create();
-    countdown_->setNodes(at<eng::Node>(centre, kCountdown), this, CountdownText::kLayoutFile);
+    countdown_->setNodes(tableChild<eng::Node>(centre, kCountdown), this, CountdownText::kLayoutFile);
     countdown_->setSeconds(getSecondsLeft());
 
-    hint_ = at<eng::Node>(centre, kHint);
+    hint_ = tableChild<eng::Node>(centre, kHint);
     playNodeTimeline(hint_, getTableString(kHintTimeline), 0, 120, true);
-    playNodeTimeline(at<eng::Node>(spinButton, kSpinGlow), getTableString(kSpinGlowTimeline), 0, 120, true);
+    playNodeTimeline(tableChild<eng::Node>(spinButton, kSpinGlow), getTableString(kSpinGlowTimeline), 0, 120, true);
 
-    wheels_[0] = at<eng::Node>(centre, kLeftWheel);
-    wheels_[1] = at<eng::Node>(centre, kRightWheel);
+    wheels_[0] = tableChild<eng::Node>(centre, kLeftWheel);
+    wheels_[1] = tableChild<eng::Node>(centre, kRightWheel);
     for (int w = 0; w < 2; ++w)
     {
         const std::string first = w == 0 ? "NodeWheelLight0" : "NodeWheelLight2";
@@ -217,16 +208,16 @@ bool LayerTreasureWheelSale::init()
         }
         for (int k = 0; k < 2; ++k)
             highlights_[size_t(w)][size_t(k)] =
-                at<eng::Node>(centre, w == 0 ? kLeftHighlightPrefix : kRightHighlightPrefix, k);
+                tableChild<eng::Node>(centre, w == 0 ? kLeftHighlightPrefix : kRightHighlightPrefix, k);
     }
     for (int i = 0; i < kSlots; ++i)
     {
-        marks_[size_t(i)] = at<eng::Node>(wheels_[1], kSlotMarkPrefix, i);
-        labels_[size_t(i)] = at<eng::ui::Text>(wheels_[1], kSlotLabelPrefix, i);
+        marks_[size_t(i)] = tableChild<eng::Node>(wheels_[1], kSlotMarkPrefix, i);
+        labels_[size_t(i)] = tableChild<eng::ui::Text>(wheels_[1], kSlotLabelPrefix, i);
     }
-    prize_ = at<eng::Node>(right, kPrize);
-    eliteBox_ = at<eng::Node>(right, kEliteBox);
-    eliteCount_ = at<eng::ui::Text>(eliteBox_, kEliteCount);
+    prize_ = tableChild<eng::Node>(right, kPrize);
+    eliteBox_ = tableChild<eng::Node>(right, kEliteBox);
+    eliteCount_ = tableChild<eng::ui::Text>(eliteBox_, kEliteCount);
 
     updateView();
     schedule([this](float) { onTick(); }, 1.0f, "treasure_wheel_tick");

@@ -8,6 +8,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/events/EventPopup.h"
 #include "src/events/NodeWonderDealsItem.h"
@@ -48,11 +49,6 @@ enum Entry : int
     kTitleImage = 90,
 };
 
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
-
 void addDim(eng::Node* node)
 {
     if (!node)
@@ -77,15 +73,15 @@ bool LayerWonderDeals::init()
     const PopupParts parts = openEventPopup(this, getTableString(kLayout), kRootName, 0, 55);
     root_ = parts.root;
     timeline_ = parts.timeline;
-    eng::Node* panel = at<eng::Node>(root_, kPanel);
-    blocker_ = at<eng::Node>(root_, kBlocker);
+    eng::Node* panel = tableChild<eng::Node>(root_, kPanel);
+    blocker_ = tableChild<eng::Node>(root_, kBlocker);
     addDim(blocker_);
     blocker_->setVisible(false);
     if (UiTheme::screenSize > 1280)
-        at<eng::Node>(panel, kHeader)->setScale(1.2f);
+        tableChild<eng::Node>(panel, kHeader)->setScale(1.2f);
 
     showEventTitle(panel, LangText::getString(kTextFile, 21));
-    LangText::setLangString(at<eng::ui::Text>(panel, kSecondLabel), LangText::getString(kTextFile, 23));
+    LangText::setLangString(tableChild<eng::ui::Text>(panel, kSecondLabel), LangText::getString(kTextFile, 23));
 
     const int d = getDealIndex();
     for (int k = 0; k < kCards; ++k)
@@ -99,11 +95,11 @@ bool LayerWonderDeals::init()
     }
 
     countdown_ = CountdownText::create();
-    countdown_->setNodes(at<eng::Node>(panel, kCountdown), this, CountdownText::kLayoutFile);
+    countdown_->setNodes(tableChild<eng::Node>(panel, kCountdown), this, CountdownText::kLayoutFile);
     countdown_->setSeconds(getSecondsLeft());
     schedule([this](float) { onTick(); }, 1.0f, "wonder_deals_tick");
 
-    close_ = bindCloseButton(at<eng::ui::Button>(panel, kClose),
+    close_ = bindCloseButton(tableChild<eng::ui::Button>(panel, kClose),
                              [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButtonTouched(w, e); });
     updateView();
     return true;

@@ -4,6 +4,7 @@
 
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/farm/FarmPopup.h"
 
 #include "engine/ui/Button.h"
@@ -15,9 +16,10 @@
 namespace merge_ui
 {
 
+/// The merge screens' short name for tableChild.
 template <class T> T* at(eng::Node* parent, int entry)
 {
-    return eng::ui::child<T>(parent, getTableString(entry));
+    return tableChild<T>(parent, entry);
 }
 
 /// Text id of "hit_merge.csv".

@@ -2,6 +2,7 @@
 
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
+#include "src/core/TableChild.h"
 #include "src/merge/ItemMergeChest.h"
 #include "src/merge/NodeMergeTicket.h"
 
@@ -19,11 +20,6 @@
 namespace
 {
 constexpr int kPerChest = ItemMergeChest::kTicketsPerChest;
-
-template <class T> T* at(eng::Node* parent, int entry)
-{
-    return eng::ui::child<T>(parent, getTableString(entry));
-}
 
 float percentOf(int tickets)
 {
@@ -46,14 +42,14 @@ bool NodeMergeDrawing::init()
     timeline_ = root_->runTimeline();
     if (timeline_)
         timeline_->play(0, 275, false);
-    eng::Node* group = at<eng::Node>(root_, 114);
-    title_ = at<eng::ui::Text>(group, 115);
+    eng::Node* group = tableChild<eng::Node>(root_, 114);
+    title_ = tableChild<eng::ui::Text>(group, 115);
     updateText();
-    progress_ = at<eng::ui::Text>(group, 117);
-    bar_ = at<eng::ui::ProgressBar>(group, 119);
-    badge_ = at<eng::Node>(group, 121);
+    progress_ = tableChild<eng::ui::Text>(group, 117);
+    bar_ = tableChild<eng::ui::ProgressBar>(group, 119);
+    badge_ = tableChild<eng::Node>(group, 121);
     badgeText_ = eng::ui::child<eng::ui::Text>(badge_, "Text");
-    marker_ = at<eng::Node>(at<eng::Node>(group, 123), 124);
+    marker_ = tableChild<eng::Node>(tableChild<eng::Node>(group, 123), 124);
 
     // The level's tickets are written once per won level; a panel built again shows the same
     // step without adding them twice.
