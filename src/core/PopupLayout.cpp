@@ -2,6 +2,7 @@
 
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/GameEffects.h"
+#include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/core/LayoutNames.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 #include "engine/ui/Widget.h"
 
@@ -97,4 +99,39 @@ bool popupButtonFeedback(eng::ui::Widget* widget, eng::ui::TouchEvent event)
         return false;
     pressFeedback(widget, event);
     return event == TouchEvent::Ended;
+}
+
+eng::ui::Button* bindCloseButton(eng::ui::Button* close,
+                                 std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler)
+{
+    if (!close)
+        return nullptr;
+    close->setTag(0);
+    UiTheme::updateButtonCloseTheme(close);
+    close->setTouchCallback(std::move(handler));
+    return close;
+}
+
+eng::ui::Button* bindTitledButton(eng::ui::Button* button, int tag, int titleId,
+                                  std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler)
+{
+    if (!button)
+        return nullptr;
+    button->setTag(tag);
+    UiTheme::updateButton85Theme(button);
+    LangText::setLangStringById(button->title(), titleId);
+    button->setTouchCallback(std::move(handler));
+    return button;
+}
+
+eng::ui::Button* bindTextButton(eng::ui::Button* button, int tag, int textId,
+                                std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler)
+{
+    if (!button)
+        return nullptr;
+    button->setTag(tag);
+    UiTheme::updateButton85Theme(button);
+    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(button, "Text"), textId);
+    button->setTouchCallback(std::move(handler));
+    return button;
 }

@@ -47,5 +47,15 @@ void closePopupLayout(eng::Node* owner, eng::ui::Timeline* timeline, bool sound,
 /// Gives each button of the list that is there its tag and `handler` for its touches.
 void bindPopupButtons(std::initializer_list<std::pair<eng::ui::Button*, int>> buttons,
                       const std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)>& handler);
+/// A popup's close button: tag 0, the close skin, `handler` on its touches. The button (null stays null).
+eng::ui::Button* bindCloseButton(eng::ui::Button* close,
+                                 std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler);
+/// A popup's main button: tag, the 85 skin, language-table text `titleId` on its title
+/// (Button::title) and handler on its touches. The button (null stays null).
+eng::ui::Button* bindTitledButton(eng::ui::Button* button, int tag, int titleId,
+                                  std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler);
+/// The same with the text on the button's layout child "Text".
+eng::ui::Button* bindTextButton(eng::ui::Button* button, int tag, int textId,
+                                std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler);
 /// The press look of every popup button (0.95 and grey while held); true on the acting release.
 bool popupButtonFeedback(eng::ui::Widget* widget, eng::ui::TouchEvent event);

@@ -4,7 +4,6 @@
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/core/TimelineSupport.h"
-#include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
@@ -66,28 +65,4 @@ eng::ui::Text* showTitlePair(eng::Node* parent, int pictureEntry, int titleEntry
 eng::ui::Text* showTitlePair(eng::Node* parent, std::string_view text)
 {
     return showTitlePair(parent, 90, 89, text);
-}
-
-eng::ui::Button* bindTitledButton(eng::ui::Button* button, int tag, int titleId,
-                                  std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler)
-{
-    if (!button)
-        return nullptr;
-    button->setTag(tag);
-    UiTheme::updateButton85Theme(button);
-    LangText::setLangStringById(button->title(), titleId);
-    button->setTouchCallback(std::move(handler));
-    return button;
-}
-
-eng::ui::Button* bindTextButton(eng::ui::Button* button, int tag, int textId,
-                                std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler)
-{
-    if (!button)
-        return nullptr;
-    button->setTag(tag);
-    UiTheme::updateButton85Theme(button);
-    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(button, "Text"), textId);
-    button->setTouchCallback(std::move(handler));
-    return button;
 }

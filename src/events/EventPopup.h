@@ -4,6 +4,8 @@
 // loop of frames after the opening, the title pair whose label is always filled, and a popup's
 // main button in the 85 skin with its text.
 
+#include "src/core/PopupLayout.h"
+
 #include "engine/base/RefCounted.h"
 
 #include <functional>
@@ -45,11 +47,3 @@ eng::ui::Text* showTitlePair(eng::Node* parent, std::string_view picture, std::s
 eng::ui::Text* showTitlePair(eng::Node* parent, int pictureEntry, int titleEntry, std::string_view text);
 /// The same for the picture of string-table entry 90 and the label of entry 89.
 eng::ui::Text* showTitlePair(eng::Node* parent, std::string_view text);
-
-/// A popup's main button: tag, the 85 skin, language-table text `titleId` on its title
-/// (Button::title) and handler on its touches. The button (null stays null).
-eng::ui::Button* bindTitledButton(eng::ui::Button* button, int tag, int titleId,
-                                  std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler);
-/// The same with the text on the button's layout child "Text".
-eng::ui::Button* bindTextButton(eng::ui::Button* button, int tag, int textId,
-                                std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler);

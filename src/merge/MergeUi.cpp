@@ -1,6 +1,6 @@
 #include "src/merge/MergeUi.h"
 
-#include "src/core/UiTheme.h"
+#include "src/core/PopupLayout.h"
 
 #include "engine/ui/Text.h"
 
@@ -9,10 +9,7 @@ namespace merge_ui
 
 eng::ui::Button* bindCloseButton(eng::Node* panel, const farm_popup::Handler& handler)
 {
-    eng::ui::Button* button = at<eng::ui::Button>(panel, 50);
-    farm_popup::wire(button, 0, handler);
-    UiTheme::updateButtonCloseTheme(button);
-    return button;
+    return ::bindCloseButton(at<eng::ui::Button>(panel, 50), handler);
 }
 
 void setTitle(eng::Node* panel, int textId)

@@ -64,12 +64,7 @@ eng::ui::Text* showEventTitle(eng::Node* panel, std::string_view title)
 eng::ui::Button* bindCompleteButton(eng::Node* panel, int entry,
                                     std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler)
 {
-    eng::ui::Button* button = eng::ui::child<eng::ui::Button>(panel, getTableString(entry));
-    button->setTag(0);
-    UiTheme::updateButton85Theme(button);
-    LangText::setLangStringById(eng::ui::child<eng::ui::Text>(button, "Text"), 3);
-    button->setTouchCallback(std::move(handler));
-    return button;
+    return bindTextButton(eng::ui::child<eng::ui::Button>(panel, getTableString(entry)), 0, 3, std::move(handler));
 }
 
 const char* quitPopupLayout(const char* defaultLayout)
@@ -111,17 +106,6 @@ std::array<eng::ui::Button*, 3> bindQuitPopup(eng::Node* root, const QuitPopupTe
     setText(child<eng::ui::Text>(root, "Message"), texts.message, texts.messageLines);
     setText(child<eng::ui::Text>(root, "Title"), texts.title, texts.titleLines);
     return buttons;
-}
-
-eng::ui::Button* bindCloseButton(eng::ui::Button* close,
-                                 std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler)
-{
-    if (!close)
-        return nullptr;
-    close->setTag(0);
-    UiTheme::updateButtonCloseTheme(close);
-    close->setTouchCallback(std::move(handler));
-    return close;
 }
 
 void flyShownItem(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count, float scale)

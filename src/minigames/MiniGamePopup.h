@@ -71,10 +71,6 @@ std::array<eng::ui::Button*, 3>
 bindQuitPopup(eng::Node* root, const QuitPopupTexts& texts, int stayTag, int quitTag,
               const std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)>& handler);
 
-/// A popup's close button: tag 0, the close skin, `handler` on its touches. The button (null stays null).
-eng::ui::Button* bindCloseButton(eng::ui::Button* close,
-                                 std::function<void(eng::ui::Widget*, eng::ui::TouchEvent)> handler);
-
 /// The icon of count items flying from -> to under parent in 0.7 s with the sound
 /// "twostoryOnto_com_persistence"; it adds nothing (the grant was written when it was decided).
 void flyShownItem(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int count, float scale);
