@@ -21,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>

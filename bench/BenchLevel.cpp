@@ -22,7 +22,6 @@
 #include <benchmark/benchmark.h>
 #include <cjson/cJSON.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
