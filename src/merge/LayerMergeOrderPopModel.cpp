@@ -8,8 +8,8 @@
 #include "src/core/StarList.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeCollection.h"
-#include "src/merge/LayerMergeStorage.h"
 #include "src/merge/MergeConfig.h"
+#include "src/merge/MergeHeldItems.h"
 #include "src/merge/NodeMergeItem.h"
 
 #include "engine/base/Log.h"
@@ -89,7 +89,8 @@ MergeOrderPopData LayerMergeOrderPop::makeRandomOrder()
         std::vector<int> fit;
         for (int c = 1; c <= chains; ++c)
             if (NodeMergeItem::getMaxLevel(c) >= level &&
-                std::none_of(order.items.begin(), order.items.end(), [c](const MergeItemCountData& i) { return i.type == c; }))
+                std::none_of(order.items.begin(), order.items.end(),
+                             [c](const MergeItemCountData& i) { return i.type == c; }))
                 fit.push_back(c);
         if (fit.empty())
             continue;
@@ -152,7 +153,8 @@ void LayerMergeOrderPop::loadOrders()
                 at += 3;
                 if (items < 0 || at + size_t(items) * 3 > f.size())
                 {
-                    ENG_LOGW("LayerMergeOrderPop: stored order %d claims %d items the list does not hold; the rest is dropped",
+                    ENG_LOGW("LayerMergeOrderPop: stored order %d claims %d items the list does not hold; the rest is "
+                             "dropped",
                              k, items);
                     break;
                 }
@@ -162,10 +164,9 @@ void LayerMergeOrderPop::loadOrders()
                     const MergeItemCountData item{f[at], f[at + 1], f[at + 2]};
                     // One held item must not answer for two of the order's: the hand-in checks
                     // each item once.
-                    const bool repeated =
-                        std::any_of(o.items.begin(), o.items.end(), [&item](const MergeItemCountData& i) {
-                            return i.type == item.type && i.level == item.level;
-                        });
+                    const bool repeated = std::any_of(o.items.begin(), o.items.end(),
+                                                      [&item](const MergeItemCountData& i)
+                                                      { return i.type == item.type && i.level == item.level; });
                     valid = valid && !repeated && NodeMergeItem::isValidItem(item.type, item.level);
                     o.items.push_back(item);
                 }
@@ -196,7 +197,8 @@ bool LayerMergeOrderPop::refreshOwnedCounts()
     {
         for (MergeItemCountData& i : o.items)
             i.count = int(std::count_if(LayerMergeBoard::itemDatas.begin(), LayerMergeBoard::itemDatas.end(),
-                                        [&i](const MergeItemCountData& d) { return d.type == i.type && d.level == i.level; }));
+                                        [&i](const MergeItemCountData& d)
+                                        { return d.type == i.type && d.level == i.level; }));
         any = any || o.isComplete();
     }
     return any;
@@ -224,11 +226,9 @@ bool LayerMergeOrderPop::handIn(int i, HeldCoins* held)
     if (i < 0 || size_t(i) >= datas.size())
         return false;
     const MergeOrderPopData order = datas[size_t(i)];
-    LayerMergeBoard* board = LayerMergeBoard::instance;
     // The counts may be stale: every item must be held now, or nothing is taken and nothing paid.
     for (const MergeItemCountData& item : order.items)
-        if (!(board != nullptr && board->holdsItem(item.type, item.level)) &&
-            !LayerMergeStorage::hasItem(item.type, item.level))
+        if (!merge_held::holds(item.type, item.level))
         {
             ENG_LOGW("merge order popup %d: an item is no longer held; nothing is handed in", i);
             refreshOwnedCounts();
@@ -240,15 +240,7 @@ bool LayerMergeOrderPop::handIn(int i, HeldCoins* held)
     datas.erase(datas.begin() + i);
     datas.insert(datas.begin(), makeRandomOrder());
     saveOrders();
-    bool fromStorage = false;
-    for (const MergeItemCountData& item : order.items)
-        if (board == nullptr || !board->removeItem(item.type, item.level))
-        {
-            LayerMergeStorage::takeItem(item.type, item.level);
-            fromStorage = true;
-        }
-    if (fromStorage && board != nullptr)
-        board->save();
+    merge_held::take(order.items);
     const int reward = toInt(order.rewardItem);
     if (reward >= 45 && reward <= 47)
         MergeConfig::change(int(EMergeConfig::WaitingChests0) + reward - 45, order.rewardCount);

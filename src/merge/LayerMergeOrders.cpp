@@ -16,8 +16,8 @@
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeCollection.h"
 #include "src/merge/LayerMergeEntry.h"
-#include "src/merge/LayerMergeStorage.h"
 #include "src/merge/LayerMergeStore.h"
+#include "src/merge/MergeHeldItems.h"
 #include "src/merge/MergeUi.h"
 
 #include "engine/base/Log.h"
@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 
+#include <array>
 #include <string>
 
 using merge_ui::at;
@@ -192,9 +193,8 @@ void LayerMergeOrders::handIn(int i)
         return;
     }
     // The counts may be stale: both items must be held now, or nothing is taken and nothing paid.
-    const auto held = [board](int type, int level)
-    { return (board != nullptr && board->holdsItem(type, level)) || LayerMergeStorage::hasItem(type, level); };
-    if (!held(order.firstType, order.firstLevel) || !held(order.secondType, order.secondLevel))
+    if (!merge_held::holds(order.firstType, order.firstLevel) ||
+        !merge_held::holds(order.secondType, order.secondLevel))
     {
         ENG_LOGW("merge order %d: an item is no longer held; nothing is handed in", i);
         if (board != nullptr)
@@ -205,17 +205,8 @@ void LayerMergeOrders::handIn(int i)
         return;
     }
     eng::KeyValueStore::Batch batch;
-    bool fromStorage = false;
-    for (const auto& [type, level] :
-         {std::pair{order.firstType, order.firstLevel}, std::pair{order.secondType, order.secondLevel}})
-    {
-        if (board != nullptr && board->removeItem(type, level))
-            continue;
-        LayerMergeStorage::takeItem(type, level);
-        fromStorage = true;
-    }
-    if (fromStorage && board != nullptr)
-        board->save();
+    merge_held::take(std::array{MergeItemData{order.firstType, order.firstLevel},
+                                MergeItemData{order.secondType, order.secondLevel}});
     ItemMergeOrderIcon::refreshOwnedCounts();
     ItemMergeOrder* card = cards_[size_t(i)];
     eng::Node* layer = entryLayerOf(this);

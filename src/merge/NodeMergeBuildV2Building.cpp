@@ -6,8 +6,8 @@
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeBuildV2.h"
 #include "src/merge/LayerMergeItemInfo.h"
-#include "src/merge/LayerMergeStorage.h"
 #include "src/merge/MergeConfig.h"
+#include "src/merge/MergeHeldItems.h"
 #include "src/merge/MergeUi.h"
 #include "src/merge/NodeMergeItem.h"
 
@@ -34,25 +34,6 @@ namespace
 constexpr int kOpenZ = 100;
 constexpr float kRevealDelay = 2.5833f;
 constexpr const char* kUi = "configuration/undersea/BuildUI/";
-
-/// Items of (type, level) held now: board cells outside a bubble and not leaving, then the
-/// storage's owned slots.
-int heldCount(int type, int level)
-{
-    int n = 0;
-    if (LayerMergeBoard* board = LayerMergeBoard::instance)
-        for (int row = 0; row < LayerMergeBoard::kRows; ++row)
-            for (int col = 0; col < LayerMergeBoard::kCols; ++col)
-                if (const NodeMergeItem* item = board->itemAt(col, row);
-                    item != nullptr && !item->isEmpty() && item->type() == type && item->level() == level &&
-                    !item->inBubble() && !item->isLeaving())
-                    ++n;
-    LayerMergeStorage::load();
-    for (int slot = 0; slot < LayerMergeStorage::getSlotCount(); ++slot)
-        if (type != 0 && LayerMergeStorage::slotItem(slot) == MergeItemData{type, level})
-            ++n;
-    return n;
-}
 
 void setFrame(eng::Sprite* sprite, const std::string& frame)
 {
@@ -288,7 +269,7 @@ bool NodeMergeBuildV2Building::build()
     for (const MergeItemData& item : items)
         ++needed[item];
     for (const auto& [item, n] : needed)
-        if (heldCount(item.type, item.level) < n)
+        if (merge_held::count(item.type, item.level) < n)
         {
             ENG_LOGW("merge build v2: part %d lacks (%d, %d) now; nothing is built", id_, item.type, item.level);
             ItemMergeBuildIcon::refreshReadyItems();
@@ -300,20 +281,11 @@ bool NodeMergeBuildV2Building::build()
     {
         // The items taken, the part's flag and the boss drops it earns reach the store together.
         eng::KeyValueStore::Batch batch;
-        bool fromStorage = false;
         for (const MergeItemData& item : items)
-        {
             ItemMergeBuildIcon::removeReadyItem(item.type, item.level);
-            if (board != nullptr && board->removeItem(item.type, item.level))
-                board->updateView();
-            else
-            {
-                LayerMergeStorage::takeItem(item.type, item.level);
-                fromStorage = true;
-            }
-        }
-        if (fromStorage && board != nullptr)
-            board->save();
+        merge_held::take(items);
+        if (board != nullptr)
+            board->updateView();
         LayerMergeBuildV2::markFinished(building_, flag);
         MergeConfig::change(EMergeConfig::BossDrops, kBossDrops);
         if (!batch.commit())

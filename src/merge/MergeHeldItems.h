@@ -1,0 +1,32 @@
+#pragma once
+// The items a hand-in or a build may take: those held now on the board (outside a bubble and not
+// leaving) or in the storage, taken from the board first.
+
+#include "src/merge/LayerMergeBoard.h"
+#include "src/merge/LayerMergeStorage.h"
+
+namespace merge_held
+{
+
+/// Whether an item of (type, level) is held now.
+bool holds(int type, int level);
+/// How many items of (type, level) are held now, board and storage together.
+int count(int type, int level);
+
+/// Takes each of `items` (anything with type and level) from the board, else from the storage,
+/// inside the caller's store batch; the board is saved when the storage gave any.
+template <class Items> void take(const Items& items)
+{
+    LayerMergeBoard* board = LayerMergeBoard::instance;
+    bool fromStorage = false;
+    for (const auto& item : items)
+        if (board == nullptr || !board->removeItem(item.type, item.level))
+        {
+            LayerMergeStorage::takeItem(item.type, item.level);
+            fromStorage = true;
+        }
+    if (fromStorage && board != nullptr)
+        board->save();
+}
+
+} // namespace merge_held
