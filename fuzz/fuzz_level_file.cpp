@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A bounded greedy game: a playable card, an obstacle or a draw, with an undo now and then.
     for (int move = 0; move < 400; ++move)
     {
-        const CardRef hint = table.findPlayableCard();
+        const CardRef hint = table.findRemovableCard();
         if (hint != kNoCard)
         {
             switch (table.classifyTap(hint))

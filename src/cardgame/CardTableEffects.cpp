@@ -139,7 +139,7 @@ eng::Node* CardTableEffects::addTimerNode()
     return node;
 }
 
-eng::Node* CardTableEffects::playLayoutEffect(std::string_view layout, eng::Vec2 position, int zOrder, int frames)
+eng::Node* CardTableEffects::playEffect(std::string_view layout, eng::Vec2 position, int zOrder, int frames)
 {
     eng::Node* effect = playCsbEffect(this, layout, position, frames, 0.0f);
     if (effect != nullptr)
@@ -177,11 +177,6 @@ void CardTableEffects::removeNode(CardRef ref)
 {
     if (eng::Ptr<CardNode> node = releaseNode(ref))
         node->removeFromParent();
-}
-
-CardNode* CardTableEffects::makeNode(CardRef ref)
-{
-    return table_->createCardNode(ref);
 }
 
 std::vector<CardRef> CardTableEffects::blastTargets() const
@@ -377,13 +372,13 @@ void CardTableEffects::startUncoverEffects(const std::vector<CardRef>& cards)
                                  if (eng::ui::Timeline* timeline = static_cast<CardNodeKindBase*>(card)->cardTimeline())
                                      timeline->play(100, 160, false);
                          }),
-                     eng::delay(dice ? 1.1f : 0.0f), eng::callFunc([this, ref] { payOutAddCard(ref); })));
+                     eng::delay(dice ? 1.1f : 0.0f), eng::callFunc([this, ref] { addStockCardsFromCard(ref); })));
     }
 }
 
 // --- Payouts ----------------------------------------------------------------------------------------
 
-void CardTableEffects::payOutAddCard(CardRef ref)
+void CardTableEffects::addStockCardsFromCard(CardRef ref)
 {
     CardNode* node = nodeOf(ref);
     if (node == nullptr)
@@ -400,7 +395,7 @@ void CardTableEffects::payOutAddCard(CardRef ref)
     if (model().card(ref).data.num > 0)
     {
         node->runAction(eng::seq(eng::scaleTo(0.15f, 1.1f), eng::scaleTo(0.15f, 1.5f),
-                                 eng::callFunc([this, ref] { payOutAddCard(ref); })));
+                                 eng::callFunc([this, ref] { addStockCardsFromCard(ref); })));
         return;
     }
     finishPayout(ref);
@@ -484,7 +479,7 @@ void CardTableEffects::fireVolcano(CardRef ref)
                                      [this, at]
                                      {
                                          playSound("card_volcano_explode");
-                                         playLayoutEffect("twostoryOnto_refr_every.csb", at, 0, 35);
+                                         playEffect("twostoryOnto_refr_every.csb", at, 0, 35);
                                      }),
                                  eng::hide(), eng::delay(0.5f),
                                  eng::callFunc(
@@ -571,7 +566,7 @@ void CardTableEffects::fireSweep(CardRef ref)
                                              table_->hud()->advanceStreak(kind);
                                          playSound("twostoryOnto_tra_blue");
                                          playSound("twostoryOnto_fin_nut");
-                                         playLayoutEffect(getTableString(3251), {0.0f, 0.0f}, 0, 20);
+                                         playEffect(getTableString(3251), {0.0f, 0.0f}, 0, 20);
                                          releaseNode(target);
                                          if (last)
                                          {
@@ -644,7 +639,7 @@ void CardTableEffects::fireTimedBlast(CardRef ref)
                                  eng::callOnNode(
                                      [this, at, n](eng::Node* c)
                                      {
-                                         playLayoutEffect("twostoryOnto_comp_framework.csb", at, n + 101, 90);
+                                         playEffect("twostoryOnto_comp_framework.csb", at, n + 101, 90);
                                          c->setLocalZ(100);
                                      }),
                                  eng::delay(0.5f), eng::rotateBy(0.125f, -15.0f), eng::rotateBy(0.25f, 30.0f),
@@ -762,7 +757,7 @@ void CardTableEffects::keyCardBonus(CardRef ref)
     if (model().card(ref).keyCard)
         flyKeyToHud(ref, card->position());
     card->flyAway();
-    addBonusStockCards();
+    cardsToStock();
     addTimerNode()->runAction(eng::seq(eng::delay(0.5f),
                                        eng::callFunc(
                                            [this, ref]
@@ -774,7 +769,7 @@ void CardTableEffects::keyCardBonus(CardRef ref)
                                        eng::delay(3.0f), eng::callFunc([this] { checkCleared(); }), eng::removeSelf()));
 }
 
-void CardTableEffects::addBonusStockCards()
+void CardTableEffects::cardsToStock()
 {
     lock();
     const int count = eng::random::range(3, 4);
@@ -876,7 +871,7 @@ void CardTableEffects::addBonusStockCards()
 CardRef CardTableEffects::insertStockCard(int index, int kind)
 {
     const CardRef ref = model().insertIntoStock(index, kind);
-    CardNode* card = makeNode(ref);
+    CardNode* card = table_->createBoss(ref);
     if (card == nullptr)
         return kNoCard;
     card->show(ShowType::InStock);
@@ -977,7 +972,7 @@ void CardTableEffects::tickRobotCards()
                     if (!card)
                         return;
                     const eng::Vec2 p = card->position();
-                    playLayoutEffect("twostoryOnto_refr_theunitedstates.csb", p, 0, 32);
+                    playEffect("twostoryOnto_refr_theunitedstates.csb", p, 0, 32);
                     card->stopAllActions();
                     card->runAction(eng::seq(eng::jumpTo(1.5f, {p.x, p.y - 300.0f}, 250.0f, 1), eng::removeSelf()));
                     table_->layStockCards(0.33333f);
@@ -1214,7 +1209,7 @@ void CardTableEffects::changeCardToWild(CardRef played, const TableCard& before)
                                        CardNode* old = nodeOf(target);
                                        if (old != nullptr && model().onTable(target))
                                        {
-                                           playLayoutEffect("twostoryOnto_refr_fishing.csb", old->position(), 101, 40);
+                                           playEffect("twostoryOnto_refr_fishing.csb", old->position(), 101, 40);
                                            const eng::Vec2 at = old->position();
                                            const int z = old->localZ();
                                            const float rotation = old->rotation();
@@ -1222,7 +1217,7 @@ void CardTableEffects::changeCardToWild(CardRef played, const TableCard& before)
                                            d.b = 0;
                                            d.t = 5;
                                            removeNode(target);
-                                           if (CardNode* wild = makeNode(target))
+                                           if (CardNode* wild = table_->createBoss(target))
                                            {
                                                wild->setPosition(at);
                                                wild->setLocalZ(z);
@@ -1362,7 +1357,7 @@ void CardTableEffects::flyKeyToHud(CardRef played, eng::Vec2 from)
 {
     (void)played;
     playSound("twostoryOnto_clo_dialog");
-    eng::Node* key = playLayoutEffect("twostoryOnto_fram_scary.csb", from, 0, 131);
+    eng::Node* key = playEffect("twostoryOnto_fram_scary.csb", from, 0, 131);
     eng::Node* flight = key != nullptr ? key : addTimerNode();
     flight->runAction(eng::seq(eng::delay(1.6333333f), eng::callOnNode([](eng::Node* k) { k->setLocalZ(101); }),
                                eng::spawn(eng::ease(eng::moveTo(0.5f, kKeyCounter), eng::Easing::SineOut),
@@ -1390,7 +1385,7 @@ void CardTableEffects::clearCardStep(CardRef ref)
     playLayoutFrames(effect, 0, 70);
     card->setTouchOn(false);
     playSound("twostoryOnto_tof_integer");
-    effect->runAction(eng::seq(eng::delay(0.5833333f), eng::callFunc([this] { useClearCardBooster(); }),
+    effect->runAction(eng::seq(eng::delay(0.5833333f), eng::callFunc([this] { useRemoveThreeBooster(); }),
                                eng::delay(0.5f),
                                eng::callFunc(
                                    [this, ref]
@@ -1402,7 +1397,7 @@ void CardTableEffects::clearCardStep(CardRef ref)
                                eng::delay(0.5833333f), eng::removeSelf()));
 }
 
-float CardTableEffects::useClearCardBooster()
+float CardTableEffects::useRemoveThreeBooster()
 {
     if (model().removeThreeCharges <= 0)
         return 0.0f;
@@ -1426,7 +1421,7 @@ float CardTableEffects::useClearCardBooster()
     return 2.3f;
 }
 
-float CardTableEffects::useWildBooster(float delay)
+float CardTableEffects::useWildOnTableBooster(float delay)
 {
     addTimerNode()->runAction(eng::seq(
         eng::delay(delay),
@@ -1479,7 +1474,7 @@ float CardTableEffects::useWildBooster(float delay)
                                                  const float r = old->rotation();
                                                  model().card(target).data.t = 5;
                                                  removeNode(target);
-                                                 if (CardNode* placed = makeNode(target))
+                                                 if (CardNode* placed = table_->createBoss(target))
                                                  {
                                                      placed->setLocalZ(z);
                                                      placed->setPosition(at);
@@ -1493,7 +1488,7 @@ float CardTableEffects::useWildBooster(float delay)
     return 2.06f;
 }
 
-float CardTableEffects::useDiceBooster(float delay)
+float CardTableEffects::useAddCardsBooster(float delay)
 {
     CardData record;
     record.t = 7;
@@ -1542,7 +1537,7 @@ void CardTableEffects::payOutBoosterDice(CardNode* dice, int left)
                              eng::removeSelf()));
 }
 
-float CardTableEffects::useColourCardsBooster(float delay)
+float CardTableEffects::useTwoJokersBooster(float delay)
 {
     addTimerNode()->runAction(eng::seq(
         eng::delay(delay),
@@ -1615,7 +1610,7 @@ bool CardTableEffects::useWildCardBooster(eng::Vec2 from)
     table_->setLocalZ(3);
     playSound("twostoryOnto_sur_widely");
     const CardRef ref = model().addWildToWaste();
-    CardNode* wild = makeNode(ref);
+    CardNode* wild = table_->createBoss(ref);
     if (wild == nullptr)
         return true;
     model().card(ref).moving = true;
@@ -1646,15 +1641,15 @@ float CardTableEffects::runStartBoosters(const std::array<bool, 4>& chosen, cons
 {
     float d = 0.0f;
     if (chosen[2])
-        d = useDiceBooster(0.0f);
+        d = useAddCardsBooster(0.0f);
     if (chosen[1])
     {
-        useWildBooster(d);
+        useWildOnTableBooster(d);
         d += 2.06f;
     }
     if (chosen[3])
     {
-        useColourCardsBooster(d);
+        useTwoJokersBooster(d);
         d += 1.5f;
     }
     const bool clear = chosen[0];
@@ -1665,7 +1660,7 @@ float CardTableEffects::runStartBoosters(const std::array<bool, 4>& chosen, cons
                                                if (clear)
                                                {
                                                    model().removeThreeCharges = 3;
-                                                   useClearCardBooster();
+                                                   useRemoveThreeBooster();
                                                }
                                                else if (videoStep)
                                                    videoStep();

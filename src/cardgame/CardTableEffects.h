@@ -55,7 +55,7 @@ public:
     /// Kind 10 uncovered or tapped: its fly-off, the key flight and the bonus stock cards.
     void keyCardBonus(CardRef ref);
     /// Three or four new stock cards (the fourth a wild card) fly into the stock.
-    void addBonusStockCards();
+    void cardsToStock();
     /// A mirror card copies the open card; false (nothing done) when the open card is no normal
     /// card of value 0..12 or the card is no mirror.
     bool copyWasteToMirror(CardRef ref);
@@ -79,18 +79,18 @@ public:
     // --- Payouts ---------------------------------------------------------------------------------
     /// One stock card for one unit of an add or dice card's count, then the next unit, and the
     /// card's fading end after the last one.
-    void payOutAddCard(CardRef ref);
+    void addStockCardsFromCard(CardRef ref);
 
     // --- Boosters ------------------------------------------------------------------------------
-    /// The clear-card booster (item 3): one plain free card per use left in removeThreeCharges,
+    /// The remove-three booster (item 3): one plain free card per use left in removeThreeCharges,
     /// one after another; 2.3 s, or 0 when no use is left.
-    float useClearCardBooster();
+    float useRemoveThreeBooster();
     /// The wild booster (item 4): a wild card takes the place of a plain free card; 2.06 s.
-    float useWildBooster(float delay);
-    /// The dice booster (item 5): a dice card pays 1..6 stock cards; 2.15 + 0.5 × count + 0.75 s.
-    float useDiceBooster(float delay);
-    /// The colour cards booster (item 6): a kind-24 and a kind-25 card into the stock; 1.5 s.
-    float useColourCardsBooster(float delay);
+    float useWildOnTableBooster(float delay);
+    /// The add-cards booster (item 5): a dice card pays 1..6 stock cards; 2.15 + 0.5 × count + 0.75 s.
+    float useAddCardsBooster(float delay);
+    /// The two-jokers booster (item 6): a kind-24 and a kind-25 card into the stock; 1.5 s.
+    float useTwoJokersBooster(float delay);
     /// The in-level wild card from the world position `from` onto the waste; false when the
     /// table cannot take one now (locked, won, or the open card still in flight).
     bool useWildCardBooster(eng::Vec2 from);
@@ -108,7 +108,7 @@ public:
     eng::Node* addTimerNode();
     /// Adds the layout at the position and drawing order, plays its timeline from frame 0 to
     /// `frames` once and removes it after frames / 60 s. Null when the layout cannot be made.
-    eng::Node* playLayoutEffect(std::string_view layout, eng::Vec2 position, int zOrder, int frames);
+    eng::Node* playEffect(std::string_view layout, eng::Vec2 position, int zOrder, int frames);
 
     /// Input locks held by running effects.
     int locks() const { return locks_; }
@@ -137,8 +137,6 @@ private:
     std::vector<CardRef> shuffledNormalCards(bool withoutIce) const;
     void startShake();
     void endShake();
-    /// A new card node for a record that has none yet; kNoCard on failure.
-    CardNode* makeNode(CardRef ref);
     /// Inserts a new stock card of the kind at index and builds its node.
     CardRef insertStockCard(int index, int kind);
     void finishPayout(CardRef ref);

@@ -299,7 +299,7 @@ const TokenRow kTokenRows[] = {
 
 } // namespace
 
-void CardTableModel::placeEventTokens(bool farmTaskActive)
+void CardTableModel::placeCardRewards(bool farmTaskActive)
 {
     for (const TokenRow& row : kTokenRows)
     {
@@ -739,7 +739,7 @@ TapAction CardTableModel::classifyTap(CardRef ref) const
     }
 }
 
-CardRef CardTableModel::findPlayableCard()
+CardRef CardTableModel::findRemovableCard()
 {
     missed_.clear();
     for (CardRef ref : table_)
@@ -810,7 +810,7 @@ std::vector<CardRef> CardTableModel::tickBombsAndRanks()
     return exploded;
 }
 
-std::vector<CardRef> CardTableModel::uncoverAfterRemoval(CardRef ref)
+std::vector<CardRef> CardTableModel::uncoverCards(CardRef ref)
 {
     std::vector<CardRef> freed;
     const int id = card(ref).data.id;
@@ -854,7 +854,7 @@ std::vector<CardRef> CardTableModel::takeOffTable(CardRef ref)
     card(ref).removed = true;
     if (card(ref).keyCard && keyCards_ > 0)
         --keyCards_;
-    return uncoverAfterRemoval(ref);
+    return uncoverCards(ref);
 }
 
 std::vector<CardRef> CardTableModel::restoreCovers(CardRef ref)
@@ -890,7 +890,7 @@ CardTableModel::PlayResult CardTableModel::playToWaste(CardRef ref)
     played.moveKind = MoveKind::Table;
     waste_.push_back(ref);
     removeFromList(table_, ref);
-    result.uncovered = uncoverAfterRemoval(ref);
+    result.uncovered = uncoverCards(ref);
 
     // Every table play is a move of this attempt, paid or not: quitting after it is a loss.
     hasPlayed_ = true;
@@ -933,7 +933,7 @@ CardTableModel::DrawResult CardTableModel::drawFromStock(bool initial)
         return result;
     if (!waste_.empty())
     {
-        findPlayableCard();
+        findRemovableCard();
         result.shaken = shakeList();
     }
     if (!initial)

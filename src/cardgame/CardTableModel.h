@@ -118,7 +118,7 @@ public:
     /// A new face-down normal stock card at a random index 0..size - 1 (0 with an empty stock).
     CardRef addOneStockCard();
     /// Places the farm tokens while the farm's factory task is set up.
-    void placeEventTokens(bool farmTaskActive);
+    void placeCardRewards(bool farmTaskActive);
     /// After the deal: every free table card turns face up; a card without a face gets a random one.
     std::vector<CardRef> turnUpFreeCards();
 
@@ -152,7 +152,7 @@ public:
     /// The tap dispatch: what a tap on the card asks for (nothing changes).
     TapAction classifyTap(CardRef ref) const;
     /// Refills missedCards() and returns the card to hint at (the first on level 1, else the last).
-    CardRef findPlayableCard();
+    CardRef findRemovableCard();
     const std::vector<CardRef>& missedCards() const { return missed_; }
     bool hasPlayableCard() const;
     /// The cards shaken when the player draws: missedCards, then each free kind-21 card once for
@@ -222,7 +222,7 @@ public:
     std::vector<CardRef> takeOffTable(CardRef ref);
     /// Removes the id of the card from every live cover list; the cards left free are dealt a
     /// value when they have none and turn face up. Returns them.
-    std::vector<CardRef> uncoverAfterRemoval(CardRef ref);
+    std::vector<CardRef> uncoverCards(CardRef ref);
     /// Puts the card's id back into the cover lists that held it; returns the cards turned down.
     std::vector<CardRef> restoreCovers(CardRef ref);
     /// Takes the top stock card away for good (the robot's grab); kNoCard with an empty stock.

@@ -74,7 +74,7 @@ bool LayerCardTable::init()
         return true;
     }
     restart();
-    startAttempt();
+    countAttempt();
     scheduleUpdate();
     eng::Notifications::instance().addObserver(this, "restart_game", [this] { onRestartGame(); });
     if (adsAllowedByLevel())
@@ -107,14 +107,14 @@ void LayerCardTable::restart()
     CardTableEffects::cancelOn(*this);
     removeAllChildren();
     nodes_.clear();
-    hintFinger_ = nullptr;
+    tapHint_ = nullptr;
     model_.restart();
-    model_.placeEventTokens(FarmMapLayer::checkFactoryTask());
+    model_.placeCardRewards(FarmMapLayer::checkFactoryTask());
     dealTable();
     addCardsToStock(static_cast<int>(model_.stockCards().size()), 0.5f);
 }
 
-void LayerCardTable::startAttempt()
+void LayerCardTable::countAttempt()
 {
     // The suit biases of this attempt: a running comeback quest and the free bottle's suit.
     CardTableModel::SuitRules rules;
@@ -143,16 +143,16 @@ void LayerCardTable::startAttempt()
 void LayerCardTable::onRestartGame()
 {
     restart();
-    startAttempt();
+    countAttempt();
     if (hud_ != nullptr)
     {
         hud_->reset();
         hud_->showKeyCount(model_.keyCards() > 0, model_.keyCards());
     }
-    hideHintFinger();
+    hideTapHint();
 }
 
-CardNode* LayerCardTable::createCardNode(CardRef ref)
+CardNode* LayerCardTable::createBoss(CardRef ref)
 {
     // The record's kind picks the node class; the class writes its fixed kind into the record.
     CardNode* node = CardNodeFactory::create(model_.card(ref).data);
@@ -171,7 +171,7 @@ void LayerCardTable::dealTable()
     float longest = 0.0f;
     for (CardRef ref : model_.tableCards())
     {
-        CardNode* node = createCardNode(ref);
+        CardNode* node = createBoss(ref);
         if (node == nullptr)
             continue;
         const CardData& d = model_.card(ref).data;
@@ -253,7 +253,7 @@ void LayerCardTable::addCardsToStock(int count, float delay)
     for (int n = 0; n < made; ++n)
     {
         const size_t slot = fresh[static_cast<size_t>(n)];
-        CardNode* node = createCardNode(stock[slot]);
+        CardNode* node = createBoss(stock[slot]);
         if (node == nullptr)
             continue;
         node->show(ShowType::InStock);
@@ -279,7 +279,7 @@ void LayerCardTable::addOneStockCard()
     if (hud_ != nullptr && model_.stockCards().empty())
         hud_->showStockEmptyButtons(false);
     const CardRef ref = model_.addOneStockCard();
-    CardNode* card = createCardNode(ref);
+    CardNode* card = createBoss(ref);
     if (card == nullptr)
         return;
     card->show(ShowType::InStock);
@@ -363,7 +363,7 @@ void LayerCardTable::onCardTapped(CardNode* card)
 void LayerCardTable::playTableCard(CardNode* card)
 {
     const CardRef ref = card->ref();
-    hideHintFinger();
+    hideTapHint();
     const int kind = model_.card(ref).data.t;
     const TableCard before = model_.card(ref);
     const auto result = model_.playToWaste(ref);
@@ -419,7 +419,7 @@ void LayerCardTable::drawFromStock(bool initial)
     if (model_.stockCards().empty())
         return;
     playSound("twostoryOnto_rai_screen");
-    hideHintFinger();
+    hideTapHint();
     if (hud_ != nullptr)
         hud_->resetStreak();
     const auto result = model_.drawFromStock(initial);
@@ -465,7 +465,7 @@ void LayerCardTable::landStockDraw(CardRef ref)
     if (result.initial)
     {
         if (level_ == 2)
-            showHintFinger();
+            showTapHint();
         auto* guide = parent() != nullptr
                           ? dynamic_cast<TutorialGuideLayer*>(parent()->childByName("TutorialGuideLayer"))
                           : nullptr;
@@ -612,7 +612,7 @@ void LayerCardTable::undo()
     const auto result = model_.undo();
     if (!result.undone)
         return;
-    hideHintFinger();
+    hideTapHint();
     CardNode* card = nodeOf(result.card);
     const CardRef ref = result.card;
     if (result.kind == MoveKind::Table)
@@ -716,7 +716,7 @@ void LayerCardTable::collapseStockForWin()
     LayerAdventurePass::reportTask(AdventurePassType::StockLeft, payout.cards);
     if (payout.cards == 0)
     {
-        checkPiggyBankThenWin();
+        checkPiggyBank();
         return;
     }
     const auto& stock = model_.stockCards();
@@ -751,13 +751,13 @@ void LayerCardTable::collapseStockForWin()
                                          if (last)
                                          {
                                              playSound("twostoryOnto_dum_traveling");
-                                             checkPiggyBankThenWin();
+                                             checkPiggyBank();
                                          }
                                      })));
     }
 }
 
-void LayerCardTable::checkPiggyBankThenWin()
+void LayerCardTable::checkPiggyBank()
 {
     // A running piggy that can still take coins gets its deposit first; its popup then opens the
     // won screen.
@@ -804,20 +804,20 @@ void LayerCardTable::showWinAccount()
 void LayerCardTable::update(float dt)
 {
     if (model_.update(dt))
-        showHintFinger();
+        showTapHint();
 }
 
-void LayerCardTable::showHintFinger()
+void LayerCardTable::showTapHint()
 {
     if (level_ > 4 || model_.tableCards().empty())
         return;
-    CardRef target = model_.findPlayableCard();
+    CardRef target = model_.findRemovableCard();
     if (target == kNoCard && !model_.stockCards().empty())
         target = model_.stockCards().front();
     CardNode* node = nodeOf(target);
     if (node == nullptr)
         return;
-    if (hintFinger_ == nullptr)
+    if (tapHint_ == nullptr)
     {
         // Made once and reused until the table is laid out again.
         eng::Skeleton* finger = eng::Skeleton::create("ear_rule/ear_blank/dq_doily_beenies.skel",
@@ -827,15 +827,15 @@ void LayerCardTable::showHintFinger()
         finger->setAnimation(0, "animation", true);
         finger->setScale(0.8f);
         addChild(finger, 99, getTableString(3248));
-        hintFinger_ = finger;
+        tapHint_ = finger;
     }
-    hintFinger_->setPosition(node->position() + eng::Vec2{0.0f, 70.0f});
-    hintFinger_->setVisible(true);
+    tapHint_->setPosition(node->position() + eng::Vec2{0.0f, 70.0f});
+    tapHint_->setVisible(true);
 }
 
-void LayerCardTable::hideHintFinger()
+void LayerCardTable::hideTapHint()
 {
     model_.resetIdle();
-    if (hintFinger_ != nullptr)
-        hintFinger_->setVisible(false);
+    if (tapHint_ != nullptr)
+        tapHint_->setVisible(false);
 }

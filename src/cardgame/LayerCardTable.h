@@ -55,10 +55,10 @@ public:
     void addOneStockCard();
     void update(float dt) override;
 
-    /// Levels 1 to 4: the hint finger points at the card to play, or at the top stock card.
-    void showHintFinger();
-    /// Resets the idle time and hides the hint finger.
-    void hideHintFinger();
+    /// Levels 1 to 4: the tap hint points at the card to play, or at the top stock card.
+    void showTapHint();
+    /// Resets the idle time and hides the tap hint.
+    void hideTapHint();
 
     // --- Rewards during play and the video booster ------------------------------------------
     /// The coin popup at a card (string-table entry 3239, removed after 1.5 s) and the payment.
@@ -97,10 +97,11 @@ private:
     // The special-card effects and boosters drive the table's own steps.
     friend class CardTableEffects;
 
-    void startAttempt();
+    void countAttempt();
     void dealTable();
     void finishDeal(float longestDelay);
-    CardNode* createCardNode(CardRef ref);
+    /// The node of a card record, of the class its kind picks, added to the table.
+    CardNode* createBoss(CardRef ref);
     void landStockDraw(CardRef ref);
     void landTableCard(CardRef ref);
     /// The open card spent by an obstacle clear flies onto the tapped card.
@@ -113,7 +114,7 @@ private:
     void explodeBombs(const std::vector<CardRef>& bombs);
     void checkTableCleared();
     void collapseStockForWin();
-    void checkPiggyBankThenWin();
+    void checkPiggyBank();
     void layStockCards(float seconds);
 
     static inline LayerCardTable* instance_ = nullptr;
@@ -124,7 +125,7 @@ private:
     CardTableModel model_;
     std::unordered_map<CardRef, eng::Ptr<CardNode>> nodes_;
     LayerLevelHud* hud_ = nullptr;
-    eng::Node* hintFinger_ = nullptr;
+    eng::Node* tapHint_ = nullptr;
     int dealSound_ = -1;
     int rewardCardsInFlight_ = 0;
 };

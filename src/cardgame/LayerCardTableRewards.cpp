@@ -115,7 +115,7 @@ void LayerCardTable::insertRewardCardsIntoStock(int count, bool wild, eng::Vec2 
         // Behind the top card whenever there is one.
         const int index = size == 0 ? 0 : eng::random::range(1, size);
         const CardRef ref = model_.insertIntoStock(index, wild ? 5 : 0);
-        CardNode* node = createCardNode(ref);
+        CardNode* node = createBoss(ref);
         if (node == nullptr)
             continue;
         node->show(ShowType::InStock);
@@ -155,7 +155,8 @@ void LayerCardTable::insertRewardCardsIntoStock(int count, bool wild, eng::Vec2 
                                          const auto& cards = model_.stockCards();
                                          const auto it = std::find(cards.begin(), cards.end(), ref);
                                          if (CardNode* card = nodeOf(ref); card != nullptr && it != cards.end())
-                                             card->setPosition(model_.stockPosition(static_cast<int>(it - cards.begin())));
+                                             card->setPosition(
+                                                 model_.stockPosition(static_cast<int>(it - cards.begin())));
                                          if (last)
                                              setLocalZ(1);
                                      })));
@@ -190,20 +191,20 @@ bool LayerCardTable::useWildCardBooster(eng::Vec2 from)
 
 float LayerCardTable::useRemoveThreeBooster()
 {
-    return CardTableEffects::of(*this).useClearCardBooster();
+    return CardTableEffects::of(*this).useRemoveThreeBooster();
 }
 
 float LayerCardTable::useAddCardsBooster(float delay)
 {
-    return CardTableEffects::of(*this).useDiceBooster(delay);
+    return CardTableEffects::of(*this).useAddCardsBooster(delay);
 }
 
 void LayerCardTable::useWildOnTableBooster(float delay)
 {
-    CardTableEffects::of(*this).useWildBooster(delay);
+    CardTableEffects::of(*this).useWildOnTableBooster(delay);
 }
 
 void LayerCardTable::useTwoJokersBooster(float delay)
 {
-    CardTableEffects::of(*this).useColourCardsBooster(delay);
+    CardTableEffects::of(*this).useTwoJokersBooster(delay);
 }

@@ -125,7 +125,7 @@ int TutorialGuideLayer::offerFirstMoveGuide()
     {
     case 1:
     {
-        const CardRef playable = model.findPlayableCard();
+        const CardRef playable = model.findRemovableCard();
         return playable == kNoCard ? 0 : tryShowLevel1Guide(cardTable_->nodeOf(playable));
     }
     case 23:

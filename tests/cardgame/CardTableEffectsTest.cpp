@@ -638,7 +638,7 @@ TEST_F(CardTableEffectsTest, ATableWithEveryKindAndEveryBoosterPlaysToItsEnd)
         if (next == kNoCard)
         {
             // A playable card, one that feeds the bottle first.
-            next = model().findPlayableCard();
+            next = model().findRemovableCard();
             auto* bottle = dynamic_cast<CardNodeBottle*>(table_->nodeOf(refOf(9)));
             for (CardRef ref : model().missedCards())
                 if (bottle != nullptr && model().onTable(refOf(9)) &&
@@ -710,7 +710,7 @@ TEST_F(CardTableEffectsTest, EffectsWithoutATargetDoNothingAndLeaveInputFree)
     EXPECT_EQ(model().card(refOf(2)).data.h, 1);
     expectSettled();
     model().removeThreeCharges = 2;
-    EXPECT_FLOAT_EQ(effects().useClearCardBooster(), 2.3f);
+    EXPECT_FLOAT_EQ(effects().useRemoveThreeBooster(), 2.3f);
     EXPECT_EQ(model().removeThreeCharges, 2);
     settle();
     EXPECT_TRUE(onTable(2));
@@ -720,11 +720,11 @@ TEST_F(CardTableEffectsTest, BoosterDurations)
 {
     layOut({at(1, 0, 3, -300, 200)});
     model().removeThreeCharges = 0;
-    EXPECT_FLOAT_EQ(effects().useClearCardBooster(), 0.0f);
-    EXPECT_FLOAT_EQ(effects().useWildBooster(0.0f), 2.06f);
-    EXPECT_FLOAT_EQ(effects().useColourCardsBooster(0.0f), 1.5f);
+    EXPECT_FLOAT_EQ(effects().useRemoveThreeBooster(), 0.0f);
+    EXPECT_FLOAT_EQ(effects().useWildOnTableBooster(0.0f), 2.06f);
+    EXPECT_FLOAT_EQ(effects().useTwoJokersBooster(0.0f), 1.5f);
     const int stock = stockSize();
-    const float dice = effects().useDiceBooster(0.0f);
+    const float dice = effects().useAddCardsBooster(0.0f);
     const int count = static_cast<int>((dice - 2.15f - 0.75f) / 0.5f + 0.5f);
     EXPECT_GE(count, 1);
     EXPECT_LE(count, 6);

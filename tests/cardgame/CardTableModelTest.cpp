@@ -381,7 +381,7 @@ TEST_F(CardTableModelTest, TapDispatchBySpecialKind)
     model_->card(byId(6)).data.t = 22;
     EXPECT_EQ(model_->classifyTap(byId(4)), TapAction::HitMole);
     // Kind 23 is offered by the hint; kind 21 is shaken once per free mole.
-    EXPECT_EQ(model_->findPlayableCard(), byId(5));
+    EXPECT_EQ(model_->findRemovableCard(), byId(5));
     EXPECT_EQ(model_->shakeList(), (std::vector<CardRef>{byId(5), byId(4)}));
 }
 
@@ -692,7 +692,7 @@ TEST_F(CardTableModelTest, RandomPoolFillsOnHalfTheFramesAndFallsBack)
     EXPECT_EQ(table.popRandom(), top);
 }
 
-TEST_F(CardTableModelTest, HintFingerAfterFiveIdleSecondsOnEarlyLevels)
+TEST_F(CardTableModelTest, TapHintAfterFiveIdleSecondsOnEarlyLevels)
 {
     for (int levelNumber : {4, 5})
     {
@@ -728,10 +728,10 @@ TEST_F(CardTableModelTest, FarmTokensAddUpToTwenty)
     for (int id = 1; id <= 10; ++id)
         cards.push_back(card(id, {}, 3, 0));
     start(level(cards));
-    model_->placeEventTokens(false);
+    model_->placeCardRewards(false);
     for (CardRef ref : model_->tableCards())
         EXPECT_EQ(model_->card(ref).tokens.farm, 0);
-    model_->placeEventTokens(true);
+    model_->placeCardRewards(true);
     int total = 0, carriers = 0;
     for (CardRef ref : model_->tableCards())
     {
@@ -759,7 +759,7 @@ TEST_F(CardTableModelTest, JollySantaTokensMarkOneCardWhileTheEventRuns)
         return n;
     };
     start(level(cards));
-    model_->placeEventTokens(false);
+    model_->placeCardRewards(false);
     EXPECT_EQ(carriers(), 0); // not running
     EventScheduler::setEventEndTime(EActivitiesType::JollySanta, getGameTime() + 1000);
     int marked = 0;
@@ -767,7 +767,7 @@ TEST_F(CardTableModelTest, JollySantaTokensMarkOneCardWhileTheEventRuns)
     {
         eng::random::seed(seed);
         start(level(cards));
-        model_->placeEventTokens(false);
+        model_->placeCardRewards(false);
         const int n = carriers();
         EXPECT_LE(n, 1); // a quota of one; a drawn 0 leaves the card unmarked
         marked += n;
@@ -793,7 +793,7 @@ TEST_F(CardTableModelTest, SnowmanRiderTokensMarkUpToFiveCardsWhileTheEventRuns)
         return n;
     };
     start(level(cards));
-    model_->placeEventTokens(false);
+    model_->placeCardRewards(false);
     EXPECT_EQ(carriers(), 0); // not running
     EventScheduler::setEventEndTime(EActivitiesType::SnowmanRider, getGameTime() + 1000);
     int marked = 0;
@@ -801,7 +801,7 @@ TEST_F(CardTableModelTest, SnowmanRiderTokensMarkUpToFiveCardsWhileTheEventRuns)
     {
         eng::random::seed(seed);
         start(level(cards));
-        model_->placeEventTokens(false);
+        model_->placeCardRewards(false);
         const int n = carriers();
         EXPECT_LE(n, 5); // a quota of five; a drawn 0 leaves the card unmarked
         marked += n;
@@ -809,7 +809,6 @@ TEST_F(CardTableModelTest, SnowmanRiderTokensMarkUpToFiveCardsWhileTheEventRuns)
     EXPECT_GT(marked, 20);
     EventScheduler::unloadEventConfigs();
 }
-
 
 TEST_F(CardTableModelTest, OpenBoxTokensMarkAtMostTwoCardsWithTheNextBoxsCost)
 {
@@ -824,7 +823,7 @@ TEST_F(CardTableModelTest, OpenBoxTokensMarkAtMostTwoCardsWithTheNextBoxsCost)
     {
         eng::random::seed(seed);
         start(level(cards));
-        model_->placeEventTokens(false);
+        model_->placeCardRewards(false);
         int n = 0;
         for (CardRef ref : model_->tableCards())
         {
@@ -853,7 +852,7 @@ TEST_F(CardTableModelTest, TreasureExpressTokensMarkAtMostFiveCardsWhileTheSaleR
     {
         eng::random::seed(seed);
         start(level(cards));
-        model_->placeEventTokens(false);
+        model_->placeCardRewards(false);
         int n = 0;
         for (CardRef ref : model_->tableCards())
         {
@@ -879,7 +878,7 @@ TEST_F(CardTableModelTest, EggSmashTokensMarkAtMostFiveCardsWhileTheEventRuns)
     {
         eng::random::seed(seed);
         start(level(cards));
-        model_->placeEventTokens(false);
+        model_->placeCardRewards(false);
         int n = 0;
         for (CardRef ref : model_->tableCards())
         {

@@ -58,7 +58,7 @@ protected:
     bool playOneMove()
     {
         CardTableModel& model = table_->model();
-        const CardRef card = model.findPlayableCard();
+        const CardRef card = model.findRemovableCard();
         if (card != kNoCard)
             tapCard(card);
         else if (!model.stockCards().empty())
@@ -217,7 +217,7 @@ TEST(LayerGameScreen, BackgroundChangesEverySevenLevels)
 
 } // namespace
 
-TEST_F(LayerCardTableTest, TheHintFingerPointsAfterFiveIdleSecondsOnEarlyLevelsOnly)
+TEST_F(LayerCardTableTest, TheTapHintPointsAfterFiveIdleSecondsOnEarlyLevelsOnly)
 {
     for (int n : {3, 5})
     {
@@ -240,7 +240,7 @@ TEST_F(LayerCardTableTest, TheHintFingerPointsAfterFiveIdleSecondsOnEarlyLevelsO
         EXPECT_TRUE(finger->isVisible());
         // 70 above the card to play, or the top stock card when there is none.
         CardTableModel& model = table_->model();
-        CardRef target = model.findPlayableCard();
+        CardRef target = model.findRemovableCard();
         if (target == kNoCard)
             target = model.stockCards().front();
         const CardNode* card = table_->nodeOf(target);

@@ -255,7 +255,7 @@ TEST_F(AdventurePassTest, ThePlayedCardsAndTheStockLeftFeedThePendingProgress)
             stepSeconds(0.5);
             continue;
         }
-        const CardRef card = model.findPlayableCard();
+        const CardRef card = model.findRemovableCard();
         if (card != kNoCard)
         {
             const int kind = model.card(card).data.t;
