@@ -1,8 +1,9 @@
-// Level files: the read and parse of one level file with the table set-up, the parse alone, and a
-// bare cJSON parse of the same bytes beside them; and one frame of the level scene while a full
+// Level files: the read and parse of one level file with the table set-up, the parse alone beside
+// a bare cJSON parse of the same bytes (its ratio in the counter vs_bare) and that bare parse; and one frame of the level scene while a full
 // deal of three tables' worth of cards flies in, against the 16.67 ms frame budget. Reads the
 // build's level files (bench::resourceRoot).
 
+#include "bench/BareRatio.h"
 #include "bench/BenchGame.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -75,35 +76,45 @@ void BM_LevelLoad(benchmark::State& state)
 }
 BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMicrosecond);
 
-/// The game's reader on bytes already in memory: the checked parse into a level.
+/// cJSON alone on the level's bytes: the bare library's share of the reader.
+void bareJsonParse(const std::vector<uint8_t>& bytes)
+{
+    cJSON* json = cJSON_ParseWithLength(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    benchmark::DoNotOptimize(json);
+    cJSON_Delete(json);
+}
+
+/// The game's reader on bytes already in memory: the checked parse into a level, beside the bare
+/// cJSON parse of the same bytes (counter vs_bare).
 void BM_LevelParse(benchmark::State& state)
 {
     if (!useLevelFiles(state))
         return;
     const std::vector<uint8_t> bytes = unscrambledLevel();
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    bench::BareRatio ratio(state);
     for (auto _ : state)
     {
-        LevelFile level;
-        std::string error;
-        benchmark::DoNotOptimize(level_file::parse(text, level, error));
+        ratio.work(
+            [&]
+            {
+                LevelFile level;
+                std::string error;
+                benchmark::DoNotOptimize(level_file::parse(text, level, error));
+            });
+        ratio.bare([&] { bareJsonParse(bytes); });
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_LevelParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelParse)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-/// cJSON alone on the same bytes, for the reader's own share.
 void BM_LevelBareJsonParse(benchmark::State& state)
 {
     if (!useLevelFiles(state))
         return;
     const std::vector<uint8_t> bytes = unscrambledLevel();
     for (auto _ : state)
-    {
-        cJSON* json = cJSON_ParseWithLength(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        benchmark::DoNotOptimize(json);
-        cJSON_Delete(json);
-    }
+        bareJsonParse(bytes);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_LevelBareJsonParse)->Unit(benchmark::kMicrosecond);

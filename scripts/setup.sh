@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ clang cmake ninja-build ccache pkg-config
-  libsqlite3-dev libcjson-dev rapidjson-dev libbox2d-dev libcairo2-dev fonts-dejavu-core
+  libsqlite3-dev libcjson-dev rapidjson-dev libbox2d-dev libcairo2-dev zlib1g-dev fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
 )

@@ -10,6 +10,7 @@
 #include "engine/scene/Stage.h"
 
 #include <cairo.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +34,87 @@ bool validSide(float side)
     return std::isfinite(side) && std::lround(side) >= 1 && std::lround(side) <= kMaxSide;
 }
 
-cairo_surface_t* wrap(const Image& image)
+// zlib's fastest level: a screen's picture in a few milliseconds.
+constexpr int kPngDeflateLevel = 1;
+
+bool isOpaque(const Image& image)
 {
-    // cairo only reads the pixels when it writes a PNG.
-    return cairo_image_surface_create_for_data(const_cast<uint8_t*>(image.data()), CAIRO_FORMAT_ARGB32, image.width(),
-                                               image.height(), image.stride());
+    const uint8_t* p = image.data();
+    const size_t pixels = size_t(image.width()) * size_t(image.height());
+    for (size_t i = 0; i < pixels; ++i, p += 4)
+    {
+        uint32_t word;
+        std::memcpy(&word, p, 4);
+        if ((word >> 24) != 0xFF)
+            return false;
+    }
+    return true;
+}
+
+// One row of ARGB32 (native-endian words) as the PNG's RGB bytes; alpha is 255 throughout.
+void rgbRow(const uint8_t* pixels, int width, uint8_t* out)
+{
+    for (int x = 0; x < width; ++x, pixels += 4, out += 3)
+    {
+        uint32_t word;
+        std::memcpy(&word, pixels, 4);
+        out[0] = uint8_t(word >> 16);
+        out[1] = uint8_t(word >> 8);
+        out[2] = uint8_t(word);
+    }
+}
+
+// One row of ARGB32 as straight (not premultiplied) RGBA bytes, rounded as cairo rounds them.
+void rgbaRow(const uint8_t* pixels, int width, uint8_t* out)
+{
+    for (int x = 0; x < width; ++x, pixels += 4, out += 4)
+    {
+        uint32_t word;
+        std::memcpy(&word, pixels, 4);
+        const uint32_t a = word >> 24;
+        if (a == 0xFF)
+        {
+            out[0] = uint8_t(word >> 16);
+            out[1] = uint8_t(word >> 8);
+            out[2] = uint8_t(word);
+        }
+        else if (a == 0)
+            out[0] = out[1] = out[2] = 0;
+        else
+        {
+            const auto straight = [a](uint32_t c) { return uint8_t(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
+            out[0] = straight((word >> 16) & 0xFF);
+            out[1] = straight((word >> 8) & 0xFF);
+            out[2] = straight(word & 0xFF);
+        }
+        out[3] = uint8_t(a);
+    }
+}
+
+void putBigEndian(uint8_t* out, uint32_t value)
+{
+    out[0] = uint8_t(value >> 24);
+    out[1] = uint8_t(value >> 16);
+    out[2] = uint8_t(value >> 8);
+    out[3] = uint8_t(value);
+}
+
+// A PNG chunk: its length, type, data and the CRC of type and data.
+void appendChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* data, size_t size)
+{
+    uint8_t word[4];
+    putBigEndian(word, uint32_t(size));
+    out.insert(out.end(), word, word + 4);
+    const auto* typeBytes = reinterpret_cast<const uint8_t*>(type);
+    out.insert(out.end(), typeBytes, typeBytes + 4);
+    uLong crc = crc32(0, typeBytes, 4);
+    if (size > 0)
+    {
+        out.insert(out.end(), data, data + size);
+        crc = crc32(crc, data, uInt(size));
+    }
+    putBigEndian(word, uint32_t(crc));
+    out.insert(out.end(), word, word + 4);
 }
 
 uint32_t hashName(std::string_view name)
@@ -181,17 +258,54 @@ std::vector<uint8_t> encodePng(const Image& image)
     std::vector<uint8_t> bytes;
     if (image.empty())
         return bytes;
-    cairo_surface_t* surface = wrap(image);
-    const auto append = [](void* out, const unsigned char* data, unsigned int length)
+    // An opaque picture is written as RGB, one with any transparency as straight RGBA, as cairo
+    // writes them; each row is turned into PNG bytes once, Sub-filtered and deflated at zlib's
+    // fastest level: the flat areas of a screen shrink almost as much as at the default level, in a
+    // fraction of the time.
+    const bool opaque = isOpaque(image);
+    const size_t channels = opaque ? 3 : 4;
+    const size_t rowBytes = size_t(image.width()) * channels;
+
+    z_stream z{};
+    if (deflateInit2(&z, kPngDeflateLevel, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return bytes;
+    std::vector<uint8_t> idat(deflateBound(&z, uLong((rowBytes + 1) * size_t(image.height()))));
+    z.next_out = idat.data();
+    z.avail_out = uInt(idat.size());
+    std::vector<uint8_t> row(rowBytes + 1), filtered(rowBytes + 1);
+    bool ok = true;
+    for (int y = 0; y < image.height() && ok; ++y)
     {
-        auto* v = static_cast<std::vector<uint8_t>*>(out);
-        v->insert(v->end(), data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &bytes);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS)
-        bytes.clear();
+        const uint8_t* pixels = image.data() + size_t(y) * size_t(image.stride());
+        if (opaque)
+            rgbRow(pixels, image.width(), row.data() + 1);
+        else
+            rgbaRow(pixels, image.width(), row.data() + 1);
+        filtered[0] = 1; // Sub: each byte less the same channel of the pixel to its left
+        for (size_t i = 1; i <= rowBytes; ++i)
+            filtered[i] = uint8_t(row[i] - (i > channels ? row[i - channels] : 0));
+        z.next_in = filtered.data();
+        z.avail_in = uInt(filtered.size());
+        ok = deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_in == 0;
+    }
+    // The buffer holds deflate's bound for the whole input, so the stream ends in this call.
+    const bool finished = ok && deflate(&z, Z_FINISH) == Z_STREAM_END;
+    idat.resize(idat.size() - z.avail_out);
+    deflateEnd(&z);
+    if (!finished)
+        return bytes;
+
+    bytes.reserve(idat.size() + 64);
+    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    bytes.insert(bytes.end(), std::begin(kSignature), std::end(kSignature));
+    uint8_t header[13] = {};
+    putBigEndian(header, uint32_t(image.width()));
+    putBigEndian(header + 4, uint32_t(image.height()));
+    header[8] = 8;                // bits per channel
+    header[9] = opaque ? 2 : 6;   // RGB or RGBA; compression, filter and interlace methods 0
+    appendChunk(bytes, "IHDR", header, sizeof(header));
+    appendChunk(bytes, "IDAT", idat.data(), idat.size());
+    appendChunk(bytes, "IEND", nullptr, 0);
     return bytes;
 }
 

@@ -3,10 +3,13 @@
 #include <cjson/cJSON.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 
 namespace
 {
@@ -37,6 +40,98 @@ struct Path
     }
 };
 
+// The keys of a card, in the order the reader checks them.
+enum CardKey
+{
+    kKeyId,
+    kKeySpecial,
+    kKeyT,
+    kKeyX,
+    kKeyY,
+    kKeyR,
+    kKeyZ,
+    kKeyI,
+    kKeyL,
+    kKeySn,
+    kKeyB,
+    kKeyS,
+    kKeyG,
+    kKeyFl,
+    kKeySt,
+    kKeySf,
+    kKeyTi,
+    kKeyCl,
+    kKeyVar,
+    kKeyTu,
+    kKeyH,
+    kKeyW,
+    kKeyO,
+    kCardKeyCount
+};
+
+// A key of up to 8 bytes as one number, its first byte lowest, so a key is found by comparing
+// numbers instead of strings.
+constexpr uint64_t packKey(std::string_view key)
+{
+    uint64_t packed = 0;
+    for (size_t i = 0; i < key.size(); ++i)
+        packed |= uint64_t(uint8_t(key[i])) << (8 * i);
+    return packed;
+}
+
+struct CardKeyName
+{
+    const char* name;
+    uint64_t packed;
+};
+
+constexpr CardKeyName cardKeyName(const char* name)
+{
+    return {name, packKey(name)};
+}
+
+constexpr CardKeyName kCardKeys[kCardKeyCount] = {
+    cardKeyName("id"), cardKeyName("special"), cardKeyName("t"),  cardKeyName("x"),   cardKeyName("y"),
+    cardKeyName("r"),  cardKeyName("z"),       cardKeyName("i"),  cardKeyName("l"),   cardKeyName("sn"),
+    cardKeyName("b"),  cardKeyName("s"),       cardKeyName("g"),  cardKeyName("fl"),  cardKeyName("st"),
+    cardKeyName("sf"), cardKeyName("ti"),      cardKeyName("cl"), cardKeyName("var"), cardKeyName("tu"),
+    cardKeyName("h"),  cardKeyName("w"),       cardKeyName("o"),
+};
+
+/// The CardKey of a member name, -1 for any other name.
+int cardKey(const char* name)
+{
+    if (name == nullptr)
+        return -1;
+    uint64_t packed = 0;
+    for (size_t i = 0; name[i] != '\0'; ++i)
+    {
+        if (i == 8)
+            return -1; // longer than any card key
+        packed |= uint64_t(uint8_t(name[i])) << (8 * i);
+    }
+    for (int k = 0; k < kCardKeyCount; ++k)
+        if (kCardKeys[k].packed == packed)
+            return k;
+    return -1;
+}
+
+// The counters of a card: read as given, or clamped at 0 when only a positive value counts.
+struct CardField
+{
+    CardKey slot;
+    int CardData::*member;
+    bool positiveOnly;
+};
+constexpr CardField kCardFields[] = {
+    {kKeyR, &CardData::r, false},   {kKeyZ, &CardData::z, false},    {kKeyI, &CardData::i, false},
+    {kKeyL, &CardData::l, true},    {kKeySn, &CardData::sn, true},   {kKeyB, &CardData::b, true},
+    {kKeyS, &CardData::s, true},    {kKeyG, &CardData::g, true},     {kKeyFl, &CardData::fl, true},
+    {kKeySt, &CardData::st, true},  {kKeySf, &CardData::sf, true},   {kKeyTi, &CardData::ti, true},
+    {kKeyCl, &CardData::cl, true},  {kKeyVar, &CardData::var, true}, {kKeyTu, &CardData::tu, true},
+    {kKeyH, &CardData::h, true},    {kKeyW, &CardData::w, true},
+};
+
 // Reads one document; the first problem found ends the read with its key path.
 class Reader
 {
@@ -61,10 +156,9 @@ public:
         return true;
     }
 
-    /// An optional integer key: absent leaves out as it is.
-    bool optInt(const cJSON* obj, const char* key, const Path& path, int& out)
+    /// An optional integer: a null item (its key absent) leaves out as it is.
+    bool optInt(const cJSON* item, const char* key, const Path& path, int& out)
     {
-        const cJSON* item = cJSON_GetObjectItemCaseSensitive(obj, key);
         return item == nullptr || toInt(item, path.member(key), out);
     }
 
@@ -76,18 +170,18 @@ public:
         return toInt(item, path.member(key), out);
     }
 
-    /// A list of integers; absent appends nothing unless required.
-    bool list(const cJSON* obj, const char* key, const Path& path, std::vector<int>& out, bool required,
-              size_t maxLength = level_file::kMaxListLength)
+    /// A list of integers at `here`; a null item (absent) appends nothing unless required.
+    bool intList(const cJSON* item, const Path& here, std::vector<int>& out, bool required, size_t maxLength)
     {
-        const Path here = path.member(key);
-        const cJSON* item = cJSON_GetObjectItemCaseSensitive(obj, key);
         if (item == nullptr)
             return required ? fail(here, "missing") : true;
         if (!cJSON_IsArray(item))
             return fail(here, "not a list");
-        if (static_cast<size_t>(cJSON_GetArraySize(item)) > maxLength)
-            return fail(here, "list too long");
+        size_t length = 0;
+        for (const cJSON* e = item->child; e != nullptr; e = e->next)
+            if (++length > maxLength)
+                return fail(here, "list too long");
+        out.reserve(out.size() + length);
         int index = 0;
         for (const cJSON* e = item->child; e != nullptr; e = e->next, ++index)
         {
@@ -99,42 +193,75 @@ public:
         return true;
     }
 
+    bool list(const cJSON* obj, const char* key, const Path& path, std::vector<int>& out, bool required,
+              size_t maxLength = level_file::kMaxListLength)
+    {
+        return intList(cJSON_GetObjectItemCaseSensitive(obj, key), path.member(key), out, required, maxLength);
+    }
+
     bool card(const cJSON* obj, const Path& path, CardData& out)
     {
         if (!cJSON_IsObject(obj))
             return fail(path, "not a card object");
-        CardData c;
-        if (!reqInt(obj, "id", path, c.id))
+        // One walk over the card's members finds each known key (its first occurrence, as a
+        // lookup by name would); the keys are then read in their fixed order, so the first
+        // problem reported stays the same whatever order the file writes them in.
+        const cJSON* slots[kCardKeyCount] = {};
+        for (const cJSON* e = obj->child; e != nullptr; e = e->next)
+        {
+            const int k = cardKey(e->string);
+            if (k >= 0 && slots[k] == nullptr)
+                slots[k] = e;
+        }
+        CardData& c = out; // a fresh card, dropped with the whole level when a read fails
+        if (slots[kKeyId] == nullptr)
+            return fail(path.member("id"), "missing");
+        if (!toInt(slots[kKeyId], path.member("id"), c.id))
             return false;
-        const cJSON* special = cJSON_GetObjectItemCaseSensitive(obj, "special");
-        if (special != nullptr)
+        if (const cJSON* special = slots[kKeySpecial])
         {
             const Path sp = path.member("special");
             if (!cJSON_IsObject(special))
                 return fail(sp, "not an object");
-            if (!optInt(special, "num", sp, c.num))
-                return false;
-            if (c.num == -1 && cJSON_GetObjectItemCaseSensitive(special, "num") != nullptr)
-                c.num = CardData::kSuitOnly;
-            for (const char* key : {"inversedUp", "inversedDown"})
+            const cJSON* num = nullptr;
+            const cJSON* faces[2] = {};
+            for (const cJSON* e = special->child; e != nullptr; e = e->next)
             {
-                const cJSON* face = cJSON_GetObjectItemCaseSensitive(special, key);
+                if (e->string == nullptr)
+                    continue;
+                if (num == nullptr && std::strcmp(e->string, "num") == 0)
+                    num = e;
+                else if (faces[0] == nullptr && std::strcmp(e->string, "inversedUp") == 0)
+                    faces[0] = e;
+                else if (faces[1] == nullptr && std::strcmp(e->string, "inversedDown") == 0)
+                    faces[1] = e;
+            }
+            if (num != nullptr)
+            {
+                if (!toInt(num, sp.member("num"), c.num))
+                    return false;
+                if (c.num == -1)
+                    c.num = CardData::kSuitOnly;
+            }
+            static constexpr const char* kFaceKeys[] = {"inversedUp", "inversedDown"};
+            for (int f = 0; f < 2; ++f)
+            {
                 int v = 0;
-                if (face != nullptr)
+                if (faces[f] != nullptr)
                 {
-                    if (!toInt(face, sp.member(key), v))
+                    if (!toInt(faces[f], sp.member(kFaceKeys[f]), v))
                         return false;
                     c.inversed.push_back(v);
                 }
             }
         }
         c.t = CardData::kNoSuit;
-        if (!optInt(obj, "t", path, c.t))
+        if (!optInt(slots[kKeyT], "t", path, c.t))
             return false;
         if (c.t < 0)
             c.t = CardData::kNoSuit;
         int x = 0, y = 0;
-        if (!optInt(obj, "x", path, x) || !optInt(obj, "y", path, y))
+        if (!optInt(slots[kKeyX], "x", path, x) || !optInt(slots[kKeyY], "y", path, y))
             return false;
         if (std::fabs(static_cast<float>(x)) > level_file::kMaxCoordinate ||
             std::fabs(static_cast<float>(y)) > level_file::kMaxCoordinate)
@@ -142,31 +269,14 @@ public:
         c.x = static_cast<float>(x);
         c.y = static_cast<float>(y);
         // Counters read as given; those that only count when positive are clamped at 0.
-        struct Field
+        for (const CardField& f : kCardFields)
         {
-            const char* key;
-            int CardData::*member;
-            bool positiveOnly;
-        };
-        static constexpr Field kFields[] = {
-            {"r", &CardData::r, false},  {"z", &CardData::z, false},    {"i", &CardData::i, false},
-            {"l", &CardData::l, true},   {"sn", &CardData::sn, true},   {"b", &CardData::b, true},
-            {"s", &CardData::s, true},   {"g", &CardData::g, true},     {"fl", &CardData::fl, true},
-            {"st", &CardData::st, true}, {"sf", &CardData::sf, true},   {"ti", &CardData::ti, true},
-            {"cl", &CardData::cl, true}, {"var", &CardData::var, true}, {"tu", &CardData::tu, true},
-            {"h", &CardData::h, true},   {"w", &CardData::w, true},
-        };
-        for (const Field& f : kFields)
-        {
-            if (!optInt(obj, f.key, path, c.*f.member))
+            if (!optInt(slots[f.slot], kCardKeys[f.slot].name, path, c.*f.member))
                 return false;
             if (f.positiveOnly && c.*f.member < 0)
                 c.*f.member = 0;
         }
-        if (!list(obj, "o", path, c.o, false, level_file::kMaxCovers))
-            return false;
-        out = std::move(c);
-        return true;
+        return intList(slots[kKeyO], path.member("o"), c.o, false, level_file::kMaxCovers);
     }
 
     bool desk(const cJSON* obj, const Path& path, std::vector<CardData>& out)
@@ -177,16 +287,15 @@ public:
             return fail(here, "missing");
         if (!cJSON_IsArray(item))
             return fail(here, "not a list");
-        if (cJSON_GetArraySize(item) > level_file::kMaxCardsPerTable)
+        const int count = cJSON_GetArraySize(item);
+        if (count > level_file::kMaxCardsPerTable)
             return fail(here, "too many cards");
-        out.reserve(static_cast<size_t>(cJSON_GetArraySize(item)));
+        out.reserve(static_cast<size_t>(count));
         int index = 0;
         for (const cJSON* e = item->child; e != nullptr; e = e->next, ++index)
         {
-            CardData c;
-            if (!card(e, here.element(index), c))
+            if (!card(e, here.element(index), out.emplace_back()))
                 return false;
-            out.push_back(std::move(c));
         }
         return true;
     }
