@@ -1,7 +1,10 @@
-// The main map scene: a launch up to the map's first frame, and one frame of the map with every
+// The main map scene: a launch up to the map's first frame (beside a bare SQLite read of its store
+// file), and one frame of the map with every
 // event icon on it (each with its one-second tick), against the 16.67 ms frame budget.
 
+#include "bench/BareRatio.h"
 #include "bench/BenchGame.h"
+#include "bench/BenchStoreFile.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/DesktopBridge.h"
@@ -36,20 +39,50 @@ void prepareRun()
     LevelData::setLevel(kMapLevel);
 }
 
-/// A launch of a player past level 1, up to and including the map's first frame.
+/// The store file of a fresh player on the map's level, written once per process.
+const bench::StoreFile& mapStoreFile()
+{
+    static const bench::StoreFile file("map", [](eng::KeyValueStore&) { LevelData::setLevel(kMapLevel); });
+    return file;
+}
+
+/// A launch of a player past level 1 on the store file of a fresh player on the map's level: the
+/// store opened, the launch and the map's first frame, beside a bare SQLite open and read of every
+/// key of the same file (counter vs_bare).
 void BM_LaunchToFirstMapFrame(benchmark::State& state)
 {
     bench::QuietProcess process(mapBridge());
+    const bench::StoreFile& file = mapStoreFile();
+    if (!file.ready())
+    {
+        state.SkipWithError("the store file cannot be written");
+        return;
+    }
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    bench::BareRatio ratio(state);
     for (auto _ : state)
     {
-        state.PauseTiming();
-        prepareRun();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(bench::launchApp());
-        eng::Stage::instance().step(kFrame);
+        bench::freshGame();
+        ratio.work(
+            [&]
+            {
+                store.open(file.path());
+                benchmark::DoNotOptimize(bench::launchApp());
+                eng::Stage::instance().step(kFrame);
+            });
+        ratio.bare([&] { benchmark::DoNotOptimize(bench::bareReadEveryKey(file.path())); });
     }
 }
-BENCHMARK(BM_LaunchToFirstMapFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LaunchToFirstMapFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// Bare SQLite alone on that store file.
+void BM_LaunchBareStoreRead(benchmark::State& state)
+{
+    const bench::StoreFile& file = mapStoreFile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::bareReadEveryKey(file.path()));
+}
+BENCHMARK(BM_LaunchBareStoreRead)->Unit(benchmark::kMicrosecond);
 
 /// One frame of the map with all 24 event icons present, past its intro.
 void BM_MapFrameEveryEventIcon(benchmark::State& state)

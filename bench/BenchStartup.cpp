@@ -1,21 +1,28 @@
 // Start-up to the first frame: the whole launch sequence (remote values, view, resources, the
-// language table, launch counting and analytics, the first scene) and one frame of the stage.
+// language table, launch counting and analytics, the first scene) and one frame of the stage. The
+// later launch opens its store file as the phone does, beside a bare SQLite open and read of every
+// key of the same file (counter vs_bare), on the store a simulated year of play leaves.
 
+#include "bench/BareRatio.h"
 #include "bench/BenchGame.h"
+#include "bench/BenchStoreFile.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
 #include "platform/DesktopBridge.h"
+#include "src/cardgame/CardTableAutoplay.h"
+#include "src/cardgame/LevelData.h"
 #include "src/core/GameApp.h"
 #include "src/core/GameConfig.h"
+#include "src/core/LivesManager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -38,6 +45,7 @@ public:
         eng::Stage::instance().reset();
         eng::KeyValueStore::shared().openInMemory();
         GameConfig::unload();
+        eng::Clock::useSystem();
         eng::setLogSink(nullptr);
     }
     void prepareRun()
@@ -74,31 +82,82 @@ void BM_FirstLaunchToFirstFrame(benchmark::State& state)
 }
 BENCHMARK(BM_FirstLaunchToFirstFrame)->Unit(benchmark::kMicrosecond);
 
-/// A later launch on a store file, as on the phone: every launch-counting write reaches the file.
+// The first simulated day of play, at nine in the morning.
+constexpr int kYearStart[] = {2026, 3, 1};
+
+/// A year of daily play on the store file: each day the game is launched on the day's clock,
+/// one level is played to its end as the host's autoplay plays it, and the map runs a few
+/// seconds. Written once per process and kept for every run of the benchmark.
+const bench::StoreFile& yearOfPlay(LaunchSetting& setting)
+{
+    static const bench::StoreFile file(
+        "year",
+        [&setting](eng::KeyValueStore& store)
+        {
+            const int64_t first = eng::Clock::fromLocal(kYearStart[0], kYearStart[1], kYearStart[2], 9, 0, 0);
+            LevelData::setLevel(2);
+            const auto step = [] { eng::Stage::instance().step(1.0f / 60.0f); };
+            for (int day = 0; day < 365; ++day)
+            {
+                eng::Clock::setSimulated(first + int64_t(day) * 86400 + (day % 7) * 1800);
+                setting.prepareRun();
+                LivesManager::addUnlimitedLives(3600);
+                launchAndStep();
+                bench::stepFrames(180);
+                CardTableAutoplay::startLevel(LevelData::level());
+                bench::stepFrames(2);
+                CardTableAutoplay::playRunningLevel(step, 300.0);
+                bench::stepFrames(60);
+            }
+            eng::Stage::instance().reset();
+            store.flush();
+        });
+    return file;
+}
+
+/// A later launch on a store file, as on the phone: the store opened, the launch and its first
+/// frame, every launch-counting write reaching the file.
+void laterLaunch(benchmark::State& state, LaunchSetting& setting, const bench::StoreFile& file)
+{
+    if (!file.ready())
+    {
+        state.SkipWithError("the store file cannot be written");
+        return;
+    }
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    bench::BareRatio ratio(state);
+    for (auto _ : state)
+    {
+        file.setClock();
+        store.openInMemory(); // the last launch's connection closed, as at the end of a process
+        setting.prepareRun();
+        ratio.work(
+            [&]
+            {
+                store.open(file.path());
+                launchAndStep();
+            });
+        ratio.bare([&] { benchmark::DoNotOptimize(bench::bareReadEveryKey(file.path())); });
+    }
+    state.counters["keys"] = double(bench::bareReadEveryKey(file.path()));
+    store.openInMemory();
+}
+
 void BM_LaterLaunchOnStoreFile(benchmark::State& state)
 {
     LaunchSetting setting;
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("peaks-bench-launch-" + std::to_string(getpid()) + ".db")).string();
-    std::filesystem::remove(path);
-    eng::KeyValueStore& store = eng::KeyValueStore::shared();
-    if (!store.open(path))
-    {
-        state.SkipWithError("store file cannot be opened");
-        return;
-    }
-    store.setInt("card_level", 2); // the map scene
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        setting.prepareRun();
-        state.ResumeTiming();
-        launchAndStep();
-    }
-    store.openInMemory();
-    for (const char* suffix : {"", "-wal", "-shm"})
-        std::filesystem::remove(path + suffix);
+    laterLaunch(state, setting, yearOfPlay(setting));
 }
-BENCHMARK(BM_LaterLaunchOnStoreFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LaterLaunchOnStoreFile)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// Bare SQLite alone on the year's store file.
+void BM_LaterLaunchBareStoreRead(benchmark::State& state)
+{
+    LaunchSetting setting;
+    const bench::StoreFile& file = yearOfPlay(setting);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::bareReadEveryKey(file.path()));
+}
+BENCHMARK(BM_LaterLaunchBareStoreRead)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -57,8 +57,13 @@ bool LangTable::loadText(std::string_view text, std::string_view name)
     int id = 0, column = 0;
     int rowsDropped = 0, fieldsDropped = 0, shortRows = 0, badFields = 0;
     int firstShortRow = -1, firstBadRow = -1;
+    // Text split at ASCII bytes stays well-formed, so one check of the whole text stands for every
+    // field's; only a text that fails it is checked field by field.
+    const bool allValid = utf8::isValid(text.substr(pos));
+    // A field is the bytes since `start`, after what `field` gathered up to a line-break mark.
     std::string field;
-    const auto storeField = [&]
+    size_t start = pos;
+    const auto storeField = [&](size_t end)
     {
         if (id >= ids_)
             return; // counted once per row, at its end
@@ -67,9 +72,14 @@ bool LangTable::loadText(std::string_view text, std::string_view name)
             ++fieldsDropped;
             return;
         }
-        std::string& slot = texts_[size_t(id) * kLanguages + size_t(column)];
-        if (utf8::isValid(field))
-            slot = field;
+        std::string_view value = text.substr(start, end - start);
+        if (!field.empty())
+        {
+            field += value;
+            value = field;
+        }
+        if (allValid || utf8::isValid(value))
+            texts_[size_t(id) * kLanguages + size_t(column)].assign(value);
         else
         {
             ++badFields;
@@ -83,14 +93,16 @@ bool LangTable::loadText(std::string_view text, std::string_view name)
         const char c = text[pos];
         if (c == '\t')
         {
-            storeField();
+            storeField(pos);
             field.clear();
+            start = pos + 1;
             ++column;
         }
         else if (c == '\n')
         {
-            storeField();
+            storeField(pos);
             field.clear();
+            start = pos + 1;
             if (id >= ids_)
                 ++rowsDropped;
             else if (column + 1 < kLanguages)
@@ -104,10 +116,13 @@ bool LangTable::loadText(std::string_view text, std::string_view name)
             column = 0;
         }
         else if (c == kLineBreakMark)
+        {
+            field.append(text.substr(start, pos - start));
             field += '\n';
-        else
-            field += c;
+            start = pos + 1;
+        }
     }
+    field.append(text.substr(start));
 
     const int rows = id;
     if (!field.empty() || column > 0)

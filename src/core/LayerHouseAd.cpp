@@ -173,7 +173,13 @@ void LayerHouseAd::loadAdDisplayCounts()
 void LayerHouseAd::saveAdDisplayCounts()
 {
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
-    store.setString(kDisplayCountsKey, AdDisplayCounts::write(s_adDisplayCounts));
+    const std::string counts = AdDisplayCounts::write(s_adDisplayCounts);
+    // Counts already stored as they are have nothing to flush: every launch resets them, and a
+    // checkpoint's disk syncs would only hold up the first frame.
+    if (store.typeOf(kDisplayCountsKey) == eng::KeyValueStore::Type::String &&
+        store.getString(kDisplayCountsKey) == counts)
+        return;
+    store.setString(kDisplayCountsKey, counts);
     store.flush();
 }
 

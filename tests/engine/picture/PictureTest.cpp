@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -360,6 +361,66 @@ TEST_F(PictureTest, NothingToDrawIsAnErrorNotAnEmptyPicture)
     EXPECT_FALSE(picture::writePng(empty, path, &error));
     EXPECT_NE(error.find("empty"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The PNG bytes of a picture decode to the pixels cairo's own PNG writer gives, in the same PNG
+// colour type: RGB for an opaque picture, RGBA (straight, not premultiplied) for one with
+// transparency.
+TEST(PicturePng, DecodesToThePixelsOfCairosOwnWriter)
+{
+    const std::string dir = (std::filesystem::temp_directory_path() / "peaks-picture-png-test").string();
+    std::filesystem::create_directories(dir);
+    const auto decoded = [](const std::string& path)
+    {
+        cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+        std::vector<uint8_t> pixels;
+        if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
+        {
+            cairo_surface_flush(surface);
+            const int stride = cairo_image_surface_get_stride(surface);
+            const int width = cairo_image_surface_get_width(surface);
+            const uint8_t* data = cairo_image_surface_get_data(surface);
+            for (int y = 0; y < cairo_image_surface_get_height(surface); ++y)
+                pixels.insert(pixels.end(), data + y * stride, data + y * stride + width * 4);
+        }
+        cairo_surface_destroy(surface);
+        return pixels;
+    };
+    const auto fileBytes = [](const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const bool opaque : {true, false})
+    {
+        SCOPED_TRACE(opaque ? "opaque" : "with transparency");
+        // Rows of changing colours, and in the second picture alphas from clear to nearly opaque.
+        picture::Image image(37, 5);
+        for (int i = 0; i < 37 * 5; ++i)
+        {
+            const uint32_t a = opaque ? 255 : uint32_t(i * 7 % 256);
+            const auto channel = [a](int v) { return uint32_t(v % 256) * a / 255; };
+            const uint32_t word = a << 24 | channel(i * 3) << 16 | channel(i * 5 + 40) << 8 | channel(255 - i);
+            std::memcpy(image.data() + i * 4, &word, 4);
+        }
+        const std::string ours = dir + "/ours.png", theirs = dir + "/cairo.png";
+        std::string error;
+        ASSERT_TRUE(picture::writePng(image, ours, &error)) << error;
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(image.data(), CAIRO_FORMAT_ARGB32, 37, 5,
+                                                                       image.stride());
+        ASSERT_EQ(cairo_surface_write_to_png(surface, theirs.c_str()), CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(surface);
+
+        const std::vector<uint8_t> pixels = decoded(ours);
+        ASSERT_EQ(pixels.size(), size_t(37 * 5 * 4));
+        EXPECT_EQ(pixels, decoded(theirs));
+        // IHDR's colour type follows the 8-byte signature, the chunk's length and type, width,
+        // height and bit depth.
+        EXPECT_EQ(fileBytes(ours).at(25), fileBytes(theirs).at(25));
+        EXPECT_EQ(fileBytes(ours).at(25), opaque ? 2 : 6);
+        EXPECT_EQ(picture::readPng(ours).pixel(3, 2), image.pixel(3, 2));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(PictureTest, PngWrittenReadsBackAndServesAsATexture)
