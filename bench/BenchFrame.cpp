@@ -220,10 +220,10 @@ struct BareScene
                 s.endX = x, s.endY = y, s.endOpacity = opacity;
                 return s;
             };
-            chains.push_back({{step(BareStep::Move, 20, 0), step(BareStep::Scale, 1.2f, 1.2f),
-                               step(BareStep::Fade, 0, 0, 120), step(BareStep::EasedMove, -20, 0),
-                               step(BareStep::Scale, 1, 1), step(BareStep::Fade, 0, 0, 255),
-                               step(BareStep::Wait, 0, 0, 0, double(float(t) / 2))}});
+            chains.push_back(
+                {{step(BareStep::Move, 20, 0), step(BareStep::Scale, 1.2f, 1.2f), step(BareStep::Fade, 0, 0, 120),
+                  step(BareStep::EasedMove, -20, 0), step(BareStep::Scale, 1, 1), step(BareStep::Fade, 0, 0, 255),
+                  step(BareStep::Wait, 0, 0, 0, double(float(t) / 2))}});
         }
     }
     void step(float dt)

@@ -1,7 +1,7 @@
-// Level files: the read and parse of one level file with the table set-up, the parse alone beside
-// a bare cJSON parse of the same bytes (its ratio in the counter vs_bare) and that bare parse; and one frame of the level scene while a full
-// deal of three tables' worth of cards flies in, against the 16.67 ms frame budget. Reads the
-// build's level files (bench::resourceRoot).
+// Level files: the read and parse of one level file with the table set-up; the parse alone beside
+// a bare cJSON parse of the same bytes (its ratio in the counter vs_bare), and that bare parse;
+// and one frame of the level scene while a full deal of three tables' worth of cards flies in,
+// against the 16.67 ms frame budget. Reads the build's level files (bench::resourceRoot).
 
 #include "bench/BareRatio.h"
 #include "bench/BenchGame.h"

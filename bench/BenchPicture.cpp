@@ -35,9 +35,8 @@ eng::Scene* launchedMap()
 std::vector<uint8_t> bareCairoPng(const eng::picture::Image& image)
 {
     std::vector<uint8_t> bytes;
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(const_cast<uint8_t*>(image.data()), CAIRO_FORMAT_ARGB32, image.width(),
-                                            image.height(), image.stride());
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        const_cast<uint8_t*>(image.data()), CAIRO_FORMAT_ARGB32, image.width(), image.height(), image.stride());
     const auto append = [](void* out, const unsigned char* data, unsigned int length)
     {
         auto* v = static_cast<std::vector<uint8_t>*>(out);

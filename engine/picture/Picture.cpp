@@ -301,8 +301,8 @@ std::vector<uint8_t> encodePng(const Image& image)
     uint8_t header[13] = {};
     putBigEndian(header, uint32_t(image.width()));
     putBigEndian(header + 4, uint32_t(image.height()));
-    header[8] = 8;                // bits per channel
-    header[9] = opaque ? 2 : 6;   // RGB or RGBA; compression, filter and interlace methods 0
+    header[8] = 8;              // bits per channel
+    header[9] = opaque ? 2 : 6; // RGB or RGBA; compression, filter and interlace methods 0
     appendChunk(bytes, "IHDR", header, sizeof(header));
     appendChunk(bytes, "IDAT", idat.data(), idat.size());
     appendChunk(bytes, "IEND", nullptr, 0);

@@ -124,12 +124,12 @@ struct CardField
     bool positiveOnly;
 };
 constexpr CardField kCardFields[] = {
-    {kKeyR, &CardData::r, false},   {kKeyZ, &CardData::z, false},    {kKeyI, &CardData::i, false},
-    {kKeyL, &CardData::l, true},    {kKeySn, &CardData::sn, true},   {kKeyB, &CardData::b, true},
-    {kKeyS, &CardData::s, true},    {kKeyG, &CardData::g, true},     {kKeyFl, &CardData::fl, true},
-    {kKeySt, &CardData::st, true},  {kKeySf, &CardData::sf, true},   {kKeyTi, &CardData::ti, true},
-    {kKeyCl, &CardData::cl, true},  {kKeyVar, &CardData::var, true}, {kKeyTu, &CardData::tu, true},
-    {kKeyH, &CardData::h, true},    {kKeyW, &CardData::w, true},
+    {kKeyR, &CardData::r, false},  {kKeyZ, &CardData::z, false},    {kKeyI, &CardData::i, false},
+    {kKeyL, &CardData::l, true},   {kKeySn, &CardData::sn, true},   {kKeyB, &CardData::b, true},
+    {kKeyS, &CardData::s, true},   {kKeyG, &CardData::g, true},     {kKeyFl, &CardData::fl, true},
+    {kKeySt, &CardData::st, true}, {kKeySf, &CardData::sf, true},   {kKeyTi, &CardData::ti, true},
+    {kKeyCl, &CardData::cl, true}, {kKeyVar, &CardData::var, true}, {kKeyTu, &CardData::tu, true},
+    {kKeyH, &CardData::h, true},   {kKeyW, &CardData::w, true},
 };
 
 // Reads one document; the first problem found ends the read with its key path.

@@ -406,8 +406,8 @@ TEST(PicturePng, DecodesToThePixelsOfCairosOwnWriter)
         const std::string ours = dir + "/ours.png", theirs = dir + "/cairo.png";
         std::string error;
         ASSERT_TRUE(picture::writePng(image, ours, &error)) << error;
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(image.data(), CAIRO_FORMAT_ARGB32, 37, 5,
-                                                                       image.stride());
+        cairo_surface_t* surface =
+            cairo_image_surface_create_for_data(image.data(), CAIRO_FORMAT_ARGB32, 37, 5, image.stride());
         ASSERT_EQ(cairo_surface_write_to_png(surface, theirs.c_str()), CAIRO_STATUS_SUCCESS);
         cairo_surface_destroy(surface);
 
