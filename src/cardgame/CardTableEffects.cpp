@@ -30,6 +30,7 @@
 #include "src/cardgame/LayerPlayLevel.h"
 #include "src/core/GameItem.h"
 #include "src/core/NodeBoosterButton.h"
+#include "src/core/NodeStreakBar.h"
 #include "src/core/GameEffects.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
@@ -162,7 +163,7 @@ void CardTableEffects::leaveTable(CardRef ref)
     if (!model().onTable(ref))
         return;
     const std::vector<CardRef> freed = model().takeOffTable(ref);
-    table_->turnUp(freed);
+    table_->uncover(freed);
     startUncoverEffects(freed);
 }
 
@@ -651,7 +652,7 @@ void CardTableEffects::fireTimedBlast(CardRef ref)
                      eng::callFunc(
                          [this, freed, last, ref]
                          {
-                             table_->turnUp(freed);
+                             table_->uncover(freed);
                              startUncoverEffects(freed);
                              if (last)
                              {
@@ -1690,6 +1691,10 @@ void CardTableEffects::startLevelBoosters()
     }
     LayerCardTable* table = table_;
     runStartBoosters(chosen, [table] { table->applyVideoBooster(); });
+    if (table_->level() == 3)
+        if (TutorialGuideLayer* guide = table_->guideLayer();
+            guide != nullptr && table_->hud() != nullptr && table_->hud()->streakBar() != nullptr)
+            guide->tryShowStreakGuide(table_->hud()->streakBar()->barNode());
     if (table_->level() == 501)
         showMedusaGuide();
 }

@@ -23,6 +23,7 @@
 #include "src/core/LevelStarProgress.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/NodeLevelQuest.h"
+#include "src/core/NodeUndoButton.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
@@ -379,7 +380,7 @@ void LayerCardTable::playTableCard(CardNode* card)
     if (result.streakCoins > 0 || result.streakScore > 0)
         payStreak(card, result.streakCoins, result.streakScore);
     collectCardRewards(card);
-    turnUp(result.uncovered);
+    uncover(result.uncovered);
     for (CardRef other : model_.tableCards())
         if (CardNode* node = nodeOf(other))
             node->updateView();
@@ -410,6 +411,10 @@ void LayerCardTable::landTableCard(CardRef ref)
     refreshWasteVisibility();
     if (emptied)
         checkTableCleared();
+    // With no table card left to play, level 2's guide points at the stock (not on a cleared
+    // table, whose win sequence follows).
+    else if (TutorialGuideLayer* guide = guideLayer(); guide != nullptr && model_.findRemovableCard() == kNoCard)
+        guide->tryShowLevel2Guide();
     if (level_ >= 2 && hud_ != nullptr)
         hud_->showUndoButton(model_.canUndo());
 }
@@ -425,6 +430,10 @@ void LayerCardTable::drawFromStock(bool initial)
     const auto result = model_.drawFromStock(initial);
     if (result.card == kNoCard)
         return;
+    // A draw while a table card could be played: the undo guide shows how to take it back.
+    if (!model_.missedCards().empty() && !model_.wasteCards().empty() && hud_ != nullptr)
+        if (TutorialGuideLayer* guide = guideLayer(); guide != nullptr && hud_->undoButton() != nullptr)
+            guide->tryShowMissGuide(hud_->undoButton()->placeholder());
     shakeMissedCards(result.shaken);
     for (CardRef ref : model_.tableCards())
         if (model_.card(ref).data.inversed.size() >= 2)
@@ -466,10 +475,7 @@ void LayerCardTable::landStockDraw(CardRef ref)
     {
         if (level_ == 2)
             showTapHint();
-        auto* guide = parent() != nullptr
-                          ? dynamic_cast<TutorialGuideLayer*>(parent()->childByName("TutorialGuideLayer"))
-                          : nullptr;
-        if (guide != nullptr && guide->cardTable() == this)
+        if (TutorialGuideLayer* guide = guideLayer())
             guide->offerFirstMoveGuide();
     }
     if (level_ >= 2 && hud_ != nullptr)
@@ -512,7 +518,7 @@ void LayerCardTable::spendOpenCardOn(CardNode* card, const CardTableModel::Obsta
             if (bomb)
             {
                 playSound("twostoryOnto_eve_road");
-                turnUp(uncovered);
+                uncover(uncovered);
                 CardTableEffects::of(*this).startUncoverEffects(uncovered);
                 if (CardNode* bombCard = nodeOf(ref))
                 {
@@ -563,6 +569,33 @@ void LayerCardTable::turnUp(const std::vector<CardRef>& cards)
     for (CardRef ref : cards)
         if (CardNode* node = nodeOf(ref))
             node->turnUpIfFree();
+}
+
+void LayerCardTable::uncover(const std::vector<CardRef>& cards)
+{
+    turnUp(cards);
+    TutorialGuideLayer* guide = guideLayer();
+    if (guide == nullptr)
+        return;
+    // Each guide checks its level and shows once; the first card that fits takes it.
+    for (CardRef ref : cards)
+    {
+        CardNode* node = nodeOf(ref);
+        if (node == nullptr || !model_.card(ref).isFree())
+            continue;
+        const CardData& d = model_.card(ref).data;
+        if (d.tu < 1 && d.t >= 0 && d.t <= 3 && d.g > 0)
+            guide->tryShowLevel61CoinsGuide(node);
+        else if (d.t == 21)
+            guide->tryShowComboRemoveGuide(node);
+    }
+}
+
+TutorialGuideLayer* LayerCardTable::guideLayer() const
+{
+    auto* guide =
+        parent() != nullptr ? dynamic_cast<TutorialGuideLayer*>(parent()->childByName("TutorialGuideLayer")) : nullptr;
+    return guide != nullptr && guide->cardTable() == this ? guide : nullptr;
 }
 
 void LayerCardTable::refreshWasteVisibility()

@@ -10,6 +10,7 @@
 
 class CardNode;
 class LayerLevelHud;
+class TutorialGuideLayer;
 
 class LayerCardTable : public eng::Node
 {
@@ -36,6 +37,8 @@ public:
     bool hasLevel() const { return levelLoaded_; }
     void setHud(LayerLevelHud* hud) { hud_ = hud; }
     LayerLevelHud* hud() const { return hud_; }
+    /// The level screen's tutorial overlay linked with this table; null without one.
+    TutorialGuideLayer* guideLayer() const;
 
     /// Sets up the current level from scratch, with a new attempt's difficulty.
     void restart();
@@ -109,6 +112,8 @@ private:
     void shakeNoMatch(CardNode* card);
     void shakeMissedCards(const std::vector<CardRef>& cards);
     void turnUp(const std::vector<CardRef>& cards);
+    /// Cards a removal freed: they turn up, and the guides of the cards they reveal are offered.
+    void uncover(const std::vector<CardRef>& cards);
     void refreshWasteVisibility();
     void payStreak(CardNode* card, int coins, int score);
     void explodeBombs(const std::vector<CardRef>& bombs);

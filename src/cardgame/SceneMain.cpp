@@ -1166,9 +1166,8 @@ bool SceneMain::tryFarmGuide(int step)
     if (guide_ == nullptr || farmMap_ == nullptr || VillaLayer::isShow ||
         VillaLayer::getTopStarNum() < FarmMapLayer::getBuildStarCost())
         return false;
-    const GuideStepStore store{[] { return FarmMapLayer::getGuideStep(); },
-                               [](int next) { FarmMapLayer::setGuideStep(next); }};
-    return guide_->tryShowFarmGuide(step, store, farmMap_->buildButton()) != 0;
+    eng::Node* build = farmMap_->buildButton();
+    return (step == 0 ? guide_->tryShowFarmGuide0(build) : guide_->tryShowFarmGuide3(build)) != 0;
 }
 
 void SceneMain::onUpdateLanguage()

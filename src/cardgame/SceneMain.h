@@ -161,7 +161,7 @@ private:
     void buildStartChecks();
     /// The chain's final step for a run that showed nothing.
     void finishQuietRun();
-    /// The farm map's guide step on its build button, when the stars pay its build.
+    /// The farm map's guide step 0 or 3 on its build button, when the stars pay its build.
     bool tryFarmGuide(int step);
 
     int level_ = 1;

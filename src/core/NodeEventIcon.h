@@ -26,6 +26,8 @@ public:
     void onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event);
     /// The label the map scene scales.
     eng::ui::Text* label() const { return label_; }
+    /// The button a tap on the icon lands on; the icon guides point at its centre.
+    eng::ui::Button* button() const { return button_; }
     /// The countdown background of the map icons for a UI theme; empty for theme 0 (the layout's).
     static const char* countdownImage(int theme);
 
@@ -35,7 +37,6 @@ protected:
     virtual void openEvent();
     /// The sound of a tap.
     virtual const char* tapSound() const { return "twostoryOnto_htt_zoo"; }
-    eng::ui::Button* button() const { return button_; }
     /// Under ui themes 1 to 6 the button takes the theme's countdown background and the time left
     /// turns white; theme 0 keeps the layout's look.
     void applyCountdownTheme();

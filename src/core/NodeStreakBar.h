@@ -55,6 +55,8 @@ public:
     void show();
     void hide();
 
+    /// The node the bar is built on (the HUD's placeholder).
+    eng::Node* barNode() const { return bar_.get(); }
     int count() const { return count_; }
     int needed() const { return cycle_.needed; }
     int rewardKind() const { return cycle_.kind; }

@@ -8,6 +8,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
+#include "src/core/NodeEventIcon.h"
 #include "src/core/NodeLevelQuest.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
@@ -60,6 +61,17 @@ eng::Vec2 anchorInWorld(const eng::Node* node)
         return {-100, -100};
     const eng::Size size = node->contentSize();
     return node->toWorld({node->anchor().x * size.width, node->anchor().y * size.height});
+}
+
+/// The centre of a map icon's button in world space; the node's anchor point for any other node.
+eng::Vec2 buttonCentre(eng::Node* node)
+{
+    const auto* icon = dynamic_cast<NodeEventIcon*>(node);
+    eng::ui::Button* button = icon != nullptr ? icon->button() : nullptr;
+    if (button == nullptr)
+        return anchorInWorld(node);
+    const eng::Size size = button->contentSize();
+    return button->toWorld({size.width / 2, size.height / 2});
 }
 
 eng::Skeleton* makeFinger()
@@ -212,8 +224,7 @@ void TutorialGuideLayer::showGuide(std::string_view text, int lines, int bubbleY
 }
 
 void TutorialGuideLayer::showGuideAt(eng::Vec2 p, std::string_view text, int lines, int bubbleY, int fingerRotation,
-                                     eng::Vec2 fingerOffset, eng::Node* target1, eng::Node* target2,
-                                     eng::Node* target3)
+                                     eng::Vec2 fingerOffset, eng::Node* target1, eng::Node* target2, eng::Node* target3)
 {
     if (tapCatcher_ && tapCatcher_->parent())
         p = tapCatcher_->parent()->toNode(p);
@@ -359,32 +370,43 @@ void TutorialGuideLayer::featureTag(int tag, int entry, const std::function<void
         ENG_LOGD("tutorial tap %d: nothing registered for its layer", tag);
 }
 
-void TutorialGuideLayer::playGuidedCard(CardNode* card)
+void TutorialGuideLayer::whenTableTakesTaps(std::function<void(LayerCardTable&)> action)
 {
-    if (!LayerCardTable::isForbid)
+    // A guide may be up while the table still finishes its deal or a draw (the guide shows before
+    // the move lands): the guided action waits for the table to take taps, so it is never lost.
+    LayerCardTable* table = cardTable_;
+    const auto ready = [table] { return !LayerCardTable::isForbid && table->model().drawsInFlight() == 0; };
+    unschedule("guidedTap");
+    if (ready())
     {
-        cardTable_->onCardTapped(card);
+        action(*table);
         return;
     }
-    // A guide may be up while the table still finishes its deal (the first card lands before the
-    // input lock ends): the guided tap waits for the table to take taps, so it is never lost.
-    eng::Ptr<CardNode> pending(card);
-    LayerCardTable* table = cardTable_;
-    unschedule("guidedTap");
     schedule(
-        [this, pending, table](float)
+        [this, table, ready, action = std::move(action)](float)
         {
-            if (LayerCardTable::getInstance() != table || cardTable_ != table || pending->parent() != table)
+            if (LayerCardTable::getInstance() != table || cardTable_ != table)
             {
                 unschedule("guidedTap");
                 return;
             }
-            if (LayerCardTable::isForbid)
+            if (!ready())
                 return;
             unschedule("guidedTap");
-            table->onCardTapped(pending.get());
+            action(*table);
         },
         0, "guidedTap");
+}
+
+void TutorialGuideLayer::playGuidedCard(CardNode* card)
+{
+    eng::Ptr<CardNode> pending(card);
+    whenTableTakesTaps(
+        [pending](LayerCardTable& table)
+        {
+            if (pending->parent() == &table)
+                table.onCardTapped(pending.get());
+        });
 }
 
 void TutorialGuideLayer::onGuideTap(eng::ui::Widget* sender, eng::ui::TouchEvent event)
@@ -424,7 +446,7 @@ void TutorialGuideLayer::onGuideTap(eng::ui::Widget* sender, eng::ui::TouchEvent
         clearBelow();
         hideOverlay();
         if (cardTable_ && LayerCardTable::getInstance() == cardTable_)
-            cardTable_->undo();
+            whenTableTakesTaps([](LayerCardTable& table) { table.undo(); });
         return;
     case 2:
     case 6:
@@ -567,6 +589,18 @@ void TutorialGuideLayer::applyRow(const GuideStepRow& row)
 int TutorialGuideLayer::tryShowStep(const GuideStepStore& store, int step, const GuideStepRow& row, eng::Node* target1,
                                     eng::Node* target2, eng::Node* target3)
 {
+    eng::Vec2 at = anchorInWorld(target1);
+    if (row.fromCentre && target1)
+    {
+        const eng::Size size = target1->contentSize();
+        at = target1->toWorld({size.width / 2, size.height / 2});
+    }
+    return showStepAt(store, step, row, at, target1, target2, target3);
+}
+
+int TutorialGuideLayer::showStepAt(const GuideStepStore& store, int step, const GuideStepRow& row, eng::Vec2 at,
+                                   eng::Node* target1, eng::Node* target2, eng::Node* target3)
+{
     if (!store.get || !store.set || store.get() != step)
         return 0;
     // Without its target a guide's small catcher would lie off screen behind a panel that takes
@@ -578,12 +612,6 @@ int TutorialGuideLayer::tryShowStep(const GuideStepStore& store, int step, const
     }
     // Written before it shows: a guide interrupted by the app's end is not shown again.
     store.set(step + 1);
-    eng::Vec2 at = anchorInWorld(target1);
-    if (row.fromCentre && target1)
-    {
-        const eng::Size size = target1->contentSize();
-        at = target1->toWorld({size.width / 2, size.height / 2});
-    }
     showGuideAt(at, stepText(row), row.lines, row.bubbleY, row.fingerRotation, row.fingerOffset, target1, target2,
                 target3);
     applyRow(row);
@@ -595,5 +623,6 @@ int TutorialGuideLayer::tryShowIconStep(const GuideStepStore& store, bool runnin
 {
     if (!running)
         return 0;
-    return tryShowStep(store, 0, row, icon);
+    // The finger and the catcher go to the icon's button, so the passed-on tap opens the event.
+    return showStepAt(store, 0, row, buttonCentre(icon), icon);
 }

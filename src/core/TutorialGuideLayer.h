@@ -107,7 +107,8 @@ public:
     /// The common step: shown when the stored step equals `step`, which then becomes step + 1.
     int tryShowStep(const GuideStepStore& store, int step, const GuideStepRow& row, eng::Node* target1,
                     eng::Node* target2 = nullptr, eng::Node* target3 = nullptr);
-    /// The same for a step that needs its event running as well.
+    /// The same for a step that needs its event running as well; it points at the centre of the
+    /// icon's button.
     int tryShowIconStep(const GuideStepStore& store, bool running, const GuideStepRow& row, eng::Node* icon);
 
     // --- links ---------------------------------------------------------------------------------
@@ -307,12 +308,17 @@ private:
     void spotlight(eng::Node* t1, eng::Node* t2, eng::Node* t3, bool rescale);
     void clearBelow();
     void hideOverlay() { setVisible(false); }
+    /// Runs the guided action on the linked table now, or once it takes taps again.
+    void whenTableTakesTaps(std::function<void(LayerCardTable&)> action);
     int cardGuide(CardNode* card, int flag, int level, int textId, int lines, int bubbleY, bool blinking, int faceState,
                   bool stopActions = true);
     void applyRow(const GuideStepRow& row);
     void featureTag(int tag, int entry, const std::function<void(eng::Node*)>& action);
     static std::string stepText(const GuideStepRow& row);
     int farmStep(int step, eng::Node* t1, eng::Node* t2 = nullptr, eng::Node* t3 = nullptr);
+    /// The common step with its catcher and finger at a world point.
+    int showStepAt(const GuideStepStore& store, int step, const GuideStepRow& row, eng::Vec2 at, eng::Node* target1,
+                   eng::Node* target2 = nullptr, eng::Node* target3 = nullptr);
 
     eng::ui::LayoutRoot* root_ = nullptr;
     eng::ColorLayer* dim_ = nullptr;

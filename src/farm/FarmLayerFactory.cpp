@@ -90,12 +90,14 @@ bool FarmLayerFactory::init()
     UiTheme::updateButtonCloseTheme(close);
     eng::ui::Button* finish = child<eng::ui::Button>(panel, "FinishButton");
     farm_popup::wire(finish, 3, handler);
+    finishButton_ = finish;
     price_ = child<eng::ui::Text>(finish, "Text");
     eng::ui::Button* barn = child<eng::ui::Button>(panel, "BarnButton");
     farm_popup::wire(barn, 11, handler);
     barnButton_ = barn;
     eng::ui::Button* orders = child<eng::ui::Button>(panel, "OrdersButton");
     farm_popup::wire(orders, 12, handler);
+    ordersButton_ = orders;
     ordersMark_ = child<eng::Node>(orders, "Mark");
 
     for (int j = 0; j < FarmData::kProductsPerFactory; ++j)
@@ -176,6 +178,8 @@ bool FarmLayerFactory::init()
                 timeline_->play(160, 392, false);
             if (FarmMapLayer::getGuideStep() == 6)
                 showFactoryGuide();
+            else
+                showNextGuide();
         },
         1.0f / 3.0f);
     return true;
@@ -390,6 +394,7 @@ void FarmLayerFactory::finishRestart()
         FarmData::setProductionStartTime(f_, 0);
     updateView();
     restartTick();
+    showNextGuide();
 }
 
 // --- buttons -------------------------------------------------------------------------------------
@@ -495,6 +500,7 @@ void FarmLayerFactory::collect(int k)
     addChild(flyer, 6);
     flyer->runAction(eng::seq(eng::scaleTo(0.2f, 0.47f), eng::jumpTo(0.8f, to, 300.0f, 1), eng::removeSelf()));
     updateView();
+    showNextGuide();
 }
 
 void FarmLayerFactory::dropProduct(int j)
@@ -525,7 +531,13 @@ void FarmLayerFactory::dropProduct(int j)
     if (free == 0)
         startProduction();
     runAfterDelay(
-        this, [this] { updateView(); }, 0.2f);
+        this,
+        [this]
+        {
+            updateView();
+            showNextGuide();
+        },
+        0.2f);
 }
 
 // --- the product drag ----------------------------------------------------------------------------
@@ -641,8 +653,45 @@ void FarmLayerFactory::showFactoryGuide()
     {
         finger_->stopAllActions();
         finger_->setVisible(false);
-        // The farm's next guide step is the player's own: the view refreshes for it.
         runAfterDelay(
-            this, [this] { updateView(); }, 0.2f);
+            this,
+            [this]
+            {
+                updateView();
+                showNextGuide();
+            },
+            0.2f);
+    }
+}
+
+void FarmLayerFactory::showNextGuide()
+{
+    TutorialGuideLayer* guide = TutorialGuideLayer::instance;
+    if (guide == nullptr || guide->isVisible() || closing_)
+        return;
+    switch (FarmMapLayer::getGuideStep())
+    {
+    case 5:
+        guide->tryShowFarmGuide5(products_[0]);
+        return;
+    case 7:
+        // The player has queued a product: finishing it now shows the tray.
+        if (producing_ && finish_ == Finish::None)
+            guide->tryShowFarmGuide7(finishButton_);
+        return;
+    case 8:
+        for (int k = 0; k < FarmData::kOutputSize; ++k)
+            if (FarmData::outputProduct(f_, k) != FarmProductType::None)
+            {
+                guide->tryShowFarmGuide8(tray_[size_t(k)].button);
+                return;
+            }
+        return;
+    case 9:
+        if (FarmData::barnTotalCount() > 0)
+            guide->tryShowFarmGuide9(ordersButton_);
+        return;
+    default:
+        return;
     }
 }

@@ -57,6 +57,10 @@ public:
     void updateProgress();
     /// Farm guide steps 6 and 7 on the guide finger.
     void showFactoryGuide();
+    /// The farm guide's step this screen is at, when its state is there: 5 the products, 7 the
+    /// finish-now button while the head is timed, 8 a finished product in the tray, 9 the orders
+    /// button once a product is in the barn.
+    void showNextGuide();
     void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
 
     // The actions the buttons and the drag lead to, by position.
@@ -83,6 +87,8 @@ public:
     eng::ui::Text* idleLabel() const { return idleText_; }
     eng::Node* guideFinger() const { return finger_; }
     eng::Node* ordersMark() const { return ordersMark_; }
+    eng::ui::Button* finishButton() const { return finishButton_; }
+    eng::ui::Button* ordersButton() const { return ordersButton_; }
     eng::TouchListener* dragListener() const { return listener_.get(); }
 
 private:
@@ -136,6 +142,8 @@ private:
     eng::Node* finger_ = nullptr;
     eng::Node* barnButton_ = nullptr;
     eng::Node* ordersMark_ = nullptr;
+    eng::ui::Button* finishButton_ = nullptr;
+    eng::ui::Button* ordersButton_ = nullptr;
     eng::Ptr<eng::TouchListener> listener_;
     int dragSlot_ = -1;
     float moved_ = 0;

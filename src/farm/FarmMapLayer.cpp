@@ -755,7 +755,9 @@ void FarmMapLayer::onSecondTick(float dt)
         if (marks_[slot].shown)
             updateFactoryMark(slot);
 
-    if (marks_[0].shown && getGuideStep() == 4 && getStep(c) == isFactories[2 * c])
+    // The first tick runs before the map is on its scene: the guide waits for a tick that can
+    // place it over the mark.
+    if (marks_[0].shown && getGuideStep() == 4 && getStep(c) == isFactories[2 * c] && isRunning())
     {
         if (NodeFarmBar* bar = dynamic_cast<NodeFarmBar*>(mainScene()->seekByName("NodeFarmBar")))
             bar->collectEffect();

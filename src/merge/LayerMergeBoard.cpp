@@ -20,6 +20,7 @@
 #include "src/merge/LayerMergeCollection.h"
 #include "src/merge/LayerMergeStorage.h"
 #include "src/merge/MergeConfig.h"
+#include "src/merge/NodeMergeItemInfoBar.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -570,6 +571,21 @@ bool LayerMergeBoard::showMergeGuide()
     return true;
 }
 
+bool LayerMergeBoard::showBuyItemGuide(NodeMergeItem* bubble)
+{
+    using Panel = NodeMergeItemInfoBar::Panel;
+    TutorialGuideLayer* guide = TutorialGuideLayer::instance;
+    auto* entry = dynamic_cast<LayerMergeEntry*>(entryLayer());
+    NodeMergeItemInfoBar* bar = entry != nullptr ? entry->infoBar() : nullptr;
+    if (guide == nullptr || bar == nullptr || bar->selected() != bubble)
+        return false;
+    // The panel that frees the bubble: its coin price, or its video while one is offered.
+    const Panel shown = bar->shownPanel();
+    if (shown != Panel::BubbleBuy && shown != Panel::Video)
+        return false;
+    return guide->tryShowMergeBuyItemGuide(bubble, bar->panel(shown)) != 0;
+}
+
 bool LayerMergeBoard::checkShowWelcomeBack()
 {
     const int previous = MergeConfig::get(EMergeConfig::LastVisit);
@@ -602,7 +618,8 @@ void LayerMergeBoard::showAddItems()
 {
     if (MergeConfig::getPlateAddItems().empty() || countFreeCells() == 0)
         return;
-    if (eng::Node* entry = entryLayer(); entry != nullptr && entry->childByName(LayerMergeBuildAddPopup::kNodeName) == nullptr)
+    if (eng::Node* entry = entryLayer();
+        entry != nullptr && entry->childByName(LayerMergeBuildAddPopup::kNodeName) == nullptr)
         entry->addChild(LayerMergeBuildAddPopup::create(), 0, LayerMergeBuildAddPopup::kNodeName);
 }
 
@@ -611,7 +628,8 @@ void LayerMergeBoard::showChestOffer()
     for (EMergeConfig slot : {EMergeConfig::WaitingChests0, EMergeConfig::WaitingChests1, EMergeConfig::WaitingChests2})
         if (MergeConfig::get(slot) > 0)
         {
-            if (eng::Node* entry = entryLayer(); entry != nullptr && entry->childByName(LayerMergeChestOffer::kNodeName) == nullptr)
+            if (eng::Node* entry = entryLayer();
+                entry != nullptr && entry->childByName(LayerMergeChestOffer::kNodeName) == nullptr)
                 entry->addChild(LayerMergeChestOffer::create(), 0, LayerMergeChestOffer::kNodeName);
             return;
         }

@@ -112,6 +112,8 @@ public:
     void onTick(float dt);
     /// The tutorial's merge step on the two first items.
     bool showMergeGuide();
+    /// The tutorial's item-purchase step on a bubble item the info bar offers for sale.
+    bool showBuyItemGuide(NodeMergeItem* bubble);
     /// Stores this visit's time (slot 56); true when the welcome-back guide opened after two
     /// days away.
     bool checkShowWelcomeBack();

@@ -173,6 +173,7 @@ void LayerMergeBoard::mergeInto(NodeMergeItem* source, NodeMergeItem* dest)
                                            return;
                                        self->selection_ = {keep->col(), keep->row()};
                                        self->updateView();
+                                       self->showBuyItemGuide(keep.get());
                                    })));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Skeleton.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Widget.h"
 #include "src/cardgame/CardNode.h"
@@ -219,6 +220,7 @@ TEST(LayerGameScreen, BackgroundChangesEverySevenLevels)
 
 TEST_F(LayerCardTableTest, TheTapHintPointsAfterFiveIdleSecondsOnEarlyLevelsOnly)
 {
+    eng::KeyValueStore::shared().setInt("streak_guide", 1); // level 3's streak guide seen before
     for (int n : {3, 5})
     {
         SCOPED_TRACE(n);

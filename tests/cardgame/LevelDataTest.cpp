@@ -378,19 +378,22 @@ TEST_F(GeneratedLevelSet, EveryLevelLoadsAndIsSound)
     }
     EXPECT_GT(multiTable, 100);
 
-    // The guide levels carry the cards their guides point at, free at the deal.
+    // The guide levels carry the cards their guides point at: free at the deal for the guides of
+    // the first move, covered for the guides of an uncovered card (the coins, the mallet).
     struct Guide
     {
         int level;
+        bool freeAtDeal;
         bool (*has)(const CardData&);
     };
     const Guide kGuides[] = {
-        {23, [](const CardData& c) { return c.l > 0; }},
-        {41, [](const CardData& c) { return c.b > 0; }},
-        {61, [](const CardData& c) { return c.g > 0; }},
-        {81, [](const CardData& c) { return c.t == 22; }},
-        {501, [](const CardData& c) { return c.st > 0; }},
-        {601, [](const CardData& c) { return c.t == 9 || c.t == 10; }},
+        {23, true, [](const CardData& c) { return c.l > 0; }},
+        {41, true, [](const CardData& c) { return c.b > 0; }},
+        {61, false, [](const CardData& c) { return c.g > 0; }},
+        {81, true, [](const CardData& c) { return c.t == 22; }},
+        {81, false, [](const CardData& c) { return c.t == 21; }},
+        {501, true, [](const CardData& c) { return c.st > 0; }},
+        {601, true, [](const CardData& c) { return c.t == 9 || c.t == 10; }},
     };
     for (const Guide& g : kGuides)
     {
@@ -399,7 +402,7 @@ TEST_F(GeneratedLevelSet, EveryLevelLoadsAndIsSound)
         ASSERT_TRUE(LevelData::loadLevel(g.level));
         bool found = false;
         for (const CardData& c : LevelData::cards)
-            found = found || (c.o.empty() && g.has(c));
+            found = found || (c.o.empty() == g.freeAtDeal && g.has(c));
         EXPECT_TRUE(found);
     }
 }

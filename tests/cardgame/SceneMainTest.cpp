@@ -342,6 +342,46 @@ TEST_F(SceneMainTest, TheIconGuidesCheckPointsAtTheTreasureExpressThenTheEggSmas
     }
 }
 
+TEST_F(SceneMainTest, AnIconGuidePointsAtTheCentreOfTheIconsButtonAndItsTapOpensTheEvent)
+{
+    EventScheduler::setEventEndTime(EActivitiesType::EggSmash, getGameTime() + 100000);
+    eng::KeyValueStore::shared().setInt("merge_guide", 3);
+    eng::KeyValueStore::shared().setInt("monthly_guide", 2);
+    eng::KeyValueStore::shared().setInt("te_guide", 3);
+    LayerEggSmash::setGuideStep(0);
+    SceneMain* map = runMap(30, EnterLevelFromType::LevelLeft);
+    StartCheck* check = map->startCheck("icon_guides");
+    ASSERT_NE(check, nullptr);
+    const std::function<bool()> iconGuides = check->due;
+    for (StartCheck& other : map->startChecks())
+        other.due = {};
+    stepSeconds(0.6);
+    eng::Node* icon = map->leftPanel()->childByName("NodeEggSmashIcon");
+    ASSERT_NE(icon, nullptr);
+    auto* button = dynamic_cast<eng::ui::Button*>(icon->childByName("Button"));
+    ASSERT_NE(button, nullptr);
+    // An icon's own layout may give its button a size and place it away from the icon's origin.
+    button->setContentSize({96, 80});
+    button->setPosition(24, -18);
+    ASSERT_TRUE(iconGuides && iconGuides());
+    TutorialGuideLayer* guide = map->guideLayer();
+    ASSERT_TRUE(guide->isVisible());
+    const eng::Rect box = button->worldBoundingBox();
+    const eng::Vec2 catcher = guide->tapCatcher()->parent()->toWorld(guide->tapCatcher()->position());
+    EXPECT_NEAR(catcher.x, box.midX(), 0.5f);
+    EXPECT_NEAR(catcher.y, box.midY(), 0.5f);
+    // The row's finger offset (110, 0) from that centre.
+    const eng::Node* finger = guide->childByName("guide");
+    ASSERT_NE(finger, nullptr);
+    EXPECT_NEAR(guide->toWorld(finger->position()).x, box.midX() + 110, 0.5f);
+
+    // The player taps where it points: the tap goes on to the icon, which opens the event.
+    tapNode(guide->tapCatcher());
+    stepFrames(2);
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_NE(map->childByName(getTableString(LayerEggSmash::kNameEntry)), nullptr);
+}
+
 TEST_F(SceneMainTest, TheInstanceIsClearedWhenTheSceneGoes)
 {
     SceneMain* map = runMap(12, EnterLevelFromType::Launch);

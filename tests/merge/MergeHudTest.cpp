@@ -6,6 +6,7 @@
 #include "src/core/LangText.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
 #include "src/merge/ItemMergeChest.h"
 #include "src/merge/ItemMergeDailyReward.h"
 #include "src/merge/ItemMergeTips.h"
@@ -18,11 +19,13 @@
 #include "tests/merge/MergeTestSupport.h"
 
 #include "engine/base/Clock.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -207,6 +210,54 @@ TEST_F(MergeHudTest, ABubbleItemOffersTwoVideosADayThenTheCoinPrice)
     tapNode(bar->button(3));
     stepFrames(2);
     EXPECT_NE(entry->childByName(getTableString(1450)), nullptr);
+}
+
+TEST_F(MergeHudTest, TheFirstBubbleOfAMergeBringsTheItemPurchaseGuideOnce)
+{
+    // The guide's text is read from the language table.
+    struct Texts
+    {
+        Texts() { LangText::readLanguageTable(); }
+        ~Texts() { LangText::reset(); }
+    } texts;
+    // Two pairs of (3, 5): each merge makes a (3, 6), which releases a bubble item.
+    storePlate({{{0, 0}, {3, 5}}, {{1, 0}, {3, 5}}, {{0, 2}, {3, 5}}, {{1, 2}, {3, 5}}});
+    LayerMergeEntry* entry = openEntry();
+    // The map's overlay lies above the merge screen.
+    TutorialGuideLayer* guide = TutorialGuideLayer::create();
+    scene()->addChild(guide, 1, "TutorialGuideLayer");
+    LayerMergeBoard* board = entry->board();
+    const auto cell = [board](int col, int row) { return board->toWorld(LayerMergeBoard::getCellPosition(col, row)); };
+    const auto bubbles = [board]
+    {
+        std::vector<NodeMergeItem*> found;
+        for (int row = 0; row < LayerMergeBoard::kRows; ++row)
+            for (int col = 0; col < LayerMergeBoard::kCols; ++col)
+                if (board->itemAt(col, row)->inBubble())
+                    found.push_back(board->itemAt(col, row));
+        return found;
+    };
+
+    drag(cell(0, 0), cell(1, 0));
+    ASSERT_EQ(bubbles().size(), 1u);
+    EXPECT_FALSE(guide->isVisible()); // the bubble is still on its way to its cell
+    stepSeconds(0.6);
+    NodeMergeItem* bubble = bubbles().front();
+    EXPECT_EQ(entry->infoBar()->selected(), bubble);
+    EXPECT_EQ(entry->infoBar()->shownPanel(), Panel::BubbleBuy);
+    ASSERT_TRUE(guide->isVisible());
+    ASSERT_FALSE(LangText::getStringById(405).empty());
+    EXPECT_EQ(guide->bubbleText()->text(), LangText::wrapTextLines(LangText::getStringById(405), 3));
+    EXPECT_EQ(eng::KeyValueStore::shared().getInt("merge_buy_item_guide"), 1);
+    // Any tap ends it, and the board takes touches again.
+    tapNode(guide->tapCatcher());
+    stepFrames(1);
+    EXPECT_FALSE(guide->isVisible());
+
+    drag(cell(0, 2), cell(1, 2));
+    stepSeconds(0.6);
+    EXPECT_EQ(bubbles().size(), 2u);
+    EXPECT_FALSE(guide->isVisible());
 }
 
 TEST_F(MergeHudTest, AnEmptyGeneratorsSpeedUpCostsRubiesByTheCoolDownLeft)

@@ -123,6 +123,25 @@ std::vector<size_t> freeCards(const std::vector<CardData>& cards)
     return result;
 }
 
+/// Cards that only free cards lie on: the first ones a play uncovers.
+std::vector<size_t> cardsUnderFreeCards(const std::vector<CardData>& cards)
+{
+    std::vector<size_t> result;
+    for (size_t i = 0; i < cards.size(); ++i)
+    {
+        const std::vector<int>& on = cards[i].o;
+        const bool underFree = !on.empty() && std::all_of(on.begin(), on.end(),
+                                                          [&cards](int id) {
+                                                              return std::any_of(cards.begin(), cards.end(),
+                                                                                 [id](const CardData& c)
+                                                                                 { return c.id == id && c.o.empty(); });
+                                                          });
+        if (underFree)
+            result.push_back(i);
+    }
+    return result;
+}
+
 /// Guide levels on which the player meets a special card or marker for the first time: they lay
 /// out that card alone, without sprinkled obstacles, and get a stock deep enough that a plain
 /// greedy player (the host's autoplay) clears them. Level 61's coins need neither.
@@ -151,12 +170,14 @@ void addFeatures(int level, std::vector<CardData>& cards, std::mt19937& rng)
             cards[pick(free)].l = 1;
     if (level == 41)
         cards[pick(free)].b = 20;
+    // The coins guide and the mallet guide point at a card as it is uncovered, so level 61's
+    // coins and level 81's mallet lie under the free cards; the mole is free from the start.
     if (level == 61)
-        for (size_t i : free)
+        for (size_t i : cardsUnderFreeCards(cards))
             cards[i].g = 20;
     if (level == 81)
     {
-        cards[free.front()].t = 21;
+        cards[cardsUnderFreeCards(cards).front()].t = 21;
         cards[free.back()].t = 22;
     }
     if (level == 501)
