@@ -100,6 +100,9 @@ protected:
     /// The level scene of level n (a generated level), stepped past the deal.
     void startLevel(int n)
     {
+        // The HUD's tests draw and play as they need: the undo and streak guides are seen before.
+        eng::KeyValueStore::shared().setInt("miss_guide", 1);
+        eng::KeyValueStore::shared().setInt("streak_guide", 1);
         LevelData::setLevel(n);
         GameConfig::unload();
         SceneGameDirect* scene = SceneGameDirect::createScene();
