@@ -8,6 +8,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Reach.h"
+#include "engine/ui/TextBoxes.h"
 #include "host/HostApp.h"
 #include "host/HostOptions.h"
 #include "platform/DesktopBridge.h"
@@ -24,6 +28,7 @@
 #include "src/core/StarList.h"
 
 #include <array>
+#include <fstream>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -221,6 +226,10 @@ CommandRunner::Outcome CommandRunner::execute(std::string_view line)
         return autoplay(args);
     if (command == "tree")
         return tree(args);
+    if (command == "reach")
+        return reach(args);
+    if (command == "texts")
+        return texts(args);
     if (command == "key")
         return key(args);
     if (command == "clock")
@@ -280,13 +289,72 @@ CommandRunner::Outcome CommandRunner::tap(std::string_view args)
         err_ << "warning: tap: the app is in the background; the tap waits for the foreground" << std::endl;
     if (!node->isVisibleInTree())
         err_ << "warning: tap: '" << args << "' is hidden; the tap goes to whatever is below it" << std::endl;
-    const eng::Rect box = node->worldBoundingBox();
-    const eng::Vec2 centre{box.midX(), box.midY()};
+    const eng::Vec2 centre = eng::ui::tapPoint(node);
+    // Who takes the touch is asked before it is delivered: the handler may close the screen.
+    const eng::Node* taker = nullptr;
+    const bool reached = eng::ui::touchReaches(node, taker);
+    const std::string takerPath = taker ? eng::pathOf(scene, taker) : std::string();
     eng::Stage::instance().touches().injectTap(centre);
     step(1);
     out_ << eng::formatString("tap %.*s at (%.1f,%.1f)", int(args.size()), args.data(), centre.x, centre.y)
          << std::endl;
-    return Outcome::Done;
+    if (reached)
+        return Outcome::Done;
+    return fail("tap", std::string(args) + ": " + (taker ? "taken by " + takerPath : "nothing takes the touch"));
+}
+
+CommandRunner::Outcome CommandRunner::reach(std::string_view args)
+{
+    if (args.find_first_of(" \t") != std::string_view::npos)
+        return fail("reach", "expects at most one node path, as 'reach MapRoot'");
+    eng::Scene* scene = eng::Stage::instance().runningScene();
+    if (!scene)
+        return fail("reach", "no running scene");
+    eng::Node* root = eng::findByPath(scene, args);
+    if (!root)
+        return fail("reach", "no node at path '" + std::string(args) + "'");
+    int checked = 0;
+    const auto problems = eng::ui::unreachableWidgets(root, checked);
+    for (const auto& p : problems)
+        out_ << eng::formatString("unreachable %s at (%.1f,%.1f): ", eng::pathOf(scene, p.widget).c_str(), p.centre.x,
+                                  p.centre.y)
+             << eng::ui::describe(p, scene) << std::endl;
+    out_ << "reach " << (args.empty() ? std::string_view("scene") : args) << ": " << checked << " touchable, "
+         << problems.size() << " unreachable" << std::endl;
+    if (problems.empty())
+        return Outcome::Done;
+    return fail("reach", std::to_string(problems.size()) + " unreachable under '" + std::string(args) + "'");
+}
+
+CommandRunner::Outcome CommandRunner::texts(std::string_view args)
+{
+    if (args.find_first_of(" \t") != std::string_view::npos)
+        return fail("texts", "expects at most one node path, as 'texts MapRoot'");
+    eng::Scene* scene = eng::Stage::instance().runningScene();
+    if (!scene)
+        return fail("texts", "no running scene");
+    eng::Node* root = eng::findByPath(scene, args);
+    if (!root)
+        return fail("texts", "no node at path '" + std::string(args) + "'");
+    const auto shown = eng::ui::drawnTexts(root);
+    const auto named = [&](const eng::ui::TextBox& t)
+    { return eng::pathOf(scene, t.label) + " \"" + t.label->string() + "\""; };
+    const auto pairs = eng::ui::overlappingTexts(shown);
+    for (const auto& [a, b] : pairs)
+        out_ << "overlap " << named(shown[a]) << " and " << named(shown[b]) << std::endl;
+    size_t ids = 0;
+    for (const auto& t : shown)
+        if (eng::ui::looksLikeTextId(t.label->string()))
+        {
+            out_ << "id " << named(t) << std::endl;
+            ++ids;
+        }
+    out_ << "texts " << (args.empty() ? std::string_view("scene") : args) << ": " << shown.size() << " shown, "
+         << pairs.size() << " overlapping, " << ids << " ids" << std::endl;
+    if (pairs.empty() && ids == 0)
+        return Outcome::Done;
+    return fail("texts", std::to_string(pairs.size()) + " overlapping and " + std::to_string(ids) + " ids under '" +
+                             std::string(args) + "'");
 }
 
 CommandRunner::Outcome CommandRunner::wait(std::string_view args)
@@ -643,6 +711,29 @@ CommandRunner::Outcome CommandRunner::contextLost(std::string_view args)
     return Outcome::Done;
 }
 
+bool CommandRunner::writeBoxes(const eng::Scene* scene, const std::string& path, eng::Size pixels)
+{
+    std::ofstream out(path);
+    if (!out)
+        return false;
+    const eng::Size design = eng::Stage::instance().designSize();
+    const float sx = pixels.width / design.width, sy = pixels.height / design.height;
+    // Picture pixels: origin top-left, y down.
+    const auto line = [&](const char* kind, const eng::Rect& r, const eng::Node* node)
+    {
+        out << eng::formatString("%s %.1f %.1f %.1f %.1f ", kind, r.minX() * sx, (design.height - r.maxY()) * sy,
+                                 r.size.width * sx, r.size.height * sy)
+            << eng::pathOf(scene, node) << '\n';
+    };
+    out << "# kind x y width height path: the texts and buttons drawn, in picture pixels\n";
+    for (const eng::ui::TextBox& t : eng::ui::drawnTexts(scene))
+        line("text", t.box, t.label);
+    for (const eng::Node* w : eng::ui::touchableWidgets(scene))
+        if (dynamic_cast<const eng::ui::Button*>(w))
+            line("button", w->worldBoundingBox(), w);
+    return bool(out);
+}
+
 CommandRunner::Outcome CommandRunner::snapshot(std::string_view args)
 {
     const std::string usage = "expects 'snapshot <file.png> [<width> <height>]'";
@@ -676,6 +767,9 @@ CommandRunner::Outcome CommandRunner::snapshot(std::string_view args)
     std::string error;
     if (!eng::picture::writePng(image, std::string(file), &error))
         return fail("snapshot", error);
+    const std::string boxes = std::string(file.substr(0, file.size() - 4)) + ".boxes";
+    if (!writeBoxes(scene, boxes, {float(width), float(height)}))
+        return fail("snapshot", "cannot write '" + boxes + "'");
     out_ << "snapshot " << file << ' ' << width << 'x' << height << std::endl;
     return Outcome::Done;
 }
@@ -755,6 +849,9 @@ void CommandRunner::rebuildMap()
     // As after a mini-game: the map is built again, with the icons of the events that run now.
     SceneMain::returnToMap(EnterLevelFromType::MiniGame);
     for (int frames = 0; frames < 120 && (frames < 2 || eng::Stage::instance().isInTransition()); ++frames)
+        step(1);
+    // The new map swallows touches through its intro; a tap of the next command must reach it.
+    for (int frames = 0; frames < 120 && SceneMain::instance && SceneMain::instance->isTouchBlocked(); ++frames)
         step(1);
 }
 

@@ -3,6 +3,8 @@
 // output and any error on the error stream. It steps the stage only through the frame stepper it
 // is given, so a test drives it without the process and the host paces the same frames in real time.
 
+#include "engine/base/Math.h"
+
 #include <cstdint>
 #include <functional>
 #include <istream>
@@ -13,7 +15,8 @@
 namespace eng
 {
 class KeyValueStore;
-}
+class Scene;
+} // namespace eng
 namespace platform
 {
 class DesktopBridge;
@@ -58,6 +61,10 @@ public:
 
 private:
     Outcome tap(std::string_view args);
+    /// Hit-tests every touchable widget under a path (default the scene) at its centre.
+    Outcome reach(std::string_view args);
+    /// The shown texts under a path that overlap another or show a name in place of words.
+    Outcome texts(std::string_view args);
     Outcome wait(std::string_view args);
     Outcome frames(std::string_view args);
     /// The merge board's feature season for this run (players keep 0).
@@ -77,6 +84,8 @@ private:
     Outcome press(std::string_view args);
     Outcome contextLost(std::string_view args);
     Outcome snapshot(std::string_view args);
+    /// Beside a snapshot: the drawn boxes of its texts and buttons, for picture-check.
+    static bool writeBoxes(const eng::Scene* scene, const std::string& path, eng::Size pixels);
     Outcome event(std::string_view args);
     /// Builds the running map again, as a return to it does, so that it shows the events now
     /// running; nothing on another scene.

@@ -42,7 +42,7 @@ const char* hostUsage()
            "  --fast               step frames as fast as possible instead of 60 per second\n"
            "  --resources DIR      resource root (default $PEAKS_RESOURCES or the build's resources)\n"
            "  --verbose            log every missing art file as a warning (default: counted in one line)\n"
-           "commands: tap <path> | wait <seconds> | frames <n> | tree [path] | key get <name> |\n"
+           "commands: tap <path> | reach [path] | wait <seconds> | frames <n> | tree [path] | key get <name> |\n"
            "          key set [--double|--bool|--string] <name> <value> | clock +<seconds>[s|m|h|d] |\n"
            "          remote <index> <value> | buy <product index> | video [watched|closed] |\n"
            "          videostatus <n> | background | foreground | autoplay <levels> [--from <level>] |\n"

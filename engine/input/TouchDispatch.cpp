@@ -267,6 +267,26 @@ void TouchDispatch::dispatch(Phase phase, int id, Vec2 location)
         deliverGroups();
 }
 
+std::vector<Node*> TouchDispatch::hitTest(Vec2 location) const
+{
+    std::vector<Node*> out;
+    if (blocked_)
+        return out;
+    const Touch touch{0, location, location, location};
+    for (const Entry& e : orderedCandidates())
+    {
+        const TouchListener* l = e.listener.get();
+        if (!l || !l->enabled || !l->onBegan || !e.node->isRunning())
+            continue;
+        if (l->hits && !l->hits(touch))
+            continue;
+        out.push_back(e.node);
+        if (l->swallows)
+            break;
+    }
+    return out;
+}
+
 void TouchDispatch::cancelAll()
 {
     std::vector<Active> old = active_;

@@ -43,6 +43,10 @@ public:
     std::function<void(const Touch&)> onMoved;
     std::function<void(const Touch&)> onEnded;
     std::function<void(const Touch&)> onCancelled;
+    /// Whether `onBegan` would claim this touch, answered without its effects: the dry hit test
+    /// (TouchDispatch::hitTest) asks it. Unset: the listener is taken to claim every touch it is
+    /// asked, as a blocker does.
+    std::function<bool(const Touch&)> hits;
     bool swallows = false;
     bool enabled = true;
 };
@@ -89,6 +93,10 @@ public:
     void flush();
     /// Dispatches one event at once.
     void dispatch(Phase phase, int id, Vec2 location);
+    /// The nodes a touch beginning at this point would reach, topmost first, asked in the order
+    /// `began` asks but delivered to nobody: the nodes of the one-by-one listeners that would
+    /// claim it, up to and with the first that swallows it. Empty while touches are blocked.
+    std::vector<Node*> hitTest(Vec2 location) const;
     /// Ends every active touch as cancelled (scene change, background).
     void cancelAll();
     /// Blocks all touches while set (scene transitions).

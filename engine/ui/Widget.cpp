@@ -34,6 +34,7 @@ bool Widget::init()
         Ptr<Widget> keep(this); // a callback may remove the widget
         return handleBegan(t);
     };
+    listener_->hits = [this](const Touch& t) { return wouldTake(t); };
     listener_->onMoved = [this](const Touch& t)
     {
         Ptr<Widget> keep(this);
@@ -193,9 +194,14 @@ bool Widget::draggedByAncestor(int touchId) const
     return false;
 }
 
+bool Widget::wouldTake(const Touch& touch) const
+{
+    return touchEnabled_ && enabled_ && heldTouch_ < 0 && isVisibleInTree() && hitTest(touch.location);
+}
+
 bool Widget::handleBegan(const Touch& touch)
 {
-    if (!touchEnabled_ || !enabled_ || heldTouch_ >= 0 || !isVisibleInTree() || !hitTest(touch.location))
+    if (!wouldTake(touch))
         return false;
     heldTouch_ = touch.id;
     beganAt_ = movedAt_ = touch.location;

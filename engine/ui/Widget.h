@@ -59,6 +59,9 @@ public:
     Rect hitArea() const;
     /// Whether a world point lies in the hit area and inside every clipping ancestor.
     bool hitTest(Vec2 world) const;
+    /// Whether a touch beginning here would be claimed: touchable, enabled, shown, not held by
+    /// another finger and inside the hit area (what the dispatch's dry hit test asks).
+    bool wouldTake(const Touch& touch) const;
 
     /// Held down by a touch, whether or not the touch is still inside.
     bool isHeldDown() const { return heldTouch_ >= 0; }

@@ -156,6 +156,7 @@ bool FarmLayerFactory::init()
     listener_ = eng::TouchListener::create();
     listener_->swallows = true;
     listener_->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
+    listener_->hits = [this](const eng::Touch& t) { return productAt(t.location) >= 0; };
     listener_->onMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
     listener_->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
     listener_->onCancelled = [this](const eng::Touch&) { hideDrag(); };
@@ -542,41 +543,49 @@ void FarmLayerFactory::dropProduct(int j)
 
 // --- the product drag ----------------------------------------------------------------------------
 
-bool FarmLayerFactory::onTouchBegan(const eng::Touch& touch)
+int FarmLayerFactory::productAt(eng::Vec2 world) const
 {
     if (closing_)
-        return false;
+        return -1;
     for (int j = 0; j < FarmData::kProductsPerFactory; ++j)
     {
-        eng::ui::Image* icon = products_[size_t(j)];
+        const eng::ui::Image* icon = products_[size_t(j)];
         if (icon == nullptr || !icon->isVisible())
             continue;
         const eng::Vec2 origin = icon->toWorld({});
-        if (!eng::Rect(origin.x, origin.y, kProductBox, kProductBox).contains(touch.location))
-            continue;
-        dragSlot_ = j;
-        moved_ = 0;
-        dragging_ = false;
-        if (finger_ != nullptr && finger_->isVisible())
-        {
-            finger_->stopAllActions();
-            finger_->setVisible(false);
-        }
-        const FarmProductType p = FarmData::productOf(f_, j);
-        if (bubble_ != nullptr)
-        {
-            bubble_->setVisible(true);
-            bubble_->setPosition(bubble_->parent() != nullptr ? bubble_->parent()->toNode(origin) : origin);
-        }
-        LangText::setLangString(bubbleName_, LangText::getString(kTextFile, 32 + 3 * int(f_) + j));
-        if (FarmData::isProductUnlocked(p))
-            LangText::setLangString(bubbleInfo_, std::to_string(FarmData::productTime(p) / 60) + "m " +
-                                                     std::to_string(FarmData::productCost(p)));
-        else
-            LangText::setLangString(bubbleInfo_, LangText::getString(kTextFile, 31) + " " + std::to_string(j + 1));
-        return true;
+        if (eng::Rect(origin.x, origin.y, kProductBox, kProductBox).contains(world))
+            return j;
     }
-    return false;
+    return -1;
+}
+
+bool FarmLayerFactory::onTouchBegan(const eng::Touch& touch)
+{
+    const int j = productAt(touch.location);
+    if (j < 0)
+        return false;
+    const eng::Vec2 origin = products_[size_t(j)]->toWorld({});
+    dragSlot_ = j;
+    moved_ = 0;
+    dragging_ = false;
+    if (finger_ != nullptr && finger_->isVisible())
+    {
+        finger_->stopAllActions();
+        finger_->setVisible(false);
+    }
+    const FarmProductType p = FarmData::productOf(f_, j);
+    if (bubble_ != nullptr)
+    {
+        bubble_->setVisible(true);
+        bubble_->setPosition(bubble_->parent() != nullptr ? bubble_->parent()->toNode(origin) : origin);
+    }
+    LangText::setLangString(bubbleName_, LangText::getString(kTextFile, 32 + 3 * int(f_) + j));
+    if (FarmData::isProductUnlocked(p))
+        LangText::setLangString(bubbleInfo_, std::to_string(FarmData::productTime(p) / 60) + "m " +
+                                                 std::to_string(FarmData::productCost(p)));
+    else
+        LangText::setLangString(bubbleInfo_, LangText::getString(kTextFile, 31) + " " + std::to_string(j + 1));
+    return true;
 }
 
 void FarmLayerFactory::onTouchMoved(const eng::Touch& touch)

@@ -112,6 +112,8 @@ private:
         eng::ui::Image* icon = nullptr;
     };
 
+    /// The product slot whose icon holds the world point, or -1 (none, or closing).
+    int productAt(eng::Vec2 world) const;
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchMoved(const eng::Touch& touch);
     void onTouchEnded(const eng::Touch& touch);

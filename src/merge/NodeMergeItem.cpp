@@ -61,6 +61,7 @@ bool NodeMergeItem::init()
     listener_ = eng::TouchListener::create();
     listener_->swallows = true;
     listener_->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
+    listener_->hits = [this](const eng::Touch& t) { return takesTouch(t); };
     listener_->onMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
     listener_->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
     listener_->onCancelled = [this](const eng::Touch&)
@@ -491,12 +492,17 @@ int NodeMergeItem::getWildStrength() const
     return isWildStone() ? type_ - 22 : level_;
 }
 
-bool NodeMergeItem::onTouchBegan(const eng::Touch& touch)
+bool NodeMergeItem::takesTouch(const eng::Touch& touch) const
 {
     if (leaving_ || board_ == nullptr)
         return false;
     const eng::Vec2 centre = parent() != nullptr ? parent()->toWorld(position()) : position();
-    if (std::abs(touch.location.x - centre.x) >= kTouchHalf || std::abs(touch.location.y - centre.y) >= kTouchHalf)
+    return std::abs(touch.location.x - centre.x) < kTouchHalf && std::abs(touch.location.y - centre.y) < kTouchHalf;
+}
+
+bool NodeMergeItem::onTouchBegan(const eng::Touch& touch)
+{
+    if (!takesTouch(touch))
         return false;
     touchStart_ = touch.location;
     touchMoved_ = false;

@@ -201,6 +201,8 @@ private:
     void applyBirthRecord();
     void removeBadge();
     void expireBubble();
+    /// Whether a touch beginning there lands on the item (its began claims it).
+    bool takesTouch(const eng::Touch& touch) const;
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchMoved(const eng::Touch& touch);
     void onTouchEnded(const eng::Touch& touch);

@@ -8,12 +8,14 @@
 #include "engine/scene/Notifications.h"
 #include "engine/picture/Picture.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScrollPanel.h"
 #include "host/HostApp.h"
 #include "host/HostOptions.h"
 #include "platform/DesktopBridge.h"
@@ -308,6 +310,7 @@ TEST_F(CommandRunnerTest, TapReachesTheListenerOfTheNodeAtThePath)
         return true;
     };
     listener->onEnded = [&](const eng::Touch&) { ++ended; };
+    listener->hits = [&](const eng::Touch& t) { return button->worldBoundingBox().contains(t.location); };
     eng::Stage::instance().touches().add(listener, button);
 
     ASSERT_EQ(run("tap panel/okButton"), Outcome::Done) << takeErr();
@@ -319,11 +322,13 @@ TEST_F(CommandRunnerTest, TapReachesTheListenerOfTheNodeAtThePath)
     EXPECT_EQ(takeOut(), "tap panel/okButton at (" + eng::formatString("%.1f,%.1f", box.midX(), box.midY()) + ")\n");
     EXPECT_EQ(eng::Stage::instance().frameCount(), 1u);
 
-    // A tap elsewhere does not reach it; a tap on a hidden node warns and misses it.
-    ASSERT_EQ(run("tap other"), Outcome::Done);
+    // A tap elsewhere does not reach it, and fails as nothing takes it; a tap on a hidden node
+    // warns and misses it.
+    ASSERT_EQ(run("tap other"), Outcome::Failed);
+    EXPECT_NE(takeErr().find("error: tap: other: nothing takes the touch"), std::string::npos);
     EXPECT_EQ(began, 1);
     button->setVisible(false);
-    ASSERT_EQ(run("tap panel/okButton"), Outcome::Done);
+    ASSERT_EQ(run("tap panel/okButton"), Outcome::Failed);
     EXPECT_NE(takeErr().find("hidden"), std::string::npos);
     EXPECT_EQ(began, 1);
 
@@ -369,8 +374,10 @@ TEST_F(CommandRunnerTest, TapClicksAButtonByItsNamePath)
 
     ASSERT_EQ(run("tap popup/okButton"), Outcome::Done) << takeErr();
     EXPECT_EQ(okClicks, 1);
-    ASSERT_EQ(run("tap mapButton"), Outcome::Done);
-    EXPECT_EQ(mapClicks, 0); // the popup swallows it
+    // The popup swallows it, and the tap says so.
+    ASSERT_EQ(run("tap mapButton"), Outcome::Failed);
+    EXPECT_EQ(mapClicks, 0);
+    EXPECT_NE(takeErr().find("error: tap: mapButton: taken by popup\n"), std::string::npos);
     takeOut();
     ASSERT_EQ(run("tree popup"), Outcome::Done);
     EXPECT_NE(takeOut().find("title=\"OK\""), std::string::npos);
@@ -379,6 +386,111 @@ TEST_F(CommandRunnerTest, TapClicksAButtonByItsNamePath)
     ASSERT_EQ(run("tap mapButton"), Outcome::Done);
     EXPECT_EQ(mapClicks, 1);
     EXPECT_EQ(run("tap popup/okButton"), Outcome::Failed);
+}
+
+// Each touchable widget is tried at its centre without a touch delivered: one under another
+// button, one off the screen and one cut by its panel's clip are reported; a scroll panel's item
+// that scrolling brings in, a disabled and a hidden button are not.
+TEST_F(CommandRunnerTest, ReachReportsEveryWidgetATapCannotReach)
+{
+    int clicks = 0;
+    const auto button = [&](eng::Node* parent, const char* name, eng::Vec2 at, eng::Size size)
+    {
+        eng::ui::Button* b = eng::ui::Button::create();
+        b->setName(name);
+        b->setContentSize(size);
+        b->setPosition(at);
+        b->setClickCallback([&](eng::ui::Widget*) { ++clicks; });
+        parent->addChild(b);
+        return b;
+    };
+    eng::Node* root = eng::Node::create();
+    root->setName("root");
+    scene()->addChild(root);
+    eng::ui::Button* under = button(root, "under", {200, 200}, {100, 100});
+    button(root, "cover", {180, 180}, {320, 120});
+    button(root, "off", {1300, 300}, {64, 64});
+    eng::ui::Button* disabled = button(root, "disabled", {1200, 300}, {64, 64});
+    disabled->setEnabled(false);
+    button(root, "hidden", {1200, 400}, {64, 64})->setVisible(false);
+    eng::ui::Panel* clip = eng::ui::Panel::create();
+    clip->setName("clip");
+    clip->setContentSize({100, 100});
+    clip->setPosition(600, 100);
+    clip->setClipsChildren(true);
+    root->addChild(clip);
+    button(clip, "cut", {150, 10}, {40, 40});
+    eng::ui::ScrollPanel* list = eng::ui::ScrollPanel::create();
+    list->setName("list");
+    list->setContentSize({200, 100});
+    list->setPosition(700, 400);
+    list->setInnerSize({200, 400});
+    root->addChild(list);
+    button(list->inner(), "far", {80, 300}, {40, 40});
+
+    EXPECT_EQ(run("reach root"), Outcome::Failed);
+    EXPECT_EQ(takeOut(), "unreachable root/under at (250.0,250.0): taken by root/cover\n"
+                         "unreachable root/off at (1332.0,332.0): off the screen\n"
+                         "unreachable root/clip/cut at (770.0,130.0): outside the clip of root/clip\n"
+                         "reach root: 6 touchable, 3 unreachable\n");
+    EXPECT_NE(takeErr().find("error: reach: 3 unreachable"), std::string::npos);
+    EXPECT_EQ(clicks, 0); // nothing was delivered
+    EXPECT_EQ(eng::Stage::instance().frameCount(), 0u);
+
+    // The same verdict as a tap: the covered button's tap goes to the cover and fails.
+    EXPECT_EQ(run("tap root/under"), Outcome::Failed);
+    EXPECT_NE(takeErr().find("tap: root/under: taken by root/cover"), std::string::npos);
+    EXPECT_EQ(clicks, 1);
+
+    under->setPosition(200, 500);
+    root->childByName("off")->removeFromParent();
+    clip->childByName("cut")->setPosition(30, 30);
+    takeOut();
+    EXPECT_EQ(run("reach"), Outcome::Done) << takeErr();
+    EXPECT_EQ(takeOut(), "reach scene: 5 touchable, 0 unreachable\n");
+    EXPECT_EQ(run("reach nowhere"), Outcome::Failed);
+    EXPECT_EQ(run("reach a b"), Outcome::Failed);
+}
+
+// Texts printed over each other and a text id in place of words are reported; a text under a
+// popup's dim is not on the screen, and texts side by side pass.
+TEST_F(CommandRunnerTest, TextsReportsOverlapsAndIdsOfTheShownTexts)
+{
+    const auto label = [&](eng::Node* parent, const char* name, const char* text, eng::Vec2 at)
+    {
+        eng::Label* l = eng::Label::createWithTtf(text, "", 24);
+        l->setName(name);
+        l->setPosition(at);
+        parent->addChild(l);
+        return l;
+    };
+    eng::Node* root = eng::Node::create();
+    root->setName("root");
+    scene()->addChild(root);
+    label(root, "star", "Star Chest", {100, 100});
+    eng::Label* level = label(root, "level", "Level Chest", {120, 105});
+    label(root, "count", "130", {400, 100});
+    eng::Label* id = label(root, "title", "level_title", {600, 100});
+
+    EXPECT_EQ(run("texts root"), Outcome::Failed);
+    EXPECT_EQ(takeOut(), "overlap root/star \"Star Chest\" and root/level \"Level Chest\"\n"
+                         "id root/title \"level_title\"\n"
+                         "texts root: 4 shown, 1 overlapping, 1 ids\n");
+    EXPECT_NE(takeErr().find("error: texts: 1 overlapping and 1 ids"), std::string::npos);
+
+    level->setPositionY(300);
+    id->setString("Level 40");
+    EXPECT_EQ(run("texts root"), Outcome::Done) << takeErr();
+    takeOut();
+
+    // A popup's dim above hides the root's texts; the popup's own title is what shows.
+    eng::Node* popup = eng::Node::create();
+    popup->setName("popup");
+    scene()->addChild(popup, 10);
+    popup->addChild(eng::ColorLayer::create({0, 0, 0, 170}));
+    label(popup, "heading", "Level Chest", {100, 100});
+    EXPECT_EQ(run("texts"), Outcome::Done) << takeErr();
+    EXPECT_EQ(takeOut(), "texts scene: 1 shown, 0 overlapping, 0 ids\n");
 }
 
 TEST_F(CommandRunnerTest, TreePrintsTheRunningSceneOrASubtree)

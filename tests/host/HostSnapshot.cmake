@@ -1,6 +1,7 @@
 # The host's snapshot through the real process: a PNG of the map at the design size, which reads
-# back at that size; a bad name and a bad size each give their message and the next command runs.
-# Arguments: -DPEAKS=<host> -DWORK=<scratch folder>
+# back at that size, with its boxes beside it for picture-check; a bad name and a bad size each give
+# their message and the next command runs.
+# Arguments: -DPEAKS=<host> -DPICTURECHECK=<picture-check> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/script.txt "autoplay 1 --from 40
@@ -61,4 +62,33 @@ math(EXPR pngWidth "0x${widthHex}")
 math(EXPR pngHeight "0x${heightHex}")
 if(NOT pngWidth EQUAL width OR NOT pngHeight EQUAL height)
   message(FATAL_ERROR "map.png reads back as ${pngWidth}x${pngHeight}, not ${width}x${height}")
+endif()
+
+# Beside the picture, its drawn boxes: the map's texts and buttons, in picture pixels.
+file(STRINGS ${WORK}/map.boxes boxes)
+list(FILTER boxes INCLUDE REGEX "^(text|button) [0-9.-]+ [0-9.-]+ [0-9.]+ [0-9.]+ MapRoot/")
+list(LENGTH boxes n)
+if(n LESS 5)
+  message(FATAL_ERROR "map.boxes holds no boxes of the map's texts and buttons:\n${boxes}")
+endif()
+
+# picture-check reads them: two texts over each other and a button off the picture fail it, each
+# named; boxes side by side pass.
+file(COPY_FILE ${WORK}/map.png ${WORK}/bad.png)
+file(WRITE ${WORK}/bad.boxes "# kind x y width height path
+text 10 10 120 24 MapRoot/a
+text 100 20 120 24 MapRoot/b
+text 300 20 120 24 MapRoot/c
+button 2000 300 64 64 MapRoot/off
+button 100 300 64 64 MapRoot/on
+")
+execute_process(COMMAND ${PICTURECHECK} ${WORK}/bad.png ${width}x${height} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "text MapRoot/a overlaps text MapRoot/b\n" OR
+   NOT err MATCHES "button MapRoot/off lies off the picture\n" OR err MATCHES "MapRoot/c|MapRoot/on")
+  message(FATAL_ERROR "picture-check on overlapping texts and a button off the picture: exit ${rc}\n${err}")
+endif()
+file(WRITE ${WORK}/bad.boxes "text 10 10 120 24 MapRoot/a\ntext 300 20 120 24 MapRoot/c\n")
+execute_process(COMMAND ${PICTURECHECK} ${WORK}/bad.png ${width}x${height} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "picture-check refuses boxes side by side: exit ${rc}\n${err}")
 endif()

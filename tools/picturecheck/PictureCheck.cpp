@@ -1,12 +1,20 @@
-// picture-check: checks that PNG pictures exist at their size and show more than one colour.
+// picture-check: checks that PNG pictures exist at their size and show more than one colour,
+// and, from the boxes the host writes beside a snapshot (<file>.boxes: "text|button x y w h path"
+// in picture pixels), that no two texts overlap and no button lies off the picture.
 // Usage: picture-check <file.png> <width>x<height> [<file.png> <width>x<height>]...
 // Prints one line per picture; exits 1 when any check fails.
 
 #include "engine/picture/Picture.h"
 
+#include "engine/base/Math.h"
+#include "engine/ui/TextBoxes.h"
+
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -14,6 +22,65 @@ namespace
 bool differs(const eng::Color4B& a, const eng::Color4B& b)
 {
     return a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+}
+
+struct Box
+{
+    std::string kind, path;
+    eng::Rect rect;
+};
+
+/// The boxes beside a picture; none when the host wrote no file (a picture of another tool).
+std::vector<Box> readBoxes(const std::string& png, bool& ok)
+{
+    std::vector<Box> out;
+    std::ifstream in(png.substr(0, png.size() - 4) + ".boxes");
+    std::string line;
+    while (in && std::getline(in, line))
+    {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        Box b;
+        float x = 0, y = 0, w = 0, h = 0;
+        if (!(fields >> b.kind >> x >> y >> w >> h) || (b.kind != "text" && b.kind != "button"))
+        {
+            std::fprintf(stderr, "picture-check: %s: a bad boxes line '%s'\n", png.c_str(), line.c_str());
+            ok = false;
+            continue;
+        }
+        std::getline(fields >> std::ws, b.path);
+        b.rect = eng::Rect(x, y, w, h);
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+/// Two texts printed over each other, or a button whose centre is off the picture.
+bool checkBoxes(const std::string& png, int width, int height)
+{
+    bool ok = true;
+    const std::vector<Box> boxes = readBoxes(png, ok);
+    const eng::Rect picture(0, 0, float(width), float(height));
+    for (size_t i = 0; i < boxes.size(); ++i)
+    {
+        const Box& a = boxes[i];
+        if (a.kind == "button" && !picture.contains({a.rect.midX(), a.rect.midY()}))
+        {
+            std::fprintf(stderr, "picture-check: %s: button %s lies off the picture\n", png.c_str(), a.path.c_str());
+            ok = false;
+        }
+        if (a.kind != "text")
+            continue;
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            if (boxes[j].kind == "text" && eng::ui::overlaps(a.rect, boxes[j].rect))
+            {
+                std::fprintf(stderr, "picture-check: %s: text %s overlaps text %s\n", png.c_str(), a.path.c_str(),
+                             boxes[j].path.c_str());
+                ok = false;
+            }
+    }
+    return ok;
 }
 
 bool check(const std::string& path, const std::string& size)
@@ -42,6 +109,8 @@ bool check(const std::string& path, const std::string& size)
         for (int x = 0; x < image.width(); ++x)
             if (differs(image.pixel(x, y), first))
             {
+                if (!checkBoxes(path, width, height))
+                    return false;
                 std::printf("%s %dx%d ok\n", path.c_str(), width, height);
                 return true;
             }

@@ -1,0 +1,139 @@
+#include "engine/ui/Reach.h"
+
+#include "engine/input/TouchDispatch.h"
+#include "engine/scene/NodePath.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+
+namespace eng::ui
+{
+namespace
+{
+
+bool isInside(const Node* node, const Node* ancestor)
+{
+    for (const Node* n = node; n; n = n->parent())
+        if (n == ancestor)
+            return true;
+    return false;
+}
+
+bool takesTouches(const Node* node)
+{
+    const auto* w = dynamic_cast<const Widget*>(node);
+    return w && w->isTouchEnabled() && w->isEnabled();
+}
+
+/// The clipping ancestor whose box leaves the point out, null when none does. `scrolls` is set
+/// when that ancestor is a scroll panel whose inner container holds the point: scrolling
+/// brings it in.
+const Widget* cuttingClip(const Node* widget, Vec2 world, bool& scrolls)
+{
+    scrolls = false;
+    for (const Node* n = widget->parent(); n; n = n->parent())
+    {
+        const auto* w = dynamic_cast<const Widget*>(n);
+        if (!w || !w->clipsChildren() || w->worldBoundingBox().contains(world))
+            continue;
+        const auto* scroll = dynamic_cast<const ScrollPanel*>(w);
+        scrolls = scroll && isInside(widget, scroll->inner()) && scroll->inner()->worldBoundingBox().contains(world);
+        return w;
+    }
+    return nullptr;
+}
+
+void collect(const Node* node, std::vector<const Widget*>& out)
+{
+    if (!node->isVisible())
+        return;
+    if (const auto* w = dynamic_cast<const Widget*>(node); w && takesTouches(w) && w->isRunning())
+        out.push_back(w);
+    for (const auto& child : node->children())
+        collect(child.get(), out);
+}
+
+} // namespace
+
+Vec2 tapPoint(const Node* node)
+{
+    const Rect box = node->worldBoundingBox();
+    return {box.midX(), box.midY()};
+}
+
+bool touchReaches(const Node* node, const Node*& taker)
+{
+    const std::vector<Node*> takers = Stage::instance().touches().hitTest(tapPoint(node));
+    taker = takers.empty() ? nullptr : takers.back();
+    // A node that takes no touches itself (a sprite a layer's listener picks by position) is
+    // reached by any listener that is not another control.
+    const bool own = takesTouches(node);
+    return std::any_of(takers.begin(), takers.end(),
+                       [&](const Node* t) {
+                           return isInside(t, node) ||
+                                  (!own && (isInside(node, t) || dynamic_cast<const Widget*>(t) == nullptr));
+                       });
+}
+
+std::vector<const Node*> touchableWidgets(const Node* root)
+{
+    std::vector<const Widget*> widgets;
+    if (root && root->isVisibleInTree())
+        collect(root, widgets);
+    std::vector<const Node*> out;
+    for (const Widget* w : widgets)
+    {
+        bool scrolls = false;
+        cuttingClip(w, tapPoint(w), scrolls);
+        if (!scrolls)
+            out.push_back(w);
+    }
+    return out;
+}
+
+std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
+{
+    const std::vector<const Node*> widgets = touchableWidgets(root);
+    checked = int(widgets.size());
+    std::vector<ReachProblem> out;
+    const Rect screen = Stage::instance().visibleRect();
+    for (const Node* w : widgets)
+    {
+        ReachProblem p{w, tapPoint(w)};
+        bool scrolls = false;
+        const Widget* clip = cuttingClip(w, p.centre, scrolls);
+        if (!screen.contains(p.centre))
+            p.kind = ReachProblem::Kind::OffScreen;
+        else if (clip)
+        {
+            p.kind = ReachProblem::Kind::OutsideClip;
+            p.other = clip;
+        }
+        else if (touchReaches(w, p.other))
+            continue;
+        else
+            p.kind = p.other ? ReachProblem::Kind::TakenByOther : ReachProblem::Kind::NothingTakes;
+        out.push_back(p);
+    }
+    return out;
+}
+
+std::string describe(const ReachProblem& problem, const Node* scene)
+{
+    switch (problem.kind)
+    {
+    case ReachProblem::Kind::TakenByOther:
+        return "taken by " + pathOf(scene, problem.other);
+    case ReachProblem::Kind::NothingTakes:
+        return "nothing takes the touch";
+    case ReachProblem::Kind::OffScreen:
+        return "off the screen";
+    case ReachProblem::Kind::OutsideClip:
+        return "outside the clip of " + pathOf(scene, problem.other);
+    }
+    return {};
+}
+
+} // namespace eng::ui

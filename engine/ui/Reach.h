@@ -1,0 +1,56 @@
+#pragma once
+// Whether a player can touch each control on screen: every shown, enabled, touchable widget under
+// a node is hit-tested at its centre through the stage's touch dispatch (a dry test: nothing is
+// delivered), as a tap there would be. The host's `reach` and `tap` report with it.
+
+#include "engine/base/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace eng
+{
+class Node;
+}
+
+namespace eng::ui
+{
+
+struct ReachProblem
+{
+    enum class Kind
+    {
+        TakenByOther, // another node claims (and swallows) the touch first
+        NothingTakes, // no listener claims a touch at the centre
+        OffScreen,    // the centre lies outside the screen
+        OutsideClip,  // the centre lies outside a clipping ancestor (and cannot be scrolled in)
+    };
+    const Node* widget = nullptr;
+    Vec2 centre;
+    Kind kind = Kind::NothingTakes;
+    /// The node that takes the touch, or the clipping ancestor; null otherwise.
+    const Node* other = nullptr;
+};
+
+/// The point a tap on the node lands on: the centre of its box in the world.
+Vec2 tapPoint(const Node* node);
+
+/// Whether a touch beginning at the node's tap point reaches it: it or a node inside it claims
+/// the touch, or, for a node that takes no touches itself, the control it lies in or a listener
+/// that is no control (a layer picking its sprites by position). `taker` gets the node whose
+/// listener claims the touch last (the one that swallows it); null when nothing claims it.
+bool touchReaches(const Node* node, const Node*& taker);
+
+/// The shown, enabled, touchable widgets under root (root included), in tree order, but for the
+/// items of a scroll panel that lie out of its view (scrolling brings them in).
+std::vector<const Node*> touchableWidgets(const Node* root);
+
+/// The touchable widgets under root (root included) that a tap at their centre does not reach.
+/// `checked` gets how many were tried.
+std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked);
+
+/// "taken by <path>", "nothing takes the touch", "off the screen" or "outside the clip of <path>",
+/// paths from the running scene.
+std::string describe(const ReachProblem& problem, const Node* scene);
+
+} // namespace eng::ui

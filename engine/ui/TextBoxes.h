@@ -1,0 +1,42 @@
+#pragma once
+// Where the texts of a screen are drawn, so that a check can tell two texts printed over each
+// other: a label's drawn box is the union of its laid-out lines, in world points. The host's
+// `texts` command and its snapshot boxes use them.
+
+#include "engine/base/Math.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eng
+{
+class Label;
+class Node;
+} // namespace eng
+
+namespace eng::ui
+{
+
+struct TextBox
+{
+    const Label* label = nullptr;
+    Rect box; // world points
+};
+
+/// The shown, non-empty texts under root (root included), in tree order, but for those a dimming
+/// layer or a filled panel drawn above them hides (a popup's dim over the map's texts): what a
+/// player reads on the screen.
+std::vector<TextBox> drawnTexts(const Node* root);
+
+/// Two boxes that share more than a sliver (half a point each way is a touch, not an overlap).
+bool overlaps(const Rect& a, const Rect& b);
+
+/// The pairs of texts whose drawn boxes overlap, in the order of `texts`.
+std::vector<std::pair<size_t, size_t>> overlappingTexts(const std::vector<TextBox>& texts);
+
+/// A text that is a name in place of words: one word of letters, digits and '_' holding a '_'
+/// (a text id, "level_title"), or '#' and digits (a row number). Numbers and words pass.
+bool looksLikeTextId(const std::string& text);
+
+} // namespace eng::ui
