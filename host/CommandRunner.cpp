@@ -47,6 +47,15 @@ constexpr int64_t kMaxFrames = 10'000'000;
 constexpr int kMaxTouchId = 9;
 constexpr float kMaxTouchCoordinate = 100'000;
 
+/// A text's path: its label's, or, for the unnamed label inside a text widget, the widget's.
+std::string textPath(const eng::Node* scene, const eng::Node* label)
+{
+    std::string path = eng::pathOf(scene, label);
+    if (!path.empty() && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
 std::string_view trim(std::string_view s)
 {
     const size_t begin = s.find_first_not_of(" \t\r\n");
@@ -338,7 +347,7 @@ CommandRunner::Outcome CommandRunner::texts(std::string_view args)
         return fail("texts", "no node at path '" + std::string(args) + "'");
     const auto shown = eng::ui::drawnTexts(root);
     const auto named = [&](const eng::ui::TextBox& t)
-    { return eng::pathOf(scene, t.label) + " \"" + t.label->string() + "\""; };
+    { return textPath(scene, t.label) + " \"" + t.label->string() + "\""; };
     const auto pairs = eng::ui::overlappingTexts(shown);
     for (const auto& [a, b] : pairs)
         out_ << "overlap " << named(shown[a]) << " and " << named(shown[b]) << std::endl;
@@ -723,7 +732,7 @@ bool CommandRunner::writeBoxes(const eng::Scene* scene, const std::string& path,
     {
         out << eng::formatString("%s %.1f %.1f %.1f %.1f ", kind, r.minX() * sx, (design.height - r.maxY()) * sy,
                                  r.size.width * sx, r.size.height * sy)
-            << eng::pathOf(scene, node) << '\n';
+            << textPath(scene, node) << '\n';
     };
     out << "# kind x y width height path: the texts and buttons drawn, in picture pixels\n";
     for (const eng::ui::TextBox& t : eng::ui::drawnTexts(scene))
