@@ -3,6 +3,7 @@
 #include "engine/input/TouchDispatch.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Widget.h"
 
@@ -43,6 +44,17 @@ const Widget* cuttingClip(const Node* widget, Vec2 world, bool& scrolls)
         return w;
     }
     return nullptr;
+}
+
+/// A panel over the whole screen that takes the touches (a popup's blocker, a screen's intro
+/// lock): what lies below it is behind it on purpose.
+bool isModalBlocker(const Node* node, const Rect& screen)
+{
+    const auto* panel = dynamic_cast<const Panel*>(node);
+    if (!panel)
+        return false;
+    const Rect box = panel->worldBoundingBox();
+    return box.contains(screen.origin) && box.contains({screen.maxX(), screen.maxY()});
 }
 
 void collect(const Node* node, std::vector<const Widget*>& out)
@@ -113,6 +125,11 @@ std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
         }
         else if (touchReaches(w, p.other))
             continue;
+        else if (isModalBlocker(p.other, screen))
+        {
+            --checked; // behind a popup, as it is meant to be
+            continue;
+        }
         else
             p.kind = p.other ? ReachProblem::Kind::TakenByOther : ReachProblem::Kind::NothingTakes;
         out.push_back(p);

@@ -448,6 +448,15 @@ TEST_F(CommandRunnerTest, ReachReportsEveryWidgetATapCannotReach)
     takeOut();
     EXPECT_EQ(run("reach"), Outcome::Done) << takeErr();
     EXPECT_EQ(takeOut(), "reach scene: 5 touchable, 0 unreachable\n");
+
+    // A popup's blocker over the whole screen: what lies below is behind it on purpose, the
+    // popup's own button is tried.
+    eng::ui::Panel* popup = eng::ui::Panel::createBlocker();
+    popup->setName("popup");
+    scene()->addChild(popup, 10);
+    button(popup, "ok", {500, 300}, {100, 50});
+    EXPECT_EQ(run("reach"), Outcome::Done) << takeErr();
+    EXPECT_EQ(takeOut(), "reach scene: 2 touchable, 0 unreachable\n");
     EXPECT_EQ(run("reach nowhere"), Outcome::Failed);
     EXPECT_EQ(run("reach a b"), Outcome::Failed);
 }
