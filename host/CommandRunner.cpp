@@ -347,7 +347,12 @@ CommandRunner::Outcome CommandRunner::texts(std::string_view args)
         return fail("texts", "no node at path '" + std::string(args) + "'");
     const auto shown = eng::ui::drawnTexts(root);
     const auto named = [&](const eng::ui::TextBox& t)
-    { return textPath(scene, t.label) + " \"" + t.label->string() + "\""; };
+    {
+        std::string text = t.label->string();
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+            text.replace(at, 1, "\\n");
+        return textPath(scene, t.label) + " \"" + text + "\"";
+    };
     const auto pairs = eng::ui::overlappingTexts(shown);
     for (const auto& [a, b] : pairs)
         out_ << "overlap " << named(shown[a]) << " and " << named(shown[b]) << std::endl;
