@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace eng
 {
@@ -39,6 +40,24 @@ bool isWithin(const fs::path& path, const fs::path& root)
 {
     const fs::path rel = path.lexically_relative(root);
     return !rel.empty() && *rel.begin() != "..";
+}
+
+// True when a part of `below` (a relative path in normal form) under root is a symbolic link.
+bool hasLinkBelow(const std::string& root, const std::string& below)
+{
+    std::string part = root.ends_with('/') ? root : root + "/";
+    size_t from = 0;
+    while (from <= below.size())
+    {
+        const size_t slash = std::min(below.find('/', from), below.size());
+        part.append(below, from, slash - from);
+        struct stat info = {};
+        if (::lstat(part.c_str(), &info) != 0 || S_ISLNK(info.st_mode))
+            return true; // a part that changed under the check counts as a link: resolved in full
+        part += '/';
+        from = slash + 1;
+    }
+    return false;
 }
 
 } // namespace
@@ -115,10 +134,24 @@ std::string Resources::find(std::string_view name, bool logMissing) const
         logOnce("Resources: no root", LogLevel::Warn, "Resources: no resource root is set; no file can be found");
     for (const std::string& path : searchPaths_)
     {
+        const std::string below = path.empty() ? rel : path + "/" + rel;
         for (const std::string& root : roots_)
         {
+            // The roots are canonical and `below` is in normal form, so without a link on the way
+            // the joined path is the file's canonical path: one stat per part, where resolving
+            // it reads every part of the root too.
+            std::string joined = root.ends_with('/') ? root + below : root + "/" + below;
+            struct stat file = {};
+            if (::stat(joined.c_str(), &file) != 0)
+                continue; // not there
+            if (!hasLinkBelow(root, below))
+            {
+                if (S_ISREG(file.st_mode))
+                    return joined;
+                continue;
+            }
             std::error_code ec;
-            const fs::path real = fs::canonical(fs::path(root) / path / rel, ec);
+            const fs::path real = fs::canonical(fs::path(joined), ec);
             if (ec)
                 continue; // not there
             if (!isWithin(real, root))

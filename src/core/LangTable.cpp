@@ -4,6 +4,7 @@
 #include "src/core/Utf8.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -12,7 +13,7 @@ const std::string kEmpty;
 
 } // namespace
 
-LangTable::LangTable(int ids) : texts_(size_t(std::max(ids, 0)) * kLanguages), ids_(std::max(ids, 0)) {}
+LangTable::LangTable(int ids) : fields_(size_t(std::max(ids, 0)) * kLanguages), ids_(std::max(ids, 0)) {}
 
 const std::string& LangTable::text(int id, int language) const
 {
@@ -21,27 +22,54 @@ const std::string& LangTable::text(int id, int language) const
         ENG_LOGW("LangText: text id %d, language %d is outside the table (%d ids); empty text", id, language, ids_);
         return kEmpty;
     }
-    return texts_[size_t(id) * kLanguages + size_t(language)];
+    std::vector<std::string>& texts = languages_[language];
+    if (texts.empty())
+        makeLanguage(language);
+    return texts[size_t(id)];
+}
+
+void LangTable::makeLanguage(int language) const
+{
+    std::vector<std::string>& texts = languages_[language];
+    texts.resize(size_t(ids_));
+    for (int id = 0; id < ids_; ++id)
+    {
+        const Field& f = fields_[size_t(id) * kLanguages + size_t(language)];
+        std::string& out = texts[size_t(id)];
+        out.assign(text_, f.start, f.size);
+        if (f.lineBreaks)
+            std::replace(out.begin(), out.end(), kLineBreakMark, '\n');
+    }
 }
 
 void LangTable::clear()
 {
-    for (std::string& t : texts_)
-        t.clear();
+    text_.clear();
+    std::fill(fields_.begin(), fields_.end(), Field{});
+    for (std::vector<std::string>& texts : languages_)
+        texts.clear();
 }
 
 bool LangTable::load(const std::vector<uint8_t>& scrambled, std::string_view name)
 {
-    std::string text(scrambled.size(), '\0');
-    std::transform(scrambled.begin(), scrambled.end(), text.begin(), [](uint8_t b) { return char(b ^ kXorByte); });
-    return loadText(text, name);
+    clear();
+    text_.resize(scrambled.size());
+    std::transform(scrambled.begin(), scrambled.end(), text_.begin(), [](uint8_t b) { return char(b ^ kXorByte); });
+    return read(name);
 }
 
 bool LangTable::loadText(std::string_view text, std::string_view name)
 {
+    clear();
+    text_.assign(text);
+    return read(name);
+}
+
+bool LangTable::read(std::string_view name)
+{
+    const std::string_view text = text_;
     const int nameLen = int(name.size());
     const char* nameText = name.data();
-    clear();
     if (text.size() < kByteOrderMark.size())
     {
         ENG_LOGW("LangText: '%.*s' is %zu bytes, too short for a language file; all texts empty", nameLen, nameText,
@@ -57,12 +85,13 @@ bool LangTable::loadText(std::string_view text, std::string_view name)
     int id = 0, column = 0;
     int rowsDropped = 0, fieldsDropped = 0, shortRows = 0, badFields = 0;
     int firstShortRow = -1, firstBadRow = -1;
-    // Text split at ASCII bytes stays well-formed, so one check of the whole text stands for every
-    // field's; only a text that fails it is checked field by field.
+    // Text split at ASCII bytes stays well-formed, and the line-break mark is ASCII too: one
+    // check of the whole text stands for every field's, and only a text that fails it is checked
+    // field by field.
     const bool allValid = utf8::isValid(text.substr(pos));
-    // A field is the bytes since `start`, after what `field` gathered up to a line-break mark.
-    std::string field;
+    // The field being read started at `start`; `marks` when it holds a line-break mark.
     size_t start = pos;
+    bool marks = false;
     const auto storeField = [&](size_t end)
     {
         if (id >= ids_)
@@ -72,14 +101,8 @@ bool LangTable::loadText(std::string_view text, std::string_view name)
             ++fieldsDropped;
             return;
         }
-        std::string_view value = text.substr(start, end - start);
-        if (!field.empty())
-        {
-            field += value;
-            value = field;
-        }
-        if (allValid || utf8::isValid(value))
-            texts_[size_t(id) * kLanguages + size_t(column)].assign(value);
+        if (allValid || utf8::isValid(text.substr(start, end - start)))
+            fields_[size_t(id) * kLanguages + size_t(column)] = {uint32_t(start), uint32_t(end - start), marks};
         else
         {
             ++badFields;
@@ -88,21 +111,25 @@ bool LangTable::loadText(std::string_view text, std::string_view name)
         }
     };
 
-    for (; pos < text.size(); ++pos)
+    // strcspn stops at the separators and at a NUL: the string's own end, or a NUL byte inside a
+    // field, which is passed over.
+    static constexpr char kStops[] = {'\t', '\n', kLineBreakMark, '\0'};
+    const char* const bytes = text_.c_str();
+    for (; (pos += std::strcspn(bytes + pos, kStops)) < text.size(); ++pos)
     {
         const char c = text[pos];
         if (c == '\t')
         {
             storeField(pos);
-            field.clear();
             start = pos + 1;
+            marks = false;
             ++column;
         }
         else if (c == '\n')
         {
             storeField(pos);
-            field.clear();
             start = pos + 1;
+            marks = false;
             if (id >= ids_)
                 ++rowsDropped;
             else if (column + 1 < kLanguages)
@@ -116,21 +143,16 @@ bool LangTable::loadText(std::string_view text, std::string_view name)
             column = 0;
         }
         else if (c == kLineBreakMark)
-        {
-            field.append(text.substr(start, pos - start));
-            field += '\n';
-            start = pos + 1;
-        }
+            marks = true;
     }
-    field.append(text.substr(start));
 
     const int rows = id;
-    if (!field.empty() || column > 0)
+    if (start < text.size() || column > 0)
     {
         // A cut-off row is dropped whole, with the fields its tabs had already stored.
         if (id < ids_)
             for (int language = 0; language < kLanguages; ++language)
-                texts_[size_t(id) * kLanguages + size_t(language)].clear();
+                fields_[size_t(id) * kLanguages + size_t(language)] = {};
         ENG_LOGW("LangText: '%.*s' ends inside row %d without a line feed; that row is ignored", nameLen, nameText,
                  rows);
     }

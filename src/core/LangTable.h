@@ -1,6 +1,7 @@
 #pragma once
 // One language file in memory: a fixed grid of [text id][language] texts, and the reader of the
-// file format. The reader never writes past the grid: rows and fields beyond it are dropped and
+// file format. The file is read once, and a language's texts are made when one of them is first
+// asked for. The reader never writes past the grid: rows and fields beyond it are dropped and
 // logged, and damaged bytes give empty texts, never a crash.
 
 #include <cstdint>
@@ -24,7 +25,8 @@ public:
     explicit LangTable(int ids);
 
     int ids() const { return ids_; }
-    /// The text of an id in a language; empty (and logged) outside the grid.
+    /// The text of an id in a language; empty (and logged) outside the grid. The language's
+    /// texts are made from the file on the first read of any of them.
     const std::string& text(int id, int language) const;
     /// Empties every text.
     void clear();
@@ -35,6 +37,21 @@ public:
     bool loadText(std::string_view text, std::string_view name);
 
 private:
-    std::vector<std::string> texts_;
+    // Where one field lies in text_; a field with a line-break mark is made with line feeds.
+    struct Field
+    {
+        uint32_t start = 0;
+        uint32_t size = 0;
+        bool lineBreaks = false;
+    };
+
+    bool read(std::string_view name);
+    void makeLanguage(int language) const;
+
+    std::string text_;           // the unscrambled file
+    std::vector<Field> fields_;  // [id][language]; empty for a missing, cut-off or damaged field
     int ids_;
+    // The texts of each language read so far, made from fields_ on first use: one language is
+    // shown at a time, so the other columns' texts are never made.
+    mutable std::vector<std::string> languages_[kLanguages];
 };

@@ -1,12 +1,16 @@
 #include "src/core/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace utf8
 {
 
 namespace
 {
+
+// The top bit of each of eight bytes: set only in the bytes of a multi-byte sequence.
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
 
 // The code point at text[pos], advancing pos past it; false for a malformed sequence.
 bool next(std::string_view text, size_t& pos, char32_t& cp)
@@ -77,8 +81,19 @@ bool isValid(std::string_view text)
     size_t pos = 0;
     char32_t cp = 0;
     while (pos < text.size())
-        if (!next(text, pos, cp))
+    {
+        // Runs of ASCII, most of most texts, are passed over eight bytes at a time.
+        while (pos + 8 <= text.size())
+        {
+            uint64_t eight = 0;
+            std::memcpy(&eight, text.data() + pos, 8);
+            if ((eight & kHighBits) != 0)
+                break;
+            pos += 8;
+        }
+        if (pos < text.size() && !next(text, pos, cp))
             return false;
+    }
     return true;
 }
 
