@@ -19,7 +19,7 @@ public:
     /// The length of a one-shot sound whose length was not set.
     static constexpr double kDefaultLength = 1.0;
     /// The record keeps this many of the latest plays.
-    static constexpr size_t kRecordLimit = 4096;
+    static constexpr size_t kRecordLimit = 256;
 
     enum class State
     {
