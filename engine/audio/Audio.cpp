@@ -52,6 +52,7 @@ int Audio::start(std::string_view file, bool loop, float volume, bool music)
     if (played_.size() >= kRecordLimit)
         played_.erase(played_.begin(), played_.begin() + kRecordLimit / 4);
     played_.push_back(Play{id, std::string(file), loop, volume, music, time_});
+    ++playCounts_[played_.back().file];
     return id;
 }
 
@@ -131,13 +132,15 @@ void Audio::advance(double dt)
 
 size_t Audio::playCount(std::string_view file) const
 {
-    return size_t(std::count_if(played_.begin(), played_.end(), [&](const Play& p) { return p.file == file; }));
+    const auto found = playCounts_.find(std::string(file));
+    return found != playCounts_.end() ? found->second : 0;
 }
 
 void Audio::reset()
 {
     voices_.clear();
     played_.clear();
+    playCounts_.clear();
     lengths_.clear();
     time_ = 0;
     nextId_ = 1;

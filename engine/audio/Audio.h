@@ -1,7 +1,7 @@
 #pragma once
 // Sound effects and music by file name. There is no sound device here: Audio keeps a playing
-// model (ids, looping, lengths, pause) on the frame clock and a record of every play that
-// tests can read. The stage advances it once per frame.
+// model (ids, looping, lengths, pause) on the frame clock, a record of the latest plays and a
+// count of plays per file that tests can read. The stage advances it once per frame.
 
 #include <cstddef>
 #include <string>
@@ -72,9 +72,9 @@ public:
     void advance(double dt);
     double time() const { return time_; }
 
-    /// Every play, oldest first.
+    /// The latest plays (at most kRecordLimit), oldest first.
     const std::vector<Play>& played() const { return played_; }
-    /// The number of plays of this file in the record.
+    /// The number of plays of this file since the last reset, kept past the record's bound.
     size_t playCount(std::string_view file) const;
     size_t activeCount() const { return voices_.size(); }
 
@@ -99,6 +99,7 @@ private:
 
     std::vector<Voice> voices_;
     std::vector<Play> played_;
+    std::unordered_map<std::string, size_t> playCounts_; // one entry per file name met
     std::unordered_map<std::string, double> lengths_;
     double time_ = 0;
     int nextId_ = 1;
