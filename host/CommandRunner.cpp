@@ -45,6 +45,8 @@ constexpr int64_t kMaxFrames = 10'000'000;
 /// Touch ids and coordinates a script may use: ten fingers are plenty; points far outside the
 /// design rectangle help no test.
 constexpr int kMaxTouchId = 9;
+/// A first tap steps the launch at most this long for its first scene to settle.
+constexpr int kMaxLaunchFrames = 10 * 60;
 constexpr float kMaxTouchCoordinate = 100'000;
 
 /// A text's path: its label's, or, for the unnamed label inside a text widget, the widget's.
@@ -173,6 +175,15 @@ const char* gameDefaultOf(std::string_view name)
     return nullptr;
 }
 
+/// A key the game reads as a number: stored as one now, or one whose default the game defines.
+bool readsAsNumber(const eng::KeyValueStore& store, std::string_view name)
+{
+    const auto type = store.typeOf(name);
+    if (type)
+        return *type != eng::KeyValueStore::Type::String;
+    return gameDefaultOf(name) != nullptr;
+}
+
 } // namespace
 
 CommandRunner::CommandRunner(std::ostream& out, std::ostream& err, Context context)
@@ -286,6 +297,11 @@ CommandRunner::Outcome CommandRunner::tap(std::string_view args)
 {
     if (args.empty() || args.find_first_of(" \t") != std::string_view::npos)
         return fail("tap", "expects one node path, as 'tap popup/okButton'");
+    // A tap before any frame ran would find the launch's first scene still opening (the first
+    // level's deal): the launch is stepped until it has settled, as a player waits for it.
+    if (frames_ == 0 && context_.app != nullptr)
+        for (int frame = 0; frame < kMaxLaunchFrames && !context_.app->launchSettled(); ++frame)
+            step(1);
     eng::Scene* scene = eng::Stage::instance().runningScene();
     if (!scene)
         return fail("tap", "no running scene");
@@ -548,6 +564,10 @@ CommandRunner::Outcome CommandRunner::keySet(std::string_view args)
             written = kv.setInt(name, *i);
         else if (looksLikeInteger(value))
             return fail("key set", "'" + std::string(value) + "' is outside the int range (use --double)");
+        else if (readsAsNumber(kv, name))
+            // The game would read the text as its default and later write a number over it.
+            return fail("key set", std::string(name) + " is a number the game reads, and '" + std::string(value) +
+                                       "' is not one (--string stores the text anyway)");
         else
             written = kv.setString(name, value);
         break;

@@ -2,6 +2,8 @@
 
 #include "host/HostApp.h"
 
+#include "engine/scene/Stage.h"
+#include "src/cardgame/LayerCardTable.h"
 #include "src/core/GameApp.h"
 
 namespace host
@@ -19,6 +21,14 @@ public:
     }
     void enterBackground() override { game_.applicationDidEnterBackground(); }
     void enterForeground() override { game_.applicationWillEnterForeground(); }
+    bool launchSettled() const override
+    {
+        const eng::Stage& stage = eng::Stage::instance();
+        if (stage.runningScene() == nullptr || stage.isInTransition())
+            return false;
+        // The table takes taps once its deal is over.
+        return LayerCardTable::getInstance() == nullptr || !LayerCardTable::isForbid;
+    }
 
 private:
     GameApp game_;

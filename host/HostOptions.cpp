@@ -32,16 +32,20 @@ template <class T> std::optional<T> parseNumber(std::string_view text)
 
 const char* hostUsage()
 {
-    return "usage: peaks [--data DIR] [--remote INDEX=VALUE]... [--seed N] [--clock YYYY-MM-DDTHH:MM:SS]\n"
-           "             [--script FILE] [--fast] [--resources DIR] [--verbose] [--help]\n"
+    return "usage: peaks [--data DIR] [--remote INDEX=VALUE]... [--seed N] [--clock YYYY-MM-DDTHH:MM:SS|continue]\n"
+           "             [--player LEVEL] [--script FILE] [--fast] [--resources DIR] [--verbose] [--help]\n"
            "  --data DIR           folder of the store (default $XDG_DATA_HOME/peaks or ~/.local/share/peaks)\n"
            "  --remote INDEX=VALUE a remote value the Java side reports (repeatable)\n"
            "  --seed N             random seed (0..4294967295)\n"
-           "  --clock T            run a simulated clock starting at local time T\n"
+           "  --clock T            run a simulated clock starting at local time T; 'continue' starts where\n"
+           "                       the last run on this data folder ended\n"
+           "  --player LEVEL       start a new store as a player at LEVEL who has seen the first-run popups\n"
+           "                       and guides\n"
            "  --script FILE        read commands from FILE instead of standard input\n"
            "  --fast               step frames as fast as possible instead of 60 per second\n"
            "  --resources DIR      resource root (default $PEAKS_RESOURCES or the build's resources)\n"
-           "  --verbose            log every missing art file as a warning (default: counted in one line)\n"
+           "  --verbose            show the info lines and every missing art file and layout placeholder\n"
+           "                       (default: results, warnings, errors and one line counting the missing art)\n"
            "commands: tap <path> | reach [path] | texts [path] | wait <seconds> | frames <n> | tree [path] |\n"
            "          key get <name> | key set [--double|--bool|--string] <name> <value> | clock +<seconds>[s|m|h|d] |\n"
            "          remote <index> <value> | buy <product index> | video [watched|closed] |\n"
@@ -148,15 +152,36 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         }
         else if (a == "--clock")
         {
-            const std::string* v = value("a local time YYYY-MM-DDTHH:MM:SS");
+            const std::string* v = value("a local time YYYY-MM-DDTHH:MM:SS or 'continue'");
             if (!v)
                 return std::nullopt;
+            if (*v == "continue")
+            {
+                o.clockContinue = true;
+                o.clockEpochSeconds.reset();
+                continue;
+            }
+            o.clockContinue = false;
             o.clockEpochSeconds = parseLocalTime(*v);
             if (!o.clockEpochSeconds)
             {
                 err << "peaks: --clock '" << *v << "' is not a local time YYYY-MM-DDTHH:MM:SS\n";
                 return std::nullopt;
             }
+        }
+        else if (a == "--player")
+        {
+            const std::string* v = value("a level");
+            if (!v)
+                return std::nullopt;
+            const auto level = parseNumber<int>(*v);
+            if (!level || *level < LevelData::kFirstLevel || *level > LevelData::kMaxLevel)
+            {
+                err << "peaks: --player '" << *v << "' is not a level from " << LevelData::kFirstLevel << " to "
+                    << LevelData::kMaxLevel << "\n";
+                return std::nullopt;
+            }
+            o.playerLevel = *level;
         }
         else if (a == "--remote")
         {

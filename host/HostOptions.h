@@ -18,6 +18,8 @@ struct HostOptions
     uint32_t seed = 0;
     bool seedGiven = false;
     std::optional<int64_t> clockEpochSeconds; // --clock as local time; none = the system clock
+    bool clockContinue = false;               // --clock continue: where the last run ended
+    int playerLevel = 0;                      // --player LEVEL on a new store; 0 = none
     std::string scriptPath;                   // "" = standard input
     bool fast = false;
     std::string resourceDir; // "" = $PEAKS_RESOURCES or the build's folder
@@ -49,5 +51,7 @@ bool resourceDirIsExplicit(const std::string& resourceDir);
 
 /// The store's file inside the data folder.
 inline constexpr const char kStoreFileName[] = "peaks.db";
+/// The simulated clock's instant at the end of the last run, beside the store.
+inline constexpr const char kClockFileName[] = "peaks.clock";
 
 } // namespace host

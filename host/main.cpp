@@ -10,17 +10,21 @@
 #include "host/CommandRunner.h"
 #include "host/HostApp.h"
 #include "host/HostOptions.h"
+#include "host/NewPlayer.h"
+#include "host/StoreLock.h"
 #include "platform/DesktopBridge.h"
 #include "platform/NativeHandlers.h"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -100,9 +104,37 @@ private:
     std::atomic<bool> done_{false};
 };
 
+/// The instant the last run on a data folder ended, from its clock file; none without one.
+std::optional<int64_t> readLastRunEnd(const std::string& path)
+{
+    std::ifstream in(path);
+    int64_t seconds = 0;
+    if (in >> seconds)
+        return seconds;
+    return std::nullopt;
+}
+
+/// Replaces the clock file in one rename, so a run ended while writing leaves the old one.
+void writeLastRunEnd(const std::string& path, int64_t seconds)
+{
+    const std::string temp = path + ".new";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << seconds << "\n";
+        if (!out.flush())
+            return;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+}
+
 int runHost(const host::HostOptions& options)
 {
+    // Quiet by default: results, warnings, errors and one line counting the missing art;
+    // --verbose adds the info lines and shows each missing file. PEAKS_LOG still decides when set.
     eng::setMissingArtVerbose(options.verbose);
+    if (const char* env = std::getenv("PEAKS_LOG"); env == nullptr || *env == '\0')
+        eng::setLogLevel(options.verbose ? eng::LogLevel::Info : eng::LogLevel::Warn);
 
     // What the run needs is checked before the store is opened, so a refused start leaves the
     // store as it was and counts no launch.
@@ -137,7 +169,49 @@ int runHost(const host::HostOptions& options)
         return 1;
     }
     const std::string storePath = (std::filesystem::path(dataDir) / host::kStoreFileName).string();
-    if (!eng::KeyValueStore::shared().open(storePath))
+    // One game process owns the store: a second one on the same folder is refused before it
+    // reads or writes anything, so two runs never mix their keys in one file.
+    host::StoreLock storeLock;
+    switch (storeLock.acquire(storePath))
+    {
+    case host::StoreLock::Result::Held:
+        break;
+    case host::StoreLock::Result::InUse:
+        std::cerr << "peaks: the store '" << storePath << "' is in use by another process\n";
+        return 2;
+    case host::StoreLock::Result::Failed:
+        std::cerr << "peaks: warning: the store cannot be locked (" << storeLock.error()
+                  << "); another process could use it at the same time\n";
+        break;
+    }
+    const bool storeExists = std::filesystem::is_regular_file(storePath, ec);
+    const auto storeSize = storeExists ? std::filesystem::file_size(storePath, ec) : 0;
+    if (options.playerLevel > 0 && storeSize > 0)
+    {
+        std::cerr << "peaks: --player starts a new store, and '" << storePath
+                  << "' holds one; give a fresh --data folder\n";
+        return 2;
+    }
+    // The simulated clock's end of the last run on this folder.
+    const std::string clockPath = (std::filesystem::path(dataDir) / host::kClockFileName).string();
+    const std::optional<int64_t> lastEnd = readLastRunEnd(clockPath);
+    std::optional<int64_t> clockStart = options.clockEpochSeconds;
+    if (options.clockContinue)
+    {
+        if (!lastEnd)
+        {
+            std::cerr << "peaks: --clock continue: no run on '" << dataDir << "' has recorded where it ended\n";
+            return 2;
+        }
+        clockStart = *lastEnd;
+    }
+    else if (clockStart && lastEnd && *clockStart < *lastEnd)
+        std::cerr << "peaks: warning: the clock is " << *lastEnd - *clockStart << " s before the last run's end ("
+                  << host::formatLocalTime(*lastEnd) << "); --clock continue starts there\n";
+    if (storeExists && storeSize == 0 && !ec)
+        std::cerr << "peaks: the store file was empty; starting as a new player\n";
+    const bool storeKept = eng::KeyValueStore::shared().open(storePath);
+    if (!storeKept)
         std::cerr << "peaks: the store '" << storePath
                   << "' could not be opened (see the log); this session keeps its values in memory only\n";
 
@@ -148,11 +222,13 @@ int runHost(const host::HostOptions& options)
     platform::setJavaBridge(bridge);
 
     // Time and chance.
-    if (options.clockEpochSeconds)
-        eng::Clock::setSimulated(*options.clockEpochSeconds);
+    if (clockStart)
+        eng::Clock::setSimulated(*clockStart);
     else
         eng::Clock::useSystem();
     eng::random::seed(options.seedGiven ? options.seed : std::random_device{}());
+    if (options.playerLevel > 0 && !host::storeSettledPlayer(options.playerLevel))
+        std::cerr << "peaks: warning: --player " << options.playerLevel << " could not be written to the store\n";
 
     // Resources.
     if (!resourceDir.empty() && std::filesystem::is_directory(resourceDir))
@@ -214,14 +290,22 @@ int runHost(const host::HostOptions& options)
         ENG_LOGW("%s", art.c_str());
     if (failed > 0)
         std::cerr << "peaks: " << failed << " command(s) failed\n";
+    if (!storeKept)
+        std::cerr << "peaks: nothing of this session was kept: the store '" << storePath
+                  << "' was not used (its values were in memory only)\n";
+
+    if (storeKept)
+        writeLastRunEnd(clockPath, eng::Clock::epochSeconds());
 
     eng::Stage::instance().reset();
     app.reset();
     platform::setMainThreadPoster({});
     eng::KeyValueStore::shared().close();
     platform::setJavaBridge(nullptr);
-    // Scripts and CI see a failed command in the exit status.
-    return failed > 0 ? 1 : 0;
+    // Scripts and CI see a failed command, and a session that kept nothing, in the exit status.
+    if (failed > 0)
+        return 1;
+    return storeKept ? 0 : 3;
 }
 
 } // namespace

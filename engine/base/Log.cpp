@@ -124,12 +124,24 @@ namespace
 {
 std::atomic<bool> artVerbose{false};
 std::atomic<int> artCounts[kArtKinds];
+std::atomic<int> placeholderCount{0};
 } // namespace
 
 void logMissingArt(ArtKind kind, std::string_view key, std::string_view text)
 {
     if (logOnce(key, artVerbose ? LogLevel::Warn : LogLevel::Info, text))
         ++artCounts[int(kind)];
+}
+
+void logLayoutPlaceholder(std::string_view key, std::string_view text)
+{
+    if (logOnce(key, artVerbose ? LogLevel::Warn : LogLevel::Info, text))
+        ++placeholderCount;
+}
+
+int layoutPlaceholderCount()
+{
+    return placeholderCount;
 }
 
 void setMissingArtVerbose(bool verbose)
@@ -142,7 +154,7 @@ int missingArtCount(ArtKind kind)
     return artCounts[int(kind)];
 }
 
-std::string missingArtSummary(const int (&counts)[kArtKinds])
+std::string missingArtSummary(const int (&counts)[kArtKinds], int placeholders)
 {
     static constexpr const char* kNames[kArtKinds][2] = {{"picture", "pictures"},
                                                          {"sound", "sounds"},
@@ -160,10 +172,14 @@ std::string missingArtSummary(const int (&counts)[kArtKinds])
             parts += ", ";
         parts += std::to_string(counts[k]) + " " + kNames[k][counts[k] == 1 ? 0 : 1];
     }
-    if (total == 0)
-        return {};
-    return std::to_string(total) + (total == 1 ? " art file is" : " art files are") + " not in this build (" + parts +
-           "); stand-ins are shown";
+    std::string summary;
+    if (total > 0)
+        summary = std::to_string(total) + (total == 1 ? " art file is" : " art files are") + " not in this build (" +
+                  parts + "); stand-ins are shown";
+    if (placeholders > 0)
+        summary += (summary.empty() ? "" : "; ") + std::to_string(placeholders) +
+                   (placeholders == 1 ? " layout node is a placeholder" : " layout nodes are placeholders");
+    return summary;
 }
 
 std::string missingArtSummary()
@@ -171,7 +187,7 @@ std::string missingArtSummary()
     int counts[kArtKinds];
     for (int k = 0; k < kArtKinds; ++k)
         counts[k] = artCounts[k];
-    return missingArtSummary(counts);
+    return missingArtSummary(counts, placeholderCount);
 }
 
 std::string formatString(const char* format, ...)

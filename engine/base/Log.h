@@ -44,10 +44,16 @@ inline constexpr int kArtKinds = 5;
 void logMissingArt(ArtKind kind, std::string_view key, std::string_view text);
 /// Missing art is logged at the warning level, one line per file, as every other warning.
 void setMissingArtVerbose(bool verbose);
+/// A placeholder node made for a layout the build lacks (no file, or a file without that node):
+/// logged once per key at the info level (warn when verbose) and counted for the summary.
+void logLayoutPlaceholder(std::string_view key, std::string_view text);
+/// Distinct layout placeholders logged so far in this process.
+int layoutPlaceholderCount();
 /// Distinct missing art files of a kind logged so far in this process.
 int missingArtCount(ArtKind kind);
-/// "3 art files are not in this build (2 pictures, 1 sound); stand-ins are shown"; empty for none.
-std::string missingArtSummary(const int (&counts)[kArtKinds]);
+/// "3 art files are not in this build (2 pictures, 1 sound); stand-ins are shown", then
+/// "; 45 layout nodes are placeholders" when there are any; empty for none of either.
+std::string missingArtSummary(const int (&counts)[kArtKinds], int placeholders = 0);
 /// The summary of this process's missing art so far.
 std::string missingArtSummary();
 

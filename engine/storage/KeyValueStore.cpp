@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <type_traits>
+#include <unistd.h>
 
 namespace eng
 {
@@ -121,6 +122,21 @@ Probe probeFile(const std::string& path, std::string& reason)
     return Probe::Ok;
 }
 
+// Why the process may not write the store at path (the file, or the folder its journal goes
+// in); null when it may, as far as the permissions tell.
+const char* writeDenied(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0)
+        return "the file is read-only";
+    const fs::path folder = fs::path(path).parent_path();
+    if (fs::is_directory(folder.empty() ? fs::path(".") : folder, ec) &&
+        ::access((folder.empty() ? std::string(".") : folder.string()).c_str(), W_OK) != 0)
+        return "its folder is read-only";
+    return nullptr;
+}
+
 bool prepare(sqlite3* db, const char* sql, sqlite3_stmt** stmt, std::string& error)
 {
     if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK)
@@ -208,7 +224,11 @@ bool KeyValueStore::open(const std::string& path)
 {
     closeDatabase();
     std::string reason;
-    const Probe probe = probeFile(path, reason);
+    // A store the process may not write is refused as a damaged one is, before any set fails.
+    const char* denied = writeDenied(path);
+    const Probe probe = denied != nullptr ? Probe::Damaged : probeFile(path, reason);
+    if (denied != nullptr)
+        reason = denied;
     if (probe == Probe::Damaged || !openDatabase(path, probe == Probe::NeedsWriter, reason))
     {
         ENG_LOGE("KeyValueStore: cannot use the database file '%s' (%s); the file is left untouched and this "
@@ -265,6 +285,23 @@ bool KeyValueStore::openDatabase(const std::string& path, bool checkFirst, std::
         sqlite3_free(message);
         return false;
     }
+    // A file or folder the process may not write to opens read-only: found here, before any set,
+    // rather than as one failed write per set with nothing kept.
+    if (sqlite3_db_readonly(db_, "main") == 1)
+    {
+        error = "the file is read-only";
+        return false;
+    }
+    // Another connection's write transaction only makes the probe wait and fail busy: the file is
+    // writable then.
+    const int probe = sqlite3_exec(db_, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, &message);
+    if (probe != SQLITE_OK && (probe & 0xff) != SQLITE_BUSY)
+    {
+        error = std::string("it cannot be written: ") + (message ? message : sqlite3_errmsg(db_));
+        sqlite3_free(message);
+        return false;
+    }
+    sqlite3_free(message);
     return prepareStatements(error) && loadRows(path, error);
 }
 

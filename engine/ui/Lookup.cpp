@@ -53,9 +53,11 @@ void placeholderMade(Node* parent, Node* made, std::string_view name)
         ENG_LOGD("layout '%s': placeholder %s '%s' under '%s'", layout->fileName().c_str(), made->typeName(),
                  childName.c_str(), parent->name().c_str());
     else if (layout)
-        logOnce("ui.placeholder:" + layout->fileName() + ":" + parent->name() + "/" + childName, LogLevel::Warn,
-                formatString("layout '%s' has no node '%s' under '%s'; a placeholder %s is used",
-                             layout->fileName().c_str(), childName.c_str(), parent->name().c_str(), made->typeName()));
+        // A layout file written before all of its nodes: expected in this build, like missing art.
+        logLayoutPlaceholder("ui.placeholder:" + layout->fileName() + ":" + parent->name() + "/" + childName,
+                             formatString("layout '%s' has no node '%s' under '%s'; a placeholder %s is used",
+                                          layout->fileName().c_str(), childName.c_str(), parent->name().c_str(),
+                                          made->typeName()));
     else
         logOnce("ui.placeholder:" + parent->name() + "/" + childName, LogLevel::Warn,
                 formatString("node '%s' has no child '%s'; a placeholder %s is used", parent->name().c_str(),

@@ -893,7 +893,7 @@ CardTableModel::PlayResult CardTableModel::playToWaste(CardRef ref)
     result.uncovered = uncoverCards(ref);
 
     // Every table play is a move of this attempt, paid or not: quitting after it is a loss.
-    hasPlayed_ = true;
+    notePlayed();
     if (!LevelData::continuousRewardCoins.empty())
     {
         result.streakCoins = stepped(LevelData::continuousRewardCoins, streak_);
@@ -914,6 +914,16 @@ CardTableModel::PlayResult CardTableModel::playToWaste(CardRef ref)
     ++streak_;
     result.tableEmptied = table_.empty();
     return result;
+}
+
+void CardTableModel::notePlayed()
+{
+    if (hasPlayed_)
+        return;
+    hasPlayed_ = true;
+    // The first move of the attempt marks the level in the store: an app ended from here on
+    // counts as the level given up after a move at the next launch.
+    LevelData::markMoved(level_);
 }
 
 bool CardTableModel::landOnWaste(CardRef ref)
@@ -980,7 +990,7 @@ CardTableModel::LandResult CardTableModel::landStockDraw(CardRef ref)
     if (!result.initial)
     {
         result.bombsExploded = tickBombsAndRanks();
-        hasPlayed_ = true;
+        notePlayed();
     }
     waste_.push_back(ref);
     card(ref).moving = false;

@@ -332,6 +332,8 @@ public:
 private:
     CardRef newCard(const CardData& data, MoveKind kind);
     void removeFromList(std::vector<CardRef>& list, CardRef ref);
+    /// Sets hasPlayed_ and, at the first move of the attempt, the level's moved mark.
+    void notePlayed();
     void flipTwoFaces();
     void setFace(TableCard& c, int value, int suit);
     std::vector<CardRef> tickBombsAndRanks();

@@ -729,6 +729,8 @@ void LayerCardTable::checkTableCleared()
             const CardTableModel::TableEnd end = model_.endOfTable();
             if (end == CardTableModel::TableEnd::Won)
             {
+                // A won table is no longer a level that an ended app gives up.
+                LevelData::clearMoved();
                 playSound("twostoryOnto_rep_happy");
                 collapseStockForWin();
             }

@@ -1,9 +1,11 @@
 #include "src/cardgame/LayerLevelLose.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Notifications.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
@@ -125,25 +127,58 @@ bool LayerLevelLose::init()
     LangText::setLangStringById(child<eng::ui::Text>(child<eng::Node>(panel, getTableString(kCaptionHolder)), "Text"),
                                 83);
 
-    // The loss is recorded once, here.
-    LivesManager::setLives(LivesManager::getLives() - 1);
+    // The loss is recorded once, here, in one store batch with the quick-loss count and the
+    // clearing of the level's moved mark.
+    const int level = LevelData::level();
+    {
+        eng::KeyValueStore::Batch batch;
+        recordLoss();
+        if (GameConfig::get(EGameConfig::DifficultyPercent) <= 0 && level >= kQuickLossMinLevel &&
+            getGameTime() - LayerCardTable::startTime >= kQuickLossMinSeconds)
+            GameConfig::change(EGameConfig::QuickLosses, 1);
+        if (!batch.commit())
+            ENG_LOGE("the loss of level %d could not be written", level);
+    }
     updateView();
 
-    const int level = LevelData::level();
     if (eng::random::next() % 10 == 9)
     {
         char data[32];
         std::snprintf(data, sizeof data, "%03d@%d", level, LevelStarData::tableLeft);
         trackEvent("level_lose" + std::to_string(level / 100), data);
     }
-    if (GameConfig::get(EGameConfig::DifficultyPercent) <= 0 && level >= kQuickLossMinLevel &&
-        getGameTime() - LayerCardTable::startTime >= kQuickLossMinSeconds)
-        GameConfig::change(EGameConfig::QuickLosses, 1);
+    return true;
+}
 
+void LayerLevelLose::recordLoss()
+{
+    LivesManager::setLives(LivesManager::getLives() - 1);
     NodeLevelQuest::tempCount = 0;
     LevelStarData::starsCount = 0;
     LayerAdventurePass::clearTaskProgress();
     LayerLevelWin::resetWinStreak();
+    LevelData::clearMoved();
+}
+
+bool LayerLevelLose::settleLeftLevel()
+{
+    const int moved = LevelData::movedLevel();
+    if (moved == 0)
+        return false;
+    if (moved != LevelData::level())
+    {
+        ENG_LOGW("%s names level %d while the level is %d; cleared", LevelData::kMovedKey, moved, LevelData::level());
+        LevelData::clearMoved();
+        return false;
+    }
+    eng::KeyValueStore::Batch batch;
+    recordLoss();
+    if (!batch.commit())
+    {
+        ENG_LOGE("the loss of level %d, left when the app ended, could not be written", moved);
+        return false;
+    }
+    ENG_LOGW("level %d was left after a move when the app ended: it counts as lost (one life taken)", moved);
     return true;
 }
 

@@ -30,6 +30,15 @@ public:
     bool init() override;
     const char* typeName() const override { return "LayerLevelLose"; }
 
+    /// A level given up after a move: one life, the win streak, the level's star and pending
+    /// pass progress, and the level's moved mark cleared. The popup records it at its opening
+    /// (with the loss statistics), the launch for a level the app ended in.
+    static void recordLoss();
+    /// At launch: a moved mark naming the stored level (the app ended during it after a move)
+    /// records its loss once, in one store batch with the mark's clearing; a mark naming another
+    /// level is stale and cleared. True when a loss was recorded.
+    static bool settleLeftLevel();
+
     /// Writes the coin texts and plays the popup's sound.
     void updateView();
     void onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event);

@@ -41,6 +41,22 @@ void LevelData::markWonAndPaid(int level)
     eng::KeyValueStore::shared().setInt(kWonPaidKey, level);
 }
 
+int LevelData::movedLevel()
+{
+    return eng::KeyValueStore::shared().getInt(kMovedKey, 0);
+}
+
+void LevelData::markMoved(int level)
+{
+    eng::KeyValueStore::shared().setInt(kMovedKey, level);
+}
+
+void LevelData::clearMoved()
+{
+    if (movedLevel() != 0)
+        eng::KeyValueStore::shared().setInt(kMovedKey, 0);
+}
+
 int LevelData::advanceWonLevel()
 {
     const int next = level() + 1;

@@ -40,6 +40,15 @@ public:
     /// the level advanced.
     static bool settleWonLevel();
 
+    /// The level in which a card was played and that has not ended yet: written at the level's
+    /// first move, cleared when its table is won or its loss is recorded, so that an app ended
+    /// in the middle of it counts as the level given up after a move. 0 or absent for none.
+    static constexpr const char* kMovedKey = "level_moved";
+    /// The level the mark names, 0 for none.
+    static int movedLevel();
+    static void markMoved(int level);
+    static void clearMoved();
+
     /// The data set in use: 1 while the current level is at most 500, else 0.
     static int getDataType();
     /// "equal/frenchman<N>.data" in data set 1, "persistence/waitingroom<N>.data" in data set 0.

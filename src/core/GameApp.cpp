@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/LayoutLoader.h"
+#include "src/cardgame/LayerLevelLose.h"
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
@@ -114,6 +115,8 @@ bool GameApp::applicationDidFinishLaunching()
 
     // The app ended on a won screen: that level is paid already, so the player moves on.
     LevelData::settleWonLevel();
+    // The app ended during a level after a move: that level counts as given up, once.
+    LayerLevelLose::settleLeftLevel();
 
     // The config loads on this first use.
     LayerLevelWin::lastWinTime = GameConfig::get(EGameConfig::LastWinTime);

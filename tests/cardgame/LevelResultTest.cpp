@@ -20,7 +20,10 @@
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/home/VillaLayer.h"
+#include "src/cardgame/CardNode.h"
+#include "src/cardgame/CardTableAutoplay.h"
 #include "src/core/GameApp.h"
+#include "src/core/GameConfig.h"
 #include "src/core/NodeLevelChestIcon.h"
 #include "src/core/StarList.h"
 #include "tests/common/KilledChild.h"
@@ -197,6 +200,64 @@ TEST_F(LevelResultTest, KilledOnTheWonScreenTheNextLaunchAdvancesWithTheWinCount
     store.openInMemory();
 }
 
+TEST_F(LevelResultTest, KilledAfterAMoveTheNextLaunchCountsTheLevelLostOnce)
+{
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    storage_test::TempDir dir;
+    const std::string file = dir.file("save.db");
+    ASSERT_TRUE(store.open(file));
+    LevelData::setLevel(30);
+    LivesManager::setLives(4);
+    GameConfig::set(EGameConfig::WinStreak, 3);
+    store.close();
+
+    EXPECT_TRUE(testing_support::runUntilKilled(
+        file,
+        [this](const auto& kill)
+        {
+            runLevel(30);
+            const LayerCardTable* table = LayerCardTable::getInstance();
+            ASSERT_NE(table, nullptr);
+            // Cards played through the touch path, as a player taps them, up to the first move
+            // (the deal's own draw from the stock is none).
+            for (int tap = 0; tap < 10 && LevelData::movedLevel() == 0; ++tap)
+            {
+                CardNode* card = table->nodeOf(CardTableAutoplay::chooseMove(table->model()));
+                ASSERT_NE(card, nullptr);
+                eng::Node* target =
+                    card->touchWidget() != nullptr ? card->touchWidget() : static_cast<eng::Node*>(card);
+                const eng::Rect box = target->worldBoundingBox();
+                eng::Stage::instance().touches().injectTap({box.midX(), box.midY()});
+                stepSeconds(0.5);
+            }
+            if (LevelData::movedLevel() == 30)
+                kill();
+        }));
+
+    ASSERT_TRUE(store.open(file));
+    StarList::unloadAll(); // as a new process reads the store
+    GameConfig::unload();
+    EXPECT_EQ(LevelData::movedLevel(), 30);
+    EXPECT_EQ(LivesManager::getLives(), 4) << "nothing is taken before the next launch";
+    for (int launch = 1; launch <= 2; ++launch)
+    {
+        SCOPED_TRACE(launch);
+        {
+            GameApp app;
+            app.initGLContextAttrs();
+            ASSERT_TRUE(app.applicationDidFinishLaunching());
+        }
+        stepSeconds(1.0);
+        EXPECT_EQ(LivesManager::getLives(), 3) << "one life for the level left after a move, once";
+        EXPECT_EQ(store.getInt("livesNum", -1), 3);
+        EXPECT_EQ(GameConfig::get(EGameConfig::WinStreak), 0);
+        EXPECT_EQ(LevelData::movedLevel(), 0);
+        EXPECT_EQ(LevelData::level(), 30);
+        eng::Stage::instance().reset();
+    }
+    store.openInMemory();
+}
+
 TEST_F(LevelResultTest, ContinueAdvancesTheLevelOnceAndLeavesByTheLevelsRule)
 {
     struct Case
@@ -251,6 +312,7 @@ TEST_F(LevelResultTest, LossTakesOneLifeOnceAndNothingAfterAWin)
 {
     SceneGameDirect* scene = runLevel(12);
     LivesManager::setLives(3);
+    LevelData::markMoved(12); // as the first move writes it
     eng::Notifications::instance().post("show_lose");
     eng::Notifications::instance().post("show_lose"); // two bombs on one move
     stepFrames(2);
@@ -258,6 +320,7 @@ TEST_F(LevelResultTest, LossTakesOneLifeOnceAndNothingAfterAWin)
     EXPECT_EQ(countChildren(scene, LayerLevelLose::kChildName), 1);
     EXPECT_EQ(LivesManager::getLives(), 2);
     EXPECT_EQ(eng::KeyValueStore::shared().getInt("livesNum", -1), 2);
+    EXPECT_EQ(LevelData::movedLevel(), 0) << "the recorded loss clears the level's moved mark";
 
     scene = runLevel(12);
     openWinScreen(scene)->updateView();

@@ -234,9 +234,21 @@ TEST_F(CommandRunnerTest, KeySetPicksTheTypeAndKeyGetPrintsTheStoredType)
     EXPECT_DOUBLE_EQ(store_.getDouble("time"), 1.5);
     EXPECT_EQ(store_.getString("phrase"), "two words  here");
 
-    // A new set replaces the type; a missing key says so.
-    ASSERT_EQ(run("key set level many"), Outcome::Done);
+    // A text for a key the game reads as a number (stored as one, or one whose default the game
+    // defines) is refused, as the game would read its default; --string stores it and replaces
+    // the type. A missing key says so.
+    EXPECT_EQ(run("key set level many"), Outcome::Failed);
+    EXPECT_NE(takeErr().find("key set: level is a number the game reads, and 'many' is not one"), std::string::npos);
+    EXPECT_EQ(store_.typeOf("level"), T::Int);
+    for (const std::string key : {"gold_count", "card_level"})
+    {
+        EXPECT_EQ(run("key set " + key + " garbage"), Outcome::Failed);
+        EXPECT_FALSE(store_.has(key));
+    }
+    takeErr();
+    ASSERT_EQ(run("key set --string level many"), Outcome::Done);
     EXPECT_EQ(store_.typeOf("level"), T::String);
+    ASSERT_EQ(run("key set level few"), Outcome::Done) << "a text stays settable as text";
     takeOut();
     ASSERT_EQ(run("key get never"), Outcome::Done);
     EXPECT_EQ(takeOut(), "never is not set\n");

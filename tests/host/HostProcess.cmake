@@ -96,3 +96,79 @@ if(NOT damaged MATCHES "level 1 won" OR damaged MATCHES "level 2 lost"
    OR NOT damaged_err MATCHES "(^|\n)error: autoplay: level 2 could not be loaded\n")
   message(FATAL_ERROR "an unreadable level is not reported as one:\n${damaged}\n${damaged_err}")
 endif()
+
+set(ENV{PEAKS_RESOURCES} ${resources})
+
+# The README's first command: the smoke script prints under 100 lines in all, with no info line;
+# --verbose adds them.
+set(SCRIPT_TEXT "")
+run_host(0 smoke --fast --data ${WORK}/smoke --clock 2026-06-15T12:00:00 --seed 7 --script ${SMOKE})
+string(REGEX MATCHALL "\n" smoke_lines "${smoke}${smoke_err}")
+list(LENGTH smoke_lines smoke_count)
+if(smoke_count GREATER_EQUAL 100 OR smoke_err MATCHES "\\[info\\]")
+  message(FATAL_ERROR "the smoke run printed ${smoke_count} lines:\n${smoke}\n${smoke_err}")
+endif()
+file(REMOVE_RECURSE ${WORK}/smoke)
+run_host(0 smoke_verbose --fast --data ${WORK}/smoke --clock 2026-06-15T12:00:00 --seed 7 --script ${SMOKE} --verbose)
+if(NOT smoke_verbose_err MATCHES "\\[info\\] ")
+  message(FATAL_ERROR "--verbose shows no info line:\n${smoke_verbose_err}")
+endif()
+
+# A store that cannot be used (damaged) runs in memory: one line at the open, one at the end that
+# says nothing was kept, and status 3. A 0-byte store file is a new player's store.
+file(MAKE_DIRECTORY ${WORK}/damaged-data ${WORK}/empty-data)
+file(WRITE ${WORK}/damaged-data/peaks.db "coins=100\nnot a store\n")
+set(SCRIPT_TEXT "key set kept 1\nquit\n")
+run_host(3 damaged_store --fast --data ${WORK}/damaged-data --clock 2026-06-15T12:00:00 --seed 1 --script ${WORK}/script.txt)
+if(NOT damaged_store_err MATCHES "keeps its values in memory only\n.*nothing of this session was kept")
+  message(FATAL_ERROR "a damaged store is not reported at the open and at the end:\n${damaged_store_err}")
+endif()
+file(READ ${WORK}/damaged-data/peaks.db damaged_after)
+if(NOT damaged_after STREQUAL "coins=100\nnot a store\n")
+  message(FATAL_ERROR "the damaged store was changed:\n${damaged_after}")
+endif()
+file(TOUCH ${WORK}/empty-data/peaks.db)
+run_host(0 empty_store --fast --data ${WORK}/empty-data --clock 2026-06-15T12:00:00 --seed 1 --script ${WORK}/script.txt)
+if(NOT empty_store_err MATCHES "the store file was empty; starting as a new player\n")
+  message(FATAL_ERROR "a 0-byte store is not reported:\n${empty_store_err}")
+endif()
+set(SCRIPT_TEXT "key get kept\nquit\n")
+run_host(0 empty_kept --fast --data ${WORK}/empty-data --clock 2026-06-15T12:00:00 --seed 1 --script ${WORK}/script.txt)
+if(NOT empty_kept MATCHES "kept=1\n")
+  message(FATAL_ERROR "the store made from a 0-byte file kept nothing:\n${empty_kept}")
+endif()
+
+# A relaunch with a clock before the last run's end says so in one line; --clock continue starts
+# there.
+file(REMOVE_RECURSE ${WORK}/clock-data)
+set(SCRIPT_TEXT "clock +1h\nquit\n")
+run_host(0 clock_first --fast --data ${WORK}/clock-data --clock 2026-06-15T12:00:00 --seed 1 --script ${WORK}/script.txt)
+set(SCRIPT_TEXT "clock +0\nquit\n")
+run_host(0 clock_continue --fast --data ${WORK}/clock-data --clock continue --seed 1 --script ${WORK}/script.txt)
+if(NOT clock_continue MATCHES "clock 2026-06-15T13:00:" OR clock_continue_err MATCHES "before the last run")
+  message(FATAL_ERROR "--clock continue does not start where the last run ended:\n${clock_continue}\n${clock_continue_err}")
+endif()
+run_host(0 clock_again --fast --data ${WORK}/clock-data --clock 2026-06-15T12:00:00 --seed 1 --script ${WORK}/script.txt)
+if(NOT clock_again_err MATCHES "peaks: warning: the clock is 36[0-9][0-9] s before the last run's end \\(2026-06-15T13:00:")
+  message(FATAL_ERROR "an earlier clock is not reported:\n${clock_again_err}")
+endif()
+run_host(2 clock_nothing --fast --data ${WORK}/no-clock-data --clock continue --script ${WORK}/script.txt)
+
+# --player starts a new store at that level with the first-run popups and guides seen; it refuses
+# a folder that holds a store.
+file(REMOVE_RECURSE ${WORK}/player-data)
+set(SCRIPT_TEXT "key get card_level\nkey get merge_guide\nquit\n")
+run_host(0 player --fast --data ${WORK}/player-data --clock 2026-06-15T12:00:00 --seed 1 --player 40 --script ${WORK}/script.txt)
+if(NOT player MATCHES "card_level=40\nmerge_guide=3\n")
+  message(FATAL_ERROR "--player 40 did not store the player:\n${player}\n${player_err}")
+endif()
+run_host(2 player_again --fast --data ${WORK}/player-data --player 40 --script ${WORK}/script.txt)
+
+# A tap as the first command reaches the first level's guide: the launch is stepped until the
+# deal is done.
+file(REMOVE_RECURSE ${WORK}/tap-data)
+set(SCRIPT_TEXT "tap LayerGameScreen/TutorialGuideLayer/guideRoot/Panel\nquit\n")
+run_host(0 first_tap --fast --data ${WORK}/tap-data --clock 2026-06-15T12:00:00 --seed 2 --script ${WORK}/script.txt)
+if(first_tap_err MATCHES "(^|\n)(error|warning): ")
+  message(FATAL_ERROR "a tap right after the launch did not reach its node:\n${first_tap_err}")
+endif()

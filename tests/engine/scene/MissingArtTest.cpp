@@ -82,16 +82,24 @@ TEST(MissingArtSummaryTest, CountsEveryKindWithItsOwnWord)
     struct Case
     {
         int counts[kArtKinds];
+        int placeholders; // layout nodes made as placeholders
         const char* summary;
     };
     const Case cases[] = {
-        {{0, 0, 0, 0, 0}, ""},
-        {{1, 0, 0, 0, 0}, "1 art file is not in this build (1 picture); stand-ins are shown"},
+        {{0, 0, 0, 0, 0}, 0, ""},
+        {{1, 0, 0, 0, 0}, 0, "1 art file is not in this build (1 picture); stand-ins are shown"},
         {{56, 21, 6, 2, 1},
+         0,
          "86 art files are not in this build (56 pictures, 21 sounds, 6 skeletons, 2 particle files, 1 font); "
          "stand-ins are shown"},
-        {{0, 1, 0, 1, 2}, "4 art files are not in this build (1 sound, 1 particle file, 2 fonts); stand-ins are shown"},
+        {{0, 1, 0, 1, 2},
+         0,
+         "4 art files are not in this build (1 sound, 1 particle file, 2 fonts); stand-ins are shown"},
+        {{2, 0, 0, 0, 0},
+         45,
+         "2 art files are not in this build (2 pictures); stand-ins are shown; 45 layout nodes are placeholders"},
+        {{0, 0, 0, 0, 0}, 1, "1 layout node is a placeholder"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(missingArtSummary(c.counts), c.summary);
+        EXPECT_EQ(missingArtSummary(c.counts, c.placeholders), c.summary);
 }

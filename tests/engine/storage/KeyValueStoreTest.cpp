@@ -624,3 +624,54 @@ TEST(KeyValueStore, UnopenablePathsRunInMemory)
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
 }
+
+TEST(KeyValueStore, AReadOnlyFileIsFoundAtOpenAndRunsInMemory)
+{
+    TempDir dir;
+    const std::string path = dir.file("store.db");
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path));
+        store.setInt("coins", 70);
+        store.close();
+    }
+    const std::string before = storage_test::readFile(path);
+    // Read-only for everyone; root ignores modes, so the check runs as an unprivileged user there.
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                 std::filesystem::perms::group_exec |
+                                                 std::filesystem::perms::others_read |
+                                                 std::filesystem::perms::others_exec);
+    // 0: refused at open with one error line, the session then in memory; else the bits of what
+    // went wrong.
+    const auto openReadOnly = [&path]
+    {
+        LogCapture log;
+        KeyValueStore store;
+        const bool opened = store.open(path);
+        const bool reported = log.has(LogLevel::Error, {path, "read-only"});
+        const bool inMemory = !store.isPersistent() && store.setInt("coins", 5) && store.getInt("coins") == 5;
+        return (opened ? 1 : 0) | (reported ? 0 : 2) | (inMemory ? 0 : 4);
+    };
+    if (geteuid() != 0)
+    {
+        EXPECT_EQ(openReadOnly(), 0);
+    }
+    else
+    {
+        const pid_t pid = fork();
+        if (pid == 0)
+        {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(8);
+            _exit(openReadOnly());
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << "1: opened, 2: not reported, 4: not in memory, 8: could not drop to an unprivileged user";
+    }
+    EXPECT_EQ(storage_test::readFile(path), before);
+}
