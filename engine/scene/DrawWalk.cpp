@@ -24,7 +24,8 @@ bool finite(const Transform& t)
 bool drawable(const Node* node, const Transform& world)
 {
     const bool isFinite = finite(world);
-    if (isFinite && std::fabs(world.a * world.d - world.b * world.c) >= kMinDeterminant)
+    if (isFinite &&
+        (node->paintsItsProjection() || std::fabs(world.a * world.d - world.b * world.c) >= kMinDeterminant))
         return true;
     // A node scaled to 0 (a popup before it grows in) is common; a non-finite one is a fault.
     logOnce(formatString("draw-skip:%p", static_cast<const void*>(node)), isFinite ? LogLevel::Info : LogLevel::Warn,

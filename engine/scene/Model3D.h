@@ -10,10 +10,13 @@
 // (+x), 2 back (−z), 3 left (−x), 4 top (+y), 5 bottom (−y). A missing or damaged file is logged
 // once and gives an empty model (no faces, a zero box) that still turns and reports its front.
 //
-// Headless it draws nothing but its box (the content size is the box's w × h, anchored at its
-// centre, scaled by the node's scale); frontFace() tells which face the viewer sees.
+// Its content size is the box's w × h, anchored at its centre, scaled by the node's scale. In a
+// picture it draws the faces that look at the viewer, each with its frame, projected straight
+// along the view under the 3D turn of the node and its ancestors; frontFace() tells which face
+// the viewer sees most of.
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Transform.h"
 
 #include <array>
 #include <string>
@@ -34,8 +37,10 @@ public:
     const char* typeName() const override { return "Model3D"; }
     /// model="…" texture="…" front=<n> (its frame name when the model has faces).
     std::string describe() const override;
-    /// A marker at its centre naming the front face and its frame.
+    /// The visible faces as their projected parallelograms, each showing its frame (a marker at
+    /// the centre for an empty model).
     void paint(PictureSurface& surface) const override;
+    bool paintsItsProjection() const override { return true; }
 
     const std::string& modelFile() const { return modelFile_; }
     /// False for an empty model (no usable file).
@@ -53,6 +58,9 @@ public:
     int frontFace() const;
 
 private:
+    /// The 3D turn of this node and all its ancestors, each in the order of rotationMatrix.
+    Matrix3 viewTurn() const;
+
     std::string modelFile_;
     std::string texture_;
     std::array<std::string, kFaceCount> faces_;

@@ -42,6 +42,9 @@ public:
     virtual std::optional<Rect> childClip() const { return std::nullopt; }
     /// Whether paintOver draws after the node's children (a scroll bar over its list).
     virtual bool paintsOverChildren() const { return false; }
+    /// A node that paints its own projection of a solid (a 3D model) is painted whenever its
+    /// world transform is finite: a turn that lays its plane edge-on does not hide the solid.
+    virtual bool paintsItsProjection() const { return false; }
     virtual void paintOver(PictureSurface& surface) const {}
 
     // --- tree -----------------------------------------------------------------------------

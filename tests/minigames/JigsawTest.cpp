@@ -28,6 +28,8 @@
 #include "src/minigames/NodeJigsawIcon.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
+#include "engine/picture/Picture.h"
+#include "engine/scene/Model3D.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -129,6 +131,44 @@ protected:
 };
 
 // --- model ---------------------------------------------------------------------------------------
+
+TEST_F(JigsawTest, APictureOfTheLayerShowsTheDieAtItsSize)
+{
+    // The die is 2 points scaled 45 on its tilted base: its faces' pictures cover about 90 to
+    // 156 pixels each way at one pixel per point, never a sliver across the screen.
+    Jigsaw* layer = openLayer();
+    ASSERT_NE(layer->die(), nullptr);
+    ASSERT_TRUE(layer->die()->isLoaded());
+    const eng::Node* root = eng::Stage::instance().runningScene();
+    const eng::Rect view = eng::picture::cameraView(root);
+    const eng::picture::Image image = eng::picture::draw(root, view.size);
+    ASSERT_TRUE(image.error().empty()) << image.error();
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int face = 0; face < eng::Model3D::kFaceCount; ++face)
+    {
+        const eng::Color4B fill = eng::picture::standInColour(layer->die()->faceFrame(face));
+        for (int row = 0; row < image.height(); ++row)
+            for (int col = 0; col < image.width(); ++col)
+            {
+                const eng::Color4B p = image.pixel(col, row);
+                if (p.r != fill.r || p.g != fill.g || p.b != fill.b)
+                    continue;
+                left = std::min(left, col);
+                right = std::max(right, col);
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+            }
+    }
+    ASSERT_GE(right, left);
+    EXPECT_GE(right - left + 1, 85);
+    EXPECT_LE(right - left + 1, 160);
+    EXPECT_GE(bottom - top + 1, 85);
+    EXPECT_LE(bottom - top + 1, 160);
+    // Where the die stands on the screen.
+    const eng::Vec2 at = layer->die()->toWorld({1, 1});
+    EXPECT_NEAR((left + right) / 2.0, at.x - view.origin.x, 4);
+    EXPECT_NEAR((top + bottom) / 2.0, view.size.height - (at.y - view.origin.y), 4);
+}
 
 TEST_F(JigsawTest, DamagedAndShortStoredListsReadAsQuietDefaults)
 {

@@ -542,20 +542,80 @@ TEST_F(PictureTest, TheSceneCameraChoosesTheView)
     EXPECT_EQ(picture::cameraView(findByPath(scene(), "screen")), picture::cameraView(scene()));
 }
 
-TEST_F(PictureTest, ModelsShowTheirFrontFaceAsAMarker)
+TEST_F(PictureTest, ModelsDrawTheirVisibleFacesAtTheirSizeUnderAnyTurn)
 {
-    writeFile("models/dice.json", R"({"size": [40, 40, 40], "faces": ["one", "two", "six", "five", "three", "four"]})");
+    // A 2-point die scaled 45 (a 90-point side), as the jigsaw shows it, drawn at one pixel per
+    // point: under each turn its faces' pictures cover a box between the side and √3 sides, and
+    // the faces that look away are not drawn. The turn of (280, 45, 55) lies on its parent, as
+    // the jigsaw's die base carries it; its plane alone would be drawn nearly edge-on.
+    writeFile("models/dice.json", R"({"size": [2, 2, 2], "faces": ["one", "two", "six", "five", "three", "four"]})");
+    struct Case
+    {
+        Vec3 parentTurn, ownTurn;
+        int faces; // how many faces look at the viewer
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, 1},
+        {{0, 180, 0}, {0, 0, 0}, 1},
+        {{280, 45, 55}, {0, 0, 0}, 3},
+        {{280, 45, 55}, {90, 0, 270}, 3}, // the die's own plane lies edge-on under this turn
+    };
+    const char* const names[] = {"one", "two", "six", "five", "three", "four"};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.parentTurn.x << "," << c.parentTurn.y << "," << c.parentTurn.z);
+        scene()->removeAllChildren();
+        Node* base = Node::create();
+        base->setPosition(160, 120);
+        base->setRotation3D(c.parentTurn);
+        scene()->addChild(base);
+        Model3D* die = Model3D::create("dice.c3b");
+        ASSERT_TRUE(die->isLoaded());
+        die->setScale(45);
+        die->setRotation3D(c.ownTurn);
+        base->addChild(die);
+        const picture::Image image = picture::draw(scene(), {320, 240}, {0, 0, 320, 240});
+        ASSERT_TRUE(image.error().empty()) << image.error();
+        int left = 320, right = -1, top = 240, bottom = -1;
+        int shownFaces = 0;
+        for (const char* name : names)
+        {
+            const Color4B fill = picture::standInColour(name);
+            int hits = 0;
+            for (int row = 0; row < 240; ++row)
+                for (int col = 0; col < 320; ++col)
+                {
+                    const Color4B p = image.pixel(col, row);
+                    if (p.r != fill.r || p.g != fill.g || p.b != fill.b)
+                        continue;
+                    ++hits;
+                    left = std::min(left, col);
+                    right = std::max(right, col);
+                    top = std::min(top, row);
+                    bottom = std::max(bottom, row);
+                }
+            shownFaces += hits > 200 ? 1 : 0;
+        }
+        EXPECT_EQ(shownFaces, c.faces);
+        const int width = right - left + 1, height = bottom - top + 1;
+        EXPECT_GE(width, 85);
+        EXPECT_LE(width, 160);
+        EXPECT_GE(height, 85);
+        EXPECT_LE(height, 160);
+        // Centred on the die's place.
+        EXPECT_NEAR((left + right) / 2.0, 160, 3);
+        EXPECT_NEAR((top + bottom) / 2.0, 120, 3);
+    }
+    // The face the viewer sees most of is the front one of the model's report.
+    scene()->removeAllChildren();
     Model3D* die = Model3D::create("dice.c3b");
-    ASSERT_TRUE(die->isLoaded());
-    die->setRotation3D({0, 180, 0}); // its back looks at the viewer
+    die->setRotation3D({0, 180, 0});
     scene()->addChild(die);
     DrawList list;
     collectDrawList(scene(), Transform::identity(), list);
     RecordingSurface surface;
     paintDrawList(list, surface);
-    ASSERT_FALSE(surface.calls.empty());
-    EXPECT_EQ(surface.calls.back(),
-              "text front=" + std::to_string(die->frontFace()) + " " + die->faceFrame(die->frontFace()));
+    EXPECT_EQ(surface.calls, (std::vector<std::string>{"frame " + die->faceFrame(die->frontFace())}));
 }
 
 TEST_F(PictureTest, RingsShowTheirFilledSector)
