@@ -13,6 +13,7 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/OwedPurchases.h"
 #include "src/core/SceneBase.h"
@@ -195,7 +196,7 @@ TEST_F(PandaMazePopupsTest, TheStashOfferPricesAndSendsByTheStash)
     };
     // stash, price, for sale, code
     static constexpr Case kCases[] = {
-        {0, "$9.99", false, 0}, {5, "$9.99", false, 0}, {6, "$4.99", true, 120},
+        {0, "$9.99", false, 0},   {5, "$9.99", false, 0},   {6, "$4.99", true, 120},
         {11, "$4.99", true, 120}, {12, "$2.99", true, 121},
     };
     for (const Case& c : kCases)
@@ -313,6 +314,12 @@ TEST_F(PandaMazePopupsTest, EachShopPackIsPaidWithItsOwnPopup)
         auto* done = child<LayerPandaMazeGoodsComplete>(LayerPandaMazeGoodsComplete::kNodeName);
         ASSERT_NE(done, nullptr);
         EXPECT_EQ(done->shownPack(), c.pack);
+        // The popup's title is text 39 of the maze's file.
+        auto* title = dynamic_cast<eng::ui::Text*>(done->seekByName(getTableString(89)));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), LangText::getString("hit_panda_maze.csv", 39));
+        EXPECT_FALSE(title->text().empty());
+        EXPECT_TRUE(title->isVisible());
         EXPECT_EQ(Maze::getTickets(), tickets);
         press(done, done->collectButton());
         EXPECT_EQ(CoinBalance::count(), coins + c.coins);
