@@ -1,8 +1,10 @@
 // picture-check: checks that PNG pictures exist at their size and show more than one colour,
 // and, from the boxes the host writes beside a snapshot (<file>.boxes: "text|button x y w h path"
 // in picture pixels), that no two texts overlap and no button lies off the picture.
-// Usage: picture-check <file.png> <width>x<height> [<file.png> <width>x<height>]...
-// Prints one line per picture; exits 1 when any check fails.
+// Usage: picture-check [--known FILE] <file.png> <width>x<height> [<file.png> <width>x<height>]...
+// Prints one line per picture; exits 1 when any check fails. With --known, a box finding listed in
+// FILE ("<picture file name>: <finding>", one a line) is counted but does not fail, so the list of
+// screens still waiting for their layouts can only shrink; a listed finding that no longer shows is named.
 
 #include "engine/picture/Picture.h"
 
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +59,37 @@ std::vector<Box> readBoxes(const std::string& png, bool& ok)
     return out;
 }
 
+/// Box findings that do not fail the check, and those of them met so far.
+std::set<std::string> known, knownSeen;
+
+/// Reports one box finding; false when it is not on the known list.
+bool report(const std::string& png, const std::string& finding)
+{
+    const std::string key = png.substr(png.find_last_of('/') + 1) + ": " + finding;
+    if (known.count(key) != 0)
+    {
+        knownSeen.insert(key);
+        return true;
+    }
+    std::fprintf(stderr, "picture-check: %s: %s\n", png.c_str(), finding.c_str());
+    return false;
+}
+
+bool readKnown(const char* file)
+{
+    std::ifstream in(file);
+    if (!in)
+    {
+        std::fprintf(stderr, "picture-check: cannot read the known list %s\n", file);
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#')
+            known.insert(line);
+    return true;
+}
+
 /// Two texts printed over each other, or a button whose centre is off the picture.
 bool checkBoxes(const std::string& png, int width, int height)
 {
@@ -66,19 +100,12 @@ bool checkBoxes(const std::string& png, int width, int height)
     {
         const Box& a = boxes[i];
         if (a.kind == "button" && !picture.contains({a.rect.midX(), a.rect.midY()}))
-        {
-            std::fprintf(stderr, "picture-check: %s: button %s lies off the picture\n", png.c_str(), a.path.c_str());
-            ok = false;
-        }
+            ok = report(png, "button " + a.path + " lies off the picture") && ok;
         if (a.kind != "text")
             continue;
         for (size_t j = i + 1; j < boxes.size(); ++j)
             if (boxes[j].kind == "text" && eng::ui::overlaps(a.rect, boxes[j].rect))
-            {
-                std::fprintf(stderr, "picture-check: %s: text %s overlaps text %s\n", png.c_str(), a.path.c_str(),
-                             boxes[j].path.c_str());
-                ok = false;
-            }
+                ok = report(png, "text " + a.path + " overlaps text " + boxes[j].path) && ok;
     }
     return ok;
 }
@@ -122,13 +149,26 @@ bool check(const std::string& path, const std::string& size)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc % 2 == 0)
+    int first = 1;
+    if (argc > 2 && std::strcmp(argv[1], "--known") == 0)
     {
-        std::fprintf(stderr, "usage: picture-check <file.png> <width>x<height> [<file.png> <width>x<height>]...\n");
+        if (!readKnown(argv[2]))
+            return 2;
+        first = 3;
+    }
+    if (argc - first < 2 || (argc - first) % 2 != 0)
+    {
+        std::fprintf(stderr, "usage: picture-check [--known FILE] <file.png> <width>x<height> "
+                             "[<file.png> <width>x<height>]...\n");
         return 2;
     }
     bool ok = true;
-    for (int i = 1; i + 1 < argc; i += 2)
+    for (int i = first; i + 1 < argc; i += 2)
         ok = check(argv[i], argv[i + 1]) && ok;
+    for (const std::string& k : known)
+        if (knownSeen.count(k) == 0)
+            std::printf("picture-check: fixed, to be taken off the known list: %s\n", k.c_str());
+    if (!known.empty())
+        std::printf("picture-check: %zu known findings\n", knownSeen.size());
     return ok ? 0 : 1;
 }
