@@ -14,6 +14,7 @@
 #include "host/StoreLock.h"
 #include "platform/DesktopBridge.h"
 #include "platform/NativeHandlers.h"
+#include "src/core/LangText.h"
 
 #include <atomic>
 #include <chrono>
@@ -288,6 +289,14 @@ int runHost(const host::HostOptions& options)
     // counts it (--verbose shows each file).
     if (const std::string art = eng::missingArtSummary(); !art.empty())
         ENG_LOGW("%s", art.c_str());
+    // A text the build lacks leaves its label empty: one line names every such text shown.
+    if (const auto& empty = LangText::emptyTextsAsked(); !empty.empty())
+    {
+        std::string list;
+        for (const LangText::EmptyText& text : empty)
+            list += (list.empty() ? "" : ", ") + text.file + " " + std::to_string(text.id);
+        ENG_LOGW("%zu texts shown have no text: %s", empty.size(), list.c_str());
+    }
     if (failed > 0)
         std::cerr << "peaks: " << failed << " command(s) failed\n";
     if (!storeKept)

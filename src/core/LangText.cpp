@@ -117,6 +117,8 @@ struct Texts
     LangTable table{LangText::kTableIds};
     LangTable feature{LangText::kFeatureIds};
     std::string featureFile;
+    bool tableRead = false; // a missing table logs once; its empty texts are not noted one by one
+    std::vector<LangText::EmptyText> emptyAsked;
 };
 
 Texts& texts()
@@ -133,10 +135,11 @@ void LangText::readLanguageTable()
     if (!resources.exists(kTableFile))
     {
         texts().table.clear();
+        texts().tableRead = false;
         ENG_LOGW("LangText: language table '%s' is missing; all texts empty", kTableFile);
     }
     else
-        texts().table.load(resources.readBytes(kTableFile), kTableFile);
+        texts().tableRead = texts().table.load(resources.readBytes(kTableFile), kTableFile);
     // Everything after start-up's text step may use string-table names; the table unscrambles once.
     unscrambleStringTable();
 }
@@ -163,9 +166,31 @@ void LangText::setLanguageIndex(int n)
     eng::KeyValueStore::shared().setInt(kLanguageKey, n);
 }
 
+namespace
+{
+
+// Ids outside a table are refused with their own log line; an id inside it whose text is
+// empty is a text the build lacks, noted once.
+void noteIfEmpty(const std::string& text, std::string_view file, int id, int ids)
+{
+    if (!text.empty() || id < 0 || id >= ids)
+        return;
+    std::vector<LangText::EmptyText>& asked = texts().emptyAsked;
+    LangText::EmptyText empty{std::string(file), id};
+    if (std::find(asked.begin(), asked.end(), empty) != asked.end())
+        return;
+    ENG_LOGW("LangText: text %d of '%s' is empty", id, empty.file.c_str());
+    asked.push_back(std::move(empty));
+}
+
+} // namespace
+
 std::string LangText::getStringById(int id)
 {
-    return texts().table.text(id, getLanguageIndex());
+    std::string text = texts().table.text(id, getLanguageIndex());
+    if (texts().tableRead)
+        noteIfEmpty(text, "hit.csv", id, kTableIds);
+    return text;
 }
 
 std::string LangText::getText(std::string_view file, int id)
@@ -193,7 +218,14 @@ std::string LangText::getText(std::string_view file, int id)
         t.feature.load(resources.readBytes(path), path);
         t.featureFile = file;
     }
-    return t.feature.text(id, getLanguageIndex());
+    std::string text = t.feature.text(id, getLanguageIndex());
+    noteIfEmpty(text, file, id, kFeatureIds);
+    return text;
+}
+
+const std::vector<LangText::EmptyText>& LangText::emptyTextsAsked()
+{
+    return texts().emptyAsked;
 }
 
 const std::string& LangText::lastLangFile()
@@ -408,4 +440,6 @@ void LangText::reset()
     t.table.clear();
     t.feature.clear();
     t.featureFile.clear();
+    t.tableRead = false;
+    t.emptyAsked.clear();
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng
 {
@@ -87,7 +88,20 @@ public:
     /// Another name of getText.
     static std::string getString(std::string_view file, int id) { return getText(file, id); }
 
-    /// Forgets both tables and the feature file (tests).
+    /// A text that was asked for and has none in any language (its row in a file that was read
+    /// is missing or blank): the label it was meant for shows nothing. A missing file is logged
+    /// as such instead.
+    struct EmptyText
+    {
+        std::string file; // "hit.csv" for the language table
+        int id;
+        bool operator==(const EmptyText&) const = default;
+    };
+    /// The empty texts asked for since start-up (or reset), in the order first asked; each is also
+    /// logged once.
+    static const std::vector<EmptyText>& emptyTextsAsked();
+
+    /// Forgets both tables, the feature file and the empty texts asked for (tests).
     static void reset();
 };
 

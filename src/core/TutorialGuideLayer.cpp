@@ -491,7 +491,8 @@ void TutorialGuideLayer::onGuideTap(eng::ui::Widget* sender, eng::ui::TouchEvent
         if (getUserInt("merge_order_guide", 0) == 2)
         {
             setIntDefault("merge_order_guide", 3);
-            LangText::setLangStringByIdWrapped(bubbleText_, 468, 2);
+            // Text 479: 468 is the title of merge chain 19 (the chain titles are 449 + chain).
+            LangText::setLangStringByIdWrapped(bubbleText_, 479, 2);
             return;
         }
         removeChildByName(kSpotlight);

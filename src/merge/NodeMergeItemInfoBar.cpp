@@ -35,6 +35,8 @@ constexpr int kName = 5264;
 constexpr int kDescription = 6973;
 constexpr int kSecond = 6976;
 const char* const kMergeText = "hit_merge.csv";
+// The top-level description: language text 469 is the title of chain 20 (the titles are 449 + chain).
+constexpr int kTopLevelText = 480;
 
 std::string mergeText(int id)
 {
@@ -259,7 +261,7 @@ void NodeMergeItemInfoBar::updateView()
         if (level < NodeMergeItem::getMaxLevel(t))
             setText(Panel::Coins, kDescription, nextLevelLine(t, level), 2);
         else
-            setText(Panel::Coins, kDescription, LangText::getStringById(469), 3);
+            setText(Panel::Coins, kDescription, LangText::getStringById(kTopLevelText), 3);
         setText(Panel::Coins, kSecond,
                 mergeText(43) + " " + std::to_string(NodeMergeItem::getCoinsReward(level)) + " " + mergeText(44), 2);
         return;
@@ -311,7 +313,7 @@ void NodeMergeItemInfoBar::fillItemPanel(int t, int level)
         if (level < NodeMergeItem::getMaxLevel(t))
             setText(Panel::Item, kDescription, nextLevelLine(t, level), 2);
         else if (NodeMergeItem::canPromote(t))
-            setText(Panel::Item, kDescription, LangText::getStringById(469), 3);
+            setText(Panel::Item, kDescription, LangText::getStringById(kTopLevelText), 3);
         else
             setText(Panel::Item, kDescription, mergeText(90), 3);
         if (t == 29 && level == 3)
@@ -381,7 +383,7 @@ void NodeMergeItemInfoBar::fillGenerator(int t, int level)
     else if (level < NodeMergeItem::getMaxLevel(t))
         setText(Panel::CoolDown, kDescription, nextLevelLine(t, level), 2);
     else
-        setText(Panel::CoolDown, kDescription, LangText::getStringById(469), 3);
+        setText(Panel::CoolDown, kDescription, LangText::getStringById(kTopLevelText), 3);
 }
 
 void NodeMergeItemInfoBar::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event)

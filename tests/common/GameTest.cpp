@@ -8,6 +8,7 @@
 #include "src/cardgame/SceneMain.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StarList.h"
@@ -59,7 +60,10 @@ void GameTest::SetUp()
     if (!resourceRoot_.empty())
         resources.setRoots({resourceRoot_});
 
-    unscrambleStringTable();
+    // The packed language table of this build, so every screen a test opens shows its texts;
+    // TearDown fails the test for each text a screen asked for that has none.
+    LangText::reset();
+    LangText::readLanguageTable();
 
     // The start-up statics, as a fresh process has them.
     setTallScreen(false);
@@ -80,6 +84,8 @@ void GameTest::SetUp()
 
 void GameTest::TearDown()
 {
+    for (const LangText::EmptyText& text : LangText::emptyTextsAsked())
+        ADD_FAILURE() << "a screen asked for text " << text.id << " of " << text.file << ", which has no text";
     platform::setNativeHandlers({});
     platform::setMainThreadPoster({});
     platform::setJavaBridge(nullptr);

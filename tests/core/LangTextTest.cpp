@@ -228,6 +228,37 @@ TEST_F(LangTest, MissingFeatureFileGivesEmptyTextsAndIsNotHeld)
     EXPECT_EQ(LangText::getText("hit_merge.csv", 0), "board");
 }
 
+// A label whose text the build lacks shows nothing: each such text asked for is noted once, in
+// the order first asked, whatever the language; ids outside a table and missing files keep their
+// own log lines instead.
+TEST_F(LangTest, TextsAskedForWithoutATextAreNotedOnce)
+{
+    using Empty = LangText::EmptyText;
+    useTempRoot();
+    packFile("hit.csv", "@rows 750\n0\tPlay\n");
+    packFile("hit_farm.csv", "@rows 200\n0\tbarn\n");
+    LangText::readLanguageTable();
+
+    EXPECT_EQ(LangText::getStringById(0), "Play");
+    LangText::setLanguageIndex(7);
+    EXPECT_EQ(LangText::getStringById(0), "Play"); // English stands in: not empty
+    EXPECT_EQ(LangText::getStringById(5), "");     // no row
+    EXPECT_EQ(LangText::getText("hit_farm.csv", 9), "");
+    LangText::setLanguageIndex(0);
+    EXPECT_EQ(LangText::getStringById(5), "");
+    EXPECT_EQ(LangText::getStringById(750), "");
+    EXPECT_EQ(LangText::getText("hit_farm.csv", 200), "");
+    EXPECT_EQ(LangText::getText("hit_bingo.csv", 1), "");
+
+    const std::vector<Empty> expected = {{"hit.csv", 5}, {"hit_farm.csv", 9}};
+    EXPECT_EQ(LangText::emptyTextsAsked(), expected);
+    EXPECT_TRUE(logContains("LangText: text 5 of 'hit.csv' is empty"));
+    EXPECT_EQ(LangText::getStringById(5), ""); // asked again: still one note
+    EXPECT_EQ(LangText::emptyTextsAsked().size(), 2u);
+    LangText::reset();
+    EXPECT_TRUE(LangText::emptyTextsAsked().empty());
+}
+
 TEST(LangTextPicker, PositionsAreAPermutationWithItsInverse)
 {
     std::set<int> slots;
