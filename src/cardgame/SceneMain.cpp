@@ -28,6 +28,7 @@
 #include "src/core/EffectGrey.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/FlashSaleManager.h"
+#include "src/core/NodeEventIcon.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
@@ -106,6 +107,7 @@
 #include "src/minigames/LayerJigsawEvent.h"
 #include "src/minigames/LayerMagicPairEvent.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
+#include "src/runner/NodeMonkeyRunIcon.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
 #include "src/minigames/LayerShellEvent.h"
 #include "src/minigames/LayerStarTournamentEvent.h"
@@ -478,6 +480,8 @@ bool SceneMain::init()
             addChild(LayerBackpack::create());
     };
     eng::Stage::instance().keys().add(keys, this);
+
+    mapShader_ = eng::ShaderProgram::createFromFiles(kMapVertexShader, kMapFragmentShader);
     return true;
 }
 
@@ -514,10 +518,14 @@ void SceneMain::buildEventIcons()
         {&LayerDecorateHomeEvent::getSecondsLeft, &makeLayer<NodeDecorateHomeIcon>},
         {&LayerPandaBingoEvent::getSecondsLeft, &makeLayer<NodeBingoIcon>},
         {&LayerOpenBoxEvent::getSecondsLeft, &makeLayer<NodeOpenBoxIcon>},
+        // The monkey run's lobby and shop are reached from its icon only, so it takes the grid's
+        // next free place after the others.
+        {&LayerMonkeyRunEvent::getSecondsLeft, &makeLayer<NodeMonkeyRunIcon>},
     };
     // Placement order, as indices into the creation order.
-    static constexpr int kPlacement[] = {0,  5,  3,  4,  2,  6,  1,  7,  8,  10, 9,  11,
-                                         12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+    static constexpr int kPlacement[] = {0,  5,  3,  4,  2,  6,  1,  7,  8,  10, 9,  11, 12,
+                                         13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    static_assert(std::size(kPlacement) == std::size(kIcons));
     std::array<eng::Node*, std::size(kIcons)> made{};
     eventIcons_.clear();
     for (size_t i = 0; i < std::size(kIcons); ++i)
@@ -528,8 +536,9 @@ void SceneMain::buildEventIcons()
         if (icon == nullptr)
             continue;
         leftPanel_->addChild(icon);
-        if (eng::Node* label = icon->childByName("Text"))
-            label->setScale(1.15f);
+        auto* eventIcon = dynamic_cast<NodeEventIcon*>(icon);
+        if (eng::Node* scaled = eventIcon ? eventIcon->mapScaledNode() : icon->childByName("Text"))
+            scaled->setScale(1.15f);
         if (auto* shell = dynamic_cast<NodeShellIcon*>(icon))
             shell->setScene(this);
         if (auto* monopoly = dynamic_cast<NodeMonopolyIcon*>(icon))
@@ -546,17 +555,18 @@ void SceneMain::buildEventIcons()
 
 void SceneMain::buildTopIcons()
 {
-    // The top-right column: the level pass, the flash sale, the free coins and the piggy bank.
+    // The top-right column from the top: the level pass, the piggy bank, the flash sale and the
+    // free coins.
     std::vector<eng::Node*> column;
     if (LayerFlowerPass::isUnlocked())
         column.push_back(flowerPassIcon_ = NodeFlowerPassIcon::create());
+    if (LayerPiggyBank::getSecondsLeft() > 0 && !LayerPiggyBank::isBought())
+        column.push_back(NodePiggyBankIcon::create());
     FlashSaleManager::checkStart();
     if (FlashSaleManager::getSecondsLeft() >= 0)
         column.push_back(NodeFlashSaleIcon::create());
     if (LayerFreeCoins::shouldShow())
         column.push_back(NodeFreeCoinsIcon::create());
-    if (LayerPiggyBank::getSecondsLeft() > 0 && !LayerPiggyBank::isBought())
-        column.push_back(NodePiggyBankIcon::create());
     int visibleAbove = 0;
     for (eng::Node* icon : column)
     {

@@ -7,6 +7,7 @@
 #include "src/core/SceneBase.h"
 
 #include "engine/input/TouchDispatch.h"
+#include "engine/scene/ShaderProgram.h"
 
 #include <array>
 #include <functional>
@@ -82,6 +83,8 @@ public:
     /// platform mapping: the Java side passes Android's KeyEvent codes on unchanged, and Android's
     /// 124 is KEYCODE_INSERT (the desktop host sends it with `press 124`).
     static constexpr int kBackpackKeyCode = 124;
+    static constexpr const char* kMapVertexShader = "song/twostoryOnto_soa_across.vsh";
+    static constexpr const char* kMapFragmentShader = "song/twostoryOnto_can_flood.fsh";
 
     /// The scene while it exists; null once it is gone.
     static SceneMain* instance;
@@ -148,6 +151,8 @@ public:
     NodeFlowerPassIcon* flowerPassIcon() const { return flowerPassIcon_; }
     NodeMonthlyQuestIcon* monthlyQuestIcon() const { return monthlyQuestIcon_; }
     NodeAdventurePassIcon* adventurePassIcon() const { return adventurePassIcon_; }
+    /// The map's shader program, built from its vertex and fragment files when the scene is built.
+    eng::ShaderProgram* mapShader() const { return mapShader_.get(); }
 
 private:
     void buildEventIcons();
@@ -200,4 +205,5 @@ private:
     std::vector<eng::Node*> eventIcons_;
     /// The event icons in their placement order (a subset of eventIcons_ order).
     std::vector<eng::Node*> gridOrder_;
+    eng::Ptr<eng::ShaderProgram> mapShader_;
 };

@@ -306,6 +306,39 @@ TEST_F(SceneMainTest, VisibleIconsFillColumnsOfThreeAndHiddenOnesTakeNoCell)
     EXPECT_FLOAT_EQ(jackpot.y, 220);
 }
 
+TEST_F(SceneMainTest, TheTopRightColumnIsFlowerPassPiggyBankFlashSaleFreeCoinsFromTheTop)
+{
+    // Level 40: the level pass is open, the piggy bank and a flash sale start, free coins are offered.
+    SceneMain* map = quietMap(40);
+    const char* const order[] = {"NodeFlowerPassIcon", "NodePiggyBankIcon", "NodeFlashSaleIcon", "NodeFreeCoinsIcon"};
+    for (size_t i = 0; i < std::size(order); ++i)
+    {
+        eng::Node* icon = map->rightPanel()->childByName(order[i]);
+        ASSERT_NE(icon, nullptr) << order[i];
+        EXPECT_TRUE(icon->isVisible()) << order[i];
+        EXPECT_FLOAT_EQ(icon->positionX(), 1197.0f) << order[i];
+        EXPECT_FLOAT_EQ(icon->positionY(), 548.0f - 110.0f * float(i)) << order[i];
+    }
+    // Bought, the piggy bank leaves the column and the icons below it move up one place.
+    eng::KeyValueStore::shared().setInt("piggy_buy", 1);
+    map = quietMap(40);
+    EXPECT_EQ(map->rightPanel()->childByName("NodePiggyBankIcon"), nullptr);
+    EXPECT_FLOAT_EQ(map->rightPanel()->childByName("NodeFlashSaleIcon")->positionY(), 438.0f);
+    EXPECT_FLOAT_EQ(map->rightPanel()->childByName("NodeFreeCoinsIcon")->positionY(), 328.0f);
+}
+
+TEST_F(SceneMainTest, TheMapKeepsTheShaderProgramBuiltFromItsTwoFiles)
+{
+    SceneMain* map = quietMap(12);
+    eng::ShaderProgram* shader = map->mapShader();
+    ASSERT_NE(shader, nullptr);
+    EXPECT_TRUE(shader->isBuilt());
+    EXPECT_EQ(shader->vertexFile(), SceneMain::kMapVertexShader);
+    EXPECT_EQ(shader->fragmentFile(), SceneMain::kMapFragmentShader);
+    EXPECT_NE(shader->fragmentSource().find("gl_FragColor"), std::string::npos);
+    EXPECT_FALSE(logContains("is missing"));
+}
+
 TEST_F(SceneMainTest, TheIconGuidesCheckPointsAtTheTreasureExpressThenTheEggSmashIcon)
 {
     // Both events run with their guides unseen: the chain's icon guides take the treasure express
@@ -532,7 +565,7 @@ TEST_F(SceneMainTest, EveryButtonOfTheMapItsIconsAndItsPopupsHasAPathOfNames)
     for (int t = 0; t < EventScheduler::kTypeCount; ++t)
         EventScheduler::setEventEndTime(EActivitiesType(t), now + 3600);
     SceneMain* map = quietMap(40);
-    ASSERT_EQ(map->eventIcons().size(), 24u);
+    ASSERT_EQ(map->eventIcons().size(), 25u); // the 24 of the grid and the monkey run after them
     EXPECT_EQ(unreachableButtons(map), "");
     // Each event icon's button: "tap MapRoot/<panel>/<icon type>/..." reaches it.
     for (eng::Node* icon : map->eventIcons())

@@ -168,6 +168,44 @@ TEST_F(MonkeyRunLobbyTest, ShortTicketsOpenTheShopAndSpendNothing)
     EXPECT_EQ(map(), eng::Stage::instance().runningScene());
 }
 
+TEST_F(MonkeyRunLobbyTest, TheMapIconTakesTheNextFreeCellAndItsTapOpensTheLobbyAndItsShop)
+{
+    // With the star tournament and the open box running (and whatever the scheduler starts), the
+    // monkey run's icon is placed last, in the cell after the visible icons.
+    runEvent(100000);
+    EventScheduler::setEventEndTime(EActivitiesType::StarTournament, getGameTime() + 3600);
+    EventScheduler::setEventEndTime(EActivitiesType::OpenBox, getGameTime() + 3600);
+    store().setInt(Event::kTicketKey, 29);
+    SceneMain* main = runMap(40, EnterLevelFromType::Launch);
+    ASSERT_NE(main, nullptr);
+    stepSeconds(1);
+    for (StartCheck& check : main->startChecks())
+        check.due = {};
+    eng::Node* icon = main->leftPanel()->childByName("NodeMonkeyRunIcon");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(icon->isVisible());
+    ASSERT_EQ(main->eventIcons().back(), icon);
+    int k = 0;
+    for (eng::Node* other : main->eventIcons())
+        k += other != icon && other->isVisible() ? 1 : 0;
+    EXPECT_GE(k, 2);
+    EXPECT_FLOAT_EQ(icon->positionX(), 80.0f + 120.0f * float(k / 3));
+    EXPECT_FLOAT_EQ(icon->positionY(), 220.0f + 120.0f * float(k % 3));
+
+    tapNode(icon->childByName("Button"));
+    stepFrames(1);
+    auto* lobby = main->childAs<Event>(lobbyName());
+    ASSERT_NE(lobby, nullptr);
+    tapNode(lobby->button(Event::kTagPlay)); // 29 tickets do not pay a run
+    stepFrames(1);
+    EXPECT_NE(main->childByName(LayerMonkeyRunShop::kLobbyName), nullptr);
+
+    // Once the event is over the icon hides at its next tick.
+    runEvent(-10);
+    stepSeconds(1.1);
+    EXPECT_FALSE(icon->isVisible());
+}
+
 TEST_F(MonkeyRunLobbyTest, APaidRunSpendsAtOnceAndGivingUpRefundsNothing)
 {
     runEvent(100000);
