@@ -1,11 +1,13 @@
 #include "src/boardgames/NodeAsiaJourneyIcon.h"
 
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
-#include "src/core/GameConfig.h"
-#include "src/core/GameEffects.h"
+#include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -24,16 +26,16 @@ bool NodeAsiaJourneyIcon::hasDice()
 
 bool NodeAsiaJourneyIcon::init()
 {
-    if (!NodeEventIcon::init())
-        return false;
+    using eng::ui::child;
     LayerAsiaJourneyEvent::endTime = -1; // read again from the scheduler
-    timeline_ = playNodeTimeline(this, getTableString(3069), 0, 0, false);
-    if (GameConfig::ui_theme >= 1 && GameConfig::ui_theme <= 6)
-    {
-        button()->loadTextureNormal(countdownImage(GameConfig::ui_theme));
-        label()->setTextColor({255, 255, 255});
-    }
-    badgeText_ = addBadge(badge_);
+    if (!initOnLayout(kLayoutEntry, kRootName))
+        return false;
+    timeline_ = timeline();
+    timeline_->play(0, 0, false);
+    auto* plate = child<eng::ui::Image>(button(), getTableString(kPlateEntry));
+    bindCountdown(plate, child<eng::ui::Text>(plate, "Text"));
+    badge_ = child<eng::Node>(button(), getTableString(kBadgeEntry));
+    badgeText_ = child<eng::ui::Text>(badge_, "Text");
     updateView();
     return true;
 }
@@ -45,7 +47,7 @@ void NodeAsiaJourneyIcon::updateView()
         return;
     const bool dice = hasDice();
     badge_->setVisible(dice);
-    badgeText_->setText(std::to_string(LayerAsiaJourneyEvent::pendingDice()));
+    LangText::setLangString(badgeText_, std::to_string(LayerAsiaJourneyEvent::pendingDice()));
     if (timeline_ && dice != looping_)
     {
         looping_ = dice;

@@ -1,7 +1,7 @@
 #pragma once
-// The dice journey's map icon: its time left, a badge of the dice in hand and to come from the
-// tickets (shown from 12 tickets or one die), an animation while there is something to roll, and
-// a tap that opens the journey board (popup 16).
+// The dice journey's map icon on its own layout: its time left on the theme's plate, a badge of the dice in hand and to
+// come from the tickets (shown from 12 tickets or one die), an animation while there is something to roll, and a tap
+// that opens the journey board (popup 16).
 
 #include "src/core/NodeEventIcon.h"
 
@@ -11,6 +11,9 @@
 class NodeAsiaJourneyIcon : public NodeEventIcon
 {
 public:
+    static constexpr int kLayoutEntry = 3069;
+    static constexpr const char* kRootName = "AsiaJourneyIconRoot";
+
     NodeAsiaJourneyIcon();
     static NodeAsiaJourneyIcon* create();
     bool init() override;

@@ -2,9 +2,14 @@
 
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/cardgame/SceneMain.h"
+#include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -19,11 +24,21 @@ NodeDreamDashIcon* NodeDreamDashIcon::create()
 
 bool NodeDreamDashIcon::init()
 {
-    if (!NodeEventIcon::init())
+    using eng::ui::child;
+    if (!initOnLayout(kLayoutEntry, kRootName))
         return false;
-    badgeText_ = addBadge(badge_);
+    timeline()->play(0, 0, false);
+    auto* plate = child<eng::ui::Image>(button(), getTableString(kPlateEntry));
+    bindCountdown(plate, child<eng::ui::Text>(plate, getTableString(kCountdownEntry)));
+    badge_ = child<eng::Node>(button(), getTableString(kBadgeEntry));
+    badgeText_ = child<eng::ui::Text>(badge_, "Text");
     updateView();
     return true;
+}
+
+eng::Node* NodeDreamDashIcon::mapScaledNode() const
+{
+    return layout();
 }
 
 void NodeDreamDashIcon::updateView()
@@ -33,7 +48,7 @@ void NodeDreamDashIcon::updateView()
         return;
     const int dice = DreamDashLayer::getDiceCount() + 3 * (std::max(DreamDashLayer::getTickets(), 0) / 12);
     badge_->setVisible(dice > 0);
-    badgeText_->setText(std::to_string(dice));
+    LangText::setLangString(badgeText_, std::to_string(dice));
 }
 
 void NodeDreamDashIcon::openEvent()

@@ -1,9 +1,14 @@
 #include "src/boardgames/NodeMonopolyIcon.h"
 
 #include "src/boardgames/LayerMonopolyEvent.h"
+#include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -17,11 +22,21 @@ NodeMonopolyIcon* NodeMonopolyIcon::create()
 
 bool NodeMonopolyIcon::init()
 {
-    if (!NodeEventIcon::init())
+    using eng::ui::child;
+    if (!initOnLayout(kLayoutEntry, kRootName))
         return false;
-    badgeText_ = addBadge(badge_);
+    timeline()->play(0, 0, false);
+    auto* plate = child<eng::ui::Image>(button(), getTableString(kButtonPlateEntry));
+    bindCountdown(plate, child<eng::ui::Text>(plate, getTableString(kCountdownEntry)));
+    badge_ = child<eng::Node>(button(), getTableString(kBadgeEntry));
+    badgeText_ = child<eng::ui::Text>(badge_, "Text");
     updateView();
     return true;
+}
+
+eng::Node* NodeMonopolyIcon::mapScaledNode() const
+{
+    return layout();
 }
 
 void NodeMonopolyIcon::updateView()
@@ -31,7 +46,7 @@ void NodeMonopolyIcon::updateView()
         return;
     const int pending = LayerMonopolyEvent::pendingDice();
     badge_->setVisible(pending > 0);
-    badgeText_->setText(std::to_string(pending));
+    LangText::setLangString(badgeText_, std::to_string(pending));
 }
 
 void NodeMonopolyIcon::openEvent()

@@ -1,10 +1,12 @@
 #include "src/boardgames/NodePandaMazeIcon.h"
 
 #include "src/boardgames/PandaMazeLayer.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 
-#include "engine/scene/Stage.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -18,9 +20,15 @@ NodePandaMazeIcon* NodePandaMazeIcon::create()
 
 bool NodePandaMazeIcon::init()
 {
-    if (!NodeEventIcon::init())
+    using eng::ui::child;
+    PandaMazeLayer::endTime = -1; // read again from the scheduler
+    if (!initOnLayout(kLayoutEntry, kRootName))
         return false;
-    badgeText_ = addBadge(badge_);
+    timeline()->play(0, 110, true);
+    auto* plate = child<eng::ui::Image>(layout(), getTableString(kPlateEntry));
+    bindCountdown(plate, child<eng::ui::Text>(plate, "Text"));
+    badge_ = child<eng::Node>(layout(), getTableString(kBadgeEntry));
+    badgeText_ = child<eng::ui::Text>(badge_, "Text");
     updateView();
     return true;
 }
@@ -33,7 +41,7 @@ void NodePandaMazeIcon::updateView()
     const bool pays = PandaMazeLayer::hasEnoughTickets();
     badge_->setVisible(pays);
     if (pays)
-        badgeText_->setText(std::to_string(PandaMazeLayer::getTicketProgress().plays));
+        LangText::setLangString(badgeText_, std::to_string(PandaMazeLayer::getTicketProgress().plays));
 }
 
 void NodePandaMazeIcon::openEvent()

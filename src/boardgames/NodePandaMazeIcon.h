@@ -1,12 +1,15 @@
 #pragma once
-// The panda maze's map icon: its time left, a badge with the runs the tickets pay for, and a tap
-// that opens the maze layer once.
+// The panda maze's map icon on its own layout: the layout looping, the countdown on the theme's
+// plate, a badge with the runs the tickets pay for, and a tap that opens the maze layer once.
 
 #include "src/core/NodeEventIcon.h"
 
 class NodePandaMazeIcon : public NodeEventIcon
 {
 public:
+    static constexpr int kLayoutEntry = 2108;
+    static constexpr const char* kRootName = "PandaMazeIconRoot";
+
     NodePandaMazeIcon();
     static NodePandaMazeIcon* create();
     bool init() override;

@@ -10,10 +10,12 @@
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 
 #include "engine/scene/Stage.h"
 
+#include <algorithm>
 #include <string>
 
 bool NodeEventIcon::init()
@@ -23,23 +25,68 @@ bool NodeEventIcon::init()
     setName(typeName());
     button_ = eng::ui::Button::create();
     button_->setName("Button");
-    button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTap(w, e); });
     addChild(button_);
     label_ = eng::ui::Text::create();
     label_->setName("Text");
     label_->setPosition(0, -40);
     addChild(label_);
+    startTicking();
+    return true;
+}
+
+bool NodeEventIcon::initOnLayout(int layoutEntry, std::string_view rootName)
+{
+    if (!Node::init())
+        return false;
+    setName(typeName());
+    layout_ = eng::ui::LayoutLoader::load(getTableString(layoutEntry));
+    layout_->setName(rootName);
+    addChild(layout_);
+    timeline_ = layout_->runTimeline();
+    button_ = eng::ui::child<eng::ui::Button>(layout_, getTableString(kButtonEntry));
+    if (button_)
+        button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTap(w, e); });
+    schedule([this](float) { updateView(); }, 1.0f, "icon_tick");
+    return button_ != nullptr;
+}
+
+void NodeEventIcon::startTicking()
+{
+    button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTap(w, e); });
     schedule([this](float) { updateView(); }, 1.0f, "icon_tick");
     updateView();
-    return true;
+}
+
+void NodeEventIcon::bindCountdown(eng::ui::Image* plate, eng::ui::Text* text)
+{
+    label_ = text;
+    const char* image = countdownImage(GameConfig::ui_theme);
+    if (image[0] == '\0')
+        return;
+    if (plate)
+        plate->loadTexture(image);
+    if (label_)
+        label_->setTextColor({255, 255, 255});
+}
+
+eng::Node* NodeEventIcon::mapScaledNode() const
+{
+    return label_;
+}
+
+std::string NodeEventIcon::countdownText(int secondsLeft) const
+{
+    return formatTime(secondsLeft);
 }
 
 void NodeEventIcon::updateView()
 {
     const int left = secondsLeft_();
     setVisible(left >= 0);
-    if (left >= 0)
-        label_->setText(formatTimeShort(left));
+    if (layout_)
+        layout_->setVisible(left >= 0);
+    if (label_)
+        LangText::setLangString(label_, countdownText(std::max(left, 0)));
 }
 
 void NodeEventIcon::onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event)

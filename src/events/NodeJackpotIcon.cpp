@@ -10,8 +10,12 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 
+#include <string>
 
 NodeJackpotIcon::NodeJackpotIcon() : NodeEventIcon(&SceneJackpot::getSecondsLeft, -1) {}
 
@@ -33,10 +37,14 @@ bool NodeJackpotIcon::init()
         if (!batch.commit())
             ENG_LOGE("jackpot icon: the tickets' free drop could not be written");
     }
-    if (!NodeEventIcon::init())
+    using eng::ui::child;
+    if (!initOnLayout(kLayoutEntry, kRootName))
         return false;
-    applyCountdownTheme();
-    badgeText_ = addBadge(badge_, getTableString(1540));
+    timeline()->play(0, 0, false);
+    auto* plate = child<eng::ui::Image>(button(), getTableString(kButtonPlateEntry));
+    bindCountdown(plate, child<eng::ui::Text>(plate, getTableString(kCountdownEntry)));
+    badge_ = child<eng::Node>(button(), getTableString(kBadgeEntry));
+    badgeText_ = child<eng::ui::Text>(badge_, getTableString(kBadgeLabelEntry));
     updateView();
     return true;
 }
@@ -48,10 +56,7 @@ std::string NodeJackpotIcon::formatCountdown(int seconds)
 
 void NodeJackpotIcon::updateView()
 {
-    const int left = SceneJackpot::getSecondsLeft();
-    setVisible(left >= 0);
-    if (label())
-        label()->setText(formatCountdown(left));
+    NodeEventIcon::updateView();
     if (!badge_)
         return;
     const int drops = SceneJackpot::getFreeDrops();

@@ -1,14 +1,15 @@
 #include "src/minigames/NodeCarRaceIcon.h"
 
 #include "src/core/GameEffects.h"
-#include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/minigames/LayerCarRaceEvent.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Particles.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 
@@ -25,44 +26,41 @@ NodeCarRaceIcon* NodeCarRaceIcon::create()
 
 bool NodeCarRaceIcon::init()
 {
-    placeGroup_ = eng::Node::create();
-    placeGroup_->setName(getTableString(3155));
-    placeGroup_->setPosition(40, 40);
-    placeText_ = eng::ui::Text::create();
-    placeText_->setName("Text");
-    placeGroup_->addChild(placeText_);
-    if (!NodeEventIcon::init())
+    using eng::ui::child;
+    R::endTime = -1; // read again from the scheduler
+    if (!initOnLayout(kLayoutEntry, kRootName))
         return false;
-    addChild(placeGroup_, 1);
-    effect_ = eng::Node::create();
-    effect_->setName(getTableString(3154));
+    timeline()->play(0, 0, false);
+    effect_ = child<eng::Node>(layout(), getTableString(kEffectEntry));
     effect_->setVisible(false);
-    addChild(effect_, 2);
-    applyCountdownTheme();
+    placeGroup_ = child<eng::Node>(layout(), getTableString(kPlaceEntry));
+    placeText_ = child<eng::ui::Text>(placeGroup_, "Text");
+    auto* plate = child<eng::ui::Image>(layout(), getTableString(kPlateEntry));
+    bindCountdown(plate, child<eng::ui::Text>(plate, "Text"));
     updateView();
     return true;
 }
 
 void NodeCarRaceIcon::updateView()
 {
-    const int left = R::getSecondsLeft();
-    setVisible(left >= 1);
-    if (left >= 0 && label())
-        label()->setText(formatTime(left));
+    NodeEventIcon::updateView();
+    // The race's icon shows from one second left on.
+    const bool shown = R::getSecondsLeft() >= 1;
+    setVisible(shown);
+    layout()->setVisible(shown);
     if (!placeGroup_)
         return;
     // The place shows once the player's car has moved.
     const int place = R::getPosition(0) >= 1 ? R::getPlayerPlace() + 1 : 0;
     placeGroup_->setVisible(place > 0);
     if (place > 0)
-        placeText_->setText(std::to_string(place));
+        LangText::setLangString(placeText_, std::to_string(place));
 }
 
 void NodeCarRaceIcon::showAddEffect()
 {
     eng::Node* effect = effect_;
-    runAction(eng::seq(eng::delay(0.7f),
-                       eng::callFunc([this] { playNodeTimeline(this, getTableString(3150), 1, 21, false); }),
+    runAction(eng::seq(eng::delay(0.7f), eng::callFunc([this] { timeline()->play(1, 21, false); }),
                        eng::delay(1.0f / 3.0f),
                        eng::callFunc(
                            [effect]

@@ -1,12 +1,17 @@
 #pragma once
-// The car race's map icon: the time left and the player's place once its car moved; after a won
-// level it plays its progress effect.
+// The car race's map icon on its own layout: the time left on the theme's plate and the player's
+// place once its car moved; after a won level it plays its progress effect.
 
 #include "src/core/NodeEventIcon.h"
 
 class NodeCarRaceIcon : public NodeEventIcon
 {
 public:
+    static constexpr int kLayoutEntry = 3150;
+    static constexpr const char* kRootName = "CarRaceIconRoot";
+    static constexpr int kEffectEntry = 3154;
+    static constexpr int kPlaceEntry = 3155;
+
     NodeCarRaceIcon();
     static NodeCarRaceIcon* create();
     const char* typeName() const override { return "NodeCarRaceIcon"; }

@@ -1,11 +1,13 @@
 #include "src/minigames/NodeStarTournamentIcon.h"
 
-#include "src/core/GameUtils.h"
+#include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/minigames/LayerStarTournamentEvent.h"
 
 #include "engine/scene/Notifications.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -26,19 +28,17 @@ NodeStarTournamentIcon* NodeStarTournamentIcon::create()
 
 bool NodeStarTournamentIcon::init()
 {
+    using eng::ui::child;
     const int left = T::getSecondsLeft();
     if (left >= 1 && left <= T::kDuration)
         T::loadBotStars();
-    placeGroup_ = eng::Node::create();
-    placeGroup_->setName(getTableString(121));
-    placeGroup_->setPosition(40, 40);
-    placeText_ = eng::ui::Text::create();
-    placeText_->setName("Text");
-    placeGroup_->addChild(placeText_);
-    if (!NodeEventIcon::init())
+    if (!initOnLayout(kLayoutEntry, kRootName))
         return false;
-    addChild(placeGroup_, 1);
-    applyCountdownTheme();
+    timeline()->play(0, 0, false);
+    placeGroup_ = child<eng::Node>(layout(), getTableString(kBadgeEntry));
+    placeText_ = child<eng::ui::Text>(placeGroup_, "Text");
+    auto* plate = child<eng::ui::Image>(layout(), getTableString(kPlateEntry));
+    bindCountdown(plate, child<eng::ui::Text>(plate, "Text"));
     eng::Notifications::instance().addObserver(this, "update_monthly_icon", [this] { updateView(); });
     updateView();
     return true;
@@ -46,14 +46,11 @@ bool NodeStarTournamentIcon::init()
 
 void NodeStarTournamentIcon::updateView()
 {
-    const int left = T::getSecondsLeft();
-    setVisible(left >= 0);
-    if (label())
-        label()->setText(formatTime(left));
+    NodeEventIcon::updateView();
     if (!placeGroup_)
         return;
     const int rank = T::getPlayerRank();
     placeGroup_->setVisible(rank <= 28);
     if (rank <= 28)
-        placeText_->setText(std::to_string(rank + 1));
+        LangText::setLangString(placeText_, std::to_string(rank + 1));
 }

@@ -1,11 +1,15 @@
 #pragma once
-// The star tournament's map icon: the time left, and the player's place while it is 1..29.
+// The star tournament's map icon on its own layout: the time left on the theme's plate, and the
+// player's place while it is 1..29.
 
 #include "src/core/NodeEventIcon.h"
 
 class NodeStarTournamentIcon : public NodeEventIcon
 {
 public:
+    static constexpr int kLayoutEntry = 3106;
+    static constexpr const char* kRootName = "StarTournamentIconRoot";
+
     NodeStarTournamentIcon();
     ~NodeStarTournamentIcon() override;
     static NodeStarTournamentIcon* create();

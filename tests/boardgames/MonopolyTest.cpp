@@ -279,9 +279,9 @@ TEST_F(MonopolyTest, TheMapIconCountsPendingDiceAndOpensTheBoardOnce)
     stepSeconds(1.05);
     EXPECT_TRUE(icon->badge()->isVisible());
     EXPECT_EQ(icon->badgeText()->text(), "6");
-    tapNode(icon->childByName("Button"));
+    tapNode(icon->button());
     stepFrames(2);
-    tapNode(icon->childByName("Button"));
+    tapNode(icon->button());
     stepFrames(2);
     int boards = 0;
     for (const auto& child : scene()->children())

@@ -353,9 +353,9 @@ TEST_F(PandaMazeLayerTest, TheMapIconBadgeCountsRunsAndItsTapOpensTheMazeOnce)
             EXPECT_EQ(icon->badgeText()->text(), c.text);
         }
     }
-    tapNode(icon->childByName("Button"));
+    tapNode(icon->button());
     stepFrames(2);
-    tapNode(icon->childByName("Button"));
+    tapNode(icon->button());
     stepFrames(2);
     int mazes = 0;
     for (const auto& child : scene()->children())

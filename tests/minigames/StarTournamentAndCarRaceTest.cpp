@@ -2,6 +2,7 @@
 // on the real store and the stepped stage; the won screen counts a level once for both.
 
 #include "src/cardgame/LayerGameScreen.h"
+#include "src/cardgame/SceneMain.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
@@ -21,9 +22,11 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollPanel.h"
+#include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,7 +141,8 @@ TEST_F(RaceAndTournamentTest, NamesAreThirtyOfNineCharactersAndAShortListIsDrawn
     {
         EXPECT_EQ(name.size(), 9u);
         EXPECT_TRUE(std::all_of(name.begin(), name.end(),
-                                [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '#'; }))
+                                [](char c)
+                                { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '#'; }))
             << name;
     }
     const std::vector<std::string> stored = T::names;
@@ -236,6 +240,78 @@ TEST_F(RaceAndTournamentTest, Place29ShowsTheListAndPlace30TheHint)
         }
         board->removeFromParent();
         icon->removeFromParent();
+    }
+}
+
+// With 12 hours left and no star won yet, the leaderboard shows its hint in place of the list; no
+// text it shows says the tournament is over.
+TEST_F(RaceAndTournamentTest, TheLeaderboardOfARunningTournamentNeverSaysItHasEnded)
+{
+    LangText::readLanguageTable();
+    runningTournament(evenBots(), 0);
+    EventScheduler::setEventEndTime(EActivitiesType::StarTournament, getGameTime() + 12 * 3600);
+    LayerStarTournamentEvent* board = LayerStarTournamentEvent::create();
+    scene()->addChild(board);
+    stepFrames(1);
+    EXPECT_TRUE(board->hint()->isVisible());
+    EXPECT_FALSE(board->scrollView()->isVisible());
+    std::vector<std::string> shown;
+    const std::function<void(eng::Node*)> walk = [&](eng::Node* node)
+    {
+        if (!node->isVisible())
+            return;
+        if (auto* text = dynamic_cast<eng::ui::Text*>(node); text && !text->text().empty())
+            shown.push_back(text->text());
+        for (const auto& child : node->children())
+            walk(child.get());
+    };
+    walk(board);
+    ASSERT_FALSE(board->hint()->text().empty());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), board->hint()->text()), shown.end());
+    for (const std::string& text : shown)
+        EXPECT_EQ(text.find("ended"), std::string::npos) << text;
+}
+
+// Both icons stand on their own layouts on the map: the countdown is the layout's label on its
+// plate, written as formatTime, and a tap on the layout's button through the touch dispatch opens
+// the icon's popup (4, the leaderboard; 18, the race).
+TEST_F(RaceAndTournamentTest, TheMapIconsLoadTheirLayoutsCountDownAndOpenTheirPopups)
+{
+    runningTournament(evenBots(), 4);
+    runningRace();
+    race({1, 0, 0, 0, 0}, {1, 0, 0, 0, 0});
+    struct Case
+    {
+        const char* type;
+        const char* root;
+        int layoutEntry;
+        int (*secondsLeft)();
+        int openedEntry;
+    };
+    const Case cases[] = {
+        {"NodeStarTournamentIcon", NodeStarTournamentIcon::kRootName, NodeStarTournamentIcon::kLayoutEntry,
+         &T::getSecondsLeft, 1427},
+        {"NodeCarRaceIcon", NodeCarRaceIcon::kRootName, NodeCarRaceIcon::kLayoutEntry, &R::getSecondsLeft, 1441},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        SceneMain* map = runMap(40, EnterLevelFromType::LevelLeft);
+        for (StartCheck& check : map->startChecks())
+            check.due = {};
+        stepSeconds(0.6);
+        auto* icon = dynamic_cast<NodeEventIcon*>(map->leftPanel()->childByName(c.type));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->isVisible());
+        ASSERT_NE(icon->layout(), nullptr);
+        EXPECT_EQ(icon->layout()->fileName(), getTableString(c.layoutEntry));
+        EXPECT_EQ(icon->label()->parent()->name(), getTableString(NodeEventIcon::kPlateEntry));
+        icon->updateView();
+        EXPECT_EQ(icon->label()->text(), formatTime(c.secondsLeft()));
+        tap(std::string("MapRoot/") + map->leftPanel()->name() + "/" + c.type + "/" + c.root + "/" +
+            getTableString(NodeEventIcon::kButtonEntry));
+        stepFrames(2);
+        EXPECT_NE(map->childByName(getTableString(c.openedEntry)), nullptr);
     }
 }
 
