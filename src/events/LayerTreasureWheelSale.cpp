@@ -92,6 +92,10 @@ eng::Ptr<eng::Action> wheelTurn(int slot)
 }
 
 constexpr int kPulseTag = 7001;
+// Texts of the hint banner and of the spin button's two faces.
+constexpr int kHintText = 23;
+constexpr int kSpinPlainText = 27;
+constexpr int kSpinBoughtText = 28;
 
 } // namespace
 
@@ -174,6 +178,10 @@ bool LayerTreasureWheelSale::init()
     UiTheme::updateButtonCloseTheme(bind(centre, kClose, kCloseTag));
     spinPlainFace_ = tableChild<eng::Node>(spinButton, kSpinPlainFace);
     spinBoughtFace_ = tableChild<eng::Node>(spinButton, kSpinBoughtFace);
+    // Like the title, the faces and the hint banner show their picture in English and their text
+    // in every other language.
+    showEventTitle(spinPlainFace_, text(kSpinPlainText));
+    showEventTitle(spinBoughtFace_, text(kSpinBoughtText));
 
     notBoughtCaption_ = tableChild<eng::ui::Text>(right, kNotBoughtCaption);
     LangText::setLangString(notBoughtCaption_, text(1));
@@ -191,6 +199,7 @@ bool LayerTreasureWheelSale::init()
     countdown_->setSeconds(getSecondsLeft());
 
     hint_ = tableChild<eng::Node>(centre, kHint);
+    showEventTitle(hint_, text(kHintText));
     playNodeTimeline(hint_, getTableString(kHintTimeline), 0, 120, true);
     playNodeTimeline(tableChild<eng::Node>(spinButton, kSpinGlow), getTableString(kSpinGlowTimeline), 0, 120, true);
 

@@ -127,6 +127,7 @@ public:
     eng::Node* ball() const { return ball_; }
     eng::Body* ballBody() const;
     eng::Node* catcher() const { return catcher_; }
+    eng::Node* peg(int k) const { return k >= 1 && k <= kPegs ? pegs_[size_t(k - 1)] : nullptr; }
     eng::Node* pegLight(int k) const { return k >= 1 && k <= kPegs ? lights_[size_t(k - 1)] : nullptr; }
     eng::ui::Button* dropButton() const { return dropButton_; }
     eng::ui::Button* closeButton() const { return closeButton_; }

@@ -39,6 +39,10 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
 #include "platform/NativeHandlers.h"
+#include "engine/picture/Picture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRoot.h"
 
 #include <array>
 #include <string>
@@ -228,6 +232,66 @@ TEST_F(JackpotTest, TheBoardHasEveryBodyOfTheTable)
     EXPECT_FLOAT_EQ(ball->mass(), 250);
     EXPECT_FALSE(ball->isGravityEnabled());
     EXPECT_FLOAT_EQ(ball->shapes()[0].material.restitution, 1.1f);
+}
+
+TEST_F(JackpotTest, APictureShowsEveryPieceOfTheBoardInItsFrame)
+{
+    SceneJackpot* j = openJackpot();
+    // The camera's view grown 120 points down (the catcher runs below the screen's edge), drawn at
+    // twice its size so that a 12-point peg keeps fill pixels below its caption.
+    const eng::Node* scene = eng::Stage::instance().runningScene();
+    eng::Rect view = eng::picture::cameraView(scene);
+    view.origin.y -= 120;
+    view.size.height += 120;
+    const eng::Size pixels{2.0f * view.size.width, 2.0f * view.size.height};
+    const eng::picture::Image picture = eng::picture::draw(scene, pixels, view);
+    ASSERT_TRUE(picture.error().empty()) << picture.error();
+    // The share of the lower half of a piece's world rectangle drawn in its frame's stand-in fill.
+    const auto filled = [&](eng::Node* piece)
+    {
+        auto* sprite = dynamic_cast<eng::Sprite*>(piece);
+        if (sprite == nullptr)
+            return 0.0;
+        const eng::Color4B fill = eng::picture::standInColour(sprite->frame().name);
+        const eng::Rect r = piece->worldBoundingBox();
+        const float sx = pixels.width / view.size.width, sy = pixels.height / view.size.height;
+        const int left = int((r.origin.x - view.origin.x) * sx) + 1, right = int((r.maxX() - view.origin.x) * sx) - 1;
+        const int bottom = int(pixels.height - (r.origin.y - view.origin.y) * sy) - 1;
+        const int middle = int(pixels.height - (r.origin.y + r.size.height / 2 - view.origin.y) * sy);
+        int hits = 0, all = 0;
+        for (int col = left; col <= right; ++col)
+            for (int row = middle; row <= bottom; ++row, ++all)
+            {
+                const eng::Color4B p = picture.pixel(col, row);
+                hits += p.r == fill.r && p.g == fill.g && p.b == fill.b ? 1 : 0;
+            }
+        return all > 0 ? double(hits) / all : 0.0;
+    };
+    std::vector<std::pair<std::string, eng::Node*>> pieces = {{"ball", j->ball()}};
+    for (int k = 1; k <= SceneJackpot::kPegs; ++k)
+        pieces.emplace_back("peg " + std::to_string(k), j->peg(k));
+    eng::Node* board = j->board();
+    for (int entry : {1488, 1495, 1496})
+        pieces.emplace_back("obstacle " + std::to_string(entry), board->childByName(getTableString(entry)));
+    for (int entry : {1497, 1498})
+        pieces.emplace_back("wall " + std::to_string(entry),
+                            board->childByName(getTableString(entry))->childByName("wall_art"));
+    eng::Node* pair = board->childByName(getTableString(1491));
+    ASSERT_NE(pair, nullptr);
+    for (int entry : {1492, 1493})
+        pieces.emplace_back("turning " + std::to_string(entry), pair->childByName(getTableString(entry)));
+    for (int n = 1; n <= 9; ++n)
+        pieces.emplace_back("slot " + std::to_string(n),
+                            board->childByName("panel_" + std::to_string(n))->childByName("slot_art"));
+    pieces.emplace_back("catcher", j->catcher()->childByName("catcher_art"));
+    for (const auto& [what, piece] : pieces)
+    {
+        SCOPED_TRACE(what);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_TRUE(dynamic_cast<eng::Sprite*>(piece) != nullptr &&
+                    !dynamic_cast<eng::Sprite*>(piece)->frame().name.empty());
+        EXPECT_GT(filled(piece), 0.3);
+    }
 }
 
 TEST_F(JackpotTest, ObstaclesAndTheCatcherCarryTheirBodies)
@@ -632,11 +696,18 @@ TEST_F(JackpotTest, IconTurnsFiveStoredTicketsIntoAFreeDropAndShowsTheBadge)
     GameConfig::ui_theme = theme;
     EXPECT_EQ(store().getInt("jackpot_ticket"), 4);
     EXPECT_FALSE(other->badge()->isVisible());
-    // Themes 1..6 give the icon its themed picture and a white countdown.
-    auto* button = dynamic_cast<eng::ui::Button*>(other->childByName("Button"));
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->normalFrame(), "device/tall/poly_runtime.png");
+    // Themes 1..6 give the icon's plate (entry 725 in its button) its themed picture and turn the
+    // countdown (entry 1537 on the plate) white.
+    ASSERT_NE(other->layout(), nullptr);
+    EXPECT_EQ(other->layout()->fileName(), getTableString(NodeJackpotIcon::kLayoutEntry));
+    eng::Node* plate = other->button()->childByName(getTableString(725));
+    ASSERT_NE(dynamic_cast<eng::ui::Image*>(plate), nullptr);
+    EXPECT_EQ(dynamic_cast<eng::ui::Image*>(plate)->frameName(), "device/tall/poly_runtime.png");
+    EXPECT_EQ(other->label()->parent(), plate);
+    EXPECT_EQ(other->label()->name(), getTableString(1537));
     EXPECT_EQ(other->label()->textColor(), (eng::Color3B{255, 255, 255}));
+    EXPECT_EQ(other->badgeText()->name(), getTableString(1540));
+    EXPECT_EQ(other->badge()->parent(), other->button());
 }
 
 TEST_F(JackpotTest, TheMapIconOpensTheJackpotScene)
@@ -651,7 +722,7 @@ TEST_F(JackpotTest, TheMapIconOpensTheJackpotScene)
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->isVisible());
     const size_t sounds = eng::Audio::instance().played().size();
-    tap("MapRoot/panel_44/NodeJackpotIcon/Button");
+    tap("MapRoot/panel_44/NodeJackpotIcon/JackpotIconRoot/Button");
     ASSERT_GT(eng::Audio::instance().played().size(), sounds);
     EXPECT_EQ(eng::Audio::instance().played()[sounds].file, soundPath("twostoryOnto_thi_tall"));
     stepSeconds(1);

@@ -7,6 +7,7 @@
 
 #include "src/core/CoinBalance.h"
 #include "src/core/GameItemStore.h"
+#include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/events/LayerSaleTreasureWheelComplete.h"
 #include "src/events/LayerTreasureWheelCloseConfirm.h"
@@ -158,6 +159,43 @@ TEST_F(TreasureWheelTest, AFreshRunShowsSlotZeroAsTheOnlyX100Slot)
     tapNode(sale->button(Wheel::kSpinTag));
     EXPECT_EQ(sentMessages(), (std::vector<int>{62})) << "spin without a purchase asks for one";
     EXPECT_EQ(rewardPopup(base), nullptr);
+}
+
+TEST_F(TreasureWheelTest, TheHintBannerAndTheSpinFacesSwitchBetweenPictureAndTextByLanguageAsTheTitleDoes)
+{
+    SceneBase* base = runBaseScene();
+    struct Case
+    {
+        int entry; // the node holding a picture (entry 90) and a text (entry 89)
+        int text;
+    };
+    const Case cases[] = {{6075, 23}, {6086, 27}, {6087, 28}};
+    for (int language : {0, 3})
+    {
+        LangText::setLanguageIndex(language);
+        Wheel* sale = openSale(base);
+        ASSERT_NE(sale, nullptr);
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << "language " << language << " node " << c.entry);
+            eng::Node* holder = sale->seekByName(getTableString(c.entry));
+            ASSERT_NE(holder, nullptr);
+            eng::Node* picture = holder->childByName(getTableString(90));
+            auto* text = dynamic_cast<eng::ui::Text*>(holder->childByName(getTableString(89)));
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(), LangText::getString(Wheel::kTextFile, c.text));
+            EXPECT_FALSE(text->text().empty());
+            // A layout without the picture shows the text in English too.
+            EXPECT_EQ(text->isVisible(), language != 0 || picture == nullptr);
+            if (picture != nullptr)
+            {
+                EXPECT_EQ(picture->isVisible(), language == 0);
+            }
+        }
+        sale->removeFromParent();
+        stepFrames(1);
+    }
+    LangText::setLanguageIndex(0);
 }
 
 TEST_F(TreasureWheelTest, FourBoughtSpinsPayTheirSlotsAndTheFourthPaysAHundredWithoutAFlight)

@@ -32,12 +32,18 @@ PEG_SPACING = 30
 PEG_X_SHIFT = 5
 
 
-def pegs(prefix_frame):
+def art(name, frame, pos=(0, 0), size=None, **extra):
+    # A board piece the picture shows: its sprite frame, or the frame's stand-in box while the
+    # art is missing. Its size stays the layout's, so the bodies built from it keep their shapes.
+    return node(name, "sprite", pos, size, frame=frame, **extra)
+
+
+def pegs(frame):
     out, k = [], 1
     for y, n in PEG_ROWS:
         for c in range(n):
             x = 65 + PEG_X_SHIFT + PEG_SPACING * (c - (n - 1) / 2)
-            out.append(node("dot_%d" % k, "node", (x, y), (12, 12)))
+            out.append(art("dot_%d" % k, frame, (x, y), (12, 12)))
             k += 1
     return out
 
@@ -53,14 +59,17 @@ def slots():
     out = []
     for i, (x, y) in enumerate(SLOTS, start=1):
         sx = -0.6 if i > 5 else 0.6
+        # The slot's picture sits beside its wall body (node_1499), which keeps its own origin.
         out.append(node("panel_%d" % i, pos=(x, y), scale=[sx, 0.6],
-                        children=[node("node_1499")]))
+                        children=[art("slot_art", "unique/jackpot_slot.png", (11, 40), (46, 120)),
+                                  node("node_1499")]))
     return out
 
 
 def board():
     catcher = node("board_1486", pos=(-111, -574.41),
-                   children=[node("board_1488"), text("label_1471", (0, -30))])
+                   children=[art("catcher_art", "unique/jackpot_catcher.png", (0, 14), (48, 26)),
+                             node("board_1488"), text("label_1471", (0, -30))])
     drop = node("board_1462", "button", (65, 200 - 420), (160, 60),
                 children=[text("label_1463")])
     price = node("node_1464", pos=(65, -470), children=[
@@ -71,14 +80,19 @@ def board():
         node("dot", children=pegs("unique/jackpot_peg.png")),
         node("board_1490", children=[dict(p, visible=False)
                                      for p in pegs("unique/jackpot_peg_light.png")]),
-        node("board_1491", pos=(30, -170), children=[node("node_1492", pos=(-25, 0), size=(40, 68)),
-                                                      node("node_1493", pos=(25, 0), size=(40, 68))]),
-        node("board_1488", pos=(155, -175), size=(24, 24)),
-        node("board_1495", pos=(65, 150), size=(186, 42)),
-        node("board_1496", pos=(65, 185), size=(380, 20)),
-        node("board_1497", pos=(-117, -220), size=(30, 330), scale=[1, 1.6]),
-        node("board_1498", pos=(1, -220), size=(30, 330), scale=[-1, 1.6]),
-        node("board_1489", "node", (65, 109), (20, 20)),
+        node("board_1491", pos=(30, -170),
+             children=[art("node_1492", "unique/jackpot_obstacle.png", (-25, 0), (40, 68)),
+                       art("node_1493", "unique/jackpot_obstacle.png", (25, 0), (40, 68))]),
+        art("board_1488", "unique/jackpot_spinner.png", (155, -175), (24, 24)),
+        art("board_1495", "unique/jackpot_funnel.png", (65, 150), (186, 42)),
+        art("board_1496", "unique/jackpot_bar.png", (65, 185), (380, 20)),
+        # The side walls' bodies are chains offset far from their nodes; their pictures lie over
+        # the chains (the node's anchor point plus the chain's middle, in the node's own space).
+        node("board_1497", pos=(-117, -220), size=(30, 330), scale=[1, 1.6],
+             children=[art("wall_art", "unique/jackpot_wall.png", (15 + 322, 165 + 97.5), (24, 325))]),
+        node("board_1498", pos=(1, -220), size=(30, 330), scale=[-1, 1.6],
+             children=[art("wall_art", "unique/jackpot_wall.png", (15 + 76, 165 + 97.5), (24, 325))]),
+        art("board_1489", "unique/jackpot_ball.png", (65, 109), (20, 20)),
         node("node_1468", pos=(65, -520), children=[text("label_1471")]),
         catcher, drop, price,
     ] + slots())
