@@ -138,18 +138,6 @@ void NodeEventIcon::openOnMainScene(int nameEntry, eng::Node* (*make)())
         scene->addChild(screen, 0, name);
 }
 
-eng::ui::Text* NodeEventIcon::addBadge(eng::Node*& badge, std::string_view labelName)
-{
-    badge = eng::Node::create();
-    badge->setName(getTableString(121));
-    badge->setPosition(40, 40);
-    eng::ui::Text* text = eng::ui::Text::create();
-    text->setName(labelName);
-    badge->addChild(text);
-    addChild(badge, 1);
-    return text;
-}
-
 eng::ui::LayoutRoot* NodeEventIcon::addThemedLayout(int layoutEntry, std::string_view rootName, eng::Node*& badge,
                                                     eng::ui::Text*& badgeText)
 {

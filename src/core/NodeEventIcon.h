@@ -1,7 +1,9 @@
 #pragma once
-// The map icon of a timed event: a button with the event's time left under it, checked every
-// second and hidden while the event does not run; a tap opens the event's start popup where it
-// has one. Each event's icon is a small subclass naming its event.
+// The map icon of a timed event: a button with the event's time left, checked every second and
+// hidden while the event does not run; a tap opens the event's start popup where it has one. An
+// icon is either the plain button and label (init) or stands on its own layout (initOnLayout),
+// whose button, countdown plate and badge it binds. Each event's icon is a small subclass naming
+// its event.
 
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
@@ -60,9 +62,6 @@ protected:
     void applyCountdownTheme();
     /// The event's time left, below 0 while it does not run.
     int secondsLeft() const { return secondsLeft_(); }
-    /// Adds the icon's count badge (string-table entry 121) at (40, 40) over the button, with its
-    /// label named `labelName`; the label is returned and the badge put in `badge`.
-    eng::ui::Text* addBadge(eng::Node*& badge, std::string_view labelName = "Text");
     /// Adds the icon's own layout (string-table entry `layoutEntry`, named `rootName`) below the
     /// button: under UI themes 1..6 its countdown plate (entry 128) takes the theme's picture and
     /// the countdown turns white; its badge (entry 121) and the badge's "Text" are bound.
