@@ -336,7 +336,7 @@ TEST_F(SceneMainTest, TheMapKeepsTheShaderProgramBuiltFromItsTwoFiles)
     EXPECT_EQ(shader->vertexFile(), SceneMain::kMapVertexShader);
     EXPECT_EQ(shader->fragmentFile(), SceneMain::kMapFragmentShader);
     EXPECT_NE(shader->fragmentSource().find("gl_FragColor"), std::string::npos);
-    EXPECT_FALSE(logContains("is missing"));
+    EXPECT_FALSE(logContains("ShaderProgram: shader file"));
 }
 
 TEST_F(SceneMainTest, TheIconGuidesCheckPointsAtTheTreasureExpressThenTheEggSmashIcon)
