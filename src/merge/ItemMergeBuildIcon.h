@@ -78,7 +78,6 @@ public:
 
     eng::ui::Text* progressText() const { return progress_; }
     eng::ui::Timeline* timeline() const { return timeline_.get(); }
-    eng::Sprite* readySprite() const { return readySprite_; }
 
 private:
     void animateReadyItems();

@@ -32,8 +32,6 @@ public:
 
     MergeOrderData* order() const { return order_; }
     eng::ui::Button* button() const { return button_; }
-    eng::ui::Text* firstCount() const { return firstCount_; }
-    eng::ui::Text* secondCount() const { return secondCount_; }
     eng::Node* rewardHolder() const { return reward_; }
 
 private:

@@ -60,8 +60,11 @@ MergeItemData loadedItem(int type, int level)
 }
 
 /// The numbers of a stored list, in order; the quiet default (none) for a string of one field.
-std::vector<int> numbersOf(const std::string& text, const char* key)
+/// Every number is written followed by "*", so the star that ends the list closes no field.
+std::vector<int> numbersOf(std::string_view text, const char* key)
 {
+    if (text.ends_with('*'))
+        text.remove_suffix(1);
     const StarList::Parsed parsed = StarList::parse(text, 0);
     if (parsed.badFields > 0)
         ENG_LOGW("\"%s\": %d fields are not numbers", key, parsed.badFields);
@@ -457,13 +460,14 @@ NodeMergeItem* LayerMergeBoard::addBubbleItem(int type, int level)
     return nullptr;
 }
 
-bool LayerMergeBoard::holdsItem(int type, int level) const
+int LayerMergeBoard::countItem(int type, int level) const
 {
+    int n = 0;
     for (NodeMergeItem* item : cells_)
         if (!item->isEmpty() && item->type() == type && item->level() == level && !item->inBubble() &&
             !item->isLeaving())
-            return true;
-    return false;
+            ++n;
+    return n;
 }
 
 bool LayerMergeBoard::removeItem(int type, int level)

@@ -92,8 +92,8 @@ public:
     void addRandomItems(int count, int maxLevel);
     /// An item in a 60 s bubble on a random free cell; null when full.
     NodeMergeItem* addBubbleItem(int type, int level);
-    /// Whether a cell outside a bubble holds the item now.
-    bool holdsItem(int type, int level) const;
+    /// How many cells outside a bubble hold the item now.
+    int countItem(int type, int level) const;
     /// Empties the first cell outside a bubble holding the item; saves.
     bool removeItem(int type, int level);
     void removeItemAt(int col, int row);
@@ -106,7 +106,6 @@ public:
     /// an empty cell.
     void updateView();
     void hideSelectionFrame();
-    eng::Node* selectionFrame() const { return selectionFrame_; }
     void refreshMergePairs();
     const std::vector<NodeMergeItem*>& mergePairs() const { return mergePairs_; }
     void onTick(float dt);

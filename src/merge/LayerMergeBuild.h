@@ -85,10 +85,8 @@ public:
 
     eng::Node* page(int i) const { return pages_[size_t(i)]; }
     eng::Node* readyRow() const { return readyRow_; }
-    eng::Node* deliveryPanel() const { return delivery_; }
     eng::Node* completedMark() const { return completed_; }
     eng::ui::Text* progressText() const { return progress_; }
-    eng::ui::Text* rewardText() const { return reward_; }
     /// The part node of the shown page for requirement j, or null.
     eng::Node* partNode(int j) const;
 

@@ -236,11 +236,8 @@ public:
     eng::ui::BitmapText* rewardText() const { return reward_; }
     eng::ui::Text* progressText() const { return progress_; }
     eng::ui::Button* planeQuestButton() const { return planeButton_; }
-    eng::ui::Button* bossButton() const { return bossButton_; }
     eng::ui::Button* planeSwitchButton() const { return planeSwitch_; }
     eng::Sprite* planeSwitchPicture() const { return planeSwitchPicture_; }
-    eng::ui::Timeline* planeDot() const { return planeDot_.get(); }
-    eng::ui::Timeline* bossDot() const { return bossDot_.get(); }
     eng::ui::Timeline* cloudTimeline(int k) const { return cloudTimelines_[size_t(k)].get(); }
     NodeMergeBuildV2Step* partList() const { return partList_; }
 

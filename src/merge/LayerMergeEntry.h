@@ -80,7 +80,6 @@ public:
     ItemMergeRubyMarketButton* rubyMarketButton() const { return rubyMarket_; }
     ItemMergeCollectionIcon* collectionIcon() const { return collection_; }
     ItemMergeBuildIcon* buildIcon() const { return buildIcon_; }
-    ItemMergeAddItemButton* addItemsButton() const { return addItems_; }
     ItemMergeTips* tips() const { return tips_; }
     /// The build guide's tap (tag 7) opens the build page.
     static void registerBuildGuideTap();

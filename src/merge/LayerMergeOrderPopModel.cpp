@@ -227,17 +227,16 @@ bool LayerMergeOrderPop::handIn(int i, HeldCoins* held)
         return false;
     const MergeOrderPopData order = datas[size_t(i)];
     // The counts may be stale: every item must be held now, or nothing is taken and nothing paid.
-    for (const MergeItemCountData& item : order.items)
-        if (!merge_held::holds(item.type, item.level))
-        {
-            ENG_LOGW("merge order popup %d: an item is no longer held; nothing is handed in", i);
-            refreshOwnedCounts();
-            return false;
-        }
+    if (!merge_held::holdsAll(order.items))
+    {
+        ENG_LOGW("merge order popup %d: an item is no longer held; nothing is handed in", i);
+        refreshOwnedCounts();
+        return false;
+    }
     eng::KeyValueStore::Batch batch;
     // The list is replaced and stored first: taking items saves the board, whose change makes the
     // orders button read the stored list again.
-    datas.erase(datas.begin() + i);
+    removeOrder(order);
     datas.insert(datas.begin(), makeRandomOrder());
     saveOrders();
     merge_held::take(order.items);

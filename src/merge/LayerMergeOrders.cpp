@@ -192,9 +192,11 @@ void LayerMergeOrders::handIn(int i)
         ItemMergeTips::showCall(LangText::getStringById(423));
         return;
     }
-    // The counts may be stale: both items must be held now, or nothing is taken and nothing paid.
-    if (!merge_held::holds(order.firstType, order.firstLevel) ||
-        !merge_held::holds(order.secondType, order.secondLevel))
+    // The counts may be stale: both items must be held now (two of one item when the order asks
+    // for it twice), or nothing is taken and nothing paid.
+    const std::array items{MergeItemData{order.firstType, order.firstLevel},
+                           MergeItemData{order.secondType, order.secondLevel}};
+    if (!merge_held::holdsAll(items))
     {
         ENG_LOGW("merge order %d: an item is no longer held; nothing is handed in", i);
         if (board != nullptr)
@@ -205,8 +207,7 @@ void LayerMergeOrders::handIn(int i)
         return;
     }
     eng::KeyValueStore::Batch batch;
-    merge_held::take(std::array{MergeItemData{order.firstType, order.firstLevel},
-                                MergeItemData{order.secondType, order.secondLevel}});
+    merge_held::take(items);
     ItemMergeOrderIcon::refreshOwnedCounts();
     ItemMergeOrder* card = cards_[size_t(i)];
     eng::Node* layer = entryLayerOf(this);

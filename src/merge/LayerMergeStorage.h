@@ -56,8 +56,8 @@ public:
     static bool takeItem(int type, int level);
     static void clearSlot(int slot);
     static bool hasFreeSlot();
-    /// Whether an owned slot holds the item.
-    static bool hasItem(int type, int level);
+    /// How many owned slots hold the item.
+    static int countItem(int type, int level);
     /// Appends one {type, level, 1} per slot, empty ones included, to the board's census.
     static void addToCensus();
     /// Offers every slot's item to the build mode's ready list, in slot order.

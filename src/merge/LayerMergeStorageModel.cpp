@@ -26,8 +26,8 @@ constexpr const char* kBirthKey = "merge_storage_birth";
 
 // Slot prices in coins for slots 0..17; from slot 18 on the prices of slots 11..17 repeat,
 // times 10, 20, 30 ... per group of seven.
-constexpr std::array<int, 18> kCosts = {0,     0,      0,      100,    500,    1500,   6000,   12000,  24000,
-                                        36000, 50000,  100000, 150000, 200000, 250000, 300000, 400000, 500000};
+constexpr std::array<int, 18> kCosts = {0,     0,     0,      100,    500,    1500,   6000,   12000,  24000,
+                                        36000, 50000, 100000, 150000, 200000, 250000, 300000, 400000, 500000};
 
 std::vector<int> fieldsOf(const char* key)
 {
@@ -192,14 +192,15 @@ bool LayerMergeStorage::hasFreeSlot()
     return false;
 }
 
-bool LayerMergeStorage::hasItem(int type, int level)
+int LayerMergeStorage::countItem(int type, int level)
 {
     load();
+    int n = 0;
     const int count = getSlotCount();
     for (int i = 0; i < count; ++i)
         if (type != 0 && slotItem(i) == MergeItemData{type, level})
-            return true;
-    return false;
+            ++n;
+    return n;
 }
 
 void LayerMergeStorage::addToCensus()

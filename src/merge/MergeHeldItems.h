@@ -4,14 +4,28 @@
 
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeStorage.h"
+#include "src/merge/MergeItemData.h"
+
+#include <map>
 
 namespace merge_held
 {
 
-/// Whether an item of (type, level) is held now.
-bool holds(int type, int level);
 /// How many items of (type, level) are held now, board and storage together.
 int count(int type, int level);
+
+/// Whether every one of `items` (anything with type and level) is held now, an item asked for
+/// twice counting twice.
+template <class Items> bool holdsAll(const Items& items)
+{
+    std::map<MergeItemData, int> needed;
+    for (const auto& item : items)
+        ++needed[MergeItemData{item.type, item.level}];
+    for (const auto& [item, n] : needed)
+        if (count(item.type, item.level) < n)
+            return false;
+    return true;
+}
 
 /// Takes each of `items` (anything with type and level) from the board, else from the storage,
 /// inside the caller's store batch; the board is saved when the storage gave any.

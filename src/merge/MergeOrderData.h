@@ -13,6 +13,11 @@ struct MergeOrderData
     int firstOwned = 0;  // not stored
     int secondOwned = 0; // not stored
 
-    bool isReady() const { return firstOwned >= 1 && secondOwned >= 1; }
+    /// Both items held; an order whose stored list asks for one item twice needs two of it.
+    bool isReady() const
+    {
+        const bool twice = firstType == secondType && firstLevel == secondLevel;
+        return twice ? firstOwned >= 2 : firstOwned >= 1 && secondOwned >= 1;
+    }
     friend bool operator==(const MergeOrderData&, const MergeOrderData&) = default;
 };

@@ -265,17 +265,13 @@ bool NodeMergeBuildV2Building::build()
         return false;
     const std::vector<MergeItemData> items = itemsToTake();
     // The ready list may lag the board: every requirement must be held now, or nothing is taken.
-    std::map<MergeItemData, int> needed;
-    for (const MergeItemData& item : items)
-        ++needed[item];
-    for (const auto& [item, n] : needed)
-        if (merge_held::count(item.type, item.level) < n)
-        {
-            ENG_LOGW("merge build v2: part %d lacks (%d, %d) now; nothing is built", id_, item.type, item.level);
-            ItemMergeBuildIcon::refreshReadyItems();
-            updateView();
-            return false;
-        }
+    if (!merge_held::holdsAll(items))
+    {
+        ENG_LOGW("merge build v2: part %d lacks an item now; nothing is built", id_);
+        ItemMergeBuildIcon::refreshReadyItems();
+        updateView();
+        return false;
+    }
     const int flag = upgrade_ != nullptr ? id_ % 30 + LayerMergeBuildV2::counts[size_t(building_)] : id_ % 30;
     LayerMergeBoard* board = LayerMergeBoard::instance;
     {

@@ -71,13 +71,9 @@ public:
     /// Whether every requirement is held (the ready list's counts).
     bool isBuildable() const;
     bool isPopupOpen() const { return currentShowId == showId(); }
-    MergeBuildItem* plainPart() const { return plain_; }
-    MergeBuildUpgrageItem* upgradePart() const { return upgrade_; }
     eng::ui::Button* hammerButton() const { return hammer_; }
     eng::ui::Button* buildButton() const { return build_; }
     eng::ui::Timeline* timeline() const { return timeline_.get(); }
-    eng::Node* onePanel() const { return one_; }
-    eng::Node* twoPanel() const { return two_; }
     eng::ui::Text* countText(int k) const { return counts_[size_t(k)]; }
     eng::Node* tick(int k) const { return ticks_[size_t(k)]; }
 

@@ -93,7 +93,6 @@ public:
 
     // --- item model --------------------------------------------------------------------------
 
-    static std::string_view getChainName(int type);
     static std::string getIconPath(int type, int level);
     /// The chain's last level; 0 for chain 0 or outside 1..29.
     static int getMaxLevel(int type);
@@ -189,7 +188,6 @@ public:
     eng::Sprite* icon() const { return icon_; }
     eng::Node* badge() const;
     eng::Node* light() const { return lightSprite_; }
-    eng::Node* bubbleNode() const { return bubbleNode_; }
     eng::Node* mergeHint() const { return mergeHint_; }
     eng::Node* putInBar() const;
     /// The cell centre in world space.

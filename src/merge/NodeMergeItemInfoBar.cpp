@@ -160,11 +160,6 @@ eng::ui::Text* NodeMergeItemInfoBar::panelText(Panel p, int entry) const
     return at<eng::ui::Text>(panel(p), entry);
 }
 
-eng::ui::Text* NodeMergeItemInfoBar::buyPrice() const
-{
-    return buy_ != nullptr ? buy_->title() : nullptr;
-}
-
 eng::ui::Text* NodeMergeItemInfoBar::speedUpText() const
 {
     return speedUp_ != nullptr ? speedUp_->title() : nullptr;

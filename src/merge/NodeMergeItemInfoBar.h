@@ -62,11 +62,7 @@ public:
     /// A text of a panel by its string-table entry (the name, description, second lines).
     eng::ui::Text* panelText(Panel p, int entry) const;
     eng::ui::Text* salePrice() const { return salePrice_; }
-    eng::ui::Text* buyPrice() const;
     eng::ui::Text* speedUpText() const;
-    eng::ui::Text* timeLeft() const { return coolDownTime_; }
-    eng::Node* putInRow(int i) const { return rows_[size_t(i)].node; }
-    eng::ui::Text* putInText(int i) const { return rows_[size_t(i)].count; }
     eng::ui::Button* button(int tag) const;
 
 private:

@@ -122,11 +122,6 @@ template <size_t N> int byLevel(const std::array<int, N>& table, int level)
 
 } // namespace
 
-std::string_view NodeMergeItem::getChainName(int type)
-{
-    return type >= 1 && type <= kChainCount ? kChains[size_t(type)].name : std::string_view{};
-}
-
 std::string NodeMergeItem::getIconPath(int type, int level)
 {
     if (type < 1 || type > kChainCount || level < 1)

@@ -24,7 +24,6 @@ public:
     void setItem(NodeMergeItem* item);
     void updateView();
     eng::ui::ProgressBar* bar() const { return bar_; }
-    int lastPercent() const { return lastPercent_; }
 
 private:
     NodeMergeItem* progressItem_ = nullptr;

@@ -85,6 +85,20 @@ TEST_F(MergeBoardTest, AFreshBoardHolds31ItemsAndSavesAllCells)
     EXPECT_EQ(Board::instance, nullptr);
 }
 
+TEST_F(MergeBoardTest, ABoardInItsStoredFormReloadsWithoutAWarning)
+{
+    // Every number followed by "*", the form the board writes, with a charged generator.
+    storePlate({{{0, 0}, {3, 2}}, {{1, 0}, {5, 1}}});
+    Store::shared().setString(Board::kBirthKey, "1*0*2*0*0*0*0*");
+    Board* board = openBoard();
+    EXPECT_EQ(at(board, 0, 0), (MergeItemData{3, 2}));
+    EXPECT_EQ(itemCount(board), 2);
+    board = reopen(board);
+    EXPECT_EQ(at(board, 1, 0), (MergeItemData{5, 1}));
+    EXPECT_EQ(logCount(Board::kPlateKey), 0);
+    EXPECT_EQ(logCount(Board::kBirthKey), 0);
+}
+
 TEST_F(MergeBoardTest, DamagedStoredBoardsLoadWhatTheyCanAsEmptyCells)
 {
     struct Case

@@ -224,10 +224,9 @@ TEST_F(MergeBuildV2WidgetsTest, GarbageStoredValuesOpenTheMapQuietly)
         const char* flags;
         int building, collected, heldBuilding;
     };
-    for (const Case c :
-         {Case{"#*#x*-1*1*99999999999##1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1#", 7, 7, 4},
-          Case{"1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1", -3, -3, 0},
-          Case{"*****", 1, 99, 1}})
+    for (const Case c : {Case{"#*#x*-1*1*99999999999##1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1#", 7, 7, 4},
+                         Case{"1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1", -3, -3, 0},
+                         Case{"*****", 1, 99, 1}})
     {
         SCOPED_TRACE(c.building);
         Store::shared().setString(Build::kFinishedKey, c.flags);
@@ -283,8 +282,8 @@ TEST_F(MergeBuildV2WidgetsTest, AnUpgradeTakesBothRequirementsInOrderBoardFirst)
     EXPECT_EQ(boardCount({14, 3}), 0);
     EXPECT_EQ(boardCount({12, 4}), 0);
     LayerMergeStorage::load();
-    EXPECT_FALSE(LayerMergeStorage::hasItem(14, 3));
-    EXPECT_TRUE(LayerMergeStorage::hasItem(12, 4));
+    EXPECT_EQ(LayerMergeStorage::countItem(14, 3), 0);
+    EXPECT_EQ(LayerMergeStorage::countItem(12, 4), 1);
     // The flag and the boss drops were stored with the items.
     Build::finished.clear();
     Build::loadFinishedFlags();

@@ -132,7 +132,7 @@ TEST_F(MergeOrderPopTest, AHandInTakesAndPaysOnlyWhenEveryItemIsHeld)
 
     // (3, 5) is gone although its count says held: nothing taken, nothing paid.
     EXPECT_FALSE(LayerMergeOrderPop::handIn(0));
-    EXPECT_TRUE(board->holdsItem(5, 4));
+    EXPECT_EQ(board->countItem(5, 4), 1);
     EXPECT_EQ(MergeConfig::get(EMergeConfig::WaitingChests0), chests);
     EXPECT_EQ(LayerMergeOrderPop::datas.size(), 2u);
 
@@ -140,14 +140,14 @@ TEST_F(MergeOrderPopTest, AHandInTakesAndPaysOnlyWhenEveryItemIsHeld)
     ASSERT_TRUE(board->placeInFirstFreeCell(3, 5, 0, 0, 0, 0, 0));
     ASSERT_TRUE(LayerMergeStorage::storeItem(board->itemAt(1, 0)));
     board->removeItemAt(1, 0);
-    ASSERT_TRUE(LayerMergeStorage::hasItem(3, 5));
+    ASSERT_EQ(LayerMergeStorage::countItem(3, 5), 1);
     LayerMergeOrderPop::loadOrders(); // recounted: the complete order sorts behind the other
     ASSERT_EQ(LayerMergeOrderPop::datas.size(), 2u);
     ASSERT_EQ(LayerMergeOrderPop::datas[1].rewardCount, 10);
     const MergeOrderPopData second = LayerMergeOrderPop::datas[0];
     EXPECT_TRUE(LayerMergeOrderPop::handIn(1));
-    EXPECT_FALSE(board->holdsItem(5, 4));
-    EXPECT_FALSE(LayerMergeStorage::hasItem(3, 5));
+    EXPECT_EQ(board->countItem(5, 4), 0);
+    EXPECT_EQ(LayerMergeStorage::countItem(3, 5), 0);
     EXPECT_EQ(MergeConfig::get(EMergeConfig::WaitingChests0), chests + 10);
     // The order is replaced at the front; the list keeps its length and is stored at once.
     ASSERT_EQ(LayerMergeOrderPop::datas.size(), 2u);

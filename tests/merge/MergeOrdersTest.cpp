@@ -208,6 +208,38 @@ TEST_F(MergeOrdersTest, AHandInTakesTheBoardsItemAndTheStoragesAndPays)
     EXPECT_EQ(Orders::datas[0].rewardCount, 4000);
 }
 
+TEST_F(MergeOrdersTest, AnOrderAskingForOneItemTwiceNeedsTwoAndPaysOnce)
+{
+    LayerMergeCollection::markSeen(1, 7, true);
+    // A stored list whose order 0 asks for (3, 7) twice; one is on the board.
+    storeOrders({{11, 4000, 3, 3, 7, 7}, {4, 2, 8, 1, 9, 1}, {11, 1, 4, 1, 7, 1}});
+    storePlate({{{4, 4}, {3, 7}}});
+    Store::shared().setInt("gold_count", 100);
+    LayerMergeEntry* entry = openEntry();
+    EXPECT_FALSE(entry->ordersButton()->badge()->isVisible());
+    LayerMergeOrders* board = openOrdersBoard(entry);
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(Orders::datas[0].isReady());
+    tapNode(board->card(0)->button());
+    stepFrames(30);
+    EXPECT_EQ(CoinBalance::count(), 100);
+    EXPECT_EQ(entry->board()->itemAt(4, 4)->item(), (MergeItemData{3, 7}));
+    EXPECT_EQ(entry->childByName(Orders::kNodeName), nullptr); // closed as a card not ready
+
+    // With the second one in the storage both are taken and the reward is paid once.
+    Store::shared().setString("merge_storage", "3*7*0*0*0*0");
+    entry->board()->save();
+    board = openOrdersBoard(entry);
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(Orders::datas[0].isReady());
+    tapNode(board->card(0)->button());
+    stepFrames(2);
+    EXPECT_EQ(CoinBalance::count(), 4100);
+    EXPECT_TRUE(entry->board()->itemAt(4, 4)->isEmpty());
+    EXPECT_EQ(LayerMergeStorage::countItem(3, 7), 0);
+    EXPECT_FALSE(Orders::datas[0].isReady());
+}
+
 TEST_F(MergeOrdersTest, AHandInWhoseItemIsGonePaysNothing)
 {
     LayerMergeCollection::markSeen(1, 7, true);

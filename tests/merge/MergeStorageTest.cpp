@@ -74,7 +74,7 @@ TEST_F(MergeStorageTest, StoredSlotsLoadInPairsAndLongerListsStayInRange)
     }
     // Items past the owned slots are neither held nor counted.
     Store::shared().setString("merge_storage", "1*1*2*2*3*3*4*4*5*5");
-    EXPECT_FALSE(Storage::hasItem(5, 5));
+    EXPECT_EQ(Storage::countItem(5, 5), 0);
     EXPECT_FALSE(Storage::takeItem(5, 5));
     LayerMergeBoard::itemDatas.clear();
     Storage::addToCensus();
@@ -88,9 +88,8 @@ TEST_F(MergeStorageTest, StoredSlotsLoadInPairsAndLongerListsStayInRange)
 
 TEST_F(MergeStorageTest, SlotPricesRiseByGroupsOfSeven)
 {
-    const std::pair<int, int> prices[] = {{-1, 0},       {0, 0},         {3, 100},      {4, 500},
-                                          {17, 500000},  {18, 1000000},  {24, 5000000}, {25, 2000000},
-                                          {99, 36000000}};
+    const std::pair<int, int> prices[] = {{-1, 0},       {0, 0},        {3, 100},      {4, 500},      {17, 500000},
+                                          {18, 1000000}, {24, 5000000}, {25, 2000000}, {99, 36000000}};
     for (const auto& [slot, price] : prices)
         EXPECT_EQ(Storage::getSlotPrice(slot), price) << slot;
 }
