@@ -664,8 +664,11 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
         if (!pending(n))
             continue;
         // The pack is owed until its popup's collect (shown again when the maze next opens).
-        grant(n, [n] { OwedPurchases::record(n, LayerPandaMazeGoodsComplete::pack(n - 66), n - 66,
-                                             OwedPurchases::Unclaimed::ShownAgain); });
+        grant(n,
+              [n] {
+                  OwedPurchases::record(n, LayerPandaMazeGoodsComplete::pack(n - 66), n - 66,
+                                        OwedPurchases::Unclaimed::ShownAgain);
+              });
         LayerPandaMazeGoodsComplete::buyIndex = n - 66;
         addPopup<LayerPandaMazeGoodsComplete>(scene, 0, "LayerPandaMazeGhostlyGoodsComplete");
         onChild<PandaMazeLayer>(scene, 24, [](PandaMazeLayer* maze) { maze->updateView(); });
@@ -728,8 +731,7 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
         if (!pending(n))
             continue;
         grant(n,
-              [n]
-              {
+              [n] {
                   OwedPurchases::record(n, LayerDecorateHomeEvent::offerPack(n - 74), n - 74,
                                         OwedPurchases::Unclaimed::ShownAgain);
               });
@@ -747,7 +749,7 @@ void SceneBase::dispatchBoughtItems(eng::Node* scene)
               [n]
               {
                   if (n == 78)
-                      eng::KeyValueStore::shared().setInt("shop_run_endtime", getGameTime());
+                      LayerBingoTicketShop::markDailyPackBought();
                   LayerBingoTicketShop::grantPack(n - 78);
               });
         if (n == 78)

@@ -28,15 +28,22 @@ void LayerBingoTicketShop::grantPack(int q)
             GameItemStore::addCount(shopRewardItems[q][k], shopRewardItemsCounts[q][k]);
 }
 
+void LayerBingoTicketShop::markDailyPackBought()
+{
+    eng::KeyValueStore::shared().setDouble(kEndTimeKey, getGameTime());
+}
+
 bool LayerBingoTicketShop::isDailyPackAvailable()
 {
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
-    const int bought = store.getInt(kEndTimeKey, 0);
+    const auto type = store.typeOf(kEndTimeKey);
+    const double bought =
+        type == eng::KeyValueStore::Type::Int ? store.getInt(kEndTimeKey, 0) : store.getDouble(kEndTimeKey, 0.0);
     if (bought == 0)
         return true;
     if (getGameTime() - bought <= kDailyWindow - 1)
         return false;
-    store.setInt(kEndTimeKey, 0);
+    store.setDouble(kEndTimeKey, 0.0);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The bingo ticket shop: three packs sold through the Java side (product codes 128..130, granted
 // as product indexes 78..80). Pack 0 can be bought once per 86,400 s, counted from
-// "shop_run_endtime".
+// "shop_run_endtime" (a double of game time; an int stored by an older build still reads).
 
 #include "src/core/GameItem.h"
 
@@ -41,6 +41,8 @@ public:
 
     /// Adds pack q's contents (the purchase poll, in the purchase's store batch).
     static void grantPack(int q);
+    /// Starts pack 0's day now (the purchase poll, in the purchase's store batch).
+    static void markDailyPackBought();
     /// Whether pack 0 can be bought now; a stored time 86,400 s old or more is cleared to 0.
     static bool isDailyPackAvailable();
 

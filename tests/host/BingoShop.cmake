@@ -23,7 +23,7 @@ macro(expect what)
 endmacro()
 
 # buy 78: +60 tickets, the pack's time = the game time of the poll that granted it (within 2 s).
-set(pattern "frame ([0-9]+)\nbuy 78: reported\n[^\n]*\npanda_bingo_config=70\\*1\\*0\\*0\\*5\\*2\\*[^\n]*\nshop_run_endtime=([0-9]+)\n")
+set(pattern "frame ([0-9]+)\nbuy 78: reported\n[^\n]*\npanda_bingo_config=70\\*1\\*0\\*0\\*5\\*2\\*[^\n]*\nshop_run_endtime=([0-9]+)\\.0\n")
 expect("pack 0")
 math(EXPR granted "${start} + ${CMAKE_MATCH_1} / 60")
 math(EXPR off "${CMAKE_MATCH_2} - ${granted}")
@@ -42,7 +42,7 @@ endif()
 # The shop reopened 86,000 s on: pack 0 waits; 500 s more: offered, its time cleared.
 set(pattern "Node \"pack_0\"[^\n]*\n([^\n]*\n)*  Button \"buy\" #1 [^\n]* disabled touch\n([^\n]*\n)*  Node \"waiting\" [^\n]*[0-9]\\)\n  Node \"normal\" [^\n]* hidden\n")
 expect("pack 0 waiting")
-set(pattern "  Button \"buy\" #1 \\([^\n]*\\) touch\n([^\n]*\n)*  Node \"waiting\" [^\n]* hidden\n([^\n]*\n)*shop_run_endtime=0\n")
+set(pattern "  Button \"buy\" #1 \\([^\n]*\\) touch\n([^\n]*\n)*  Node \"waiting\" [^\n]* hidden\n([^\n]*\n)*shop_run_endtime=0\\.0\n")
 expect("pack 0 offered")
 
 # Steps 4 (400 tickets) and 5 claimed: the ladder is back at its first step.

@@ -521,29 +521,36 @@ TEST_F(PandaBingoTest, AutoDrawPlaysATwoCardStageToItsEndAndPaysItOnce)
 TEST_F(PandaBingoTest, TheDailyPackWaitsExactly86400SecondsOfGameTime)
 {
     SceneBase* scene = runBaseScene();
-    const int bought = getGameTime();
-    store().setInt(Shop::kEndTimeKey, bought);
-    eng::Clock::advance(86399);
-    Shop* shop = open<Shop>(scene, getTableString(Shop::kNameEntry));
-    ASSERT_NE(shop, nullptr);
-    EXPECT_FALSE(shop->packButton(0)->isEnabled());
-    EXPECT_TRUE(shop->waitingNode()->isVisible());
-    EXPECT_TRUE(shop->packButton(1)->isEnabled());
-    EXPECT_EQ(store().getInt(Shop::kEndTimeKey, -1), bought);
-
-    eng::Clock::advance(1);
-    shop->refreshFreeButton();
-    EXPECT_TRUE(shop->packButton(0)->isEnabled());
-    EXPECT_FALSE(shop->waitingNode()->isVisible());
-    EXPECT_EQ(store().getInt(Shop::kEndTimeKey, -1), 0);
-
-    clearSent();
-    for (int tag = 1; tag <= 3; ++tag)
+    // The time is a double; an int stored by an older build reads the same.
+    for (const bool storedAsInt : {false, true})
     {
-        shop->onButton(shop->packButton(tag - 1), TouchEvent::Began);
-        shop->onButton(shop->packButton(tag - 1), TouchEvent::Ended);
+        SCOPED_TRACE(storedAsInt ? "int" : "double");
+        const int bought = getGameTime();
+        if (storedAsInt)
+            store().setInt(Shop::kEndTimeKey, bought);
+        else
+            store().setDouble(Shop::kEndTimeKey, bought);
+        eng::Clock::advance(86399);
+        Shop* shop = open<Shop>(scene, getTableString(Shop::kNameEntry));
+        ASSERT_NE(shop, nullptr);
+        EXPECT_FALSE(shop->packButton(0)->isEnabled());
+        EXPECT_TRUE(shop->waitingNode()->isVisible());
+        EXPECT_TRUE(shop->packButton(1)->isEnabled());
+
+        eng::Clock::advance(1);
+        shop->refreshFreeButton();
+        EXPECT_TRUE(shop->packButton(0)->isEnabled());
+        EXPECT_FALSE(shop->waitingNode()->isVisible());
+        EXPECT_EQ(store().typeOf(Shop::kEndTimeKey), eng::KeyValueStore::Type::Double);
+        EXPECT_EQ(store().getDouble(Shop::kEndTimeKey, -1), 0.0);
+
+        clearSent();
+        for (int tag = 1; tag <= 3; ++tag)
+            tapNode(shop->packButton(tag - 1));
+        EXPECT_EQ(sentMessages(), (std::vector<int>{128, 129, 130}));
+        shop->removeFromParent();
+        stepFrames(1);
     }
-    EXPECT_EQ(sentMessages(), (std::vector<int>{128, 129, 130}));
 }
 
 TEST_F(PandaBingoTest, TicketPacksArePaidByThePollAndTheirPopupOnlyShowsThem)
@@ -579,7 +586,7 @@ TEST_F(PandaBingoTest, TicketPacksArePaidByThePollAndTheirPopupOnlyShowsThem)
         EXPECT_EQ(done->pack(), c.product - 78);
         if (c.product == 78)
         {
-            EXPECT_NEAR(store().getInt(Shop::kEndTimeKey, 0), getGameTime(), 2);
+            EXPECT_NEAR(store().getDouble(Shop::kEndTimeKey, 0), getGameTime(), 2);
             EXPECT_FALSE(shop->packButton(0)->isEnabled());
         }
         done->onButton(done->collectButton(), TouchEvent::Began);
