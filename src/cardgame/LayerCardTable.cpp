@@ -417,6 +417,9 @@ void LayerCardTable::landTableCard(CardRef ref)
         guide->tryShowLevel2Guide();
     if (level_ >= 2 && hud_ != nullptr)
         hud_->showUndoButton(model_.canUndo());
+    const CardData& played = model_.card(ref).data;
+    if (NodeLevelQuest::addProgress(played.t, played.num))
+        showQuestEffect(card);
 }
 
 void LayerCardTable::drawFromStock(bool initial)
