@@ -34,8 +34,6 @@ public:
     eng::ui::Button* button() const { return button_; }
     eng::ui::Text* countText() const { return count_; }
     eng::Node* bubble() const { return bubble_; }
-    eng::Node* expiredMark() const { return expiredMark_; }
-    int bubbleStamp() const { return bubbleStamp_; }
 
 private:
     eng::Node* node_ = nullptr;

@@ -175,22 +175,17 @@ public:
     // What tests and the host read.
     bool isBusy() const { return busy_; }
     int stepsLeft() const { return stepsLeft_; }
-    int landedSquare() const { return landed_; }
     const std::vector<Prize>& prizes() const { return prizes_; }
     eng::ui::Button* button(int tag) const;
     eng::ui::Text* prizeLabel() const { return prizeLabel_; }
     eng::Node* popup() const { return popup_.get(); }
-    eng::Node* freeDicePopup() const { return freeDice_.get(); }
     int giftBoxesOpen() const { return giftBoxes_; }
     /// A popup of the board is open: it ends by its own button or sequence, and close waits.
     bool hasOpenPopup() const { return popup_ || freeDice_ || giftBoxes_ > 0; }
-    int goldStarCopy() const { return goldCopy_; }
-    bool isTimedGiftActive() const { return giftActive_; }
 
 private:
     void land();
     void landPrize(int kind, eng::Vec2 from);
-    void finishBoardPrize();
     void claimStageReward();
     void claimBoardPrize();
     void claimFreeDice();

@@ -65,7 +65,6 @@ public:
 
     // What tests and the host read.
     bool isRolling() const { return rolling_; }
-    bool isCompleting() const { return completing_; }
     eng::ui::Button* button(int tag) const { return tag >= 0 && tag < 4 ? buttons_[size_t(tag)] : nullptr; }
     eng::ui::Text* progressText() const { return progressText_; }
     eng::ui::Text* coinText() const { return coinText_; }

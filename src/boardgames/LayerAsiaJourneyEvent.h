@@ -251,7 +251,6 @@ public:
     eng::Node* buildPanel() const { return buildPanel_; }
     eng::ui::Timeline* rollTimeline() const { return dice_.rollTimeline.get(); }
     eng::ui::Timeline* ticketTimeline() const { return dice_.ticketTimeline.get(); }
-    eng::ui::Timeline* buildTimeline() const { return buildTimeline_.get(); }
     eng::ui::Timeline* cellTimeline(int position) const;
     eng::ui::Button* button(int tag) const { return tag >= 0 && tag < 6 ? buttons_[size_t(tag)] : nullptr; }
     eng::ui::Text* diceText() const { return dice_.diceText; }

@@ -50,16 +50,6 @@ eng::ui::Button* LayerDreamDashLevels::button(int tag) const
     return tag >= 0 && tag < int(buttons_.size()) ? buttons_[size_t(tag)] : nullptr;
 }
 
-eng::ui::Button* LayerDreamDashLevels::boardButton(int n) const
-{
-    return n >= 1 && n <= 5 ? boards_[size_t(n - 1)].btn : nullptr;
-}
-
-eng::ui::Timeline* LayerDreamDashLevels::boardTimeline(int n) const
-{
-    return n >= 1 && n <= 5 ? boards_[size_t(n - 1)].timeline.get() : nullptr;
-}
-
 bool LayerDreamDashLevels::init()
 {
     if (!Node::init())

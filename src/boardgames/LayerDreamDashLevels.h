@@ -54,8 +54,6 @@ public:
 
     eng::ui::Button* button(int tag) const;
     /// Board n's (1..5) "btn" and its timeline.
-    eng::ui::Button* boardButton(int n) const;
-    eng::ui::Timeline* boardTimeline(int n) const;
     eng::Node* roundReward() const { return reward_.get(); }
     eng::ui::Text* rewardLabel() const { return rewardLabel_; }
 

@@ -165,17 +165,14 @@ public:
 
     // What tests and the host read.
     bool isWalking() const { return walking_; }
-    bool isBuilding() const { return building_; }
     int stepsLeft() const { return stepsLeft_; }
     int stepsWalked() const { return stepsWalked_; }
     eng::Node* marker() const { return marker_; }
     eng::Node* square(int i) const { return i >= 0 && i < kSquares ? squares_[size_t(i)] : nullptr; }
     eng::ui::Button* button(int tag) const { return tag >= 0 && tag < 7 ? buttons_[size_t(tag)] : nullptr; }
     eng::Node* throwButton() const;
-    eng::Node* noDicePanel() const { return noDicePanel_; }
     eng::Node* cashBoard() const;
     eng::Node* building(int i) const { return i >= 0 && i < kBuildings ? buildings_[size_t(i)] : nullptr; }
-    eng::ui::Text* cashText() const { return cashText_; }
     eng::ui::Text* diceText() const { return diceText_; }
 
 private:

@@ -73,7 +73,6 @@ public:
     eng::ui::Text* costText() const { return costText_; }
     eng::ui::Text* progressText() const { return progressText_; }
     eng::ui::Text* stageText() const { return stageText_; }
-    eng::ui::Text* harvestText() const { return harvestText_; }
     eng::Node* stagePicture(int s) const { return s >= 0 && s < 6 ? stagePictures_[size_t(s)] : nullptr; }
     eng::ui::Timeline* tipTimeline() const { return tipTimeline_.get(); }
     /// Coins the chain paid that its flights count in on the counters.

@@ -35,8 +35,6 @@ public:
 
     const std::vector<Item>& rewards() const { return rewards_; }
     eng::ui::Button* collectButton() const { return collect_; }
-    /// The shown reward node ("Node_" 1..3).
-    eng::Node* rewardNode() const { return node_; }
 
 private:
     MazePopupParts parts_;

@@ -23,7 +23,6 @@ public:
 
     /// The map scene the icon belongs to.
     void setScene(eng::Node* scene) { scene_ = scene; }
-    eng::Node* mapScene() const { return scene_; }
 
     void updateView() override;
     eng::Node* badge() const { return badge_; }

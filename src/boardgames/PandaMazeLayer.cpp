@@ -845,13 +845,6 @@ void PandaMazeLayer::goToNextFloor()
                        eng::delay(1.0f / 6.0f), eng::callFunc([this] { busy_ = false; })));
 }
 
-void PandaMazeLayer::resetRunAndRebuild()
-{
-    resetRun();
-    buildBoard(true);
-    updateView();
-}
-
 void PandaMazeLayer::addRunReward(GameItem item, int count, eng::Vec2 from, float scale)
 {
     const int value = toInt(item);

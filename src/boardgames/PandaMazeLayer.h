@@ -126,7 +126,6 @@ public:
     static void addSlotCount(int i, int n);
 
     static int getFloor();
-    static void advanceFloor();
     static int getPumpkinEnergy();
     static void addPumpkinEnergy(int n);
     static int getPumpkinStash();
@@ -169,7 +168,6 @@ public:
     void restartBoard();
     void payFloorBonusAndContinue();
     void goToNextFloor();
-    void resetRunAndRebuild();
     /// Puts a reward into the run's slots (written at once) and flies it there.
     void addRunReward(GameItem item, int count, eng::Vec2 from, float scale);
     /// The layer's item flight: it shows an item arriving and grants nothing.
@@ -210,15 +208,10 @@ public:
     bool isOnBoard() const { return onBoard_; }
     MazeCell target() const { return target_; }
     eng::Skeleton* panda() const { return panda_; }
-    eng::Node* boardNode() const { return boardNode_; }
     eng::ui::Text* ticketsText() const { return ticketsText_; }
-    eng::ui::Text* livesText() const { return livesText_; }
     eng::Node* slotNode(int i) const { return i >= 0 && i < kSlots ? slots_[size_t(i)] : nullptr; }
-    eng::Node* lobbyPanel() const { return lobbyPanel_; }
-    eng::Node* boardPanel() const { return boardPanel_; }
     eng::ui::Button* button(int tag) const;
     eng::Node* floorPrizeHolder(int floor) const;
-    eng::Node* buildReadyBadge() const { return buildBadge_; }
     /// A cell's centre in world space.
     eng::Vec2 cellWorld(int row, int column) const;
 

@@ -652,12 +652,6 @@ int PandaMazeLayer::getFloor()
     return configs().get(kFloor);
 }
 
-void PandaMazeLayer::advanceFloor()
-{
-    const int floor = getFloor();
-    configs().set(kFloor, floor < -1 ? 0 : floor + 1);
-}
-
 int PandaMazeLayer::getPumpkinEnergy()
 {
     return configs().get(kEnergy);

@@ -22,7 +22,6 @@ public:
     /// Flies to the table's centre, plays its fly-off with the effect layouts and removes itself
     /// 2.1833 s later. A second call (uncovered, then tapped) does nothing.
     void flyAway();
-    bool isFlying() const { return flying_; }
 
 private:
     void loopIdle();

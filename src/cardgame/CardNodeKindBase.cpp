@@ -71,11 +71,6 @@ void CardNodeKindBase::playFrames(int from, int to, bool loop)
         timeline_->play(from, to, loop);
 }
 
-eng::Node* CardNodeKindBase::panelPart(int entry) const
-{
-    return panel_ != nullptr ? eng::ui::findChild(panel_, getTableString(entry)) : nullptr;
-}
-
 void CardNodeKindBase::shakeAway(eng::Node* blink, eng::Node* shake)
 {
     if (jitter_ != nullptr || fading_)

@@ -38,8 +38,6 @@ protected:
     TableCard* card();
     /// Plays frames of the card timeline.
     void playFrames(int from, int to, bool loop);
-    /// A part of the panel by string-table entry; null when the layout has none.
-    eng::Node* panelPart(int entry) const;
 
     /// Shaking removal, first step: in 0.5 s the card scales to 1.3, moves to its parent's origin
     /// and turns upright; then the blinking and shaking parts (either may be null) and the face

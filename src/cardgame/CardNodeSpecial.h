@@ -22,7 +22,6 @@ public:
     /// The removal look: to the centre, upright and grown, the text fades, the effect layout
     /// plays, and the card removes itself. A second call does nothing.
     void playRemove();
-    bool isRemoving() const { return removing_; }
 
 private:
     bool removing_ = false;

@@ -753,14 +753,6 @@ CardRef CardTableModel::findRemovableCard()
     return level_ == 1 ? missed_.front() : missed_.back();
 }
 
-bool CardTableModel::hasPlayableCard() const
-{
-    for (CardRef ref : table_)
-        if (card(ref).isFree() && canPlayOnWaste(ref))
-            return true;
-    return false;
-}
-
 std::vector<CardRef> CardTableModel::shakeList() const
 {
     std::vector<CardRef> list = missed_;

@@ -154,7 +154,6 @@ public:
     /// Refills missedCards() and returns the card to hint at (the first on level 1, else the last).
     CardRef findRemovableCard();
     const std::vector<CardRef>& missedCards() const { return missed_; }
-    bool hasPlayableCard() const;
     /// The cards shaken when the player draws: missedCards, then each free kind-21 card once for
     /// every free kind-22 card.
     std::vector<CardRef> shakeList() const;
@@ -327,7 +326,6 @@ public:
 
     // Test and booster seams.
     void setDifficulty(int percent) { difficulty_ = percent; }
-    void setHelpPercent(float percent) { helpPercent_ = percent; }
 
 private:
     CardRef newCard(const CardData& data, MoveKind kind);
@@ -341,7 +339,6 @@ private:
     /// has landed, the open card leaves the waste for good; true then.
     bool spendOpenCard(CardRef ref, TapAction action, ObstacleResult& result);
     ObstacleResult& endObstacle(ObstacleResult& result);
-    bool isTableCardFree(const TableCard& c) const { return !c.removed && c.isFree(); }
 
     int level_;
     int designWidth_;

@@ -97,7 +97,6 @@ public:
     bool areStockEmptyButtonsShown() const;
     /// The extra widget's key count; hidden on a level's last table.
     void showKeyCount(bool visible, int keys);
-    int shownKeyCount() const { return keyCountShown_ ? keys_ : -1; }
 
     /// The streak bar takes a step for a played card of that kind; true when the bar is then one
     /// step short of a goal above 5.
@@ -120,11 +119,8 @@ public:
     void flyTicket(TicketKind kind, eng::Vec2 from, int n);
 
     eng::ui::LayoutRoot* root() const { return root_; }
-    eng::Node* rightGroup() const { return right_; }
-    eng::Node* leftGroup() const { return left_; }
     NodeCoins* coins() const { return coins_; }
     NodeHudExtra* extra() const { return extra_; }
-    LevelStarProgress* starBar() const { return stars_; }
     NodeUndoButton* undoButton() const { return undo_; }
     NodeAddFiveCards* addFiveButton() const { return addFive_; }
     NodeQuitLevelButton* quitButton() const { return quit_; }

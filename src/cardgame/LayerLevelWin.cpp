@@ -171,7 +171,8 @@ void shellAddTicket()
 
 const GainRow kGainRows[] = {
     // event, running probe, row widget, child name
-    {"shell floors", &LayerShellEvent::getSecondsLeft, &makeRow<NodeShellTicket>, 1966, &shellAddTicket, &shellTakesTicket},
+    {"shell floors", &LayerShellEvent::getSecondsLeft, &makeRow<NodeShellTicket>, 1966, &shellAddTicket,
+     &shellTakesTicket},
     {"jackpot", &SceneJackpot::getSecondsLeft, &makeRow<LayerJackpotWin>, 1967},
     {"monopoly", &LayerMonopolyEvent::getSecondsLeft, &makeRow<LayerMonopolyTicketWin>, 1968},
     {"merge", &LayerMergeEntry::getSecondsLeft, &makeRow<NodeMergeDrawing>, 1969},
@@ -518,9 +519,4 @@ int LayerLevelWin::getWinStreak()
 void LayerLevelWin::resetWinStreak()
 {
     GameConfig::set(EGameConfig::WinStreak, 0);
-}
-
-int LayerLevelWin::getSecondsSinceWin()
-{
-    return lastWinTime < 1 ? 0 : getGameTime() - lastWinTime;
 }

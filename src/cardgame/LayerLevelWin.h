@@ -50,17 +50,13 @@ public:
     /// Game config value 0: wins in a row above level 25.
     static int getWinStreak();
     static void resetWinStreak();
-    /// 0 before any win, else the game time since the last win before this one.
-    static int getSecondsSinceWin();
     /// The level coins of a won level: floor(level / 95) x 10 + 100, times (percent / 100 + 1)
     /// when the level-coin perk is at least 1.
     static int levelCoins(int level, int bonusPercent);
 
     int level() const { return level_; }
     /// The level coins paid by updateView (0 before).
-    int paidLevelCoins() const { return paid_ ? levelCoins_ : 0; }
     eng::ui::Button* continueButton() const { return continue_; }
-    eng::ui::Button* secondButton() const { return second_; }
     eng::ui::Text* totalText() const { return total_; }
     /// The gain rows made by the last showEventGains, in row order.
     int gainRowCount() const { return rows_; }

@@ -55,7 +55,6 @@ public:
 
     bool inLevel() const { return inLevel_; }
     int level() const { return level_; }
-    int pictureIndex() const { return pictureIndex_; }
     bool isClosing() const { return closing_; }
     eng::ui::Button* closeButton() const { return close_; }
     eng::ui::Button* playButton() const { return play_; }

@@ -131,7 +131,6 @@ public:
     int level() const { return level_; }
     eng::ui::Button* playButton() const { return playButton_; }
     eng::ui::Text* levelLabel() const { return levelLabel_; }
-    eng::ui::Widget* touchBlocker() const { return touchBlocker_; }
     eng::Node* leftPanel() const { return leftPanel_; }
     eng::Node* rightPanel() const { return rightPanel_; }
     eng::Node* bottomPanel() const { return bottomPanel_; }

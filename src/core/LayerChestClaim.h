@@ -40,7 +40,6 @@ public:
 
     /// The point all rewards fly to; (0, 0) leaves it unset.
     void setFlyTarget(eng::Vec2 p) { flyTarget_ = p; }
-    eng::Vec2 flyTarget() const { return flyTarget_; }
     const std::vector<Entry>& entries() const { return entries_; }
     /// Where the entry's reward flies.
     eng::Vec2 targetOf(size_t index);

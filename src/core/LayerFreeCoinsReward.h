@@ -30,8 +30,6 @@ public:
 
     static const char* layoutForTheme(int theme);
     eng::Node* cell(int k) const { return k >= 1 && k <= 3 ? cells_[size_t(k - 1)] : nullptr; }
-    /// True once the rewards have flown.
-    bool hasPaid() const { return paid_; }
 
 private:
     void fly();

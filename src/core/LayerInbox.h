@@ -61,7 +61,6 @@ public:
     eng::Node* mailPanel() const { return mailPanel_; }
     eng::ui::ScrollPanel* list() const { return list_; }
     eng::ui::Text* titleLabel() const { return title_; }
-    eng::Node* claimedMark() const { return claimedMark_; }
     eng::ui::BitmapText* coinLabel() const { return coinLabel_; }
     eng::Node* claimedNote() const { return claimedNote_; }
     eng::ui::Button* collectButton() const { return collect_; }

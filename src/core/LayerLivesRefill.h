@@ -31,8 +31,6 @@ public:
     eng::ui::Button* closeButton() const { return close_; }
     eng::Node* pricePanel() const { return pricePanel_; }
     eng::Node* itemPanel() const { return itemPanel_; }
-    eng::ui::Text* itemCountLabel() const { return itemCount_; }
-    eng::ui::Text* livesLabel() const { return lives_; }
 
 private:
     void close(bool sound);

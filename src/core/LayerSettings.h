@@ -85,7 +85,6 @@ public:
     void onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event);
 
     eng::ui::Button* closeButton() const { return widgets_.close; }
-    eng::ui::Button* secondCloseButton() const { return widgets_.close2; }
     eng::ui::Button* languageButton() const { return widgets_.language; }
     eng::ui::Button* soundButton() const { return widgets_.sound; }
     eng::ui::Button* musicButton() const { return widgets_.music; }

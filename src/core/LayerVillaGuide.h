@@ -40,8 +40,6 @@ public:
     /// The touch gate: taps act only while isBlocked() is false, and the next-page button blocks
     /// for 0.75 s. By default the map's (SceneMain::isTouchBlocked); without a map taps act.
     void setTouchGate(std::function<bool()> isBlocked, std::function<void(bool)> setBlocked);
-    /// The villa the popup works on; by default the node named "VillaLayer" of the popup's parent.
-    void setVilla(VillaLayer* villa) { villa_ = villa; }
 
     eng::ui::Text* textLabel() const { return text_; }
     eng::ui::LayoutRoot* root() const { return root_; }

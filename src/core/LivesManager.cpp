@@ -67,12 +67,6 @@ void LivesManager::addUnlimitedLives(int seconds)
     setLives(kMaxLives);
 }
 
-void LivesManager::startRefillIfFour()
-{
-    if (store().getInt(kLivesKey, kMaxLives) == kMaxLives - 1)
-        store().setInt(kRefillStartKey, getGameTime());
-}
-
 int LivesManager::getRefillPeriod()
 {
     const int perk = GameItemStore::getCount(GameItem::BonusLivesRefillPercent);

@@ -30,8 +30,6 @@ public:
     static int getUnlimitedEndTime();
     /// Extends a running window (or starts one now) by `seconds`, then fills the lives.
     static void addUnlimitedLives(int seconds);
-    /// Starts the refill period now when the count is 4.
-    static void startRefillIfFour();
 
     static constexpr int kBaseRefillSeconds = 1800;
     /// Seconds per refilled life: 1800 / (1 + perk / 100) with the BonusLivesRefillPercent perk,
@@ -58,8 +56,6 @@ public:
     eng::ui::Text* countLabel() const { return count_; }
     eng::ui::Text* countdownLabel() const { return countdown_; }
     eng::ui::Text* stateLabel() const { return state_; }
-    eng::ui::Text* refillLabel() const { return refill_; }
-    eng::ui::Text* speedUpLabel() const { return speedUp_; }
     eng::ui::Button* closeButton() const { return close_; }
 
 private:

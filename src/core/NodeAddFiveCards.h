@@ -17,7 +17,6 @@ public:
     void hide();
     /// Packs bought with coins in this level; it indexes the price.
     int packsBought() const { return packsBought_; }
-    void resetPacks() { packsBought_ = 0; }
 
 private:
     int packsBought_ = 0;

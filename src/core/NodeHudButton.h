@@ -29,7 +29,6 @@ public:
     eng::ui::Timeline* timeline() const { return timeline_.get(); }
     eng::Node* badge() const { return badge_; }
     eng::ui::Text* badgeLabel() const { return badgeText_; }
-    eng::Node* priceHolder() const { return priceHolder_; }
     eng::ui::Text* priceLabel() const { return priceText_; }
     /// The panel shows (its show frames played last).
     bool isShown() const { return shown_; }

@@ -47,9 +47,3 @@ void NodeHudExtra::updateView()
     if (placeholder_)
         placeholder_->setVisible(LevelData::getTableCount() > 1);
 }
-
-eng::Vec2 NodeHudExtra::getGlassPosition() const
-{
-    const eng::Node* at = glass_ != nullptr ? glass_ : placeholder_.get();
-    return at != nullptr ? at->toWorld({0.0f, 0.0f}) : eng::Vec2{};
-}

@@ -24,7 +24,6 @@ public:
     /// Shown only when the level has more than one table.
     void updateView();
     /// World position of the glass image.
-    eng::Vec2 getGlassPosition() const;
     bool isShown() const { return placeholder_ && placeholder_->isVisible(); }
 
 private:

@@ -65,7 +65,6 @@ public:
 
     eng::ui::Button* button() const { return button_; }
     eng::ui::Text* progressLabel() const { return progress_; }
-    eng::Node* rewardHolder() const { return rewardHolder_; }
 
 private:
     void buildPanel(eng::Node* parent);

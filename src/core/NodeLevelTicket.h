@@ -47,7 +47,6 @@ public:
     virtual void flyTicket(eng::Vec2 from, int n);
 
     int levelCount() const { return *count_; }
-    void setLevelCount(int n) { *count_ = n; }
     /// Whether the event counts tickets now; by default its scheduler end time lies after now
     /// and at most the window ahead.
     virtual bool countsTicketsNow() const;

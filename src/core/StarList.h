@@ -20,7 +20,6 @@ public:
     static void unloadAll();
 
     const std::string& key() const { return key_; }
-    int expectedCount() const { return count_; }
     bool isLoaded() const { return loaded_; }
     /// The values, loading them first when the list is still empty.
     const std::vector<int>& values();

@@ -79,15 +79,11 @@ public:
     eng::ui::Button* closeButton() const { return close_; }
     eng::ui::Button* claimButton() const { return claim_; }
     eng::Skeleton* flower() const { return flower_; }
-    eng::ui::Text* hintLabel() const { return hint_; }
-    bool isClaiming() const { return claiming_; }
     /// Slot i's parts: 0 today marker, 1 and 2 claimed marks, 3 normal face, 4 claimable face.
     eng::Node* slotPart(int i, int part) const
     {
         return i >= 0 && i < kSteps && part >= 0 && part < 5 ? slots_[size_t(i)][size_t(part)] : nullptr;
     }
-    /// The boosters drawn for the running claim.
-    const std::vector<GameItem>& claimedBoosters() const { return boosters_; }
 
 private:
     void water(int step);

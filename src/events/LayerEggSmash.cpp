@@ -63,11 +63,6 @@ void nextBoardAfterGrandPrize(std::vector<int>& v)
 
 int LayerEggSmash::endTime = -1;
 
-void LayerEggSmash::loadConfig()
-{
-    configs().load();
-}
-
 void LayerEggSmash::saveConfig()
 {
     configs().save();
@@ -156,19 +151,9 @@ int LayerEggSmash::getRewardRow()
     return configs().get(kRowSlot) == 1 ? 1 : 0;
 }
 
-void LayerEggSmash::setRewardRowFromFlag(int flag)
-{
-    configs().set(kRowSlot, flag == 0 ? 1 : 0);
-}
-
 int LayerEggSmash::getSmashCount()
 {
     return configs().get(kSmashCountSlot);
-}
-
-void LayerEggSmash::countSmash()
-{
-    configs().change(kSmashCountSlot, 1);
 }
 
 int LayerEggSmash::getSmashReward(int k)
@@ -176,21 +161,9 @@ int LayerEggSmash::getSmashReward(int k)
     return inBoard(k) ? configs().get(kOrderSlot + k) : -1;
 }
 
-void LayerEggSmash::setSmashReward(int k, int cell)
-{
-    if (inBoard(k))
-        configs().set(kOrderSlot + k, cell);
-}
-
 bool LayerEggSmash::isRewardCollected(int cell)
 {
     return inBoard(cell) && configs().get(kRevealedSlot + cell) != 0;
-}
-
-void LayerEggSmash::markRewardCollected(int cell)
-{
-    if (inBoard(cell))
-        configs().set(kRevealedSlot + cell, 1);
 }
 
 bool LayerEggSmash::isEggBroken(int egg)
@@ -198,20 +171,9 @@ bool LayerEggSmash::isEggBroken(int egg)
     return inBoard(egg) && configs().get(kBrokenSlot + egg) != 0;
 }
 
-void LayerEggSmash::markEggBroken(int egg)
-{
-    if (inBoard(egg))
-        configs().set(kBrokenSlot + egg, 1);
-}
-
 int LayerEggSmash::getFlag()
 {
     return configs().get(kFlagSlot);
-}
-
-void LayerEggSmash::setFlag(int value)
-{
-    configs().set(kFlagSlot, value);
 }
 
 bool LayerEggSmash::isArmed()
@@ -219,29 +181,14 @@ bool LayerEggSmash::isArmed()
     return configs().get(kArmedSlot) != 0;
 }
 
-void LayerEggSmash::setArmed(bool armed)
-{
-    configs().set(kArmedSlot, armed ? 1 : 0);
-}
-
 int LayerEggSmash::getShopIndex()
 {
     return std::max(0, configs().get(kShopSlot));
 }
 
-void LayerEggSmash::advanceShop(bool restart)
-{
-    configs().set(kShopSlot, restart ? 1 : getShopIndex() + 1);
-}
-
 bool LayerEggSmash::isShopTail()
 {
     return configs().get(kShopTailSlot) != 0;
-}
-
-void LayerEggSmash::setShopTail(bool tail)
-{
-    configs().set(kShopTailSlot, tail ? 1 : 0);
 }
 
 int LayerEggSmash::getShopPackValue(int pack, int field)
@@ -289,13 +236,6 @@ int LayerEggSmash::shopProductCode(int price)
     default:
         return 112;
     }
-}
-
-void LayerEggSmash::startNextBoard()
-{
-    std::vector<int> v = copy();
-    nextBoard(v);
-    configs().assign(std::move(v));
 }
 
 void LayerEggSmash::startNextBoardAfterGrandPrize()

@@ -108,7 +108,6 @@ public:
     /// The end time last read from the scheduler; -1 until first read.
     static int endTime;
 
-    static void loadConfig();
     static void saveConfig();
     /// Forgets the loaded list, so the next access reads the store.
     static void unloadConfig();
@@ -138,23 +137,14 @@ public:
     static void setGuideStep(int step);
     /// The reward row of the stage, 0 normal or 1 bonus; a stored value other than 1 reads 0.
     static int getRewardRow();
-    static void setRewardRowFromFlag(int flag);
     static int getSmashCount();
-    static void countSmash();
     static int getSmashReward(int k);
-    static void setSmashReward(int k, int cell);
     static bool isRewardCollected(int cell);
-    static void markRewardCollected(int cell);
     static bool isEggBroken(int egg);
-    static void markEggBroken(int egg);
     static int getFlag();
-    static void setFlag(int value);
     static bool isArmed();
-    static void setArmed(bool armed);
     static int getShopIndex();
-    static void advanceShop(bool restart);
     static bool isShopTail();
-    static void setShopTail(bool tail);
     /// Field 0..9 of the pack shop position `pack` shows; 0 for a field outside.
     static int getShopPackValue(int pack, int field);
     /// Claims the top pack's place: the shop moves on (to 1 with the tail flag at 22), saved at once.
@@ -164,8 +154,6 @@ public:
     /// The product code a paid pack of `price` cents sends to the Java side (112..115).
     static int shopProductCode(int price);
 
-    /// The new-board transition: stage + 1, a fresh board, not armed; no bonus-row rule.
-    static void startNextBoard();
     /// The new-board transition after a grand prize, with the bonus-row rule.
     static void startNextBoardAfterGrandPrize();
 

@@ -258,9 +258,7 @@ public:
     eng::Node* column() const { return column_; }
     eng::Node* marker() const { return marker_; }
     eng::ui::Button* button(int tag) const;
-    eng::ui::ProgressBar* purchaseBar() const { return purchaseBar_; }
     eng::ui::Text* ticketText() const { return ticketText_; }
-    eng::ui::Text* lockText() const { return lockText_; }
     eng::Node* lockPanel() const { return lockPanel_; }
     /// The figure's and a platform's contact rectangles in world space.
     eng::Rect figureRect() const;

@@ -75,7 +75,6 @@ public:
     void onTick();
     void onButtonTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event);
 
-    int updateViewCount() const { return updateViewCount_; }
     eng::ui::Button* buyButton() const { return buy_; }
     eng::ui::Button* closeButton() const { return close_; }
     eng::ui::ProgressBar* progressBar() const { return bar_; }

@@ -176,7 +176,6 @@ public:
     /// state 2, so a late or repeated report never moves the state back (logged). Other values
     /// are stored as max(n, 0). True when stored.
     static bool setBought(int n);
-    static int getBought() { return getPassState(); }
     static int getVipClaimed();
     static void setVipClaimed(int n);
     static int getNormalClaimed();
@@ -239,12 +238,10 @@ public:
     eng::Sprite* boxSprite(int i) const;
     eng::RenderTarget* boxTarget(int i) const;
     int shownState(int i) const;
-    int shownBoard() const { return board_; }
     eng::ui::Text* ticketText() const { return ticketText_; }
     eng::ui::Text* boardText() const { return boardText_; }
     eng::ui::Text* progressText() const { return progressText_; }
     eng::ui::ProgressBar* progressBar() const { return progressBar_; }
-    eng::Node* passBadge() const { return passBadge_; }
     const BoxOutcome& lastOutcome() const { return outcome_; }
     /// Coins this layer paid whose flights have not shown them yet.
     HeldCoins* heldCoins() { return &held_; }

@@ -186,16 +186,6 @@ eng::ui::Button* LayerOpenBoxQuestPass::button(int tag) const
     return tag >= 0 && tag < int(buttons_.size()) ? buttons_[size_t(tag)] : nullptr;
 }
 
-eng::Node* LayerOpenBoxQuestPass::vipTick(int tier) const
-{
-    return tier >= 0 && tier < kTiers ? vipTicks_[size_t(tier)] : nullptr;
-}
-
-eng::Node* LayerOpenBoxQuestPass::normalTick(int tier) const
-{
-    return tier >= 0 && tier < kTiers ? normalTicks_[size_t(tier)] : nullptr;
-}
-
 eng::ui::Text* LayerOpenBoxQuestPass::vipCount(int tier) const
 {
     return tier >= 0 && tier < kTiers ? vipCounts_[size_t(tier)] : nullptr;

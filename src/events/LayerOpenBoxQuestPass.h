@@ -55,9 +55,6 @@ public:
 
     eng::ui::Button* button(int tag) const;
     int shownState() const { return state_; }
-    int shownPoints() const { return points_; }
-    eng::Node* vipTick(int tier) const;
-    eng::Node* normalTick(int tier) const;
     eng::ui::Text* vipCount(int tier) const;
 
 private:

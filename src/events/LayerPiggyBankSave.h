@@ -28,7 +28,6 @@ public:
 
     int deposit() const { return deposit_; }
     eng::ui::Text* amountLabel() const { return amount_; }
-    eng::ui::Text* totalLabel() const { return total_; }
     eng::Node* tapHint() const { return hint_; }
     void onTap(eng::ui::Widget* sender, eng::ui::TouchEvent event);
 

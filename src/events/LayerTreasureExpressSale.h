@@ -122,7 +122,6 @@ public:
 
     int updateViewCount() const { return updateViewCount_; }
     eng::ui::Button* button(int tag) const { return tag >= 0 && tag < 5 ? buttons_[size_t(tag)] : nullptr; }
-    int markerCell() const { return markerCell_; }
     int stepsTaken() const { return stepsTaken_; }
     eng::Node* bubble() const { return bubble_; }
     eng::Node* tip() const { return tip_; }

@@ -128,15 +128,7 @@ public:
     eng::Node* slotMark(int i) const { return validSlot(i) ? marks_[size_t(i)] : nullptr; }
     eng::ui::Text* slotLabel(int i) const { return validSlot(i) ? labels_[size_t(i)] : nullptr; }
     eng::Node* eliteBox() const { return eliteBox_; }
-    eng::ui::Text* eliteCount() const { return eliteCount_; }
-    eng::Node* infoText() const { return info_; }
-    eng::Node* plainInfo() const { return plainInfo_; }
-    eng::Node* hintBanner() const { return hint_; }
-    eng::Node* flyingPrize() const { return prize_; }
-    eng::Node* boughtCaption() const { return boughtCaption_; }
-    eng::Node* notBoughtCaption() const { return notBoughtCaption_; }
     CountdownText* countdown() const { return countdown_; }
-    bool closeAsked() const { return closeAsked_; }
 
 private:
     static bool validSlot(int i) { return i >= 0 && i < kSlots; }

@@ -35,7 +35,6 @@ public:
     bool isFirst = false;
     eng::Node* row() const { return row_; }
     eng::ui::Button* buyButton() const { return buy_; }
-    int rewardAnimations() const { return rewardAnimations_; }
 
 private:
     eng::Node* row_ = nullptr;

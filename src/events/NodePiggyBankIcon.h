@@ -26,7 +26,6 @@ public:
     void onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event);
 
     eng::ui::Button* button() const { return button_; }
-    eng::Node* lastDayBadge() const { return badge_; }
     eng::ui::Text* countdown() const { return countdown_; }
     eng::ui::Timeline* timeline() const { return timeline_.get(); }
 

@@ -121,7 +121,6 @@ public:
     // --- state read by tests and the bench -----------------------------------------------------
     bool isBusy() const { return busy_; }
     bool isCaptured() const { return captured_; }
-    bool isAwarding() const { return awarding_; }
     eng::PhysicsWorld* world() const { return world_; }
     eng::Node* board() const { return board_; }
     eng::Node* ball() const { return ball_; }
@@ -138,7 +137,6 @@ public:
     eng::Node* pricePanel() const { return pricePanel_; }
     eng::Node* freePanel() const { return freePanel_; }
     eng::ui::Text* freeCountLabel() const { return freeCount_; }
-    eng::ui::Text* guestLabel() const { return guestLabel_; }
     eng::Node* resultPanel() const { return resultPanel_; }
     eng::Node* prizeNode(int number) const
     {

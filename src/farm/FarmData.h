@@ -229,7 +229,6 @@ public:
     static void unlockProduct(FarmProductType p);
     /// Empty outside 0..23.
     static const char* productIcon(FarmProductType p);
-    static FarmFactoryType factoryOf(FarmProductType p) { return FarmFactoryType(int(p) / kProductsPerFactory); }
     /// Product k (0..2) of a factory.
     static FarmProductType productOf(FarmFactoryType f, int k)
     {

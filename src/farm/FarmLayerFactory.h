@@ -77,19 +77,14 @@ public:
     bool isProducing() const { return producing_; }
     bool isFinishing() const { return finish_ != Finish::None; }
     eng::ui::Image* productIcon(int j) const { return products_[size_t(j)]; }
-    eng::ui::Image* queueIcon(int k) const { return queue_[size_t(k)].icon; }
     eng::ui::Button* buyButton(int k) const { return queue_[size_t(k)].buy; }
-    eng::ui::Button* trayButton(int k) const { return tray_[size_t(k)].button; }
     eng::ui::ProgressBar* progressBar() const { return bar_; }
     eng::ui::Text* timeLabel() const { return time_; }
     eng::ui::Text* priceLabel() const { return price_; }
-    eng::Node* idlePanel() const { return idle_; }
     eng::ui::Text* idleLabel() const { return idleText_; }
     eng::Node* guideFinger() const { return finger_; }
-    eng::Node* ordersMark() const { return ordersMark_; }
     eng::ui::Button* finishButton() const { return finishButton_; }
     eng::ui::Button* ordersButton() const { return ordersButton_; }
-    eng::TouchListener* dragListener() const { return listener_.get(); }
 
 private:
     enum class Finish

@@ -37,7 +37,6 @@ public:
 
     eng::ui::Text* levelLabel() const { return level_; }
     eng::ui::Text* coinsLabel() const { return coins_; }
-    eng::ui::Text* cashLabel() const { return cash_; }
     eng::Node* productCell() const { return productCell_; }
     eng::Node* cashCell() const { return cashCell_; }
     eng::ui::Image* productIcon() const { return productIcon_; }

@@ -300,7 +300,6 @@ public:
     static int getCurrentChapter();
     /// Current chapter += d, clamped to 0..5.
     static void changeCurrentChapter(int d);
-    static void nextChapter();
     /// Build step of a chapter; -1 is the viewed chapter.
     static int getStep(int chapter = -1);
     static int getCurrentChapterStep();
@@ -346,7 +345,6 @@ public:
     /// chapter is complete). The chapter's sheet is added to the frame cache on first use.
     static eng::SpriteFrame getItemPicture(int n);
     static std::string getItemPictureName(int n);
-    static eng::SpriteFrame getCropPicture(FarmItemTip tip);
     static const char* getCropPictureName(FarmItemTip tip);
     /// The build sound of an item of the viewed chapter; empty past its items.
     static std::string getStepSoundPath(int item);
@@ -420,7 +418,6 @@ public:
     void onTouchesBegan(const std::vector<eng::Touch>& touches);
     void onTouchesMoved(const std::vector<eng::Touch>& touches);
     void onTouchesEnded(const std::vector<eng::Touch>& touches);
-    void onTouchesCancelled(const std::vector<eng::Touch>& touches) { onTouchesEnded(touches); }
 
     /// Every button of the map, by tag: 1 build, 2 and 3 previous and next chapter, 4 harvest,
     /// 5 and 6 the factory marks, any other closes.
@@ -447,7 +444,6 @@ public:
 
     /// The build button the farm tutorials point at (tag 1 of the build panel).
     eng::ui::Button* buildButton() const { return buildButton_; }
-    eng::Node* guideAnimation() const { return guide_; }
     eng::Node* buildPanel() const { return panel_; }
     eng::Node* panNode() const { return pan_; }
     eng::Node* zoomNode() const { return zoom_; }

@@ -148,11 +148,6 @@ void FarmMapLayer::changeCurrentChapter(int d)
     configs().set(kCurrentChapter, int(std::clamp<int64_t>(chapter, 0, kChapterCount)));
 }
 
-void FarmMapLayer::nextChapter()
-{
-    configs().change(kCurrentChapter, 1);
-}
-
 int FarmMapLayer::getStep(int chapter)
 {
     return configs().get(kStepBase + (chapter == -1 ? viewedChapter() : tableChapter(chapter)));
@@ -313,11 +308,6 @@ const char* FarmMapLayer::getCropPictureName(FarmItemTip tip)
         return "bright/setter/farm_ui_map_question_mark.png";
     const int kind = int(tip);
     return kCrops[(kind >= 0 && kind < kCropKinds) ? kind : 0];
-}
-
-eng::SpriteFrame FarmMapLayer::getCropPicture(FarmItemTip tip)
-{
-    return eng::FrameAtlas::instance().picture(getCropPictureName(tip));
 }
 
 std::string FarmMapLayer::getStepSoundPath(int item)

@@ -31,7 +31,6 @@ public:
     eng::ui::Text* progressLabel() const { return label_; }
     eng::ui::ProgressBar* progressBar() const { return bar_; }
     eng::ui::Button* button() const { return button_; }
-    int shownChapter() const { return chapter_; }
 
 private:
     void onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event);

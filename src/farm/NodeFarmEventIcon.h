@@ -28,7 +28,6 @@ public:
 
     eng::ui::Button* button() const { return button_; }
     eng::ui::Text* label() const { return label_; }
-    bool isRipeAnimationRunning() const { return ripe_; }
 
 private:
     void onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event);

@@ -1,7 +1,6 @@
 #include "src/farm/NodeFarmExp.h"
 
 #include "src/farm/FarmData.h"
-#include "src/farm/FarmLayerLevelUp.h"
 
 #include "engine/scene/Notifications.h"
 #include "engine/ui/Lookup.h"
@@ -56,10 +55,4 @@ void NodeFarmExp::updateView()
         exp_->setText(std::to_string(above ? need : e) + "/" + std::to_string(need));
     if (bar_ != nullptr)
         bar_->setPercent(above ? 100.0f : need > 0 ? float(int64_t(e) * 100 / need) : 0.0f);
-}
-
-void NodeFarmExp::showLevelUp()
-{
-    if (FarmData::level() > 0)
-        FarmLayerLevelUp::show(FarmData::level() - 1);
 }

@@ -24,8 +24,6 @@ public:
     /// Level + 1; experience "/" requirement with the bar at that share, or the requirement twice
     /// and a full bar while the experience is above it.
     void updateView();
-    /// Shows the level-up popup of the level last left on the current main scene.
-    static void showLevelUp();
 
     eng::ui::Text* expLabel() const { return exp_; }
     eng::ui::Text* levelLabel() const { return level_; }

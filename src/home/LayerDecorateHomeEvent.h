@@ -164,8 +164,6 @@ public:
     static void setRawIndex2(int step);
     static int getChapter();
     static int getItemsFound();
-    static int getPlacedCount1();
-    static int getPlacedCount2();
     /// The placed count of a room (10 + room).
     static int getPlacedCount(int room);
     static int getFlag(int index);
@@ -192,8 +190,6 @@ public:
     static void clearShop();
     /// The board size of the current item, 2..6.
     static int boardSize();
-    /// The chapter of item i of a room.
-    static int chapterOfItem(int room, int item);
     /// Chooses the target cell when unset and returns where the board picture stands.
     static eng::Vec2 placeTarget(eng::Size pictureSize);
     /// The 6 x 6 target cells of the current item around its target, with opened boxes cleared.
@@ -285,8 +281,6 @@ public:
     eng::ui::Button* button(int tag) const;
     eng::ui::Text* ticketText() const { return ticketText_; }
     eng::ui::Text* roomText() const { return roomText_; }
-    eng::ui::Text* chapterText() const { return chapterText_; }
-    eng::ui::ProgressBar* chapterBar() const { return chapterBar_; }
     eng::Node* boardNode() const { return board_; }
     eng::Sprite* picture() const { return picture_; }
     /// The world point at the centre of box `listIndex` of the list.

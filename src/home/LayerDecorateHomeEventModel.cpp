@@ -228,16 +228,6 @@ int LayerDecorateHomeEvent::getItemsFound()
     return std::clamp(configs().get(kFoundSlot), 0, itemsOf(getRoom()));
 }
 
-int LayerDecorateHomeEvent::getPlacedCount1()
-{
-    return configs().get(kPlacedSlot);
-}
-
-int LayerDecorateHomeEvent::getPlacedCount2()
-{
-    return configs().get(kPlacedSlot + 1);
-}
-
 int LayerDecorateHomeEvent::getPlacedCount(int room)
 {
     return configs().get(kPlacedSlot + roomOf(room));
@@ -335,19 +325,6 @@ int LayerDecorateHomeEvent::boardSize()
 {
     const int n = blockRowCol[getRoom()][std::clamp(getItemsFound(), 0, getItemCount() - 1)];
     return std::clamp(n, 2, 6);
-}
-
-int LayerDecorateHomeEvent::chapterOfItem(int room, int item)
-{
-    int end = 0;
-    const int r = roomOf(room);
-    for (int c = 0; c < kChapterCount[r]; ++c)
-    {
-        end += kChapterSizes[r][c];
-        if (item < end)
-            return c;
-    }
-    return kChapterCount[r] - 1;
 }
 
 eng::Vec2 LayerDecorateHomeEvent::cellCenter(int row, int col, int n)

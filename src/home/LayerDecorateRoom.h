@@ -33,7 +33,6 @@ public:
 
     int room() const { return room_; }
     eng::ui::Button* closeButton() const { return close_; }
-    eng::ui::Button* doorButton() const { return door_; }
     eng::ui::Text* progressText() const { return progress_; }
     eng::Node* place(int i) const { return i >= 0 && i < int(places_.size()) ? places_[size_t(i)] : nullptr; }
     eng::Skeleton* skeleton(int i) const

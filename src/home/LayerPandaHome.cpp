@@ -149,16 +149,6 @@ eng::ui::Button* LayerPandaHome::button(int tag) const
     return tag >= 0 && tag < int(buttons_.size()) ? buttons_[size_t(tag)] : nullptr;
 }
 
-eng::Node* LayerPandaHome::albumButton() const
-{
-    return button(4);
-}
-
-eng::Node* LayerPandaHome::chapterSlot(int i) const
-{
-    return i >= 0 && i < 4 ? chapterSlots_[size_t(i)] : nullptr;
-}
-
 eng::Vec2 LayerPandaHome::blockCentre(int listIndex) const
 {
     if (listIndex < 0 || listIndex >= int(blocks_.size()))

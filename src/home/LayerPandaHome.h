@@ -85,7 +85,6 @@ public:
     static int getTargetRow();
     static int getTargetColumn();
     static void setTargetCell(int row, int column);
-    static int getPictureCount() { return kPictures; }
     static int getChapterSize();
     /// Pictures found inside the chapter of the current picture.
     static int getChapterProgress();
@@ -143,10 +142,10 @@ public:
     enum class FindStage
     {
         None = 0,
-        Found = 1,      // the picture is found; its coins are not paid
-        CoinsPaid = 2,  // the coins are paid; the album has not advanced the model
+        Found = 1,       // the picture is found; its coins are not paid
+        CoinsPaid = 2,   // the coins are paid; the album has not advanced the model
         ChapterOwed = 3, // the album advanced into a new chapter; its reward is not paid
-        TopOwed = 4,    // the fourth chapter is paid and the cycle restarted; the top reward is not
+        TopOwed = 4,     // the fourth chapter is paid and the cycle restarted; the top reward is not
     };
     struct FindRecord
     {
@@ -201,15 +200,9 @@ public:
     const std::vector<BlockData>& blocks() const { return blocks_; }
     const Mask& targetGrid() const { return targets_; }
     eng::Node* boardNode() const { return board_; }
-    eng::Sprite* pictureSprite() const { return picture_; }
     eng::ui::Button* button(int tag) const;
     eng::ui::Text* ticketLabel() const { return ticketText_; }
-    eng::ui::Text* foundLabel() const { return foundText_; }
-    eng::ui::Text* chapterLabel() const { return chapterText_; }
     eng::ui::ProgressBar* chapterBar() const { return chapterBar_; }
-    eng::Node* chapterPanel() const { return chapterPanel_; }
-    eng::Node* albumButton() const;
-    eng::Node* chapterSlot(int i) const;
     int shownChapter() const { return shownChapter_; }
     /// World centre of a block of the list.
     eng::Vec2 blockCentre(int listIndex) const;

@@ -53,7 +53,6 @@ public:
     const Card& card(int house) const { return cards_[size_t(house)]; }
     eng::ui::Button* closeButton() const { return close_; }
     eng::ui::ScrollPanel* scroll() const { return scroll_; }
-    eng::Node* redDot() const { return redDot_; }
     eng::ui::Timeline* tipTimeline() const { return tipTimeline_.get(); }
 
 private:

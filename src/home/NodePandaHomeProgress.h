@@ -26,7 +26,6 @@ public:
     const char* typeName() const override { return "NodePandaHomeProgress"; }
 
     eng::ui::ProgressBar* bar() const { return bar_; }
-    eng::Node* countNode() const { return countNode_; }
     eng::ui::Text* countLabel() const { return countLabel_; }
     eng::ui::Text* progressLabel() const { return progress_; }
     eng::Node* marker() const { return marker_; }

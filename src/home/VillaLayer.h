@@ -135,12 +135,8 @@ public:
     eng::Node* panel() const { return panel_; }
     eng::ui::Button* piece(int i) const;
     eng::ui::Button* pet() const { return pet_; }
-    eng::Skeleton* petAnimation() const { return petSkeleton_; }
     eng::ui::Timeline* tipTimeline() const { return tipTimeline_.get(); }
-    eng::ui::Text* speechLabel() const { return speechLabel_; }
     bool isPetBusy() const { return petBusy_; }
-    bool isDraggingPet() const { return dragging_; }
-    float idleTimer() const { return idleTimer_; }
 
 private:
     void buildRoom(eng::ui::LayoutRoot* layout);

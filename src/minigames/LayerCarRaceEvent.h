@@ -67,8 +67,6 @@ public:
     static void advancePlayer();
     /// The rivals' minute steps since the stored stamp (at most kMaxMinuteSteps), saved once.
     static void updateRivals();
-    /// Rival k + 1 moves with its chance per minute, the finished cars first gaining 1.
-    static void tryAdvanceRival(int k);
     /// A player placed 1..3 whose car was shown at the finish gets the place's prize once.
     static void grantReward();
     /// A reward is waiting: placed 1..3, not yet collected, the player's car shown at the finish.
@@ -84,7 +82,6 @@ public:
     static int getShownPosition(int car);
     /// Where car was last shown on screen; saved.
     static void setShownPosition(int car, int position);
-    static int getRivalSpeed(int rival);
     /// The car's x on the track for a position: 131 at the start, 666 at the finish.
     static int carX(int position);
 

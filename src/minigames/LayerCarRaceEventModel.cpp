@@ -68,7 +68,7 @@ void pushFinished(std::vector<int>& v, int moving)
 }
 
 /// One minute's try of rival k + 1 on the working copy.
-void tryAdvance(std::vector<int>& v, int k)
+void tryAdvanceRival(std::vector<int>& v, int k)
 {
     const int r = randomInt();
     const int car = 1 + k;
@@ -129,7 +129,8 @@ std::array<int, LayerCarRaceEvent::kCars> LayerCarRaceEvent::getRanking()
     std::vector<int> order = {kCars - 1};
     for (int car = kCars - 2; car >= 0; --car)
     {
-        auto at = std::find_if(order.begin(), order.end(), [&](int other) { return v[size_t(other)] <= v[size_t(car)]; });
+        auto at =
+            std::find_if(order.begin(), order.end(), [&](int other) { return v[size_t(other)] <= v[size_t(car)]; });
         order.insert(at, car);
     }
     std::array<int, kCars> ranking{};
@@ -182,20 +183,11 @@ void LayerCarRaceEvent::updateRivals()
                 for (int k = 0; k < kRivals; ++k)
                     if (isOpen(v))
                     {
-                        tryAdvance(v, k);
+                        tryAdvanceRival(v, k);
                         v[kUpdateStamp] = now;
                     }
         }
     }
-    configs().assign(std::move(v));
-}
-
-void LayerCarRaceEvent::tryAdvanceRival(int k)
-{
-    if (k < 0 || k >= kRivals)
-        return;
-    std::vector<int> v = values();
-    tryAdvance(v, k);
     configs().assign(std::move(v));
 }
 
@@ -263,11 +255,6 @@ void LayerCarRaceEvent::setShownPosition(int car, int position)
 {
     if (car >= 0 && car < kCars)
         configs().set(kShownPos + car, std::max(position, 0));
-}
-
-int LayerCarRaceEvent::getRivalSpeed(int rival)
-{
-    return rival < 1 || rival > kRivals ? 0 : getConfig(kRivalSpeed + rival - 1);
 }
 
 int LayerCarRaceEvent::carX(int position)

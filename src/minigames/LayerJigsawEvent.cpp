@@ -157,12 +157,6 @@ int LayerJigsawEvent::getPlacedCount()
     return placed;
 }
 
-void LayerJigsawEvent::advancePicture()
-{
-    const int stored = configs().get(kPictureSlot);
-    configs().set(kPictureSlot, stored < -1 ? 0 : stored + 1);
-}
-
 void LayerJigsawEvent::showNextPictureModel()
 {
     std::vector<int> values = configs().values();

@@ -128,8 +128,6 @@ public:
     static void setPiecePlaced(int i, int v);
     static int getPlacedCount();
     static bool isPictureComplete() { return getPlacedCount() >= getPieceCount(); }
-    /// The picture + 1, saved.
-    static void advancePicture();
     /// The next picture with its piece flags cleared, in one store write.
     static void showNextPictureModel();
     /// A complete picture 0 or 1 that was not advanced yet (its layer left before the chest step)
@@ -209,18 +207,14 @@ public:
     int currentPicture() const { return current_; }
     int shownPicture() const { return shown_; }
     eng::Model3D* die() const { return die_; }
-    eng::Node* dieHolder() const { return holder_; }
     eng::ui::Image* flatDie() const { return flatDie_; }
     eng::Node* dieLabel(int i) const { return labels_[size_t(i)]; }
     eng::ui::Button* button(int tag) const { return buttons_[size_t(tag)]; }
     eng::ui::Timeline* rollTimeline() const { return rollTimeline_.get(); }
-    eng::ui::Timeline* rollTimeline2() const { return rollTimeline2_.get(); }
     eng::Node* pieceNode(int picture, int piece) const;
-    eng::Node* pictureNode(int picture) const { return pictures_[size_t(picture)].node; }
     eng::ui::Text* diceText() const { return diceText_; }
     eng::ui::Text* ticketText() const { return ticketText_; }
     eng::ui::ProgressBar* pictureBar() const { return pictureBar_; }
-    eng::Node* chestIcons(int k) const { return chests_[size_t(k)].icons; }
 
     static constexpr const char* kLayout = "jigsaw/jigsaw_event.csb";
     static constexpr const char* kRootName = "JigsawEventRoot";

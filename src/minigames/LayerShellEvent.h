@@ -108,15 +108,9 @@ public:
     const std::array<int, kKinds>& counts() const { return counts_; }
     eng::ui::Button* mainButton() const { return main_; }
     eng::ui::Button* shellButton(int i) const { return shellButtons_[size_t(i)]; }
-    eng::Node* ghostPanel() const { return ghostPanel_; }
-    eng::Node* shellsPanel() const { return shellsPanel_; }
     eng::Node* prizePanel() const { return prizePanel_; }
-    eng::Node* startPanel() const { return startPanel_; }
-    eng::Node* collectLabel() const { return collectLabel_; }
     eng::ui::ScrollPanel* tower() const { return tower_; }
     eng::Node* barIcon(int kind) const { return barIcons_[size_t(kind)]; }
-    eng::ui::Text* revivePriceText() const { return revivePriceText_; }
-    eng::Node* reviveCoin() const { return reviveCoin_; }
     /// The tower's scroll position for a floor.
     static float towerY(int floor);
 

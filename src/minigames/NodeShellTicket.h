@@ -24,7 +24,6 @@ public:
 
     eng::ui::Text* countText() const { return count_; }
     eng::ui::ProgressBar* bar() const { return bar_; }
-    eng::Node* fullMark() const { return full_; }
     float progress() const { return p_; }
 
 private:

@@ -19,7 +19,6 @@ public:
     /// Joins parent, keeps the row index and the row's layout node, holds the row layout's
     /// timeline at frame 0 and finds its texts, then shows the row.
     void setNodes(eng::Node* layoutNode, eng::Node* parent, int row);
-    void setRow(int row) { row_ = row; }
     void updateView();
 
     int row() const { return row_; }

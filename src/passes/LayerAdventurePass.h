@@ -129,16 +129,12 @@ public:
     static int getVipIndex();
     static bool hasVip() { return getVipIndex() != 0; }
     static int getBankedPoints();
-    static void addBankedPoints(int n);
     static int getBarPoints();
     static void setBarPoints(int v);
     static int getBonusChests();
     static bool isStageOneFinished();
-    static void setStageOneFinished(int v);
     static int getTaskKind(int s);
     static void setTaskKind(int s, int v);
-    static int getTaskLevel(int s);
-    static void setTaskLevel(int s, int v);
     static int getTaskCount(int s);
     static void setTaskCount(int s, int v);
     static int getTaskShownCount(int s);
@@ -251,16 +247,10 @@ public:
     const TierColumn& tier(int i) const { return tiers_[size_t(i)]; }
     eng::ui::ProgressBar* tierBar() const { return tierBar_; }
     eng::ui::Text* tierLabel() const { return tierLabel_; }
-    eng::ui::Text* tierNumber() const { return tierNumber_; }
     eng::ui::Button* button(int tag) const;
-    eng::Node* chestCounter() const { return chestCounter_; }
-    eng::Node* emptyChest() const { return emptyChest_; }
     bool isAnimating() const { return animate_; }
     bool isBusy() const { return busy_; }
     int viewFlag() const { return view_; }
-    bool freeRedDot() const { return freeRedDot_; }
-    bool vipRedDot() const { return vipRedDot_; }
-    int shownTierCount() const { return tierCount_; }
 
 private:
     void applyView();

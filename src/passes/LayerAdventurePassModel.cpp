@@ -271,11 +271,6 @@ int LayerAdventurePass::getBankedPoints()
     return slot(kBanked);
 }
 
-void LayerAdventurePass::addBankedPoints(int n)
-{
-    put(kBanked, slot(kBanked) + n);
-}
-
 int LayerAdventurePass::getBarPoints()
 {
     return slot(kBar);
@@ -296,11 +291,6 @@ bool LayerAdventurePass::isStageOneFinished()
     return slot(kStageOneDone) != 0;
 }
 
-void LayerAdventurePass::setStageOneFinished(int v)
-{
-    put(kStageOneDone, v);
-}
-
 int LayerAdventurePass::getTaskKind(int s)
 {
     return validSlot(s) ? slot(kKind + s) : 0;
@@ -310,17 +300,6 @@ void LayerAdventurePass::setTaskKind(int s, int v)
 {
     if (validSlot(s))
         put(kKind + s, v);
-}
-
-int LayerAdventurePass::getTaskLevel(int s)
-{
-    return validSlot(s) ? slot(kLevel + s) : 0;
-}
-
-void LayerAdventurePass::setTaskLevel(int s, int v)
-{
-    if (validSlot(s))
-        put(kLevel + s, v);
 }
 
 int LayerAdventurePass::getTaskCount(int s)

@@ -100,19 +100,6 @@ void LayerPassScreen::bindHintAndList()
     }
 }
 
-void LayerPassScreen::onCloseTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event)
-{
-    if (!popupButtonFeedback(widget, event) || closing_)
-        return;
-    if (widget->tag() != kTagClose)
-    {
-        playSound("twostoryOnto_htt_zoo");
-        return;
-    }
-    closing_ = true;
-    closePopupLayout(this, timeline_.get(), true);
-}
-
 void LayerPassScreen::playClose()
 {
     closing_ = true;

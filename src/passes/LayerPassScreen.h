@@ -27,9 +27,6 @@ class LayerPassScreen : public eng::Node
 {
 public:
     virtual void onButtonTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event) = 0;
-    /// A plain close: tag 0 leaves with no store change, popup check or icon refresh; other tags
-    /// only click.
-    void onCloseTouched(eng::ui::Widget* widget, eng::ui::TouchEvent event);
 
     eng::ui::LayoutRoot* root() const { return root_; }
     eng::ui::Text* doneText() const { return doneText_; }

@@ -179,8 +179,6 @@ public:
     int runningSound() const { return runningSound_; }
     /// The scrolled share of the track in percent.
     float scrolledPercent() const;
-    eng::Node* guideTarget() const { return guideTarget_; }
-    static bool tutorialTimerOn() { return tutorialOn_; }
 
 private:
     struct Cell

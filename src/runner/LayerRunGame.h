@@ -69,14 +69,7 @@ public:
     LayerRunWorld* world() const { return world_; }
     NodeRunMonkey* monkey() const { return monkey_; }
     eng::Node* monkeyNode() const { return monkeyNode_; }
-    eng::ui::LayoutRoot* gameLayout() const { return layout_; }
     int levelIndex() const { return level_; }
-    SceneRunnerGame* ownerScene() const { return scene_; }
-    void setOwnerScene(SceneRunnerGame* scene) { scene_ = scene; }
-    /// A death has stopped the world in this scene; later killing contacts do nothing.
-    bool isDead() const { return dead_; }
-    /// The pause scene of the resume countdown while it is up.
-    eng::Node* killLine() const { return killLine_; }
 
     /// Creates one object per marked child of each object group of the level content.
     void buildLevel(eng::Node* content);

@@ -33,7 +33,6 @@ public:
 
     void onButtonTouch(eng::ui::Widget* sender, eng::ui::TouchEvent event);
     eng::ui::Button* closeButton() const { return buttons_[0]; }
-    eng::ui::Button* stayButton() const { return buttons_[1]; }
     eng::ui::Button* quitButton() const { return buttons_[2]; }
 
 private:

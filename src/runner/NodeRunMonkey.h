@@ -81,7 +81,6 @@ public:
     eng::Skeleton* bird() const { return bird_; }
     eng::ui::Timeline* timeline() const { return timeline_.get(); }
     bool isHolding() const { return holding_; }
-    bool isHanging() const { return hanging_; }
 
 private:
     void setVelocity(float vx, float vy);

@@ -17,11 +17,13 @@
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/OwedPurchases.h"
 #include "src/core/SceneBase.h"
+#include "src/core/StarList.h"
 #include "src/core/StringTable.h"
 #include "tests/common/GameTest.h"
 
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
@@ -57,6 +59,16 @@ protected:
         EXPECT_NE(popup, nullptr);
         scene()->addChild(popup, 0, name);
         return popup;
+    }
+    /// The run's floor as stored (entry 24), the rest of the list kept.
+    static void setFloor(int floor)
+    {
+        Maze::saveConfigs();
+        eng::KeyValueStore& store = eng::KeyValueStore::shared();
+        std::vector<int> v = StarList::parse(store.getString("panda_maze_config"), Maze::kConfigCount).values;
+        v[24] = floor;
+        store.setString("panda_maze_config", StarList::format(v));
+        Maze::unloadConfigs();
     }
     template <class T> static void press(T* popup, eng::ui::Widget* button)
     {
@@ -413,8 +425,7 @@ TEST_F(PandaMazePopupsTest, TheReviveCostsFiveFifteenAndThirtyByFloor)
     for (auto [floor, cost] : {std::pair{0, 5}, std::pair{1, 15}, std::pair{2, 30}})
     {
         SCOPED_TRACE(floor);
-        while (Maze::getFloor() < floor)
-            Maze::advanceFloor();
+        setFloor(floor);
         auto* revive = add(LayerPandaMazeRevive::create(), getTableString(LayerPandaMazeRevive::kNameEntry));
         EXPECT_EQ(revive->cost(), cost);
         revive->removeFromParent();
@@ -426,8 +437,7 @@ TEST_F(PandaMazePopupsTest, GivingUpOnFloorTwoLosesTheRewardsAndStartsTheNextBoa
     while (Maze::index() != 5)
         Maze::resetRun();
     Maze::setRunStarted(1);
-    while (Maze::getFloor() < 2)
-        Maze::advanceFloor();
+    setFloor(2);
     for (int i = 0; i < 5; ++i)
     {
         Maze::setSlotItem(i, int(GameItem::Coins));

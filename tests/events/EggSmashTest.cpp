@@ -126,11 +126,6 @@ TEST_F(EggSmashTest, BonusRowFollowsTheStage)
         EXPECT_EQ(E::getTickets(), 30);
         EXPECT_EQ(E::getGuideStep(), 5);
     }
-    // The plain transition never flips the row.
-    store("0*4*0");
-    E::startNextBoard();
-    EXPECT_EQ(E::index(), 5);
-    EXPECT_EQ(E::getRewardRow(), 0);
 }
 
 TEST_F(EggSmashTest, ShopRunsThroughThePacksThenTheTailForever)

@@ -379,9 +379,10 @@ TEST_F(RaceAndTournamentTest, ThreeFinishersCloseTheRaceInFinishingOrder)
     runningRace();
     race({14, 14, 14, 0, 0}, {0, 0, 0, 0, 0}, {100, 100, 0, 0});
     R::advancePlayer();
-    R::tryAdvanceRival(0);
     EXPECT_TRUE(R::isRaceOpen());
-    R::tryAdvanceRival(1);
+    // One minute on, rival 1 moves (taking the player along), then rival 2 closes the race.
+    eng::Clock::advance(60);
+    R::updateRivals();
     EXPECT_EQ(R::getPosition(0), 17);
     EXPECT_EQ(R::getPosition(1), 16);
     EXPECT_EQ(R::getPosition(2), 15);

@@ -10,6 +10,7 @@
 
 #include "src/cardgame/CardNode.h"
 #include "src/cardgame/LayerLevelLose.h"
+#include "src/core/StarList.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
@@ -88,6 +89,13 @@ protected:
         store().setString(Pass::kConfigKey, text);
         Pass::unloadConfig();
     }
+    /// One slot of the stored list changed, the others kept.
+    static void setSlot(int index, int value)
+    {
+        std::vector<int> slots = StarList::parse(store().getString(Pass::kConfigKey), Pass::kConfigCount).values;
+        slots[size_t(index)] = value;
+        setList(slots);
+    }
     static std::string passName() { return getTableString(Pass::kNodeNameEntry); }
     Pass* openPass(SceneMain* map)
     {
@@ -164,7 +172,7 @@ TEST_F(AdventurePassTest, TierPointsTurnIntoTiersByTheStageRules)
 {
     startPass();
     // Without animation: 20 and 40 paid from 65.
-    Pass::addBankedPoints(65);
+    setSlot(6, 65); // banked points
     Pass::convertTierPoints();
     EXPECT_EQ(Pass::getTierCount(), 3);
     EXPECT_EQ(Pass::getBankedPoints(), 5);
