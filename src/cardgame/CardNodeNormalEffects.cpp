@@ -2,7 +2,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Notifications.h"
 #include "engine/scene/Skeleton.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
@@ -18,6 +17,10 @@ namespace
 {
 
 const eng::Vec2 kMarkerPosition{45.0f, 69.0f};
+/// The names a marker takes while its clearing look runs, so the card's refresh leaves it.
+constexpr const char* kOpeningFlowers = "flowers_opening";
+constexpr const char* kBlastingWheat = "wheat_blast";
+constexpr const char* kCopyingMirror = "mirror_copying";
 
 /// Adds a layout to the card node, plays its timeline 0..frames once, and removes it after
 /// CardNodeNormalEffects::kEffectSeconds.
@@ -91,25 +94,27 @@ void CardNodeNormalEffects::openFlowers(CardNodeNormal& card)
     if (c == nullptr || c->data.fl <= 0)
         return;
     c->data.fl = 0;
-    eng::Ptr<eng::Node> flowers = marker(card, 4512);
-    if (!flowers)
+    eng::Node* flowers = marker(card, 4512);
+    if (flowers == nullptr)
         return;
-    // The steps run beside the marker: stopping the marker's own animations must not stop them.
+    // The look drops the flower marker once fl is 0; this one opens first, under its own name.
+    flowers->setName(kOpeningFlowers);
+    // The steps run on the card: stopping the marker's own animations must not stop them. They
+    // find the marker again rather than hold it, so it goes with the card or by its own removal.
     runAfterDelay(
         &card,
-        [&card, flowers]
+        [&card]
         {
             eng::Node* f = face(card);
-            if (f != nullptr)
-            {
-                eng::ui::LayoutRoot* effect = eng::ui::LayoutLoader::load(getTableString(4581));
-                effect->setPosition(kMarkerPosition);
-                f->addChild(effect, 0, "NodeEffectFlower");
-            }
-            flowers->stopAllActions();
-            markerTimeline(flowers.get(), 4513)->play(240, 310, false);
-            runAfterDelay(
-                &card, [flowers] { flowers->removeFromParent(); }, 1.1667f);
+            eng::Node* opening = f != nullptr ? f->childByName(kOpeningFlowers) : nullptr;
+            if (opening == nullptr)
+                return;
+            eng::ui::LayoutRoot* effect = eng::ui::LayoutLoader::load(getTableString(4581));
+            effect->setPosition(kMarkerPosition);
+            f->addChild(effect, 0, "NodeEffectFlower");
+            opening->stopAllActions();
+            markerTimeline(opening, 4513)->play(240, 310, false);
+            opening->runAction(eng::seq(eng::delay(1.1667f), eng::removeSelf()));
         },
         2.1667f);
 }
@@ -170,15 +175,6 @@ void CardNodeNormalEffects::playStoneEffect(CardNodeNormal& card)
         &card, [&card] { stoneEffect(card); }, kStoneDelay);
 }
 
-void CardNodeNormalEffects::hitStone(CardNodeNormal& card)
-{
-    TableCard* c = record(card);
-    if (c == nullptr || c->data.tableValue1 < 1)
-        return;
-    --c->data.tableValue1;
-    playStoneHit(card);
-}
-
 void CardNodeNormalEffects::playStoneHit(CardNodeNormal& card)
 {
     playSound(card.model().data.tableValue1 == 0 ? "twostoryOnto_tea_queue" : "twostoryOnto_sem_interacts");
@@ -198,18 +194,6 @@ void CardNodeNormalEffects::stoneEffect(CardNodeNormal& card)
 }
 
 // --- Bomb, wheat, rank step ----------------------------------------------------------------------
-
-void CardNodeNormalEffects::tickBomb(CardNodeNormal& card)
-{
-    TableCard* c = record(card);
-    if (c == nullptr || c->data.b < 1)
-        return;
-    --c->data.b;
-    playBombTick(card);
-    if (card.model().data.b == 0)
-        runAfterDelay(
-            &card, [] { eng::Notifications::instance().post("show_lose"); }, kLoseDelay);
-}
 
 void CardNodeNormalEffects::playBombTick(CardNodeNormal& card)
 {
@@ -232,25 +216,22 @@ void CardNodeNormalEffects::playBombTick(CardNodeNormal& card)
     card.updateView();
 }
 
-void CardNodeNormalEffects::removeWheat(CardNodeNormal& card)
-{
-    TableCard* c = record(card);
-    if (c == nullptr || c->data.l != 1)
-        return;
-    c->data.l = 0;
-    playWheatClear(card);
-}
-
 void CardNodeNormalEffects::playWheatClear(CardNodeNormal& card)
 {
-    eng::Ptr<eng::Node> wheat = marker(card, "wheat");
-    if (!wheat)
+    eng::Node* marked = marker(card, "wheat");
+    if (marked == nullptr)
         return;
+    // The look drops a "wheat" marker once l is 0; this one blasts first, under its own name.
+    marked->setName(kBlastingWheat);
     runAfterDelay(
         &card,
-        [&card, wheat]
+        [&card]
         {
-            if (auto* skeleton = dynamic_cast<eng::Skeleton*>(wheat.get()))
+            eng::Node* f = face(card);
+            eng::Node* wheat = f != nullptr ? f->childByName(kBlastingWheat) : nullptr;
+            if (wheat == nullptr)
+                return;
+            if (auto* skeleton = dynamic_cast<eng::Skeleton*>(wheat))
                 skeleton->setAnimation(0, "blast", false);
             wheat->runAction(eng::seq(eng::delay(kEffectSeconds), eng::removeSelf()));
             eng::ui::LayoutRoot* effect = eng::ui::LayoutLoader::load(getTableString(4586));
@@ -258,22 +239,6 @@ void CardNodeNormalEffects::playWheatClear(CardNodeNormal& card)
             effect->runAction(eng::seq(eng::delay(kEffectSeconds), eng::removeSelf()));
         },
         kStoneDelay);
-}
-
-void CardNodeNormalEffects::stepRank(CardNodeNormal& card)
-{
-    TableCard* c = record(card);
-    if (c == nullptr || c->data.var == 0)
-        return;
-    int& num = c->data.num;
-    if (num < 0 || num > 12)
-    {
-        // A card without a face (or a suit-only card) has no rank to step.
-        ENG_LOGW("card %d: rank step on face value %d skipped", c->data.id, num);
-        return;
-    }
-    num = c->data.var == 2 ? (num + 12) % 13 : ((num + c->data.var) % 13 + 13) % 13;
-    playRankStep(card);
 }
 
 void CardNodeNormalEffects::playRankStep(CardNodeNormal& card)
@@ -286,9 +251,9 @@ void CardNodeNormalEffects::playRankStep(CardNodeNormal& card)
 
 void CardNodeNormalEffects::copyFace(CardNodeNormal& card, int suit, int value)
 {
-    eng::Ptr<eng::Node> mirror = marker(card, 4529);
+    eng::Node* mirror = marker(card, 4529);
     TableCard* c = record(card);
-    if (!mirror || c == nullptr)
+    if (mirror == nullptr || c == nullptr)
         return;
     if (suit < 0 || suit > 3 || value < 0 || value > 12)
     {
@@ -299,13 +264,10 @@ void CardNodeNormalEffects::copyFace(CardNodeNormal& card, int suit, int value)
     c->data.t = suit;
     c->data.kind31Flag = 0;
     playSound("twostoryOnto_tea_share");
-    markerTimeline(mirror.get(), 4525)->play(26, 46, false);
+    // The look drops the mirror marker once the flag is 0; this one plays out under its own name.
+    mirror->setName(kCopyingMirror);
+    markerTimeline(mirror, 4525)->play(26, 46, false);
+    mirror->runAction(eng::seq(eng::delay(0.33333f), eng::removeSelf()));
     runAfterDelay(
-        &card,
-        [&card, mirror]
-        {
-            card.updateView();
-            mirror->removeFromParent();
-        },
-        0.33333f);
+        &card, [&card] { card.updateView(); }, 0.33333f);
 }

@@ -1,12 +1,12 @@
 #pragma once
 // What a normal card does when the card table changes its counters during play: the woodpecker
 // flying up, the flowers opening, the medusa count-down and the stone, the bomb count-down, the
-// wheat being cleared, the rank step and the mirror copy. Each operation changes the card's
-// record in the table's model and plays its sounds and effects on the card's markers.
+// wheat being cleared, the rank step and the mirror copy, with their sounds and effects on the
+// card's markers.
 //
-// Where the table's model already changes a counter itself (bombs and rank steps on every move,
-// wheat and stone on an obstacle hit), the play... form animates that change without counting
-// again, so a counter is never stepped twice.
+// The table's model steps the counters that undo and autoplay share (bombs and rank steps on
+// every move, wheat and stone on an obstacle hit); the play... forms animate a change the model
+// has made, so a counter is never stepped twice. The others change the card's record themselves.
 
 class CardNodeNormal;
 class CardNodeMedusaEffect;
@@ -36,25 +36,16 @@ public:
     static void tickMedusa(CardNodeNormal& card);
     /// The stone effect after 0.3 s.
     static void playStoneEffect(CardNodeNormal& card);
-    /// A blow breaks one stone layer; the last frees the card and the marker goes.
-    static void hitStone(CardNodeNormal& card);
     /// The blow's sound and, 0.3 s later, the stone effect, for a layer the model has taken off.
     static void playStoneHit(CardNodeNormal& card);
 
-    /// One move of the bomb: b down by 1 with the shake; at 0 the explosion and, 1 s later,
-    /// "show_lose". Nothing when b is 0, so a bomb posts the loss once.
-    static void tickBomb(CardNodeNormal& card);
     /// The shake, and at 0 the explosion, for a count the model has taken down; the card table
     /// posts the loss for the bombs its model reports.
     static void playBombTick(CardNodeNormal& card);
 
-    /// l 1 to 0 with the wheat blast; any other l does nothing.
-    static void removeWheat(CardNodeNormal& card);
     /// The wheat blast for wheat the model has cleared.
     static void playWheatClear(CardNodeNormal& card);
 
-    /// One move of the rank step: up for var 1 (king to ace), down for var 2 (ace to king).
-    static void stepRank(CardNodeNormal& card);
     /// The step's sound and refresh for a rank the model has stepped.
     static void playRankStep(CardNodeNormal& card);
 

@@ -17,6 +17,7 @@
 #include "src/cardgame/SceneGameDirect.h"
 #include "src/cardgame/SceneMain.h"
 #include "src/core/CoinBalance.h"
+#include "src/core/LayerGiftReward.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/events/SceneJackpot.h"
@@ -75,6 +76,19 @@ eng::ui::Button* closeButtonOfTopPopup(eng::Node* map, const std::string& playNa
         if (close != nullptr && close->isVisibleInTree() && close->isEnabled())
             return close;
     }
+    return nullptr;
+}
+
+/// The collect button of a reward popup on the map that waits for its tap (the level quest's
+/// gift), the topmost first; null when there is none.
+eng::ui::Button* collectButtonOfReward(eng::Node* map)
+{
+    const auto& children = map->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* gift = dynamic_cast<LayerGiftReward*>(it->get()); gift != nullptr && !gift->isCollected())
+            if (eng::ui::Button* collect = gift->collectButton();
+                collect != nullptr && collect->isVisibleInTree() && collect->isEnabled())
+                return collect;
     return nullptr;
 }
 
@@ -435,8 +449,12 @@ bool CardTableAutoplay::continueAsPlayer(const StepFrame& step, double maxSecond
                 }
                 continue;
             }
-            // Another popup on top (an offer, the rate popup): the player closes it.
-            if (eng::ui::Button* close = closeButtonOfTopPopup(map, playName))
+            // Another popup on top (a reward, an offer, the rate popup): the player collects or
+            // closes it.
+            eng::ui::Button* close = collectButtonOfReward(map);
+            if (close == nullptr)
+                close = closeButtonOfTopPopup(map, playName);
+            if (close != nullptr)
             {
                 if (shouldTap(close, frames))
                 {

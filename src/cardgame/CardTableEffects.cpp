@@ -736,9 +736,9 @@ void CardTableEffects::clearFlowers(CardRef ref)
     playSound("twostoryOnto_you_man");
     for (CardRef target : targets)
     {
-        // The record is cleared and the look follows it. The normal card's own flower opening is
-        // not used: its delayed step holds the marker's last reference, and releasing that from
-        // inside the action runner's clean-up re-enters it.
+        // A normal card opens its flowers; any other card drops its marker with its refresh.
+        if (auto* normal = dynamic_cast<CardNodeNormal*>(nodeOf(target)))
+            CardNodeNormalEffects::openFlowers(*normal);
         model().card(target).data.fl = 0;
         if (CardNode* card = nodeOf(target))
             card->updateView();
@@ -911,15 +911,20 @@ bool CardTableEffects::copyWasteToMirror(CardRef ref)
                                    [this, ref, waste]
                                    {
                                        busy_.erase(ref);
-                                       // The copy lands on the record and the look follows it;
-                                       // the mirror marker goes with its flag.
+                                       // A normal card's mirror plays out as it copies; any
+                                       // other copies on its record and the look follows it.
+                                       if (auto* normal = dynamic_cast<CardNodeNormal*>(nodeOf(ref)))
+                                           CardNodeNormalEffects::copyFace(*normal, waste.t, waste.num);
                                        CardData& d = model().card(ref).data;
-                                       d.num = waste.num;
-                                       d.t = waste.t;
-                                       d.kind31Flag = 0;
-                                       playSound("twostoryOnto_tea_share");
-                                       if (CardNode* card = nodeOf(ref))
-                                           card->updateView();
+                                       if (d.kind31Flag > 0)
+                                       {
+                                           d.num = waste.num;
+                                           d.t = waste.t;
+                                           d.kind31Flag = 0;
+                                           playSound("twostoryOnto_tea_share");
+                                           if (CardNode* card = nodeOf(ref))
+                                               card->updateView();
+                                       }
                                        unlock();
                                    }),
                                eng::delay(0.5f), eng::removeSelf()));

@@ -782,9 +782,8 @@ void CardTableModel::flipTwoFaces()
     }
 }
 
-std::vector<CardRef> CardTableModel::tickBombsAndRanks()
+template <class Result> void CardTableModel::tickBombsAndRanks(Result& result)
 {
-    std::vector<CardRef> exploded;
     for (CardRef ref : table_)
     {
         TableCard& c = card(ref);
@@ -793,13 +792,16 @@ std::vector<CardRef> CardTableModel::tickBombsAndRanks()
         if (c.data.b >= 1)
         {
             --c.data.b;
+            result.bombsTicked.push_back(ref);
             if (c.data.b == 0)
-                exploded.push_back(ref);
+                result.bombsExploded.push_back(ref);
         }
         if (c.data.var != 0 && c.data.num >= 0 && c.data.num < 13)
+        {
             c.data.num = c.data.var == 2 ? (c.data.num + 12) % 13 : (c.data.num + c.data.var + 13) % 13;
+            result.ranksStepped.push_back(ref);
+        }
     }
-    return exploded;
 }
 
 std::vector<CardRef> CardTableModel::uncoverCards(CardRef ref)
@@ -893,7 +895,7 @@ CardTableModel::PlayResult CardTableModel::playToWaste(CardRef ref)
         streakCoinsCount_ += result.streakCoins;
     }
     flipTwoFaces();
-    result.bombsExploded = tickBombsAndRanks();
+    tickBombsAndRanks(result);
 
     TableCard& c = card(ref);
     c.data.w = 0;
@@ -981,7 +983,7 @@ CardTableModel::LandResult CardTableModel::landStockDraw(CardRef ref)
     result.initial = waste_.empty();
     if (!result.initial)
     {
-        result.bombsExploded = tickBombsAndRanks();
+        tickBombsAndRanks(result);
         notePlayed();
     }
     waste_.push_back(ref);

@@ -171,7 +171,9 @@ public:
         int streakIndex = 0;            // the streak before this play: sound and reward index
         int streakCoins = 0;            // coins of the streak reward, paid by the layer
         int streakScore = 0;
-        std::vector<CardRef> bombsExploded; // free cards whose bomb reached 0: "show_lose" follows
+        std::vector<CardRef> bombsTicked;   // free cards whose bomb counted down
+        std::vector<CardRef> bombsExploded; // those of them at 0: "show_lose" follows
+        std::vector<CardRef> ranksStepped;  // free cards whose rank stepped
         bool tableEmptied = false;
         bool keyCard = false; // the played card carried a key
     };
@@ -191,7 +193,9 @@ public:
     struct LandResult
     {
         bool initial = false;
+        std::vector<CardRef> bombsTicked;
         std::vector<CardRef> bombsExploded;
+        std::vector<CardRef> ranksStepped;
     };
     /// The drawn card lands on the waste.
     LandResult landStockDraw(CardRef ref);
@@ -334,7 +338,8 @@ private:
     void notePlayed();
     void flipTwoFaces();
     void setFace(TableCard& c, int value, int suit);
-    std::vector<CardRef> tickBombsAndRanks();
+    /// The move's count-down of the free bombs and step of the free ranks, into the result.
+    template <class Result> void tickBombsAndRanks(Result& result);
     /// The shared start of the obstacle clears: when the tap asks for `action` and the open card
     /// has landed, the open card leaves the waste for good; true then.
     bool spendOpenCard(CardRef ref, TapAction action, ObstacleResult& result);

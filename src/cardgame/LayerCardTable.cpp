@@ -11,6 +11,7 @@
 #include "src/cardgame/CardNodeFactory.h"
 #include "src/cardgame/CardNodeBottle.h"
 #include "src/cardgame/CardNodeNormal.h"
+#include "src/cardgame/CardNodeNormalEffects.h"
 #include "src/cardgame/CardTableEffects.h"
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LayerLevelWin.h"
@@ -22,6 +23,7 @@
 #include "src/core/LevelStarData.h"
 #include "src/core/LevelStarProgress.h"
 #include "src/core/NodeCoins.h"
+#include "src/core/NodeDeckButton.h"
 #include "src/core/NodeLevelQuest.h"
 #include "src/core/NodeUndoButton.h"
 #include "src/core/StringTable.h"
@@ -330,8 +332,13 @@ void LayerCardTable::onCardTapped(CardNode* card)
         playTableCard(card);
         return;
     case TapAction::ClearWheat:
-        spendOpenCardOn(card, model_.clearWheat(ref), "twostoryOnto_ite_mechanism");
+    {
+        const auto result = model_.clearWheat(ref);
+        if (auto* normal = dynamic_cast<CardNodeNormal*>(card); normal != nullptr && result.hit)
+            CardNodeNormalEffects::playWheatClear(*normal);
+        spendOpenCardOn(card, result, "twostoryOnto_ite_mechanism");
         return;
+    }
     case TapAction::ClearLeaf:
         spendOpenCardOn(card, model_.clearLeaf(ref), nullptr);
         return;
@@ -345,8 +352,13 @@ void LayerCardTable::onCardTapped(CardNode* card)
         spendOpenCardOn(card, model_.clearBombCard(ref), nullptr);
         return;
     case TapAction::BreakStone:
-        spendOpenCardOn(card, model_.breakStone(ref), "twostoryOnto_ite_mechanism");
+    {
+        const auto result = model_.breakStone(ref);
+        spendOpenCardOn(card, result, "twostoryOnto_ite_mechanism");
+        if (auto* normal = dynamic_cast<CardNodeNormal*>(card); normal != nullptr && result.hit)
+            CardNodeNormalEffects::playStoneHit(*normal);
         return;
+    }
     case TapAction::Volcano:
     case TapAction::Sweep:
     case TapAction::KeyBonus:
@@ -373,8 +385,7 @@ void LayerCardTable::playTableCard(CardNode* card)
     // A normal card's suit counts for the adventure pass's suit and colour tasks.
     if (kind >= 0 && kind <= 3)
         LayerAdventurePass::reportSuitPlayed(kind);
-    if (hud_ != nullptr)
-        hud_->advanceStreak(kind);
+    streakNearGoal_ = hud_ != nullptr && hud_->advanceStreak(kind);
     LevelStarData::tableLeft = static_cast<int>(model_.tableCards().size());
     playSound(kStreakSounds[std::min(result.streakIndex, 13)]);
     if (result.streakCoins > 0 || result.streakScore > 0)
@@ -384,6 +395,7 @@ void LayerCardTable::playTableCard(CardNode* card)
     for (CardRef other : model_.tableCards())
         if (CardNode* node = nodeOf(other))
             node->updateView();
+    playTicks(result.bombsTicked, result.ranksStepped);
     explodeBombs(result.bombsExploded);
     card->updateView();
     card->setLocalZ(100);
@@ -417,6 +429,10 @@ void LayerCardTable::landTableCard(CardRef ref)
         guide->tryShowLevel2Guide();
     if (level_ >= 2 && hud_ != nullptr)
         hud_->showUndoButton(model_.canUndo());
+    // Stuck one step short of a streak goal: the wild-card button jumps to draw the eye.
+    if (streakNearGoal_ && !emptied && hud_ != nullptr && hud_->deckButton() != nullptr &&
+        model_.findPlayableCard() == kNoCard)
+        hud_->deckButton()->playJump();
     const CardData& played = model_.card(ref).data;
     if (NodeLevelQuest::addProgress(played.t, played.num))
         showQuestEffect(card);
@@ -467,6 +483,7 @@ void LayerCardTable::landStockDraw(CardRef ref)
         card->setLocalZ(static_cast<int>(model_.wasteCards().size()));
     }
     refreshWasteVisibility();
+    playTicks(result.bombsTicked, result.ranksStepped);
     explodeBombs(result.bombsExploded);
     if (!result.initial)
         CardTableEffects::of(*this).afterStockDraw();
@@ -571,7 +588,12 @@ void LayerCardTable::turnUp(const std::vector<CardRef>& cards)
 {
     for (CardRef ref : cards)
         if (CardNode* node = nodeOf(ref))
+        {
             node->turnUpIfFree();
+            // An uncovered woodpecker card lets its bird fly up.
+            if (auto* normal = dynamic_cast<CardNodeNormal*>(node); normal != nullptr && model_.card(ref).data.w > 0)
+                CardNodeNormalEffects::releaseWoodpecker(*normal);
+        }
 }
 
 void LayerCardTable::uncover(const std::vector<CardRef>& cards)
@@ -632,13 +654,23 @@ void LayerCardTable::payStreak(CardNode* card, int coins, int score)
         showCoinGain(card, coins);
 }
 
+void LayerCardTable::playTicks(const std::vector<CardRef>& bombs, const std::vector<CardRef>& ranks)
+{
+    for (CardRef ref : bombs)
+        if (auto* normal = dynamic_cast<CardNodeNormal*>(nodeOf(ref)))
+            CardNodeNormalEffects::playBombTick(*normal);
+    for (CardRef ref : ranks)
+        if (auto* normal = dynamic_cast<CardNodeNormal*>(nodeOf(ref)))
+            CardNodeNormalEffects::playRankStep(*normal);
+}
+
 void LayerCardTable::explodeBombs(const std::vector<CardRef>& bombs)
 {
+    // The bomb's own tick has played the explosion.
     if (bombs.empty())
         return;
-    playSound("twostoryOnto_fin_nut");
     runAfterDelay(
-        this, [] { eng::Notifications::instance().post("show_lose"); }, 1.0f);
+        this, [] { eng::Notifications::instance().post("show_lose"); }, CardNodeNormalEffects::kLoseDelay);
 }
 
 void LayerCardTable::undo()

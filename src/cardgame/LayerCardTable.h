@@ -118,6 +118,9 @@ private:
     void uncover(const std::vector<CardRef>& cards);
     void refreshWasteVisibility();
     void payStreak(CardNode* card, int coins, int score);
+    /// The look of the move's count-downs: each ticked bomb shakes (exploding at 0), each
+    /// stepped rank sounds and shows its new value.
+    void playTicks(const std::vector<CardRef>& bombs, const std::vector<CardRef>& ranks);
     void explodeBombs(const std::vector<CardRef>& bombs);
     void checkTableCleared();
     void collapseStockForWin();
@@ -129,6 +132,8 @@ private:
     int level_ = 1;
     bool levelLoaded_ = false;
     bool won_ = false;
+    /// The streak bar's step of the last table move left it one step short of a goal.
+    bool streakNearGoal_ = false;
     CardTableModel model_;
     std::unordered_map<CardRef, eng::Ptr<CardNode>> nodes_;
     LayerLevelHud* hud_ = nullptr;

@@ -6,11 +6,16 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Notifications.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Skeleton.h"
+#include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Widget.h"
 #include "src/cardgame/CardNode.h"
 #include "src/cardgame/CardNodeBottle.h"
 #include "src/cardgame/CardNodeMole.h"
+#include "src/cardgame/CardNodeNormal.h"
+#include "src/cardgame/CardNodeNormalEffects.h"
 #include "src/cardgame/CardNodeSpecial.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LayerPlayLevel.h"
@@ -212,14 +217,87 @@ TEST_F(CardTableEffectsTest, FlowerCardOpensTheFreeFlowersAndLeaves)
            });
     auto* flower = dynamic_cast<CardNodeSpecial*>(table_->nodeOf(refOf(1)));
     ASSERT_NE(flower, nullptr);
+    auto* opened = dynamic_cast<CardNodeNormal*>(table_->nodeOf(refOf(2)));
+    ASSERT_NE(opened, nullptr);
+    eng::Ptr<eng::Node> flowers = CardNodeNormalEffects::marker(*opened, 4512);
+    ASSERT_TRUE(flowers);
     tap(1);
     EXPECT_FALSE(onTable(1));
     // A second tap during the removal look reaches nothing.
     tapNode(flower->touchWidget());
+    // The free card's flowers open 2.1667 s on and go 1.1667 s later.
+    stepSeconds(2.2);
+    EXPECT_NE(flowers->parent(), nullptr);
+    EXPECT_NE(CardNodeNormalEffects::face(*opened)->childByName("NodeEffectFlower"), nullptr);
+    stepSeconds(1.2);
+    EXPECT_EQ(flowers->parent(), nullptr);
     settle();
     EXPECT_EQ(model().card(refOf(2)).data.fl, 0);
     EXPECT_EQ(model().card(refOf(4)).data.fl, 1) << "a covered flower card keeps its flowers";
     expectSettled();
+}
+
+TEST_F(CardTableEffectsTest, WheatBombAndRankCardsPlayTheirLookAsTheModelCounts)
+{
+    // A wheat card (1), a bomb of two moves (2) and a king that steps up (3), all free.
+    layOut({at(1, 0, 3, -400, 200), at(2, 1, 7, -100, 200), at(3, 2, 12, 200, 200)}, 10,
+           []
+           {
+               loaded(1).l = 1;
+               loaded(2).b = 2;
+               loaded(3).var = 1;
+           });
+    int loses = 0;
+    eng::Notifications::instance().addObserver(this, "show_lose", [&loses] { ++loses; });
+    const auto sounds = [](const char* name)
+    { return eng::Audio::instance().playCount(std::string("rainfall/") + name + ".ogg"); };
+    const auto effects = [](eng::Node* card, int entry)
+    {
+        int n = 0;
+        for (const auto& child : card->children())
+            if (auto* root = dynamic_cast<eng::ui::LayoutRoot*>(child.get()))
+                n += root->fileName() == getTableString(entry) ? 1 : 0;
+        return n;
+    };
+    auto* wheatCard = dynamic_cast<CardNodeNormal*>(table_->nodeOf(refOf(1)));
+    auto* bombCard = table_->nodeOf(refOf(2));
+    ASSERT_NE(wheatCard, nullptr);
+    ASSERT_NE(bombCard, nullptr);
+    eng::Ptr<eng::Node> wheat = CardNodeNormalEffects::marker(*wheatCard, "wheat");
+    ASSERT_TRUE(wheat);
+
+    // The wheat takes the open card and blasts 0.3 s later; the card's refresh keeps it till then.
+    model().card(refOf(1)).data.num = (model().card(model().openCard()).data.num + 1) % 13;
+    tap(1);
+    EXPECT_EQ(model().card(refOf(1)).data.l, 0);
+    stepSeconds(CardNodeNormalEffects::kStoneDelay + 0.05);
+    ASSERT_NE(wheat->parent(), nullptr);
+    EXPECT_EQ(static_cast<eng::Skeleton*>(wheat.get())->currentAnimation(), "blast");
+    EXPECT_EQ(effects(wheatCard, 4586), 1);
+    stepSeconds(CardNodeNormalEffects::kEffectSeconds);
+    EXPECT_EQ(wheat->parent(), nullptr);
+    EXPECT_EQ(effects(wheatCard, 4586), 0);
+    settle();
+
+    // Each draw ticks the bomb with its shake and steps the king round to the ace, then the two.
+    const size_t shakes = sounds("twostoryOnto_gho_polymorphism"), steps = sounds("twostoryOnto_pum_decision");
+    tapNode(table_->nodeOf(model().stockCards().front())->touchWidget());
+    stepSeconds(1.0);
+    EXPECT_EQ(model().card(refOf(2)).data.b, 1);
+    EXPECT_EQ(model().card(refOf(3)).data.num, 0);
+    EXPECT_EQ(sounds("twostoryOnto_gho_polymorphism"), shakes + 1);
+    EXPECT_EQ(sounds("twostoryOnto_pum_decision"), steps + 1);
+    EXPECT_EQ(effects(bombCard, 4578), 0);
+    tapNode(table_->nodeOf(model().stockCards().front())->touchWidget());
+    stepSeconds(0.6);
+    EXPECT_EQ(model().card(refOf(2)).data.b, 0);
+    EXPECT_EQ(model().card(refOf(3)).data.num, 1);
+    EXPECT_EQ(effects(bombCard, 4578), 1);
+    EXPECT_EQ(sounds("twostoryOnto_fin_nut"), 1u);
+    EXPECT_EQ(loses, 0);
+    stepSeconds(CardNodeNormalEffects::kLoseDelay);
+    EXPECT_EQ(loses, 1);
+    eng::Notifications::instance().removeAllObservers(this);
 }
 
 TEST_F(CardTableEffectsTest, KeyCardBonusAddsThreeOrFourStockCardsTheFourthWild)

@@ -61,7 +61,7 @@ protected:
     int loses_ = 0;
 };
 
-TEST_F(NormalCardEffectsTest, BombReachingZeroPostsTheLossOnceAfterItsDelay)
+TEST_F(NormalCardEffectsTest, ABombTickShakesAndTheLastExplodes)
 {
     CardNodeNormal* card = single([](CardData& c) { c.b = 2; });
     ASSERT_NE(card, nullptr);
@@ -70,8 +70,8 @@ TEST_F(NormalCardEffectsTest, BombReachingZeroPostsTheLossOnceAfterItsDelay)
         eng::ui::child<eng::Node>(eng::ui::child<eng::Node>(bomb, getTableString(170)), getTableString(4503));
     shaker->setRotation(12.0f);
 
-    CardNodeNormalEffects::tickBomb(*card);
-    EXPECT_EQ(record(1).b, 1);
+    mutableRecord(1).b = 1; // the model's tick after a move
+    CardNodeNormalEffects::playBombTick(*card);
     EXPECT_EQ(plays("twostoryOnto_gho_polymorphism"), 1u);
     EXPECT_FLOAT_EQ(shaker->rotation(), 0.0f); // set upright before it shakes
     stepFrames(3);
@@ -79,23 +79,15 @@ TEST_F(NormalCardEffectsTest, BombReachingZeroPostsTheLossOnceAfterItsDelay)
     stepSeconds(0.6); // three shakes of 0.2 s
     EXPECT_NEAR(shaker->rotation(), 0.0f, 0.01f);
     EXPECT_EQ(childrenFrom(card, 4578), 0);
-    stepSeconds(1.5);
-    EXPECT_EQ(loses_, 0);
+    EXPECT_EQ(plays("twostoryOnto_fin_nut"), 0u);
 
-    CardNodeNormalEffects::tickBomb(*card);
-    EXPECT_EQ(record(1).b, 0);
+    mutableRecord(1).b = 0;
+    CardNodeNormalEffects::playBombTick(*card);
     EXPECT_EQ(plays("twostoryOnto_fin_nut"), 1u);
     EXPECT_EQ(childrenFrom(card, 4578), 1);
-    stepSeconds(CardNodeNormalEffects::kLoseDelay - 0.05);
-    EXPECT_EQ(loses_, 0);
-    stepSeconds(0.07);
-    EXPECT_EQ(loses_, 1);
-    // A bomb at 0 is spent: no second explosion and no second loss.
-    CardNodeNormalEffects::tickBomb(*card);
-    stepSeconds(CardNodeNormalEffects::kEffectSeconds);
-    EXPECT_EQ(loses_, 1);
-    EXPECT_EQ(plays("twostoryOnto_fin_nut"), 1u);
+    stepSeconds(CardNodeNormalEffects::kEffectSeconds + 0.05);
     EXPECT_EQ(childrenFrom(card, 4578), 0);
+    EXPECT_EQ(loses_, 0); // the card table posts the loss for the bombs its model reports
 }
 
 TEST_F(NormalCardEffectsTest, BombCountedByTheModelIsAnimatedWithoutCountingAgain)
@@ -144,23 +136,21 @@ TEST_F(NormalCardEffectsTest, MedusaTurnsTheCardToStoneAndTwoHitsFreeIt)
     EXPECT_TRUE(medusa->secondLayer()->isVisible());
     EXPECT_FALSE(medusa->firstLayer()->isVisible());
 
-    CardNodeNormalEffects::hitStone(*card);
-    EXPECT_EQ(record(1).tableValue1, 1);
+    mutableRecord(1).tableValue1 = 1; // the model's break of one layer
+    CardNodeNormalEffects::playStoneHit(*card);
     EXPECT_EQ(plays("twostoryOnto_sem_interacts"), 1u);
     stepSeconds(CardNodeNormalEffects::kStoneDelay + 0.02);
     EXPECT_TRUE(medusa->firstLayer()->isVisible());
     EXPECT_FALSE(medusa->secondLayer()->isVisible());
 
     eng::Ptr<eng::Node> keep = medusa;
-    CardNodeNormalEffects::hitStone(*card);
-    EXPECT_EQ(record(1).tableValue1, 0);
+    mutableRecord(1).tableValue1 = 0;
+    CardNodeNormalEffects::playStoneHit(*card);
     EXPECT_EQ(plays("twostoryOnto_tea_queue"), 1u);
     stepSeconds(CardNodeNormalEffects::kStoneDelay - 0.05);
     EXPECT_NE(medusa->parent(), nullptr);
     stepSeconds(0.07);
     EXPECT_EQ(medusa->parent(), nullptr);
-    CardNodeNormalEffects::hitStone(*card);
-    EXPECT_EQ(plays("twostoryOnto_tea_queue"), 1u);
     // The stone effects leave after their time.
     stepSeconds(CardNodeNormalEffects::kEffectSeconds);
     EXPECT_EQ(childrenFrom(card, 4583), 0);
@@ -177,56 +167,6 @@ TEST_F(NormalCardEffectsTest, MarkerMadeForStoneShowsTheStoneFrame)
     mutableRecord(1).tableValue1 = 0;
     EXPECT_EQ(CardNodeNormalEffects::syncMedusaMarker(*card), nullptr);
     EXPECT_EQ(CardNodeNormalEffects::marker(*card, 4516), nullptr);
-}
-
-TEST_F(NormalCardEffectsTest, WheatBlastsOnlyWhenItCoversTheCard)
-{
-    CardNodeNormal* card = single([](CardData& c) { c.l = 2; });
-    ASSERT_NE(card, nullptr);
-    auto* wheat = static_cast<eng::Skeleton*>(addMarker(card, "wheat", eng::Skeleton::create("w.skel", "w.atlas")));
-    wheat->setAnimation(0, "idle", true);
-    CardNodeNormalEffects::removeWheat(*card);
-    EXPECT_EQ(record(1).l, 2);
-    stepSeconds(0.5);
-    EXPECT_EQ(wheat->currentAnimation(), "idle");
-
-    mutableRecord(1).l = 1;
-    eng::Ptr<eng::Node> keep = wheat;
-    CardNodeNormalEffects::removeWheat(*card);
-    EXPECT_EQ(record(1).l, 0);
-    stepSeconds(CardNodeNormalEffects::kStoneDelay + 0.02);
-    EXPECT_EQ(wheat->currentAnimation(), "blast");
-    EXPECT_EQ(childrenFrom(card, 4586), 1);
-    stepSeconds(CardNodeNormalEffects::kEffectSeconds);
-    EXPECT_EQ(wheat->parent(), nullptr);
-    EXPECT_EQ(childrenFrom(card, 4586), 0);
-}
-
-TEST_F(NormalCardEffectsTest, RankStepsRoundTheKing)
-{
-    struct Case
-    {
-        int var, num, after;
-    };
-    // var | face value | after one step
-    constexpr Case kCases[] = {{1, 12, 0}, {2, 0, 12}, {1, 4, 5}, {2, 7, 6}, {0, 7, 7}, {1, -1, -1}, {2, 100, 100}};
-    for (const Case& k : kCases)
-    {
-        SCOPED_TRACE("var " + std::to_string(k.var) + " num " + std::to_string(k.num));
-        CardNodeNormal* card = single(
-            [&](CardData& c)
-            {
-                c.var = k.var;
-                c.num = k.num;
-            });
-        ASSERT_NE(card, nullptr);
-        const size_t before = plays("twostoryOnto_pum_decision");
-        CardNodeNormalEffects::stepRank(*card);
-        EXPECT_EQ(record(1).num, k.after);
-        EXPECT_EQ(plays("twostoryOnto_pum_decision") - before, k.after != k.num ? 1u : 0u);
-        card->removeFromParent();
-        table_->removeFromParent();
-    }
 }
 
 TEST_F(NormalCardEffectsTest, MirrorCopiesTheOpenCardWhileItsMarkerIsThere)

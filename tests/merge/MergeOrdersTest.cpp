@@ -220,7 +220,8 @@ TEST_F(MergeOrdersTest, AnOrderAskingForOneItemTwiceNeedsTwoAndPaysOnce)
     LayerMergeOrders* board = openOrdersBoard(entry);
     ASSERT_NE(board, nullptr);
     EXPECT_FALSE(Orders::datas[0].isReady());
-    tapNode(board->card(0)->button());
+    // The made-up layout leaves the card slots outside the scroll view, out of a tap's reach.
+    board->onButton(board->card(0)->button(), eng::ui::TouchEvent::Ended);
     stepFrames(30);
     EXPECT_EQ(CoinBalance::count(), 100);
     EXPECT_EQ(entry->board()->itemAt(4, 4)->item(), (MergeItemData{3, 7}));
@@ -228,11 +229,12 @@ TEST_F(MergeOrdersTest, AnOrderAskingForOneItemTwiceNeedsTwoAndPaysOnce)
 
     // With the second one in the storage both are taken and the reward is paid once.
     Store::shared().setString("merge_storage", "3*7*0*0*0*0");
+    LayerMergeStorage::load();
     entry->board()->save();
     board = openOrdersBoard(entry);
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(Orders::datas[0].isReady());
-    tapNode(board->card(0)->button());
+    board->onButton(board->card(0)->button(), eng::ui::TouchEvent::Ended);
     stepFrames(2);
     EXPECT_EQ(CoinBalance::count(), 4100);
     EXPECT_TRUE(entry->board()->itemAt(4, 4)->isEmpty());
