@@ -431,7 +431,7 @@ void LayerCardTable::landTableCard(CardRef ref)
         hud_->showUndoButton(model_.canUndo());
     // Stuck one step short of a streak goal: the wild-card button jumps to draw the eye.
     if (streakNearGoal_ && !emptied && hud_ != nullptr && hud_->deckButton() != nullptr &&
-        model_.findPlayableCard() == kNoCard)
+        model_.findRemovableCard() == kNoCard)
         hud_->deckButton()->playJump();
     const CardData& played = model_.card(ref).data;
     if (NodeLevelQuest::addProgress(played.t, played.num))

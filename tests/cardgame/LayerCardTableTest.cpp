@@ -278,12 +278,12 @@ TEST_F(LayerCardTableTest, APlayedCardOfTheQuestSuitCountsAndShowsTheQuestEffect
     // Draws until a normal card can be played.
     const auto playableNormal = [this, &model]
     {
-        CardRef card = model.findPlayableCard();
+        CardRef card = model.findRemovableCard();
         while ((card == kNoCard || model.card(card).data.t > 3) && !model.stockCards().empty())
         {
             tapCard(model.stockCards().front());
             stepSeconds(0.5);
-            card = model.findPlayableCard();
+            card = model.findRemovableCard();
         }
         return card;
     };
