@@ -87,6 +87,21 @@ if(NOT rc EQUAL 1 OR NOT err MATCHES "text MapRoot/a overlaps text MapRoot/b\n" 
    NOT err MATCHES "button MapRoot/off lies off the picture\n" OR err MATCHES "MapRoot/c|MapRoot/on")
   message(FATAL_ERROR "picture-check on overlapping texts and a button off the picture: exit ${rc}\n${err}")
 endif()
+# A known list lets its findings pass and names a listed one that no longer shows; a finding not on
+# it still fails.
+file(WRITE ${WORK}/known.txt "# known\nbad.png: text MapRoot/a overlaps text MapRoot/b\nbad.png: button MapRoot/gone lies off the picture\n")
+execute_process(COMMAND ${PICTURECHECK} --known ${WORK}/known.txt ${WORK}/bad.png ${width}x${height}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR err MATCHES "MapRoot/a overlaps" OR NOT err MATCHES "button MapRoot/off lies off the picture\n" OR
+   NOT out MATCHES "fixed, to be taken off the known list: bad.png: button MapRoot/gone")
+  message(FATAL_ERROR "picture-check with a known list: exit ${rc}\n${out}\n${err}")
+endif()
+file(APPEND ${WORK}/known.txt "bad.png: button MapRoot/off lies off the picture\n")
+execute_process(COMMAND ${PICTURECHECK} --known ${WORK}/known.txt ${WORK}/bad.png ${width}x${height}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "2 known findings")
+  message(FATAL_ERROR "picture-check with every finding known: exit ${rc}\n${out}\n${err}")
+endif()
 file(WRITE ${WORK}/bad.boxes "text 10 10 120 24 MapRoot/a\ntext 300 20 120 24 MapRoot/c\n")
 execute_process(COMMAND ${PICTURECHECK} ${WORK}/bad.png ${width}x${height} RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
