@@ -1,13 +1,12 @@
 // A store write against the same row written with bare SQLite on an identical connection.
 
+#include "bench/BenchTempStore.h"
 #include "engine/storage/KeyValueStore.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -16,23 +15,12 @@ namespace
 class TempDatabase
 {
 public:
-    explicit TempDatabase(const char* name)
-        : path_((std::filesystem::temp_directory_path() /
-                 (std::string("peaks-bench-") + name + "-" + std::to_string(getpid()) + ".db"))
-                    .string())
-    {
-        remove();
-    }
+    explicit TempDatabase(const char* name) : path_(bench::tempStorePath(name)) { remove(); }
     ~TempDatabase() { remove(); }
     const std::string& path() const { return path_; }
 
 private:
-    void remove()
-    {
-        std::error_code ec;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(path_ + suffix, ec);
-    }
+    void remove() { bench::removeStoreFiles(path_); }
     std::string path_;
 };
 

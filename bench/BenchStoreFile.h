@@ -2,6 +2,7 @@
 // A store file for the launch benchmarks, filled once by playing on the process's store, and the
 // bare SQLite read of every key of such a file that the launches are measured against.
 
+#include "bench/BenchTempStore.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -9,11 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 
 namespace bench
 {
@@ -52,10 +50,7 @@ inline size_t bareReadEveryKey(const std::string& path)
 class StoreFile
 {
 public:
-    StoreFile(const char* name, const std::function<void(eng::KeyValueStore&)>& fill)
-        : path_((std::filesystem::temp_directory_path() /
-                 (std::string("peaks-bench-") + name + "-" + std::to_string(getpid()) + ".db"))
-                    .string())
+    StoreFile(const char* name, const std::function<void(eng::KeyValueStore&)>& fill) : path_(tempStorePath(name))
     {
         remove();
         eng::KeyValueStore& store = eng::KeyValueStore::shared();
@@ -82,12 +77,7 @@ public:
     }
 
 private:
-    void remove()
-    {
-        std::error_code ec;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(path_ + suffix, ec);
-    }
+    void remove() { removeStoreFiles(path_); }
     std::string path_;
     bool ready_ = false;
     bool simulated_ = false;

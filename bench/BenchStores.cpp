@@ -1,15 +1,14 @@
 // The shared stores' writes on a store file: a coin add (store write and notification included)
 // and the save of a 125-value star-joined list, to set beside the bare store write.
 
+#include "bench/BenchTempStore.h"
 #include "engine/storage/KeyValueStore.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/StarList.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -18,10 +17,7 @@ namespace
 class SharedStoreFile
 {
 public:
-    explicit SharedStoreFile(const char* name)
-        : path_((std::filesystem::temp_directory_path() /
-                 (std::string("peaks-bench-") + name + "-" + std::to_string(getpid()) + ".db"))
-                    .string())
+    explicit SharedStoreFile(const char* name) : path_(bench::tempStorePath(name))
     {
         remove();
         ok_ = eng::KeyValueStore::shared().open(path_);
@@ -36,12 +32,7 @@ public:
     bool ok() const { return ok_; }
 
 private:
-    void remove()
-    {
-        std::error_code ec;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(path_ + suffix, ec);
-    }
+    void remove() { bench::removeStoreFiles(path_); }
     std::string path_;
     bool ok_ = false;
 };
