@@ -11,7 +11,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "platform/DesktopBridge.h"
 #include "src/cardgame/LevelData.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StarList.h"
 #include "src/farm/FarmData.h"

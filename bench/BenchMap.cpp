@@ -9,7 +9,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "platform/DesktopBridge.h"
 #include "src/cardgame/LevelData.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "src/cardgame/LevelData.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/StringTable.h"
 #include "src/passes/LayerFlowerPass.h"
 #include "src/passes/LayerMonthlyQuest.h"

@@ -6,7 +6,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "platform/DesktopBridge.h"
 #include "src/cardgame/LevelData.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameApp.h"
 #include "src/core/StarList.h"
 #include "src/home/VillaLayer.h"

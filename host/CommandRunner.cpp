@@ -19,7 +19,7 @@
 #include "src/cardgame/CardTableAutoplay.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LevelData.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/CoinBalance.h"
 #include "src/merge/MergeConfig.h"
 #include "src/core/EventScheduler.h"

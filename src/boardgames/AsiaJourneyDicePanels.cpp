@@ -1,7 +1,7 @@
 #include "src/boardgames/AsiaJourneyDicePanels.h"
 
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"

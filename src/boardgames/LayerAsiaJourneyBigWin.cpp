@@ -2,7 +2,7 @@
 
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/LayerAsiaJourneyRestart.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"

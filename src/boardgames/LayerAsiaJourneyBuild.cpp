@@ -7,7 +7,7 @@
 #include "src/boardgames/LayerAsiaJourneyBuildHelp.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/NodeAsiaJourneyChestCountdown.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItem.h"
 #include "src/core/LangText.h"

@@ -17,7 +17,7 @@
 #include "src/boardgames/LayerAsiaJourneyHelp.h"
 #include "src/boardgames/LayerAsiaJourneyShopExtraCoins.h"
 #include "src/boardgames/LayerAsiaJourneyShopSuperDice.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"

@@ -4,7 +4,7 @@
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/boardgames/LayerDreamDashHelp.h"
 #include "src/boardgames/LayerDreamDashSale.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"

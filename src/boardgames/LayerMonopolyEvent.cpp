@@ -8,7 +8,7 @@
 #include "src/boardgames/LayerMonopolyOpenBox.h"
 #include "src/boardgames/LayerMonopolyReward3.h"
 #include "src/boardgames/LayerMonopolyWonderlandGarden.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"

@@ -1,7 +1,7 @@
 #include "src/boardgames/NodeDreamDashIcon.h"
 
 #include "src/boardgames/DreamDashLayer.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 

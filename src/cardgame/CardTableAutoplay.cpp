@@ -15,7 +15,7 @@
 #include "src/cardgame/LayerPlayLevel.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/LayerGiftReward.h"
 #include "src/core/StringTable.h"

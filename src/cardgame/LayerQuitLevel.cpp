@@ -5,7 +5,7 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "src/cardgame/LayerCardTable.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"

@@ -7,7 +7,7 @@
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LayerLevelLose.h"
 #include "src/cardgame/LayerLevelWin.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/SceneBase.h"

@@ -1,7 +1,7 @@
 #include "src/core/FlashSaleManager.h"
 
 #include "src/cardgame/LevelData.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameUtils.h"
 
 #include "engine/base/Log.h"

@@ -10,7 +10,7 @@
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
 #include "src/core/JavaCalls.h"

@@ -3,7 +3,7 @@
 #include "src/cardgame/CardNode.h"
 #include "src/cardgame/CardNodeNormal.h"
 #include "src/cardgame/LayerCardTable.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"

@@ -1,6 +1,6 @@
 #include "src/farm/FarmLayerNotEnough.h"
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"

@@ -4,7 +4,7 @@
 
 #include "src/farm/FarmMapLayer.h"
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItem.h"
 #include "src/core/GameItemStore.h"

@@ -1,7 +1,7 @@
 #include "src/merge/LayerMergeEntry.h"
 
 #include "src/cardgame/LevelData.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"

@@ -6,7 +6,7 @@
 #include "src/core/RewardedVideo.h"
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmPopup.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeChestOffer.h"
 #include "src/merge/LayerMergeEntry.h"

@@ -2,7 +2,7 @@
 // the countdown, play into the next level and close (into the start popup once the race closed).
 #include "src/minigames/LayerCarRaceEvent.h"
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"

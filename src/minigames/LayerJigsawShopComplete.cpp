@@ -1,4 +1,4 @@
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/minigames/LayerJigsawShopComplete.h"
 
 #include "src/core/GameEffects.h"

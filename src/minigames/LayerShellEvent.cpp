@@ -3,7 +3,7 @@
 // and the collect, lose-all and reward dialogs.
 #include "src/minigames/LayerShellEvent.h"
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"

@@ -2,7 +2,7 @@
 // scrolled out of view, the hint for a player outside places 1..29, the countdown, and play.
 #include "src/minigames/LayerStarTournamentEvent.h"
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"

@@ -1,6 +1,6 @@
 #include "src/minigames/LayerStarTournamentIntro.h"
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"

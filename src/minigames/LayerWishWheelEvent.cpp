@@ -2,7 +2,7 @@
 // and the best label's raise, the tickets taken as the spin ends, and the buy button.
 #include "src/minigames/LayerWishWheelEvent.h"
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/JavaCalls.h"

@@ -1,6 +1,6 @@
 #include "src/minigames/NodeBingoIcon.h"
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"

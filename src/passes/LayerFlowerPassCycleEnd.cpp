@@ -1,6 +1,6 @@
 #include "src/passes/LayerFlowerPassCycleEnd.h"
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameConfig.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"

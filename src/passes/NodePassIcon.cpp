@@ -1,6 +1,6 @@
 #include "src/passes/NodePassIcon.h"
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"

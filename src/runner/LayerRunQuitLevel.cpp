@@ -1,6 +1,6 @@
 #include "src/runner/LayerRunQuitLevel.h"
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/PopupLayout.h"
 #include "src/minigames/MiniGamePopup.h"
 #include "src/runner/LayerMonkeyRunEvent.h"

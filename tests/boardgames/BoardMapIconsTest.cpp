@@ -10,7 +10,7 @@
 #include "src/boardgames/NodeMonopolyIcon.h"
 #include "src/boardgames/NodePandaMazeIcon.h"
 #include "src/boardgames/PandaMazeLayer.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"

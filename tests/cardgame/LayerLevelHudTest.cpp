@@ -24,7 +24,7 @@
 #include "src/cardgame/LayerQuitLevel.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/StringTable.h"
 #include "src/core/StarList.h"
 #include "src/core/CoinBalance.h"

@@ -8,7 +8,7 @@
 #include "src/cardgame/LayerPlayLevel.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameConfig.h"
 #include "src/core/LevelStarData.h"
 #include "src/core/NodeLevelQuest.h"

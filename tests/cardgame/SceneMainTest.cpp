@@ -2,7 +2,7 @@
 // limit with checks that keep their marks in the real store, popups by number, the won star's
 // landing, the event icon grid and the scene's lifetime.
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Notifications.h"

@@ -5,7 +5,7 @@
 #include "platform/NativeHandlers.h"
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"

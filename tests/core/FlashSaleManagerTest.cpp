@@ -1,5 +1,5 @@
 #include "src/cardgame/LevelData.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/FlashSaleManager.h"
 #include "src/core/GameUtils.h"
 #include "tests/core/StoreTestSupport.h"

@@ -11,7 +11,7 @@
 #include "src/core/LayerWelcomePack.h"
 #include "src/core/LivesManager.h"
 #include "src/core/NodeFlashSaleIcon.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/SceneBase.h"
 #include "src/core/StringTable.h"
 #include "tests/common/GameTest.h"

@@ -5,7 +5,7 @@
 
 #include "src/events/SceneJackpot.h"
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/JavaCalls.h"
 #include "src/core/SceneBase.h"

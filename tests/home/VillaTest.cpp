@@ -3,7 +3,7 @@
 // of a house with the houses popup and the restart on the next house, damaged stored values, the
 // pet's drag and the room's pan, and the villa guide acting on the real map.
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/LayerVillaGuide.h"
 #include "src/core/NodeVillaCollect.h"
 #include "src/core/NodeVillaStar.h"

@@ -6,7 +6,7 @@
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"

@@ -3,7 +3,7 @@
 // chest popup moving the waiting chests into the chest counts.
 
 #include "platform/NativeHandlers.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/JavaCalls.h"
 #include "src/core/RewardedVideo.h"

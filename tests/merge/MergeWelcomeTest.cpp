@@ -1,6 +1,6 @@
 // The merge welcome on the real map's start chain, the help popup and the welcome-back gift.
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StringTable.h"
 #include "src/merge/ItemMergeChest.h"

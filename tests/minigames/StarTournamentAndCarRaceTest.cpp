@@ -2,7 +2,7 @@
 // on the real store and the stepped stage; the won screen counts a level once for both.
 
 #include "src/cardgame/LayerGameScreen.h"
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"

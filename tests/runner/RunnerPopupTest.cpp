@@ -5,7 +5,7 @@
 
 #include "tests/runner/RunnerTest.h"
 
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"

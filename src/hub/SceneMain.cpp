@@ -1,4 +1,4 @@
-#include "src/cardgame/SceneMain.h"
+#include "src/hub/SceneMain.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
