@@ -9,6 +9,7 @@
 #include "engine/storage/Resources.h"
 #include "platform/DesktopBridge.h"
 #include "src/core/GameApp.h"
+#include "src/hub/RegisterFeatures.h"
 #include "src/core/StarList.h"
 
 #include <cstdlib>
@@ -62,6 +63,7 @@ inline void freshGame()
 /// The app's launch, as the Java side starts it.
 inline bool launchApp()
 {
+    registerFeatures();
     GameApp app;
     app.initGLContextAttrs();
     return app.applicationDidFinishLaunching();

@@ -15,6 +15,7 @@
 #include "src/cardgame/CardTableAutoplay.h"
 #include "src/cardgame/LevelData.h"
 #include "src/core/GameApp.h"
+#include "src/hub/RegisterFeatures.h"
 #include "src/core/GameConfig.h"
 #include "src/core/LivesManager.h"
 
@@ -61,6 +62,7 @@ public:
 
 void launchAndStep()
 {
+    registerFeatures();
     GameApp app;
     app.initGLContextAttrs();
     benchmark::DoNotOptimize(app.applicationDidFinishLaunching());

@@ -5,6 +5,7 @@
 #include "engine/scene/Stage.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/core/GameApp.h"
+#include "src/hub/RegisterFeatures.h"
 
 namespace host
 {
@@ -16,6 +17,7 @@ class GameHostApp final : public HostApp
 public:
     bool launch() override
     {
+        registerFeatures();
         game_.initGLContextAttrs();
         return game_.applicationDidFinishLaunching();
     }

@@ -1,7 +1,7 @@
 #include "src/boardgames/AsiaJourneyDicePanels.h"
 
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
@@ -99,8 +99,8 @@ eng::Vec2 worldOf(const eng::Node* node)
 
 void blockMapTouches(bool blocked)
 {
-    if (SceneMain::instance)
-        SceneMain::instance->setTouchBlocked(blocked);
+    if (MapScene::instance)
+        MapScene::instance->setTouchBlocked(blocked);
 }
 
 } // namespace asia_journey

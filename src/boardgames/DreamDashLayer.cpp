@@ -6,7 +6,7 @@
 #include "src/boardgames/BoardButtons.h"
 #include "src/boardgames/LayerDreamDashHelp.h"
 #include "src/boardgames/LayerDreamDashSale.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
@@ -375,7 +375,7 @@ void DreamDashLayer::onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent 
         throwDice();
         break;
     case kTagPlay:
-        SceneMain::showStartPopup(SceneMain::kPlayLevelLayer);
+        MapScene::showStartPopup(MapScene::kPlayLevelLayer);
         break;
     case kTagStageReward:
         claimStageReward();
@@ -403,7 +403,7 @@ void DreamDashLayer::close()
         return;
     closing_ = true;
     playSound("twostoryOnto_one_crosstab");
-    SceneMain::showStartPopup(2);
+    MapScene::showStartPopup(2);
     rootTimeline_->play(335, 360, false);
     runAction(eng::seq(eng::delay(0.41666666f), eng::removeSelf()));
 }

@@ -5,7 +5,7 @@
 #include "src/boardgames/DreamDashLayer.h"
 
 #include "src/cardgame/LevelData.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
@@ -123,7 +123,7 @@ bool DreamDashLayer::shouldShowPopup()
 
 void DreamDashLayer::openGame()
 {
-    SceneMain::showStartPopup(store().getBool("showDreamDashLevelGuide", false) ? 1 : 2);
+    MapScene::showStartPopup(store().getBool("showDreamDashLevelGuide", false) ? 1 : 2);
 }
 
 int DreamDashLayer::getDiceCount()

@@ -4,7 +4,7 @@
 
 #include "src/boardgames/DreamDashLayer.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
@@ -360,7 +360,7 @@ void DreamDashLayer::claimBoardPrize()
                            {
                                timeline->play(262, 284, false);
                                playSound("twostoryOnto_one_crosstab");
-                               SceneMain::showStartPopup(2);
+                               MapScene::showStartPopup(2);
                            }),
                        eng::delay(0.36666667f), eng::callFunc([this] { removePopup(); }), eng::removeSelf()));
 }

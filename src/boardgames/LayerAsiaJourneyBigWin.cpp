@@ -2,7 +2,7 @@
 
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/LayerAsiaJourneyRestart.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
@@ -86,7 +86,7 @@ void LayerAsiaJourneyBigWin::onButton(eng::ui::Widget* sender, eng::ui::TouchEve
     if (!popupButtonFeedback(sender, event) || sender->tag() != 0 || !button_->isEnabled())
         return;
     button_->setEnabled(false);
-    eng::Node* scene = SceneMain::instance ? static_cast<eng::Node*>(SceneMain::instance) : parent();
+    eng::Node* scene = MapScene::instance ? static_cast<eng::Node*>(MapScene::instance) : parent();
     {
         // The win is paid and the final building and the pot emptied together.
         eng::KeyValueStore::Batch batch;

@@ -7,7 +7,7 @@
 #include "src/boardgames/LayerAsiaJourneyBuildHelp.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/NodeAsiaJourneyChestCountdown.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItem.h"
 #include "src/core/LangText.h"
@@ -215,7 +215,7 @@ void LayerAsiaJourneyBuild::onButton(eng::ui::Widget* sender, eng::ui::TouchEven
         break;
     case kTagPlay:
         playSound("twostoryOnto_htt_zoo");
-        SceneMain::showStartPopup(SceneMain::kPlayLevelLayer);
+        MapScene::showStartPopup(MapScene::kPlayLevelLayer);
         break;
     default:
         break;

@@ -1,7 +1,7 @@
 #include "src/boardgames/LayerAsiaJourneyChestOpen.h"
 
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/PopupLayout.h"
@@ -40,8 +40,7 @@ LayerAsiaJourneyEvent* LayerAsiaJourneyChestOpen::board() const
     // Before the popup is added (its draw in init) the board is looked for on the main scene.
     eng::Node* host = parent();
     if (!host)
-        host =
-            SceneMain::instance ? static_cast<eng::Node*>(SceneMain::instance) : eng::Stage::instance().runningScene();
+        host = MapScene::instance ? static_cast<eng::Node*>(MapScene::instance) : eng::Stage::instance().runningScene();
     return host ? host->childAs<J>(getTableString(J::kNameEntry)) : nullptr;
 }
 

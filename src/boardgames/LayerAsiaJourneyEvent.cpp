@@ -17,7 +17,7 @@
 #include "src/boardgames/LayerAsiaJourneyHelp.h"
 #include "src/boardgames/LayerAsiaJourneyShopExtraCoins.h"
 #include "src/boardgames/LayerAsiaJourneyShopSuperDice.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
@@ -459,7 +459,7 @@ void LayerAsiaJourneyEvent::onButton(eng::ui::Widget* sender, eng::ui::TouchEven
         break;
     case kTagPlay:
         playSound("twostoryOnto_htt_zoo");
-        SceneMain::showStartPopup(SceneMain::kPlayLevelLayer);
+        MapScene::showStartPopup(MapScene::kPlayLevelLayer);
         break;
     case kTagBuild:
     {
@@ -498,7 +498,7 @@ void LayerAsiaJourneyEvent::close()
     playSound("twostoryOnto_thi_tall");
     runAction(
         eng::seq(eng::delay(34.0f / 60.0f),
-                 eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
+                 eng::callFunc([] { eng::Notifications::instance().post(MapScene::kCheckShowLayerNotification); }),
                  eng::removeSelf()));
 }
 
@@ -757,7 +757,7 @@ void LayerAsiaJourneyEvent::awardCoins(eng::Node* from, int coins, float showDel
     // Paid and counted now; the coins fly into the balance once the award's number has shown.
     {
         eng::KeyValueStore::Batch batch;
-        eng::Node* scene = SceneMain::instance ? static_cast<eng::Node*>(SceneMain::instance) : host();
+        eng::Node* scene = MapScene::instance ? static_cast<eng::Node*>(MapScene::instance) : host();
         NodeCoins::showAddEffect(scene, worldOf(from), kCoinTarget, coins, showDelay + 1.25f);
         addTaskProgress(EAsiaJourneyTaskType::TaskCollectCoins, coins);
         batch.commit();

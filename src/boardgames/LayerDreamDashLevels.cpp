@@ -4,7 +4,7 @@
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/boardgames/LayerDreamDashHelp.h"
 #include "src/boardgames/LayerDreamDashSale.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
@@ -311,7 +311,7 @@ void LayerDreamDashLevels::onButtonTouch(eng::ui::Widget* widget, eng::ui::Touch
         pointer_->setVisible(false);
         closeGroup_->setVisible(true);
         close();
-        SceneMain::showStartPopup(1);
+        MapScene::showStartPopup(1);
         break;
     }
 }

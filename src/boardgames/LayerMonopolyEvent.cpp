@@ -8,7 +8,7 @@
 #include "src/boardgames/LayerMonopolyOpenBox.h"
 #include "src/boardgames/LayerMonopolyReward3.h"
 #include "src/boardgames/LayerMonopolyWonderlandGarden.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
@@ -264,7 +264,7 @@ void LayerMonopolyEvent::onButtonsTouch(eng::ui::Widget* sender, eng::ui::TouchE
             doThrow();
         break;
     case kTagPlay:
-        SceneMain::showStartPopup(SceneMain::kPlayLevelLayer);
+        MapScene::showStartPopup(MapScene::kPlayLevelLayer);
         break;
     case kTagBuild:
         build();
@@ -290,7 +290,7 @@ void LayerMonopolyEvent::close()
         animateThrowButton(BuildCashBoardStatus::Disappear);
     runAction(
         eng::seq(eng::delay(0.78333f),
-                 eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
+                 eng::callFunc([] { eng::Notifications::instance().post(MapScene::kCheckShowLayerNotification); }),
                  eng::removeSelf()));
 }
 

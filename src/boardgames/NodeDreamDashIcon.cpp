@@ -1,7 +1,7 @@
 #include "src/boardgames/NodeDreamDashIcon.h"
 
 #include "src/boardgames/DreamDashLayer.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 
@@ -53,5 +53,5 @@ void NodeDreamDashIcon::updateView()
 
 void NodeDreamDashIcon::openEvent()
 {
-    SceneMain::showStartPopup(eng::KeyValueStore::shared().getBool("showDreamDashLevelGuide", false) ? 1 : 2);
+    MapScene::showStartPopup(eng::KeyValueStore::shared().getBool("showDreamDashLevelGuide", false) ? 1 : 2);
 }

@@ -1,6 +1,6 @@
 #include "src/events/LayerJollySantaNotEnoughTickets.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
@@ -52,6 +52,6 @@ void LayerJollySantaNotEnoughTickets::onButton(eng::ui::Widget* widget, eng::ui:
     }
     // The board stays underneath; the level-start popup opens over it from the main scene.
     playClosingFrames(timeline_.get());
-    runAction(eng::seq(eng::delay(0.083333336f), eng::callFunc([] { SceneMain::showStartPopup(kStartPopup); }),
+    runAction(eng::seq(eng::delay(0.083333336f), eng::callFunc([] { MapScene::showStartPopup(kStartPopup); }),
                        eng::delay(0.25f), eng::removeSelf()));
 }

@@ -1,6 +1,6 @@
 #include "src/events/LayerMagicalSale.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameEffects.h"
 #include "src/core/JavaCalls.h"

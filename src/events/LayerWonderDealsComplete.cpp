@@ -1,6 +1,6 @@
 #include "src/events/LayerWonderDealsComplete.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"

@@ -1,6 +1,6 @@
 #include "src/events/NodeFlowerSaleIcon.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
@@ -81,5 +81,5 @@ void NodeFlowerSaleIcon::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent ev
     if (widget == nullptr || event != eng::ui::TouchEvent::Ended)
         return;
     playSound("twostoryOnto_htt_zoo");
-    SceneMain::showStartPopup(kStartPopup);
+    MapScene::showStartPopup(kStartPopup);
 }

@@ -1,6 +1,6 @@
 #include "src/events/NodeJollySantaIcon.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StringTable.h"
@@ -66,5 +66,6 @@ void NodeJollySantaIcon::updateView()
 
 void NodeJollySantaIcon::openEvent()
 {
-    openOnMainScene(LayerJollySantaEvent::kNameEntry, [] { return static_cast<eng::Node*>(LayerJollySantaEvent::create()); });
+    openOnMainScene(LayerJollySantaEvent::kNameEntry,
+                    [] { return static_cast<eng::Node*>(LayerJollySantaEvent::create()); });
 }

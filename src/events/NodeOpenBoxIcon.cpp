@@ -1,6 +1,6 @@
 #include "src/events/NodeOpenBoxIcon.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StringTable.h"
 #include "src/events/LayerOpenBoxEvent.h"

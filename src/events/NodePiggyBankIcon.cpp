@@ -1,6 +1,6 @@
 #include "src/events/NodePiggyBankIcon.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
@@ -75,5 +75,5 @@ void NodePiggyBankIcon::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent ev
     if (event != eng::ui::TouchEvent::Ended)
         return;
     playSound("twostoryOnto_htt_zoo");
-    SceneMain::showStartPopup(6);
+    MapScene::showStartPopup(6);
 }

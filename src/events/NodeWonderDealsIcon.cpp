@@ -1,6 +1,6 @@
 #include "src/events/NodeWonderDealsIcon.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/StringTable.h"
 #include "src/events/LayerWonderDeals.h"
 #include "src/events/NodeTreasureWheelIcon.h"

@@ -4,7 +4,7 @@
 
 #include "src/events/SceneJackpot.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
@@ -527,7 +527,7 @@ void SceneJackpot::onCloseButton(eng::ui::Widget* widget, eng::ui::TouchEvent ev
         return;
     playSound("twostoryOnto_thi_tall");
     unscheduleUpdate();
-    SceneMain::returnToMap(EnterLevelFromType::MiniGame);
+    MapScene::returnToMap(EnterLevelFromType::MiniGame);
 }
 
 void SceneJackpot::onCoinsStore()

@@ -1,6 +1,6 @@
 #include "src/farm/FarmLayerFactory.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/EffectGrey.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
@@ -255,7 +255,7 @@ void FarmLayerFactory::updateView()
         }
     }
 
-    EffectGrey* grey = SceneMain::instance != nullptr ? SceneMain::instance->greyEffect() : nullptr;
+    EffectGrey* grey = MapScene::instance != nullptr ? MapScene::instance->greyEffect() : nullptr;
     for (int j = 0; j < FarmData::kProductsPerFactory; ++j)
     {
         eng::ui::Image* icon = products_[size_t(j)];

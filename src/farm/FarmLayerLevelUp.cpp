@@ -1,6 +1,6 @@
 #include "src/farm/FarmLayerLevelUp.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
@@ -33,7 +33,7 @@ bool FarmLayerLevelUp::show(int levelLeft)
 {
     // Without a main scene there is nothing to show it on; the rewards are granted already, and
     // the flag stays down so that no orders board waits for a popup that never closes.
-    SceneMain* scene = SceneMain::instance;
+    MapScene* scene = MapScene::instance;
     if (scene == nullptr)
         return false;
     FarmLayerLevelUp* popup = create(levelLeft);

@@ -1,6 +1,6 @@
 #include "src/farm/FarmLayerNotEnough.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
@@ -36,8 +36,8 @@ void FarmLayerNotEnough::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent ev
     if (widget->tag() == 1)
     {
         playSound("twostoryOnto_htt_zoo");
-        if (SceneMain::instance != nullptr)
-            SceneMain::instance->showPlayHelpLayer();
+        if (MapScene::instance != nullptr)
+            MapScene::instance->showPlayHelpLayer();
     }
     closePopupLayout(this, timeline_.get(), true);
 }

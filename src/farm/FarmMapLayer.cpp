@@ -4,7 +4,7 @@
 
 #include "src/farm/FarmMapLayer.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItem.h"
 #include "src/core/GameItemStore.h"
@@ -763,7 +763,7 @@ void FarmMapLayer::onSecondTick(float dt)
             bar->collectEffect();
         if (TutorialGuideLayer::instance != nullptr)
             TutorialGuideLayer::instance->tryShowFarmGuide4(marks_[0].button, marks_[0].idle);
-        if (auto* scene = dynamic_cast<SceneMain*>(mainScene()))
+        if (auto* scene = dynamic_cast<MapScene*>(mainScene()))
             scene->placeIconInGrid();
     }
 }

@@ -1,6 +1,6 @@
 #include "src/farm/NodeFarmEventIcon.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
@@ -109,8 +109,8 @@ void NodeFarmEventIcon::updateView()
 void NodeFarmEventIcon::show()
 {
     setVisible(true);
-    if (SceneMain::instance != nullptr)
-        SceneMain::instance->placeIconInGrid();
+    if (MapScene::instance != nullptr)
+        MapScene::instance->placeIconInGrid();
     timeline_->play(160, 175, false);
     eng::Ptr<eng::ui::Timeline> tl = timeline_;
     runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
@@ -136,7 +136,12 @@ void NodeFarmEventIcon::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent eve
     playSound("twostoryOnto_htt_zoo");
     if (FarmMapLayer::isInputLocked() || growSecondsLeft() >= 0)
         return;
-    if (SceneMain::instance != nullptr)
-        if (FarmMapLayer* map = SceneMain::instance->farmMap())
-            map->harvest();
+    // The map scene holds the farm map among its children, behind the panels.
+    if (MapScene::instance != nullptr)
+        for (const eng::Ptr<eng::Node>& child : MapScene::instance->children())
+            if (auto* map = dynamic_cast<FarmMapLayer*>(child.get()))
+            {
+                map->harvest();
+                break;
+            }
 }

@@ -1,6 +1,6 @@
 #include "src/farm/NodeFarmFactoriesButton.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/LayoutNames.h"
@@ -76,8 +76,8 @@ void NodeFarmFactoriesButton::onTouch(eng::ui::Widget* widget, eng::ui::TouchEve
     if (event != eng::ui::TouchEvent::Ended)
         return;
     playSound("twostoryOnto_htt_zoo");
-    if (FarmMapLayer::isInputLocked() || SceneMain::instance == nullptr)
+    if (FarmMapLayer::isInputLocked() || MapScene::instance == nullptr)
         return;
     if (FarmLayerFactories* list = FarmLayerFactories::create())
-        farm_popup::addOnce(SceneMain::instance, list, 0, FarmLayerFactories::kNodeName);
+        farm_popup::addOnce(MapScene::instance, list, 0, FarmLayerFactories::kNodeName);
 }

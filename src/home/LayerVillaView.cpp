@@ -1,6 +1,6 @@
 #include "src/home/LayerVillaView.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
@@ -216,7 +216,7 @@ void LayerVillaView::restartOn(int house)
     eng::Stage& stage = eng::Stage::instance();
     if (stage.isInTransition())
         return;
-    if (SceneMain* scene = SceneMain::createScene())
+    if (MapScene* scene = MapScene::createScene())
         stage.replaceScene(scene, 0.6f);
 }
 

@@ -1,6 +1,6 @@
 #include "src/home/VillaLayer.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
@@ -74,13 +74,13 @@ float designWidth()
 
 void setBlockedOnMap(bool blocked)
 {
-    if (SceneMain::instance)
-        SceneMain::instance->setTouchBlocked(blocked);
+    if (MapScene::instance)
+        MapScene::instance->setTouchBlocked(blocked);
 }
 
 bool mapBlocked()
 {
-    return SceneMain::instance && SceneMain::instance->isTouchBlocked();
+    return MapScene::instance && MapScene::instance->isTouchBlocked();
 }
 
 /// The direction of `to` seen from `from`, in degrees.
@@ -303,8 +303,8 @@ void VillaLayer::buildRoom(eng::ui::LayoutRoot* layout)
     markerTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(kMarkerTimeline));
     marker_->runAction(markerTimeline_.get());
     markerTimeline_->play(0, 130, false);
-    finger_ = eng::Skeleton::create("ear_rule/ear_buy/dq_doily_floord.skel", "ear_rule/ear_buy/dq_doily_floord.atlas",
-                                    1.2f);
+    finger_ =
+        eng::Skeleton::create("ear_rule/ear_buy/dq_doily_floord.skel", "ear_rule/ear_buy/dq_doily_floord.atlas", 1.2f);
     finger_->setAnimation(0, "animation", true);
     finger_->setPosition(3, -4);
     finger_->setRotation(-30);
@@ -419,10 +419,9 @@ void VillaLayer::jumpPiece(eng::Node* piece)
     if (!button)
         return;
     button->setEnabled(false);
-    button->runAction(
-        eng::seq(eng::spawn(eng::seq(eng::moveBy(0.15f, {0, 15}), eng::moveBy(0.15f, {0, -15})),
-                            eng::seq(eng::scaleTo(0.1f, 1.55f, 1.35f), eng::scaleTo(0.1f, kPieceScale))),
-                 eng::callFunc([button] { button->setEnabled(true); })));
+    button->runAction(eng::seq(eng::spawn(eng::seq(eng::moveBy(0.15f, {0, 15}), eng::moveBy(0.15f, {0, -15})),
+                                          eng::seq(eng::scaleTo(0.1f, 1.55f, 1.35f), eng::scaleTo(0.1f, kPieceScale))),
+                               eng::callFunc([button] { button->setEnabled(true); })));
 }
 
 void VillaLayer::onPiecePressed(int tag)
@@ -541,7 +540,7 @@ void VillaLayer::showStarFly()
         }
     setBlocked(true);
     eng::Vec2 from{100, 650};
-    eng::Node* scene = SceneMain::instance;
+    eng::Node* scene = MapScene::instance;
     if (eng::Node* counter = scene ? scene->seekByName(getTableString(kStarCounter)) : nullptr)
         from = counter->parent() ? counter->parent()->toWorld(counter->position()) : counter->position();
     const eng::Vec2 to = markerInner_->toWorld({0, 0});
@@ -576,40 +575,41 @@ void VillaLayer::showStarFly()
             self->addChild(flash, 2);
             const eng::FrameSequence frames = makeAnimation("pas_disk_song", 15, 0.06f, "pas_disk_song", 0);
             flash->runAction(eng::seq(eng::Ptr<eng::Action>(eng::FrameAnimation::create(frames)), eng::removeSelf()));
-            if (eng::Particles* effect = addParticle(self.get(), "difference/twostoryOnto_deb_beeper.plist", {0.5f, 0.5f}, e, 1))
+            if (eng::Particles* effect =
+                    addParticle(self.get(), "difference/twostoryOnto_deb_beeper.plist", {0.5f, 0.5f}, e, 1))
                 effect->setLocalZ(2);
         }
-        if (SceneMain::instance)
-            if (NodeVillaStar* counter = SceneMain::instance->villaStar())
+        if (MapScene::instance)
+            if (NodeVillaStar* counter = MapScene::instance->villaStar())
                 counter->updatePractice();
     };
     for (int k = 0; k < std::min(price, kStarSprites); ++k)
-        stars_[size_t(k)]->runAction(eng::seq(eng::show(), eng::delay(0.12f * float(k)),
-                                              eng::spawn(eng::curveTo(0.5f, c1, c2, e), eng::rotateBy(0.5f, -2080),
-                                                         eng::scaleTo(0.5f, 0.5f)),
-                                              eng::callFunc(arrive), eng::hide()));
+        stars_[size_t(k)]->runAction(
+            eng::seq(eng::show(), eng::delay(0.12f * float(k)),
+                     eng::spawn(eng::curveTo(0.5f, c1, c2, e), eng::rotateBy(0.5f, -2080), eng::scaleTo(0.5f, 0.5f)),
+                     eng::callFunc(arrive), eng::hide()));
 
     const int n = furnitureCount;
     const float wait = house_ == 0 && (n == 8 || n == 15 || n == 24) ? 2.0f : 0.3f;
-    stars_[0]->runAction(eng::seq(
-        eng::delay(1.0f), eng::callFunc([self] { self->marker_->setVisible(false); }), eng::delay(0.6f),
-        eng::callFunc(
-            [self, to]
-            {
-                self->setBlocked(false);
-                if (SceneMain::instance)
-                    if (NodeVillaCollect* collect = SceneMain::instance->villaCollect())
-                        collect->collectVillaCom(to.x, to.y);
-            }),
-        eng::delay(0.2f), eng::hide(), eng::callFunc([self, n] { self->revealBought(n); }), eng::delay(wait),
-        eng::callFunc(
-            [self]
-            {
-                self->markerInner_->stopAllActions();
-                self->placeNextPieceMarker();
-                self->placePetAndRoom(2);
-            }),
-        eng::delay(0.05f), eng::callFunc([self, n] { self->checkCompletion(n); })));
+    stars_[0]->runAction(
+        eng::seq(eng::delay(1.0f), eng::callFunc([self] { self->marker_->setVisible(false); }), eng::delay(0.6f),
+                 eng::callFunc(
+                     [self, to]
+                     {
+                         self->setBlocked(false);
+                         if (MapScene::instance)
+                             if (NodeVillaCollect* collect = MapScene::instance->villaCollect())
+                                 collect->collectVillaCom(to.x, to.y);
+                     }),
+                 eng::delay(0.2f), eng::hide(), eng::callFunc([self, n] { self->revealBought(n); }), eng::delay(wait),
+                 eng::callFunc(
+                     [self]
+                     {
+                         self->markerInner_->stopAllActions();
+                         self->placeNextPieceMarker();
+                         self->placePetAndRoom(2);
+                     }),
+                 eng::delay(0.05f), eng::callFunc([self, n] { self->checkCompletion(n); })));
 }
 
 void VillaLayer::revealBought(int n)

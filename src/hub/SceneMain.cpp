@@ -137,8 +137,6 @@
 #include <string>
 
 SceneMain* SceneMain::instance = nullptr;
-EnterLevelFromType SceneMain::fromType = EnterLevelFromType::Launch;
-ELayers SceneMain::layerToShow = -1;
 int SceneMain::showLayerTimes = 0;
 
 namespace
@@ -236,33 +234,33 @@ bool tryIconGuides(TutorialGuideLayer* guide, const std::vector<eng::Node*>& ico
 }
 
 constexpr std::array<LayerEntry, SceneMain::kLayerCount> kLayers = {{
-    {545, &makeLayer<LayerFlowerPass>},        // 0 level pass
-    {1424, &makeLayer<DreamDashLayer>},        // 1 dream dash board
-    {1425, &makeLayer<LayerDreamDashLevels>},  // 2 dream dash levels
-    {547, &makeLayer<LayerMonthlyQuest>},      // 3 monthly quest
+    {545, &makeLayer<LayerFlowerPass>},           // 0 level pass
+    {1424, &makeLayer<DreamDashLayer>},           // 1 dream dash board
+    {1425, &makeLayer<LayerDreamDashLevels>},     // 2 dream dash levels
+    {547, &makeLayer<LayerMonthlyQuest>},         // 3 monthly quest
     {1427, &makeLayer<LayerStarTournamentEvent>}, // 4 star tournament
-    {1452, nullptr},                           // 5 level-start popup (showPlayHelpLayer)
-    {549, &makeLayer<LayerPiggyBank>},         // 6 piggy bank
-    {550, &makeLayer<LayerFlashSale>},         // 7 flash sale
-    {551, &makeLayer<LayerSaleOfferB>},        // 8 sale offer B
-    {552, &makeLayer<LayerSaleOfferA>},        // 9 sale offer A
-    {553, &makeLayer<LayerCardRushSale>},      // 10 card rush sale
-    {554, &makeLayer<LayerSpecialPack>},       // 11 special pack
-    {555, &makeLayer<LayerTreasureWheelSale>}, // 12 treasure wheel sale
-    {560, &makeLayer<LayerMagicalSale>},       // 13 magical sale
-    {561, &makeLayer<LayerFlowerSale>},        // 14 flower sale
-    {562, &makeLayer<LayerJigsawEvent>},       // 15 jigsaw
-    {563, &makeLayer<LayerAsiaJourneyEvent>},  // 16 Asia journey
-    {566, &makeLayer<LayerWonderDeals>},       // 17 wonder deals
-    {1441, &makeLayer<LayerCarRaceEvent>},     // 18 car race
-    {1442, &makeLayer<LayerCarRaceStart>},     // 19 car race start
-    {1443, &makeLayer<LayerSuperRoulette>},    // 20 super roulette
-    {568, &makeLayer<LayerSaleOfferPopup>},    // 21 sale offer popup
-    {35, &makeLayer<LayerAdventurePass>},      // 22 adventure pass
-    {1445, &makeLayer<LayerMergeWelcome>},     // 23 merge welcome
-    {0, nullptr},                              // 24 no popup
-    {584, &makeLayer<LayerSpecialOffer>},      // 25 special offer
-    {1447, &makeLayer<LayerWelcomePack>},      // 26 welcome pack
+    {1452, nullptr},                              // 5 level-start popup (showPlayHelpLayer)
+    {549, &makeLayer<LayerPiggyBank>},            // 6 piggy bank
+    {550, &makeLayer<LayerFlashSale>},            // 7 flash sale
+    {551, &makeLayer<LayerSaleOfferB>},           // 8 sale offer B
+    {552, &makeLayer<LayerSaleOfferA>},           // 9 sale offer A
+    {553, &makeLayer<LayerCardRushSale>},         // 10 card rush sale
+    {554, &makeLayer<LayerSpecialPack>},          // 11 special pack
+    {555, &makeLayer<LayerTreasureWheelSale>},    // 12 treasure wheel sale
+    {560, &makeLayer<LayerMagicalSale>},          // 13 magical sale
+    {561, &makeLayer<LayerFlowerSale>},           // 14 flower sale
+    {562, &makeLayer<LayerJigsawEvent>},          // 15 jigsaw
+    {563, &makeLayer<LayerAsiaJourneyEvent>},     // 16 Asia journey
+    {566, &makeLayer<LayerWonderDeals>},          // 17 wonder deals
+    {1441, &makeLayer<LayerCarRaceEvent>},        // 18 car race
+    {1442, &makeLayer<LayerCarRaceStart>},        // 19 car race start
+    {1443, &makeLayer<LayerSuperRoulette>},       // 20 super roulette
+    {568, &makeLayer<LayerSaleOfferPopup>},       // 21 sale offer popup
+    {35, &makeLayer<LayerAdventurePass>},         // 22 adventure pass
+    {1445, &makeLayer<LayerMergeWelcome>},        // 23 merge welcome
+    {0, nullptr},                                 // 24 no popup
+    {584, &makeLayer<LayerSpecialOffer>},         // 25 special offer
+    {1447, &makeLayer<LayerWelcomePack>},         // 26 welcome pack
 }};
 
 // The level label's place and fit box by the digits of the shown number; g is the scene's level.
@@ -298,13 +296,6 @@ SceneMain* SceneMain::createScene()
     return eng::makeObject<SceneMain>();
 }
 
-void SceneMain::returnToMap(EnterLevelFromType t)
-{
-    fromType = t;
-    if (SceneMain* scene = createScene())
-        eng::Stage::instance().replaceScene(scene, 0.6f);
-}
-
 SceneMain::~SceneMain()
 {
     eng::Notifications::instance().removeAllObservers(this);
@@ -320,6 +311,7 @@ bool SceneMain::init()
     if (!SceneBase::init())
         return false;
     instance = this;
+    becomeInstance();
 
     root_ = eng::ui::LayoutLoader::load(layoutFile(GameConfig::ui_theme));
     root_->setName(kRootName); // so that host scripts and tests reach the buttons by path
@@ -841,12 +833,6 @@ void SceneMain::onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event
 int SceneMain::layerNameEntry(ELayers n)
 {
     return n >= 0 && n < kLayerCount ? kLayers[size_t(n)].nameEntry : 0;
-}
-
-void SceneMain::showStartPopup(ELayers n)
-{
-    layerToShow = n;
-    eng::Notifications::instance().post(kShowLayerNotification);
 }
 
 void SceneMain::onShowLayer()

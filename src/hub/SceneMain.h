@@ -4,7 +4,7 @@
 // landing of the star won in the last level, the start-popup chain and the popups any feature
 // asks for by number.
 
-#include "src/core/SceneBase.h"
+#include "src/core/MapScene.h"
 
 #include "engine/input/TouchDispatch.h"
 #include "engine/scene/ShaderProgram.h"
@@ -38,18 +38,6 @@ class NodeVillaStar;
 class TutorialGuideLayer;
 class VillaLayer;
 
-/// How the main map scene was entered.
-enum class EnterLevelFromType
-{
-    Launch = 0,
-    LevelWon = 1,
-    LevelLeft = 2,
-    MiniGame = 3,
-};
-
-/// The popup numbers 0..26 any feature asks the main scene for.
-using ELayers = int;
-
 /// When a check of the start-popup chain may show its popup.
 enum class StartGate
 {
@@ -67,18 +55,15 @@ struct StartCheck
     std::function<void()> open;
 };
 
-class SceneMain : public SceneBase
+class SceneMain : public MapScene
 {
 public:
     /// The name of the map's layout root.
     static constexpr const char* kRootName = "MapRoot";
-    static constexpr const char* kShowLayerNotification = "show_layer";
-    static constexpr const char* kCheckShowLayerNotification = "check_show_layer";
     static constexpr const char* kItemBoughtNotification = "msg_item_bought";
     /// The most popups the chain shows in one visit.
     static constexpr int kMaxPopupsPerVisit = 3;
     static constexpr int kLayerCount = 27;
-    static constexpr int kPlayLevelLayer = 5;
     /// Releasing this key opens the backpack. It is the key code as the platform hands it over;
     /// platform mapping: the Java side passes Android's KeyEvent codes on unchanged, and Android's
     /// 124 is KEYCODE_INSERT (the desktop host sends it with `press 124`).
@@ -88,26 +73,17 @@ public:
 
     /// The scene while it exists; null once it is gone.
     static SceneMain* instance;
-    /// How the current main scene was entered; Launch at start-up.
-    static EnterLevelFromType fromType;
-    /// The popup number the next "show_layer" opens; -1 for none.
-    static ELayers layerToShow;
     /// Runs of the chain that showed something in this visit.
     static int showLayerTimes;
 
     static SceneMain* createScene();
-    /// fromType := t, then a new main scene replaces the running one in a 0.6 s fade.
-    static void returnToMap(EnterLevelFromType t);
     /// Adds the monkey-run lobby under its name (string-table entry 3419) unless it is open.
     void openMonkeyRunLobby();
     bool init() override;
     ~SceneMain() override;
     const char* typeName() const override { return "SceneMain"; }
 
-    /// Stores the popup number and posts "show_layer".
-    static void showStartPopup(ELayers n);
-    /// Opens the level-start popup unless it is open.
-    void showPlayHelpLayer();
+    void showPlayHelpLayer() override;
     /// The start-popup chain: shows the first due popup, at most three per visit.
     void checkStartPopups();
     void onShowLayer();
@@ -115,8 +91,8 @@ public:
     /// The string-table entry a popup number is added under; 0 for a number without a popup.
     static int layerNameEntry(ELayers n);
 
-    void setTouchBlocked(bool blocked);
-    bool isTouchBlocked() const;
+    void setTouchBlocked(bool blocked) override;
+    bool isTouchBlocked() const override;
     void layoutBottomIcons();
     void updateLevelLabel();
     void onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event);
@@ -137,16 +113,14 @@ public:
     FarmMapLayer* farmMap() const { return farmMap_; }
     /// The villa, the background in place of the farm map while VillaLayer::isShow.
     VillaLayer* villa() const { return villa_; }
-    NodeVillaStar* villaStar() const { return villaStar_; }
-    NodeVillaCollect* villaCollect() const { return villaCollect_; }
-    /// The one grey effect the scene's sprites share (locked farm products), made on first use.
-    EffectGrey* greyEffect();
+    NodeVillaStar* villaStar() const override { return villaStar_; }
+    NodeVillaCollect* villaCollect() const override { return villaCollect_; }
+    EffectGrey* greyEffect() override;
     TutorialGuideLayer* guideLayer() const { return guide_; }
     ItemMergeMapIcon* mergeIcon() const { return mergeIcon_; }
     /// The event icons in creation order.
     const std::vector<eng::Node*>& eventIcons() const { return eventIcons_; }
-    /// Lays the visible event icons out in columns of three.
-    void placeIconInGrid();
+    void placeIconInGrid() override;
     NodeFlowerPassIcon* flowerPassIcon() const { return flowerPassIcon_; }
     NodeMonthlyQuestIcon* monthlyQuestIcon() const { return monthlyQuestIcon_; }
     NodeAdventurePassIcon* adventurePassIcon() const { return adventurePassIcon_; }

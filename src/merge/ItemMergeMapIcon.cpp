@@ -1,6 +1,6 @@
 #include "src/merge/ItemMergeMapIcon.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
@@ -93,7 +93,7 @@ void ItemMergeMapIcon::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent eve
 
 void ItemMergeMapIcon::openEntry()
 {
-    eng::Node* scene = SceneMain::instance;
+    eng::Node* scene = MapScene::instance;
     if (scene == nullptr)
         scene = eng::Stage::instance().runningScene();
     if (scene == nullptr || scene->childByName(LayerMergeEntry::kName) != nullptr)

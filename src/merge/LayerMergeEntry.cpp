@@ -1,7 +1,7 @@
 #include "src/merge/LayerMergeEntry.h"
 
 #include "src/cardgame/LevelData.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
@@ -304,8 +304,8 @@ void LayerMergeEntry::registerBuildGuideTap()
                                          auto* entry = dynamic_cast<LayerMergeEntry*>(layer);
                                          if (entry == nullptr && layer != nullptr)
                                              entry = layer->childAs<LayerMergeEntry>(kName);
-                                         if (entry == nullptr && SceneMain::instance != nullptr)
-                                             entry = SceneMain::instance->childAs<LayerMergeEntry>(kName);
+                                         if (entry == nullptr && MapScene::instance != nullptr)
+                                             entry = MapScene::instance->childAs<LayerMergeEntry>(kName);
                                          if (entry == nullptr)
                                              return;
                                          if (MergeConfig::season() == 1)
@@ -361,6 +361,6 @@ void LayerMergeEntry::close()
                                                 {
                                                     self->removeFromParent();
                                                     eng::Notifications::instance().post(
-                                                        SceneMain::kCheckShowLayerNotification);
+                                                        MapScene::kCheckShowLayerNotification);
                                                 })));
 }

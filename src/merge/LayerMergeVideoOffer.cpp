@@ -6,7 +6,7 @@
 #include "src/core/RewardedVideo.h"
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmPopup.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeChestOffer.h"
 #include "src/merge/LayerMergeEntry.h"
@@ -82,9 +82,9 @@ void LayerMergeVideoOffer::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent
 
 LayerMergeVideoOffer* LayerMergeVideoOffer::find()
 {
-    if (LayerMergeBoard::instance == nullptr || SceneMain::instance == nullptr)
+    if (LayerMergeBoard::instance == nullptr || MapScene::instance == nullptr)
         return nullptr;
-    auto* entry = SceneMain::instance->childAs<LayerMergeEntry>(LayerMergeEntry::kName);
+    auto* entry = MapScene::instance->childAs<LayerMergeEntry>(LayerMergeEntry::kName);
     return entry != nullptr ? entry->childAs<LayerMergeVideoOffer>(getTableString(kNameEntry)) : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "src/minigames/LayerBingoRestart.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
@@ -54,7 +54,7 @@ void LayerBingoRestart::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent ev
                                if (auto* event =
                                        host ? dynamic_cast<LayerPandaBingoEvent*>(host->childByName(name)) : nullptr)
                                    event->onPopupClosed();
-                               eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification);
+                               eng::Notifications::instance().post(MapScene::kCheckShowLayerNotification);
                            }),
                        eng::removeSelf()));
 }

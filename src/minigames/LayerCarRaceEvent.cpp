@@ -2,7 +2,7 @@
 // the countdown, play into the next level and close (into the start popup once the race closed).
 #include "src/minigames/LayerCarRaceEvent.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
@@ -192,34 +192,36 @@ void LayerCarRaceEvent::animateCars()
         const float seconds = float(getPosition(i) - shown) * 0.3f;
         longest = std::max(longest, seconds);
         const int car = i;
-        cars_[size_t(i)]->runAction(eng::seq(eng::moveTo(seconds, {float(carX(target)), 5.0f}),
-                                             eng::callFunc(
-                                                 [this, car]
-                                                 {
-                                                     const int reached = getPosition(car);
-                                                     setShownPosition(car, reached);
-                                                     if (reached > kFinish - 1)
-                                                         showFinish(car);
-                                                 })));
+        cars_[size_t(i)]->runAction(
+            eng::seq(eng::moveTo(seconds, {float(carX(target)), 5.0f}), eng::callFunc(
+                                                                            [this, car]
+                                                                            {
+                                                                                const int reached = getPosition(car);
+                                                                                setShownPosition(car, reached);
+                                                                                if (reached > kFinish - 1)
+                                                                                    showFinish(car);
+                                                                            })));
     }
     if (longest <= 0)
         return;
     setButtonsEnabled(false);
     playSound("twostoryOnto_eai_lady");
-    runAction(eng::seq(eng::delay(longest), eng::callFunc(
-                                                [this]
-                                                {
-                                                    if (!isRewardDue())
-                                                        setButtonsEnabled(true);
-                                                }),
-                       eng::delay(1.0f), eng::callFunc(
-                                             [this]
-                                             {
-                                                 updateView();
-                                                 if (isRewardDue())
-                                                     setButtonsEnabled(true);
-                                                 grantReward();
-                                             })));
+    runAction(eng::seq(eng::delay(longest),
+                       eng::callFunc(
+                           [this]
+                           {
+                               if (!isRewardDue())
+                                   setButtonsEnabled(true);
+                           }),
+                       eng::delay(1.0f),
+                       eng::callFunc(
+                           [this]
+                           {
+                               updateView();
+                               if (isRewardDue())
+                                   setButtonsEnabled(true);
+                               grantReward();
+                           })));
 }
 
 void LayerCarRaceEvent::setButtonsEnabled(bool enabled)
@@ -260,19 +262,19 @@ void LayerCarRaceEvent::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent ev
                            {
                                if (tag == 0)
                                {
-                                   eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification);
-                                   SceneMain::showStartPopup(SceneMain::kPlayLevelLayer);
+                                   eng::Notifications::instance().post(MapScene::kCheckShowLayerNotification);
+                                   MapScene::showStartPopup(MapScene::kPlayLevelLayer);
                                }
                                else if (open)
                                {
-                                   eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification);
+                                   eng::Notifications::instance().post(MapScene::kCheckShowLayerNotification);
                                }
                                else
                                {
                                    grantReward();
                                    if (eng::Scene* scene = eng::Stage::instance().runningScene())
                                        if (LayerCarRaceStart* start = LayerCarRaceStart::create())
-                                           scene->addChild(start, 0, getTableString(SceneMain::layerNameEntry(19)));
+                                           scene->addChild(start, 0, getTableString(MapScene::layerNameEntry(19)));
                                }
                            }),
                        eng::removeSelf()));

@@ -1,6 +1,6 @@
 #include "src/minigames/LayerCarRaceStart.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
@@ -86,7 +86,7 @@ void LayerCarRaceStart::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent ev
                            []
                            {
                                eng::Scene* scene = eng::Stage::instance().runningScene();
-                               const std::string name = getTableString(SceneMain::layerNameEntry(18));
+                               const std::string name = getTableString(MapScene::layerNameEntry(18));
                                if (scene && !scene->childByName(name))
                                    if (LayerCarRaceEvent* race = LayerCarRaceEvent::create())
                                        scene->addChild(race, 0, name);

@@ -3,7 +3,7 @@
 
 #include "src/minigames/LayerJigsawEvent.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
@@ -660,7 +660,7 @@ void LayerJigsawEvent::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent eve
     }
     case 8:
         showFlatDie();
-        SceneMain::showStartPopup(ELayers(5));
+        MapScene::showStartPopup(ELayers(5));
         return;
     case 9:
         browseNext();

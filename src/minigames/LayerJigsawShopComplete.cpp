@@ -1,4 +1,4 @@
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/minigames/LayerJigsawShopComplete.h"
 
 #include "src/core/GameEffects.h"
@@ -75,12 +75,12 @@ void LayerJigsawShopComplete::onButton(eng::ui::Widget* widget, eng::ui::TouchEv
     playSound("twostoryOnto_thi_tall");
     if (timeline_)
         timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                    []
-                                                    {
-                                                        LayerJigsawEvent::showSolidDie();
-                                                        eng::Notifications::instance().post(
-                                                            SceneMain::kCheckShowLayerNotification);
-                                                    }),
+    runAction(eng::seq(eng::delay(1.0f / 3.0f),
+                       eng::callFunc(
+                           []
+                           {
+                               LayerJigsawEvent::showSolidDie();
+                               eng::Notifications::instance().post(MapScene::kCheckShowLayerNotification);
+                           }),
                        eng::removeSelf()));
 }

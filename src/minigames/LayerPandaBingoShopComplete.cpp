@@ -1,6 +1,6 @@
 #include "src/minigames/LayerPandaBingoShopComplete.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
@@ -130,7 +130,7 @@ void LayerPandaBingoShopComplete::onButton(eng::ui::Widget* widget, eng::ui::Tou
                                    if (auto* board = dynamic_cast<LayerBingoMain*>(host->childByName(boardName)))
                                        board->refreshTickets();
                                }
-                               eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification);
+                               eng::Notifications::instance().post(MapScene::kCheckShowLayerNotification);
                            }),
                        eng::delay(0.1f), eng::removeSelf()));
 }

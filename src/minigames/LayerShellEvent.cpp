@@ -3,7 +3,7 @@
 // and the collect, lose-all and reward dialogs.
 #include "src/minigames/LayerShellEvent.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
@@ -548,7 +548,7 @@ void LayerShellEvent::onCloseTouch(eng::ui::Widget* widget, eng::ui::TouchEvent 
         timeline_->play(520, 535, false);
     runAction(
         eng::seq(eng::delay(1.0f / 3.0f),
-                 eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
+                 eng::callFunc([] { eng::Notifications::instance().post(MapScene::kCheckShowLayerNotification); }),
                  eng::removeSelf()));
 }
 

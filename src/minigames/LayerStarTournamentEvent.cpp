@@ -2,7 +2,7 @@
 // scrolled out of view, the hint for a player outside places 1..29, the countdown, and play.
 #include "src/minigames/LayerStarTournamentEvent.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
@@ -136,5 +136,5 @@ void LayerStarTournamentEvent::onButton(eng::ui::Widget* widget, eng::ui::TouchE
     closing_ = true;
     closeEventPopup(this, timeline_.get());
     if (widget->tag() == 1)
-        SceneMain::showStartPopup(SceneMain::kPlayLevelLayer);
+        MapScene::showStartPopup(MapScene::kPlayLevelLayer);
 }

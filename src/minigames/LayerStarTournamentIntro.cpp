@@ -1,6 +1,6 @@
 #include "src/minigames/LayerStarTournamentIntro.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
@@ -64,5 +64,5 @@ void LayerStarTournamentIntro::onButton(eng::ui::Widget* widget, eng::ui::TouchE
     closing_ = true;
     closeEventPopup(this, timeline_.get());
     if (widget->tag() == 1)
-        SceneMain::showStartPopup(4);
+        MapScene::showStartPopup(4);
 }

@@ -2,7 +2,7 @@
 // and the best label's raise, the tickets taken as the spin ends, and the buy button.
 #include "src/minigames/LayerWishWheelEvent.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/JavaCalls.h"
@@ -57,8 +57,7 @@ bool LayerWishWheelEvent::init()
     wheel_->setRotation(restAngle(getBest()));
     for (int i = 0; i < kSegments; ++i)
         if (eng::Node* lamp = child<eng::Node>(wheel_, "lamp_" + std::to_string(i)))
-            playNodeTimeline(lamp, "wish_wheel/wish_wheel_lamp.csb", i % 2 == 0 ? 0 : 60, i % 2 == 0 ? 120 : 180,
-                             true);
+            playNodeTimeline(lamp, "wish_wheel/wish_wheel_lamp.csb", i % 2 == 0 ? 0 : 60, i % 2 == 0 ? 120 : 180, true);
     highlight_ = child<eng::Node>(panel_, "highlight");
     highlight_->setVisible(false);
     marker_ = child<eng::Node>(panel_, "marker");
@@ -140,7 +139,7 @@ void LayerWishWheelEvent::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent 
         if (ticket() < kSpinCost)
         {
             playSound("twostoryOnto_htt_zoo");
-            SceneMain::showStartPopup(SceneMain::kPlayLevelLayer);
+            MapScene::showStartPopup(MapScene::kPlayLevelLayer);
         }
         else
         {
@@ -181,9 +180,10 @@ void LayerWishWheelEvent::spin()
             {
                 if (percent > getBest())
                 {
-                    if (eng::Particles* p =
-                            addParticle(this, "unique/midd_activate.plist", {0.5f, 0.5f}, toNode(wheel_->toWorld({})), 1))
-                        p->runAction(eng::seq(eng::jumpTo(1.0f, toNode(best_->toWorld({})), 100, 1), eng::removeSelf()));
+                    if (eng::Particles* p = addParticle(this, "unique/midd_activate.plist", {0.5f, 0.5f},
+                                                        toNode(wheel_->toWorld({})), 1))
+                        p->runAction(
+                            eng::seq(eng::jumpTo(1.0f, toNode(best_->toWorld({})), 100, 1), eng::removeSelf()));
                     playSound("twostoryOnto_com_persistence");
                 }
                 else
@@ -210,11 +210,12 @@ void LayerWishWheelEvent::spin()
                 setBest(percent);
                 prizePanel_->runAction(eng::seq(eng::scaleTo(0.2f, 1.1f), eng::scaleTo(0.2f, 0.0f),
                                                 eng::callFunc([this] { updateView(); }), eng::scaleTo(0.2f, 1.1f),
-                                                eng::scaleTo(0.2f, 1.0f), eng::callFunc(
-                                                                              [this]
-                                                                              {
-                                                                                  setButtonsEnabled(true);
-                                                                                  highlight_->setVisible(false);
-                                                                              })));
+                                                eng::scaleTo(0.2f, 1.0f),
+                                                eng::callFunc(
+                                                    [this]
+                                                    {
+                                                        setButtonsEnabled(true);
+                                                        highlight_->setVisible(false);
+                                                    })));
             })));
 }

@@ -1,6 +1,6 @@
 #include "src/minigames/MiniGamePopup.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
@@ -45,7 +45,7 @@ void closeEventPopup(eng::Node* owner, eng::ui::Timeline* timeline, int from, in
         timeline->play(from, to, false);
     owner->runAction(
         eng::seq(eng::delay(removeAfter),
-                 eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
+                 eng::callFunc([] { eng::Notifications::instance().post(MapScene::kCheckShowLayerNotification); }),
                  eng::removeSelf()));
 }
 

@@ -1,6 +1,6 @@
 #include "src/minigames/NodeBingoIcon.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
@@ -75,7 +75,7 @@ void NodeBingoIcon::refresh()
 void NodeBingoIcon::openEvent()
 {
     playSound("twostoryOnto_htt_zoo");
-    eng::Node* host = SceneMain::instance;
+    eng::Node* host = MapScene::instance;
     const std::string name = getTableString(LayerPandaBingoEvent::kNameEntry);
     if (!host || host->childByName(name))
         return;

@@ -4,7 +4,7 @@
 
 #include "src/passes/LayerAdventurePass.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
@@ -763,7 +763,7 @@ void LayerAdventurePass::close()
     timeline_->play(80, 100, false);
     runAction(
         eng::seq(eng::delay(1.0f / 3.0f),
-                 eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
+                 eng::callFunc([] { eng::Notifications::instance().post(MapScene::kCheckShowLayerNotification); }),
                  eng::removeSelf()));
 }
 

@@ -1,6 +1,6 @@
 #include "src/passes/LayerFlowerPassCycleEnd.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameConfig.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
@@ -75,5 +75,5 @@ void LayerFlowerPassCycleEnd::onButtonTouched(eng::ui::Widget* widget, eng::ui::
     closing_ = true;
     closePopupLayout(this, timeline_.get(), true);
     LayerFlowerPass::setCycleEnded(true);
-    SceneMain::showStartPopup(kPassLayer);
+    MapScene::showStartPopup(kPassLayer);
 }

@@ -1,6 +1,6 @@
 #include "src/passes/LayerPassScreen.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
@@ -106,7 +106,7 @@ void LayerPassScreen::playClose()
     timeline_->play(80, 100, false);
     runAction(
         eng::seq(eng::delay(1.0f / 3.0f),
-                 eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
+                 eng::callFunc([] { eng::Notifications::instance().post(MapScene::kCheckShowLayerNotification); }),
                  eng::removeSelf()));
     playSound("twostoryOnto_thi_tall");
 }

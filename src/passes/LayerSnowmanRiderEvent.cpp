@@ -2,7 +2,7 @@
 
 #include "src/passes/LayerSnowmanRiderEvent.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItem.h"
 #include "src/core/GameItemStore.h"
@@ -118,27 +118,25 @@ constexpr int P = E::kCoinPileKind; // a coin pile of 900
 constexpr int B = E::kCoinKind;     // a coin bag of 10,000
 constexpr int M = E::kMarkerKind;
 
-constexpr Cell3 kRide1Top[] = {{9, 5, 6},   {17, P, 900},  {18, B, 10000}, {19, P, 900}, {24, 1, 3},
-                               {28, P, 900}, {29, B, 10000}, {30, P, 900},  {37, 3, 10}, {42, P, 900},
-                               {43, P, 900}, {48, 2, 20},  {55, M, 0}};
-constexpr Cell3 kRide1Middle[] = {{9, 0, 3},   {13, P, 900}, {14, P, 900}, {16, P, 900}, {20, P, 900},
+constexpr Cell3 kRide1Top[] = {{9, 5, 6},    {17, P, 900},   {18, B, 10000}, {19, P, 900}, {24, 1, 3},
+                               {28, P, 900}, {29, B, 10000}, {30, P, 900},   {37, 3, 10},  {42, P, 900},
+                               {43, P, 900}, {48, 2, 20},    {55, M, 0}};
+constexpr Cell3 kRide1Middle[] = {{9, 0, 3},    {13, P, 900}, {14, P, 900}, {16, P, 900}, {20, P, 900},
                                   {21, P, 900}, {22, P, 900}, {24, 2, 20},  {26, P, 900}, {27, P, 900},
                                   {31, P, 900}, {32, P, 900}, {37, 1, 3},   {39, P, 900}, {40, P, 900},
                                   {45, P, 900}, {46, P, 900}, {48, 1, 3},   {55, M, 0}};
-constexpr Cell3 kRide1Bottom[] = {{9, 6, 6},   {15, P, 900}, {24, 4, 6},  {33, P, 900}, {34, B, 10000},
+constexpr Cell3 kRide1Bottom[] = {{9, 6, 6},    {15, P, 900}, {24, 4, 6}, {33, P, 900}, {34, B, 10000},
                                   {35, P, 900}, {37, 0, 3},   {48, 4, 6}, {55, M, 0}};
-constexpr Cell3 kRide2Top[] = {{4, P, 900},  {5, P, 900},  {11, 4, 3},  {15, P, 900}, {16, P, 900},
-                               {20, P, 900}, {21, P, 900}, {23, 1, 3},  {25, B, 10000}, {34, 2, 20},
-                               {38, P, 900}, {39, P, 900}, {40, P, 900}, {41, P, 900}, {45, 3, 10},
-                               {55, M, 0}};
-constexpr Cell3 kRide2Middle[] = {{2, P, 900},  {3, P, 900},  {7, P, 900},  {8, B, 10000}, {9, P, 900},
+constexpr Cell3 kRide2Top[] = {{4, P, 900},  {5, P, 900},  {11, 4, 3},     {15, P, 900}, {16, P, 900}, {20, P, 900},
+                               {21, P, 900}, {23, 1, 3},   {25, B, 10000}, {34, 2, 20},  {38, P, 900}, {39, P, 900},
+                               {40, P, 900}, {41, P, 900}, {45, 3, 10},    {55, M, 0}};
+constexpr Cell3 kRide2Middle[] = {{2, P, 900},  {3, P, 900},  {7, P, 900},  {8, B, 10000},  {9, P, 900},
                                   {11, 1, 6},   {13, P, 900}, {14, P, 900}, {18, B, 10000}, {23, 0, 3},
-                                  {27, P, 900}, {28, P, 900}, {29, P, 900}, {31, P, 900},  {32, P, 900},
-                                  {34, 1, 3},   {36, P, 900}, {43, P, 900}, {45, 4, 10},   {55, M, 0}};
-constexpr Cell3 kRide2Bottom[] = {{4, P, 900},  {5, P, 900},  {11, 2, 20}, {15, P, 900}, {16, P, 900},
-                                  {20, P, 900}, {21, P, 900}, {23, 5, 6},  {25, B, 10000}, {34, 4, 6},
-                                  {38, P, 900}, {39, P, 900}, {40, P, 900}, {41, P, 900}, {45, 0, 3},
-                                  {55, M, 0}};
+                                  {27, P, 900}, {28, P, 900}, {29, P, 900}, {31, P, 900},   {32, P, 900},
+                                  {34, 1, 3},   {36, P, 900}, {43, P, 900}, {45, 4, 10},    {55, M, 0}};
+constexpr Cell3 kRide2Bottom[] = {{4, P, 900},  {5, P, 900},  {11, 2, 20},    {15, P, 900}, {16, P, 900}, {20, P, 900},
+                                  {21, P, 900}, {23, 5, 6},   {25, B, 10000}, {34, 4, 6},   {38, P, 900}, {39, P, 900},
+                                  {40, P, 900}, {41, P, 900}, {45, 0, 3},     {55, M, 0}};
 
 constexpr Cell3 kTemplate[] = {{11, 0, 0}, {23, 0, 0}, {35, 0, 0}, {48, 0, 0}, {55, M, 0}};
 
@@ -687,30 +685,39 @@ void LayerSnowmanRiderEvent::finish()
         node->runTimeline()->play(0, 120, false);
         node->runAction(eng::seq(eng::delay(2.0f), eng::removeSelf()));
     };
-    snowman_->runAction(eng::seq(
-        eng::moveBy(runOn, {360, 0}),
-        eng::callFunc(
-            [this, cheer]
-            {
-                if (runningSound_ >= 0)
-                    eng::Audio::instance().pause(runningSound_);
-                playSound("twostoryOnto_fre_unboxing");
-                snowman_->setAnimation(0, "end", true);
-                roadTimeline_->pause();
-                playCsbEffect(slots_[0]->parent(), getTableString(kFinishEffect), {0, 0}, 145, 0);
-                cheer({-80, 80});
-            }),
-        eng::delay(0.5f), eng::callFunc([cheer] { cheer({250, 80}); }), eng::delay(0.5f),
-        eng::callFunc([cheer] { cheer({50, 150}); }), eng::delay(1.7167f),
-        eng::callFunc(
-            [this]
-            {
-                tutorialOn_ = false;
-                finishing_ = false;
-                riding_ = false;
-                updateView();
-                addToParent(LayerSnowmanRiderShop::create(), kShopName);
-            })));
+    snowman_->runAction(
+        eng::seq(eng::moveBy(runOn, {360, 0}),
+                 eng::callFunc(
+                     [this, cheer]
+                     {
+                         if (runningSound_ >= 0)
+                             eng::Audio::instance().pause(runningSound_);
+                         playSound("twostoryOnto_fre_unboxing");
+                         snowman_->setAnimation(0, "end", true);
+                         roadTimeline_->pause();
+                         playCsbEffect(slots_[0]->parent(), getTableString(kFinishEffect), {0, 0}, 145, 0);
+                         cheer({-80, 80});
+                     }),
+                 eng::delay(0.5f),
+                 eng::callFunc(
+                     [cheer] {
+                         cheer({250, 80});
+                     }),
+                 eng::delay(0.5f),
+                 eng::callFunc(
+                     [cheer] {
+                         cheer({50, 150});
+                     }),
+                 eng::delay(1.7167f),
+                 eng::callFunc(
+                     [this]
+                     {
+                         tutorialOn_ = false;
+                         finishing_ = false;
+                         riding_ = false;
+                         updateView();
+                         addToParent(LayerSnowmanRiderShop::create(), kShopName);
+                     })));
 }
 
 void LayerSnowmanRiderEvent::addToParent(eng::Node* popup, int nameEntry)
@@ -775,11 +782,11 @@ void LayerSnowmanRiderEvent::swipe(float dy)
     snowman_->setAnimation(0, "jump", false);
     snowman_->addAnimation(0, "run", true);
     snowman_->runAction(eng::seq(eng::moveBy(kLaneSeconds, {0, kLaneStep * float(move)}), eng::callFunc(
-                                                                                             [this]
-                                                                                             {
-                                                                                                 if (!finishing_)
-                                                                                                     busy_ = false;
-                                                                                             })));
+                                                                                              [this]
+                                                                                              {
+                                                                                                  if (!finishing_)
+                                                                                                      busy_ = false;
+                                                                                              })));
 }
 
 void LayerSnowmanRiderEvent::onButtonTouched(eng::ui::Widget* sender, eng::ui::TouchEvent event)
@@ -797,7 +804,7 @@ void LayerSnowmanRiderEvent::onButtonTouched(eng::ui::Widget* sender, eng::ui::T
         break;
     case 3:
         playSound("twostoryOnto_htt_zoo");
-        SceneMain::showStartPopup(5);
+        MapScene::showStartPopup(5);
         break;
     case 4:
         startRide();
@@ -821,9 +828,10 @@ void LayerSnowmanRiderEvent::closeLayer(bool disableClose)
         eng::Audio::instance().pause(runningSound_);
     timeline_->play(70, 100, false);
     buttons_[4]->runAction(eng::seq(eng::delay(0.02f), eng::scaleTo(0.15f, 1.1f), eng::scaleTo(0.25f, 0.1f)));
-    runAction(eng::seq(eng::delay(0.5f),
-                       eng::callFunc([] { eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification); }),
-                       eng::removeSelf()));
+    runAction(
+        eng::seq(eng::delay(0.5f),
+                 eng::callFunc([] { eng::Notifications::instance().post(MapScene::kCheckShowLayerNotification); }),
+                 eng::removeSelf()));
 }
 
 void LayerSnowmanRiderEvent::prepareNextRide()

@@ -1,6 +1,6 @@
 #include "src/passes/NodeAdventurePassIcon.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
@@ -258,7 +258,7 @@ void NodeAdventurePassIcon::rowDone()
 
 bool NodeAdventurePassIcon::openLayer()
 {
-    SceneMain* scene = SceneMain::instance;
+    MapScene* scene = MapScene::instance;
     if (!scene || !bShowLayerAdventurePass || NodeLevelQuest::willReward)
         return false;
     const std::string name = getTableString(Pass::kNodeNameEntry);
@@ -279,7 +279,7 @@ bool NodeAdventurePassIcon::openLayer()
 
 void NodeAdventurePassIcon::openEvent()
 {
-    SceneMain* scene = SceneMain::instance;
+    MapScene* scene = MapScene::instance;
     const std::string name = getTableString(Pass::kNodeNameEntry);
     if (!scene || scene->childByName(name))
         return;

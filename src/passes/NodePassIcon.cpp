@@ -1,6 +1,6 @@
 #include "src/passes/NodePassIcon.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
@@ -76,5 +76,5 @@ void NodePassIcon::onButtonTouched(eng::ui::Widget* widget, eng::ui::TouchEvent 
     if (widget == nullptr || event != eng::ui::TouchEvent::Ended)
         return;
     playSound("twostoryOnto_htt_zoo");
-    SceneMain::showStartPopup(popup_);
+    MapScene::showStartPopup(popup_);
 }

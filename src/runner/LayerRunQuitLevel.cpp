@@ -1,6 +1,6 @@
 #include "src/runner/LayerRunQuitLevel.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/PopupLayout.h"
 #include "src/minigames/MiniGamePopup.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
@@ -33,7 +33,7 @@ void LayerRunQuitLevel::returnToMap()
     const auto leave = []
     {
         LayerMonkeyRunEvent::isRestart = true;
-        SceneMain::returnToMap(EnterLevelFromType::MiniGame);
+        MapScene::returnToMap(EnterLevelFromType::MiniGame);
     };
     eng::Stage& stage = eng::Stage::instance();
     if (!dynamic_cast<ScenePause*>(stage.runningScene()))

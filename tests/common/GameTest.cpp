@@ -5,6 +5,7 @@
 #include "platform/NativeHandlers.h"
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
+#include "src/hub/RegisterFeatures.h"
 #include "src/hub/SceneMain.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
@@ -65,6 +66,7 @@ void GameTest::SetUp()
     LangText::reset();
     LangText::readLanguageTable();
 
+    registerFeatures();
     // The start-up statics, as a fresh process has them.
     setTallScreen(false);
     UiTheme::screenSize = 1080;
