@@ -433,6 +433,9 @@ void LayerCardTable::landTableCard(CardRef ref)
     if (streakNearGoal_ && !emptied && hud_ != nullptr && hud_->deckButton() != nullptr &&
         model_.findRemovableCard() == kNoCard)
         hud_->deckButton()->playJump();
+    const CardData& played = model_.card(ref).data;
+    if (NodeLevelQuest::addProgress(played.t, played.num))
+        showQuestEffect(card);
 }
 
 void LayerCardTable::drawFromStock(bool initial)

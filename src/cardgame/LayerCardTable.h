@@ -66,6 +66,8 @@ public:
     // --- Rewards during play and the video booster ------------------------------------------
     /// The coin popup at a card (string-table entry 3239, removed after 1.5 s) and the payment.
     void showCoinGain(CardNode* card, int coins);
+    /// The level quest's effect on a played card it counted (string-table entry 3242, 1.5 s).
+    void showQuestEffect(CardNode* card);
     /// Flies the coins and event tickets a played table card carries; each leaves the card once.
     void collectCardRewards(CardNode* card);
     /// Flies count reward cards from the world position `from` into the stock, behind its top

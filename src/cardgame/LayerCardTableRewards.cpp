@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 #include "src/cardgame/CardNode.h"
@@ -19,6 +20,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/StringTable.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -28,6 +30,8 @@ namespace
 constexpr int kCoinPopup = 3239;
 constexpr int kCoinPopupText = 170;
 constexpr int kCardCoins = 100;
+constexpr int kQuestEffect = 3242;
+constexpr int kQuestEffectSuit = 710;
 
 /// The ticket slots of a card, in the order a played card gives them out.
 struct TicketSlot
@@ -69,6 +73,24 @@ void LayerCardTable::showCoinGain(CardNode* card, int coins)
         popup->runAction(eng::seq(eng::delay(1.5f), eng::removeSelf()));
     }
     NodeCoins::addCoins(coins);
+}
+
+void LayerCardTable::showQuestEffect(CardNode* card)
+{
+    using eng::ui::child;
+    if (card == nullptr)
+        return;
+    const CardData& d = model_.card(card->ref()).data;
+    eng::ui::LayoutRoot* effect = eng::ui::LayoutLoader::load(getTableString(kQuestEffect));
+    addChild(effect, 101);
+    effect->setPosition(card->position() + eng::Vec2{90.0f, -20.0f});
+    effect->setScale(0.8f);
+    if (eng::ui::Text* label = child<eng::ui::Text>(child<eng::Node>(effect, getTableString(kCoinPopupText)), "Text"))
+        label->setText(std::to_string(std::min(d.num + 1, 10)));
+    if (eng::ui::Image* suit = child<eng::ui::Image>(effect, getTableString(kQuestEffectSuit)))
+        suit->loadTexture("chopstick/match" + std::to_string(std::clamp(d.t, 0, 3)) + ".png");
+    effect->runTimeline()->play(0, 90, false);
+    effect->runAction(eng::seq(eng::delay(1.5f), eng::removeSelf()));
 }
 
 void LayerCardTable::collectCardRewards(CardNode* card)

@@ -8,6 +8,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Widget.h"
 #include "src/cardgame/CardNode.h"
 #include "src/cardgame/LayerGameScreen.h"
@@ -17,8 +18,11 @@
 #include "src/cardgame/SceneGameDirect.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/GameConfig.h"
+#include "src/core/NodeLevelQuest.h"
 #include "src/core/StringTable.h"
 #include "tests/common/GameTest.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -256,4 +260,54 @@ TEST_F(LayerCardTableTest, TheTapHintPointsAfterFiveIdleSecondsOnEarlyLevelsOnly
         EXPECT_EQ(table_->childByName(getTableString(3248)), finger);
         EXPECT_TRUE(finger->isVisible());
     }
+}
+
+TEST_F(LayerCardTableTest, APlayedCardOfTheQuestSuitCountsAndShowsTheQuestEffect)
+{
+    startLevel(25);
+    NodeLevelQuest::tempCount = 0;
+    CardTableModel& model = table_->model();
+    const auto effects = [this]
+    {
+        int n = 0;
+        for (const auto& child : table_->children())
+            if (auto* root = dynamic_cast<eng::ui::LayoutRoot*>(child.get()))
+                n += root->fileName() == getTableString(3242) ? 1 : 0;
+        return n;
+    };
+    // Draws until a normal card can be played.
+    const auto playableNormal = [this, &model]
+    {
+        CardRef card = model.findRemovableCard();
+        while ((card == kNoCard || model.card(card).data.t > 3) && !model.stockCards().empty())
+        {
+            tapCard(model.stockCards().front());
+            stepSeconds(0.5);
+            card = model.findRemovableCard();
+        }
+        return card;
+    };
+    const CardRef card = playableNormal();
+    ASSERT_NE(card, kNoCard);
+    const CardData played = model.card(card).data;
+    eng::KeyValueStore::shared().setInt("quest_type", played.t);
+    ASSERT_TRUE(NodeLevelQuest::isActive());
+    tapCard(card);
+    stepSeconds(0.1);
+    EXPECT_EQ(NodeLevelQuest::tempCount, 0); // counted when the card lands
+    stepSeconds(0.4);
+    EXPECT_EQ(NodeLevelQuest::tempCount, std::clamp(played.num, 0, 9) + 1);
+    EXPECT_EQ(effects(), 1);
+    stepSeconds(1.5);
+    EXPECT_EQ(effects(), 0);
+
+    // A card of another suit counts nothing.
+    const int counted = NodeLevelQuest::tempCount;
+    const CardRef other = playableNormal();
+    ASSERT_NE(other, kNoCard);
+    eng::KeyValueStore::shared().setInt("quest_type", (model.card(other).data.t + 1) % 4);
+    tapCard(other);
+    stepSeconds(0.5);
+    EXPECT_EQ(NodeLevelQuest::tempCount, counted);
+    EXPECT_EQ(effects(), 0);
 }
