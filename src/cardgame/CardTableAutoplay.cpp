@@ -1,6 +1,7 @@
 #include "src/cardgame/CardTableAutoplay.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/NodePath.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
@@ -11,7 +12,6 @@
 #include "src/cardgame/LayerGameScreen.h"
 #include "src/cardgame/LayerLevelLose.h"
 #include "src/cardgame/LayerLevelWin.h"
-#include "src/events/LayerPiggyBankSave.h"
 #include "src/cardgame/LayerPlayLevel.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
@@ -20,6 +20,7 @@
 #include "src/core/LayerGiftReward.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
+#include "src/events/LayerPiggyBankSave.h"
 #include "src/events/SceneJackpot.h"
 
 #include <algorithm>
@@ -60,35 +61,45 @@ eng::Node* guidedTarget()
     return nullptr;
 }
 
-/// The close button of the topmost popup on the map other than the level-start popup; null when
-/// there is none.
-eng::ui::Button* closeButtonOfTopPopup(eng::Node* map, const std::string& playName)
+/// Popups whose close is not the layout's usual close button: the popup's type and the path of
+/// its close below it.
+struct OwnClose
+{
+    std::string_view type;
+    std::string_view path;
+};
+constexpr OwnClose kOwnCloses[] = {
+    // The Jolly Santa board closes with its tag-0 button; the one its layout names like the usual
+    // close opens a shop pack.
+    {"LayerJollySantaEvent", "JollySantaRoot/Root/#0"},
+};
+
+/// The button that a player taps to get rid of the topmost popup on the map other than the
+/// level-start popup: a reward popup's collect button (the level quest's gift), a popup's own
+/// close (above), else the usual close; null when there is none.
+eng::ui::Button* dismissButtonOfTopPopup(eng::Node* map, const std::string& playName)
 {
     const std::string closeName = getTableString(50);
     const auto& children = map->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
     {
         eng::Node* child = it->get();
-        if (child->name() == playName || !child->isVisible() ||
-            std::string_view(child->typeName()).rfind("Layer", 0) != 0)
+        const std::string_view type = child->typeName();
+        if (child->name() == playName || !child->isVisible() || type.rfind("Layer", 0) != 0)
             continue;
-        auto* close = dynamic_cast<eng::ui::Button*>(child->seekByName(closeName));
+        eng::Node* button = nullptr;
+        if (auto* gift = dynamic_cast<LayerGiftReward*>(child))
+            button = gift->isCollected() ? nullptr : gift->collectButton();
+        else if (const auto own = std::find_if(std::begin(kOwnCloses), std::end(kOwnCloses),
+                                               [type](const OwnClose& c) { return c.type == type; });
+                 own != std::end(kOwnCloses))
+            button = eng::findByPath(child, own->path);
+        else
+            button = child->seekByName(closeName);
+        auto* close = dynamic_cast<eng::ui::Button*>(button);
         if (close != nullptr && close->isVisibleInTree() && close->isEnabled())
             return close;
     }
-    return nullptr;
-}
-
-/// The collect button of a reward popup on the map that waits for its tap (the level quest's
-/// gift), the topmost first; null when there is none.
-eng::ui::Button* collectButtonOfReward(eng::Node* map)
-{
-    const auto& children = map->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto* gift = dynamic_cast<LayerGiftReward*>(it->get()); gift != nullptr && !gift->isCollected())
-            if (eng::ui::Button* collect = gift->collectButton();
-                collect != nullptr && collect->isVisibleInTree() && collect->isEnabled())
-                return collect;
     return nullptr;
 }
 
@@ -270,7 +281,8 @@ CardTableAutoplay::Played CardTableAutoplay::playRunningLevel(const StepFrame& s
             if (auto* save = owner->childAs<LayerPiggyBankSave>(getTableString(LayerPiggyBankSave::kNameEntry)))
             {
                 if (save->tapHint()->isVisible())
-                    save->onTap(nullptr, eng::ui::TouchEvent::Ended);
+                    if (auto* dim = dynamic_cast<eng::ui::Widget*>(save->seekByName(getTableString(6))))
+                        tapNode(step, dim);
                 stepFrames(step, kFramesPerMove);
                 frames += kFramesPerMove;
                 continue;
@@ -451,9 +463,7 @@ bool CardTableAutoplay::continueAsPlayer(const StepFrame& step, double maxSecond
             }
             // Another popup on top (a reward, an offer, the rate popup): the player collects or
             // closes it.
-            eng::ui::Button* close = collectButtonOfReward(map);
-            if (close == nullptr)
-                close = closeButtonOfTopPopup(map, playName);
+            eng::ui::Button* close = dismissButtonOfTopPopup(map, playName);
             if (close != nullptr)
             {
                 if (shouldTap(close, frames))

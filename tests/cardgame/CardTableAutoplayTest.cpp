@@ -5,12 +5,23 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
+#include "src/core/EventScheduler.h"
 #include "src/core/GameConfig.h"
+#include "src/core/GameItemStore.h"
+#include "src/core/GameUtils.h"
+#include "src/core/LayerGiftReward.h"
 #include "src/core/LevelStarData.h"
+#include "src/core/LivesManager.h"
+#include "src/core/LevelQuestData.h"
+#include "src/core/NodeLevelQuest.h"
+#include "src/core/StringTable.h"
+#include "src/events/LayerJollySantaEvent.h"
+#include "tests/cardgame/LevelLoopTestSupport.h"
 #include "tests/cardgame/LevelTestSupport.h"
 #include "tests/common/GameTest.h"
 
@@ -156,6 +167,61 @@ TEST_F(CardTableAutoplayChoice, LeavesBusyCardsAndEndsWithoutStock)
     // The card an effect works on is left alone; with both busy nothing is left to do.
     EXPECT_EQ(idOf(CardTableAutoplay::chooseMove(model, [six](CardRef ref) { return ref == six; })), 2);
     EXPECT_EQ(CardTableAutoplay::chooseMove(model, [](CardRef) { return true; }), kNoCard);
+}
+
+// On the map after a won level: the level quest pays through its gift popup while the Jolly Santa
+// board (opened from its icon) lies over the map; the player collects the gift, closes the board
+// with its close button and plays on.
+class CardTableAutoplayMapTest : public testing_support::LevelLoopTest
+{
+protected:
+    void TearDown() override
+    {
+        NodeLevelQuest::tempCount = 0;
+        EventScheduler::unloadEventConfigs();
+        LevelLoopTest::TearDown();
+    }
+};
+
+TEST_F(CardTableAutoplayMapTest, CollectsTheQuestGiftAndClosesTheJollySantaBoardThenPlaysOn)
+{
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    LevelData::setLevel(30);
+    GameConfig::set(EGameConfig::LastWinTime, getGameTime() - 60);
+    LevelQuestData::resetQuest();
+    store.setInt("quest_finish_count", 50);
+    store.setInt("quest_current_count", 45);
+    store.setInt("quest_next_finish_count", 100);
+    store.setInt("quest_reward_item", toInt(GameItem::Undo));
+    store.setInt("quest_reward_item_count", 2);
+    NodeLevelQuest::tempCount = 5; // the won level's cards fill the quest
+    EventScheduler::setEventEndTime(EActivitiesType::JollySanta, getGameTime() + 100000);
+    LivesManager::addUnlimitedLives(3600);
+    const int undos = GameItemStore::getCount(GameItem::Undo);
+
+    SceneMain* map = runMap(30, EnterLevelFromType::LevelWon);
+    EXPECT_TRUE(NodeLevelQuest::willReward);
+    const std::string board = getTableString(LayerJollySantaEvent::kNameEntry);
+    map->addChild(LayerJollySantaEvent::create(), 10, board);
+
+    bool boardClosed = false;
+    bool giftShown = false;
+    const auto frame = [&]
+    {
+        stepFrames(1);
+        if (auto* main = dynamic_cast<SceneMain*>(eng::Stage::instance().runningScene()))
+        {
+            giftShown = giftShown || main->childByName(LayerGiftReward::childName()) != nullptr;
+            boardClosed = boardClosed || main->childByName(board) == nullptr;
+        }
+    };
+    ASSERT_TRUE(CardTableAutoplay::continueAsPlayer(frame));
+    EXPECT_STREQ(runningType(), "SceneGameDirect");
+    EXPECT_TRUE(giftShown);
+    EXPECT_TRUE(boardClosed);
+    EXPECT_FALSE(NodeLevelQuest::willReward);
+    EXPECT_EQ(GameItemStore::getCount(GameItem::Undo), undos + 2);
+    EXPECT_EQ(NodeLevelQuest::getTarget(), 100);
 }
 
 } // namespace
