@@ -1,7 +1,7 @@
 #pragma once
 // The dice journey's map icon on its own layout: its time left on the theme's plate, a badge of the dice in hand and to
 // come from the tickets (shown from 12 tickets or one die), an animation while there is something to roll, and a tap
-// that opens the journey board (popup 16).
+// that opens the journey board (popup 16) without a sound.
 
 #include "src/core/NodeEventIcon.h"
 
@@ -25,6 +25,10 @@ public:
     eng::Node* badge() const { return badge_; }
     eng::ui::Text* badgeText() const { return badgeText_; }
     bool isAnimating() const { return timeline_ && timeline_->isLooping() && timeline_->isPlaying(); }
+
+protected:
+    /// The journey board opens without a sound.
+    const char* tapSound() const override { return nullptr; }
 
 private:
     eng::Node* badge_ = nullptr;

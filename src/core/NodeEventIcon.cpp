@@ -93,7 +93,8 @@ void NodeEventIcon::onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 {
     if (widget == nullptr || event != eng::ui::TouchEvent::Ended)
         return;
-    playSound(tapSound());
+    if (const char* sound = tapSound())
+        playSound(sound);
     openEvent();
 }
 

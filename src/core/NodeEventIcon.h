@@ -53,7 +53,7 @@ protected:
     /// What a tap opens: the map's start popup of the event by default; an icon whose event opens
     /// its own screen overrides it.
     virtual void openEvent();
-    /// The sound of a tap.
+    /// The sound of a tap; null for an icon whose tap is silent.
     virtual const char* tapSound() const { return "twostoryOnto_htt_zoo"; }
     /// The countdown's text for the seconds left: formatTime.
     virtual std::string countdownText(int secondsLeft) const;

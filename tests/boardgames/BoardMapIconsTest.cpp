@@ -13,10 +13,12 @@
 #include "src/hub/SceneMain.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameConfig.h"
+#include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StringTable.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/NodePath.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -55,19 +57,20 @@ struct IconCase
     int layoutEntry;  // the icon's layout
     const char* root; // the layout's name below the icon
     int openedEntry;  // the name of what a tap adds to the map
+    bool silentTap;   // the tap plays no button sound
 };
 
 // Maze: nine days, its layer; dream dash: five days, the level map while its guide is unseen;
-// monopoly: five days, its board; dice journey: five days, popup 16's board.
+// monopoly: five days, its board; dice journey: five days, popup 16's board, opened without a sound.
 const IconCase kIcons[] = {
     {"NodePandaMazeIcon", EActivitiesType::PandaMaze, 777600, NodePandaMazeIcon::kLayoutEntry,
-     NodePandaMazeIcon::kRootName, PandaMazeLayer::kNameEntry},
+     NodePandaMazeIcon::kRootName, PandaMazeLayer::kNameEntry, false},
     {"NodeDreamDashIcon", EActivitiesType::DreamDash, 432000, NodeDreamDashIcon::kLayoutEntry,
-     NodeDreamDashIcon::kRootName, 1425},
+     NodeDreamDashIcon::kRootName, 1425, false},
     {"NodeMonopolyIcon", EActivitiesType::Monopoly, 432000, NodeMonopolyIcon::kLayoutEntry, NodeMonopolyIcon::kRootName,
-     LayerMonopolyEvent::kNameEntry},
+     LayerMonopolyEvent::kNameEntry, false},
     {"NodeAsiaJourneyIcon", EActivitiesType::AsiaJourney, 432000, NodeAsiaJourneyIcon::kLayoutEntry,
-     NodeAsiaJourneyIcon::kRootName, 563},
+     NodeAsiaJourneyIcon::kRootName, 563, true},
 };
 
 TEST_F(BoardMapIconsTest, EachIconLoadsItsLayoutCountsDownWithDaysAndItsTapOpensItsEvent)
@@ -97,9 +100,14 @@ TEST_F(BoardMapIconsTest, EachIconLoadsItsLayoutCountsDownWithDaysAndItsTapOpens
         const std::string path = eng::pathOf(map, icon->button());
         EXPECT_EQ(path, std::string("MapRoot/") + map->leftPanel()->name() + "/" + c.type + "/" + c.root + "/" +
                             getTableString(NodeEventIcon::kButtonEntry));
+        const size_t clicks = eng::Audio::instance().playCount(soundPath("twostoryOnto_htt_zoo"));
         tap(path);
         stepFrames(2);
         EXPECT_NE(map->childByName(getTableString(c.openedEntry)), nullptr) << getTableString(c.openedEntry);
+        if (c.silentTap)
+        {
+            EXPECT_EQ(eng::Audio::instance().playCount(soundPath("twostoryOnto_htt_zoo")), clicks);
+        }
 
         // Once the event is over the icon hides at its next tick.
         EventScheduler::setEventEndTime(c.event, getGameTime() - 1);
