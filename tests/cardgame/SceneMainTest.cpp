@@ -8,6 +8,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Reach.h"
 #include "engine/ui/Text.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/EventScheduler.h"
@@ -609,6 +610,87 @@ TEST_F(SceneMainTest, EveryButtonOfTheMapItsIconsAndItsPopupsHasAPathOfNames)
     stepSeconds(0.5);
     ASSERT_NE(map->childByName(LayerSettings::kName), nullptr);
     EXPECT_EQ(unreachableButtons(map), "");
+}
+
+TEST_F(SceneMainTest, WithEveryEventRunningEachIconsTapOpensItsOwnEvent)
+{
+    // A level-40 player with every event running: the grid's 24 icons, the monkey run after them,
+    // the adventure pass and the top-right column. Each icon's button takes a tap at its centre
+    // through the stage's dispatch (no other icon, badge or stand-in above it takes the touch), and
+    // the tap opens that icon's own screen.
+    const int now = getGameTime();
+    for (int t = 0; t < EventScheduler::kTypeCount; ++t)
+        EventScheduler::setEventEndTime(EActivitiesType(t), now + 3600);
+    struct Case
+    {
+        const char* icon;
+        const char* opens; // the type of the layer added to the map, or of the scene run
+    };
+    const Case cases[] = {
+        {"NodeStarTournamentIcon", "LayerStarTournamentEvent"},
+        {"NodeTreasureWheelIcon", "LayerTreasureWheelSale"},
+        {"NodeMagicPairIcon", "LayerMagicPairEvent"},
+        {"NodeShellIcon", "LayerShellEvent"},
+        {"NodeMonopolyIcon", "LayerMonopolyEvent"},
+        {"NodeJackpotIcon", "SceneJackpot"},
+        {"NodeDreamDashIcon", "LayerDreamDashLevels"},
+        {"NodeWishWheelIcon", "LayerWishWheelEvent"},
+        {"NodeTreasureExpressIcon", "LayerTreasureExpressSale"},
+        {"NodeMagicalSaleIcon", "LayerMagicalSale"},
+        {"NodeFlowerSaleIcon", "LayerFlowerSale"},
+        {"NodeJigsawIcon", "LayerJigsawEvent"},
+        {"NodeAsiaJourneyIcon", "LayerAsiaJourneyEvent"},
+        {"NodeWonderDealsIcon", "LayerWonderDeals"},
+        {"NodeCarRaceIcon", "LayerCarRaceEvent"},
+        {"NodeSuperRouletteIcon", "LayerSuperRoulette"},
+        {"NodeSnowmanRiderIcon", "LayerSnowmanRiderEvent"},
+        {"NodePandaHomeIcon", "LayerPandaHome"},
+        {"NodeEggSmashIcon", "LayerEggSmash"},
+        {"NodePandaMazeIcon", "PandaMazeLayer"},
+        {"NodeJollySantaIcon", "LayerJollySantaEvent"},
+        {"NodeDecorateHomeIcon", "LayerDecorateHomeEvent"},
+        {"NodeBingoIcon", "LayerPandaBingoEvent"},
+        {"NodeOpenBoxIcon", "LayerOpenBoxEvent"},
+        {"NodeMonkeyRunIcon", "LayerMonkeyRunEvent"},
+        {"NodeAdventurePassIcon", "LayerAdventurePass"},
+        {"NodeFlowerPassIcon", "LayerFlowerPass"},
+        {"NodePiggyBankIcon", "LayerPiggyBank"},
+        {"NodeFlashSaleIcon", "LayerFlashSale"},
+        {"NodeFreeCoinsIcon", "LayerFreeCoins"},
+    };
+    SceneMain* map = quietMap(40);
+    ASSERT_EQ(map->eventIcons().size(), 25u);
+    for (eng::Node* icon : map->eventIcons())
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
+                                [icon](const Case& c) { return std::string(c.icon) == icon->typeName(); }))
+            << icon->typeName() << " has no row";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.icon);
+        map = quietMap(40);
+        eng::Node* icon = map->leftPanel()->childByName(c.icon);
+        if (icon == nullptr)
+            icon = map->rightPanel()->childByName(c.icon);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_TRUE(icon->isVisible());
+        eng::Node* button = icon->seekByName("Button");
+        ASSERT_NE(button, nullptr);
+        const eng::Node* taker = nullptr;
+        EXPECT_TRUE(eng::ui::touchReaches(button, taker)) << (taker ? eng::pathOf(map, taker) : "nothing takes it");
+        std::vector<const eng::Node*> before;
+        for (const auto& child : map->children())
+            before.push_back(child.get());
+        tapNode(button);
+        stepSeconds(1.5);
+        // What the tap added to the map, or the new scene's layers.
+        eng::Scene* running = eng::Stage::instance().runningScene();
+        std::string opened;
+        for (const auto& child : running->children())
+            if ((running != map || std::find(before.begin(), before.end(), child.get()) == before.end()) &&
+                child.get() != TutorialGuideLayer::instance)
+                opened += (opened.empty() ? "" : " ") + std::string(child->typeName());
+        EXPECT_EQ(opened, c.opens);
+    }
 }
 
 } // namespace
