@@ -278,6 +278,8 @@ CommandRunner::Outcome CommandRunner::execute(std::string_view line)
         return contextLost(args);
     if (command == "merge-season")
         return mergeSeason(args);
+    if (command == "popup")
+        return popup(args);
     if (command == "help")
     {
         out_ << hostUsage();
@@ -417,6 +419,22 @@ CommandRunner::Outcome CommandRunner::mergeSeason(std::string_view args)
         return fail("merge-season", "expects 0 or 1, got '" + std::string(args) + "'");
     MergeConfig::seasonForTests = *n;
     out_ << "merge-season " << *n << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::popup(std::string_view args)
+{
+    const auto n = parseNumber<int>(args);
+    if (!n || *n < 0 || *n >= SceneMain::kLayerCount)
+        return fail("popup", "expects a number of the map's popup table, 0 to " +
+                                 std::to_string(SceneMain::kLayerCount - 1) + ", got '" + std::string(args) + "'");
+    if (SceneMain::instance == nullptr || eng::Stage::instance().runningScene() != SceneMain::instance)
+        return fail("popup", "the map is not on screen");
+    if (SceneMain::layerNameEntry(*n) == 0)
+        return fail("popup", "popup " + std::to_string(*n) + " of the map's table opens nothing");
+    // The map opens it on its next frame, as a feature's call does.
+    SceneMain::showStartPopup(*n);
+    out_ << "popup " << *n << std::endl;
     return Outcome::Done;
 }
 

@@ -91,6 +91,8 @@ void NodeChestIcon::setNodes(eng::Node* parent, eng::Node* popupHost)
         closeTooltip();
         return false;
     };
+    // It never claims a touch, so a hit test never names it as the node that took one.
+    listener_->hits = [](const eng::Touch&) { return false; };
     eng::Stage::instance().touches().add(listener_.get(), this);
     eng::Notifications::instance().addObserver(this, kind_.refreshNotification, [this] { updateView(); });
     updateView();

@@ -164,6 +164,9 @@ TEST_F(CommandRunnerTest, BadInputIsReportedAndTheRunnerGoesOn)
         {"event start jackpot", "event start: unknown event type 'jackpot'"},
         {"event end -1", "event end: unknown event type '-1'"},
         {"event end Jackpot", "event end: 5 Jackpot does not run"},
+        {"popup", "popup: expects a number of the map's popup table, 0 to 26"},
+        {"popup 27", "got '27'"},
+        {"popup 7", "popup: the map is not on screen"},
     };
     for (const Case& c : bad)
     {
