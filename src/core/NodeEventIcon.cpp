@@ -13,7 +13,6 @@
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 
-#include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
@@ -110,13 +109,7 @@ void NodeEventIcon::applyCountdownTheme()
     const int theme = GameConfig::ui_theme;
     if (theme < 1 || theme > 6)
         return;
-    // The theme's picture is the icon's background, behind its button: the button keeps its own
-    // hit box, which the plate's width would stretch over the next icon of the grid.
-    if (eng::Sprite* plate = eng::Sprite::createWithFrameName(countdownImage(theme)))
-    {
-        plate->setName(getTableString(kPlateEntry));
-        addChild(plate, -1);
-    }
+    button_->loadTextureNormal(countdownImage(theme));
     label_->setTextColor({255, 255, 255});
 }
 

@@ -57,8 +57,8 @@ protected:
     virtual const char* tapSound() const { return "twostoryOnto_htt_zoo"; }
     /// The countdown's text for the seconds left: formatTime.
     virtual std::string countdownText(int secondsLeft) const;
-    /// Under ui themes 1 to 6 the icon takes the theme's countdown background behind its button and
-    /// the time left turns white; theme 0 keeps the layout's look.
+    /// Under ui themes 1 to 6 the button takes the theme's countdown background and the time left
+    /// turns white; theme 0 keeps the layout's look.
     void applyCountdownTheme();
     /// The event's time left, below 0 while it does not run.
     int secondsLeft() const { return secondsLeft_(); }
