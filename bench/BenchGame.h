@@ -8,7 +8,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
 #include "platform/DesktopBridge.h"
-#include "src/core/GameApp.h"
+#include "src/hub/GameApp.h"
 #include "src/hub/RegisterFeatures.h"
 #include "src/core/StarList.h"
 

@@ -14,7 +14,7 @@
 #include "platform/DesktopBridge.h"
 #include "src/cardgame/CardTableAutoplay.h"
 #include "src/cardgame/LevelData.h"
-#include "src/core/GameApp.h"
+#include "src/hub/GameApp.h"
 #include "src/hub/RegisterFeatures.h"
 #include "src/core/GameConfig.h"
 #include "src/core/LivesManager.h"

@@ -7,7 +7,7 @@
 #include "platform/DesktopBridge.h"
 #include "src/cardgame/LevelData.h"
 #include "src/hub/SceneMain.h"
-#include "src/core/GameApp.h"
+#include "src/hub/GameApp.h"
 #include "src/hub/RegisterFeatures.h"
 #include "src/core/StarList.h"
 #include "src/home/VillaLayer.h"

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Stage.h"
 #include "src/cardgame/LayerCardTable.h"
-#include "src/core/GameApp.h"
+#include "src/hub/GameApp.h"
 #include "src/hub/RegisterFeatures.h"
 
 namespace host

@@ -21,16 +21,6 @@ int stepped(const std::vector<int>& list, int n, int fallback)
 }
 } // namespace
 
-int LevelData::level()
-{
-    return std::clamp(eng::KeyValueStore::shared().getInt(kLevelKey, kFirstLevel), kFirstLevel, kMaxLevel);
-}
-
-void LevelData::setLevel(int n)
-{
-    eng::KeyValueStore::shared().setInt(kLevelKey, n);
-}
-
 bool LevelData::isWonAndPaid(int level)
 {
     return level >= 1 && eng::KeyValueStore::shared().getInt(kWonPaidKey, 0) == level;

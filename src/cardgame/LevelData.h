@@ -1,30 +1,21 @@
 #pragma once
-// The card game's level data: the player's current level and everything one card level is made
-// of, filled from the level's scrambled file by loadLevel. Static members only.
+// The card game's level data: everything one card level is made of, filled from the level's
+// scrambled file by loadLevel, over the player's current level (PlayerLevel). Static members only.
 
 #include "src/cardgame/CardData.h"
 #include "src/cardgame/LevelFile.h"
+#include "src/core/PlayerLevel.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class LevelData
+class LevelData : public PlayerLevel
 {
 public:
-    /// Highest level the game has.
-    static constexpr int kMaxLevel = 4600;
     /// Highest level of data set 1; the levels above it are in data set 0.
     static constexpr int kLastLevelOfSet1 = 500;
-
-    static constexpr const char* kLevelKey = "card_level";
-    static constexpr int kFirstLevel = 1;
-
-    /// The player's next level: "card_level" (default 1) clamped to 1..kMaxLevel.
-    static int level();
-    /// Stores n under "card_level".
-    static void setLevel(int n);
 
     /// The level whose won screen has recorded and paid its win while the current level has not
     /// advanced yet (the app may end on that screen); 0 or absent for none.

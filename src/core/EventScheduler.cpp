@@ -1,39 +1,15 @@
 #include "src/core/EventScheduler.h"
 
-#include "src/boardgames/DreamDashLayer.h"
-#include "src/boardgames/LayerAsiaJourneyEvent.h"
-#include "src/boardgames/LayerMonopolyEvent.h"
-#include "src/boardgames/PandaMazeLayer.h"
-#include "src/cardgame/LevelData.h"
 #include "src/core/GameUtils.h"
+#include "src/core/PlayerLevel.h"
 #include "src/core/StarList.h"
-#include "src/events/LayerEggSmash.h"
-#include "src/events/LayerFlowerSale.h"
-#include "src/events/LayerJollySantaEvent.h"
-#include "src/events/LayerMagicalSale.h"
-#include "src/events/LayerOpenBoxEvent.h"
-#include "src/events/LayerTreasureExpressSale.h"
-#include "src/events/LayerTreasureWheelSale.h"
-#include "src/events/LayerWonderDeals.h"
-#include "src/events/SceneJackpot.h"
-#include "src/home/LayerDecorateHomeEvent.h"
-#include "src/home/LayerPandaHome.h"
-#include "src/minigames/LayerCarRaceEvent.h"
-#include "src/minigames/LayerJigsawEvent.h"
-#include "src/minigames/LayerMagicPairEvent.h"
-#include "src/minigames/LayerPandaBingoEvent.h"
-#include "src/minigames/LayerShellEvent.h"
-#include "src/minigames/LayerStarTournamentEvent.h"
-#include "src/minigames/LayerSuperRoulette.h"
-#include "src/minigames/LayerWishWheelEvent.h"
-#include "src/passes/LayerAdventurePass.h"
-#include "src/passes/LayerSnowmanRiderEvent.h"
-#include "src/runner/LayerMonkeyRunEvent.h"
 
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 std::vector<EActivitiesType> EventScheduler::actives_;
 int EventScheduler::min_ = 0;
@@ -57,44 +33,49 @@ using T = EActivitiesType;
 
 } // namespace
 
-const std::vector<EventScheduler::StartRule>& EventScheduler::startTable()
+namespace
 {
-    // Type 1 needs level 10001, so the scheduler never starts it; init() still lifts its count.
-    static const std::vector<StartRule> table = {
-        {T::MonkeyRun, 10001, 172800, 604800, &LayerMonkeyRunEvent::reset, &LayerMonkeyRunEvent::endTime},
-        {T::MagicPair, 31, 172800, 691200, &LayerMagicPairEvent::resetProgress, &LayerMagicPairEvent::endTime},
-        {T::Shell, 27, 259200, 604800, &LayerShellEvent::resetProgress, &LayerShellEvent::endTime},
-        {T::Monopoly, 28, 432000, 691200, &LayerMonopolyEvent::reset, &LayerMonopolyEvent::endTime},
-        {T::Jackpot, 26, 172800, 432000, nullptr, &SceneJackpot::endTime},
-        {T::DreamDash, 31, 432000, 518400, &DreamDashLayer::resetData, &DreamDashLayer::endTime},
-        {T::TreasureWheel, 31, 86400, 432000, &LayerTreasureWheelSale::reset, &LayerTreasureWheelSale::endTime},
-        {T::WishWheel, 31, 86400, 432000, &LayerWishWheelEvent::reset, &LayerWishWheelEvent::endTime},
-        {T::TreasureExpress, 31, 86400, 432000, &LayerTreasureExpressSale::reset, &LayerTreasureExpressSale::endTime},
-        {T::MagicalSale, 31, 172800, 432000, &LayerMagicalSale::reset, &LayerMagicalSale::endTime},
-        {T::FlowerSale, 31, 86400, 432000, &LayerFlowerSale::reset, &LayerFlowerSale::endTime},
-        {T::Jigsaw, 31, 86400, 432000, &LayerJigsawEvent::reset, &LayerJigsawEvent::endTime},
-        {T::AsiaJourney, 31, 432000, 432000, &LayerAsiaJourneyEvent::reset, &LayerAsiaJourneyEvent::endTime},
-        {T::WonderDeals, 31, 172800, 432000, &LayerWonderDeals::reset, &LayerWonderDeals::endTime},
-        {T::CarRace, 31, 86400, 432000, &LayerCarRaceEvent::reset, &LayerCarRaceEvent::endTime},
-        {T::SuperRoulette, 31, 86400, 432000, &LayerSuperRoulette::reset, &LayerSuperRoulette::endTime},
-        {T::SnowmanRider, 31, 86400, 432000, &LayerSnowmanRiderEvent::reset, &LayerSnowmanRiderEvent::endTime},
-        {T::PandaHome, 31, 604800, 432000, &LayerPandaHome::reset, &LayerPandaHome::endTime},
-        {T::EggSmash, 31, 259200, 432000, &LayerEggSmash::reset, &LayerEggSmash::endTime},
-        {T::PandaMaze, 31, 777600, 432000, &PandaMazeLayer::reset, &PandaMazeLayer::endTime},
-        {T::JollySanta, 31, 259200, 432000, &LayerJollySantaEvent::reset, &LayerJollySantaEvent::endTime},
-        {T::DecorateHome, 31, 432000, 432000, &LayerDecorateHomeEvent::reset, &LayerDecorateHomeEvent::endTime},
-        {T::PandaBingo, 31, 86400, 432000, &LayerPandaBingoEvent::reset, &LayerPandaBingoEvent::endTime},
-        {T::OpenBox, 31, 518400, 432000, &LayerOpenBoxEvent::reset, &LayerOpenBoxEvent::endTime},
-        {T::AdventurePass, 31, 345600, 432000, &LayerAdventurePass::reset, &LayerAdventurePass::endTime},
-    };
+/// The rules of the types 1..25 by type - 1, as the events registered them.
+std::array<std::optional<EventScheduler::StartRule>, EventScheduler::kTypeCount - 1>& rules()
+{
+    static std::array<std::optional<EventScheduler::StartRule>, EventScheduler::kTypeCount - 1> table;
     return table;
+}
+
+std::optional<EventScheduler::TournamentRule>& tournament()
+{
+    static std::optional<EventScheduler::TournamentRule> rule;
+    return rule;
+}
+} // namespace
+
+void EventScheduler::registerEvent(const StartRule& rule)
+{
+    const int index = int(rule.type) - 1;
+    if (index < 0 || index >= int(rules().size()) || rules()[size_t(index)])
+    {
+        ENG_LOGE("start rule of event type %d refused: outside 1..25 or registered twice", int(rule.type));
+        return;
+    }
+    rules()[size_t(index)] = rule;
+}
+
+void EventScheduler::registerTournament(const TournamentRule& rule)
+{
+    if (tournament())
+    {
+        ENG_LOGE("start rule of the star tournament registered twice; the first is kept");
+        return;
+    }
+    tournament() = rule;
 }
 
 const EventScheduler::StartRule* EventScheduler::ruleOf(EActivitiesType t)
 {
     const int index = int(t) - 1;
-    const auto& table = startTable();
-    return index >= 0 && index < int(table.size()) ? &table[size_t(index)] : nullptr;
+    if (index < 0 || index >= int(rules().size()) || !rules()[size_t(index)])
+        return nullptr;
+    return &*rules()[size_t(index)];
 }
 
 EActivitiesType EventScheduler::slotType(int slot)
@@ -108,65 +89,13 @@ EActivitiesType EventScheduler::slotType(int slot)
 
 namespace
 {
-/// Each event's running probe, by type.
+/// Each event's running probe, by type; -1 for a type no feature registered.
 int secondsLeftOf(EActivitiesType t)
 {
-    switch (t)
-    {
-    case T::StarTournament:
-        return LayerStarTournamentEvent::getSecondsLeft();
-    case T::MonkeyRun:
-        return LayerMonkeyRunEvent::getSecondsLeft();
-    case T::MagicPair:
-        return LayerMagicPairEvent::getSecondsLeft();
-    case T::Shell:
-        return LayerShellEvent::getSecondsLeft();
-    case T::Monopoly:
-        return LayerMonopolyEvent::getSecondsLeft();
-    case T::Jackpot:
-        return SceneJackpot::getSecondsLeft();
-    case T::DreamDash:
-        return DreamDashLayer::getSecondsLeft();
-    case T::TreasureWheel:
-        return LayerTreasureWheelSale::getSecondsLeft();
-    case T::WishWheel:
-        return LayerWishWheelEvent::getSecondsLeft();
-    case T::TreasureExpress:
-        return LayerTreasureExpressSale::getSecondsLeft();
-    case T::MagicalSale:
-        return LayerMagicalSale::getSecondsLeft();
-    case T::FlowerSale:
-        return LayerFlowerSale::getSecondsLeft();
-    case T::Jigsaw:
-        return LayerJigsawEvent::getSecondsLeft();
-    case T::AsiaJourney:
-        return LayerAsiaJourneyEvent::getSecondsLeft();
-    case T::WonderDeals:
-        return LayerWonderDeals::getSecondsLeft();
-    case T::CarRace:
-        return LayerCarRaceEvent::getSecondsLeft();
-    case T::SuperRoulette:
-        return LayerSuperRoulette::getSecondsLeft();
-    case T::SnowmanRider:
-        return LayerSnowmanRiderEvent::getSecondsLeft();
-    case T::PandaHome:
-        return LayerPandaHome::getSecondsLeft();
-    case T::EggSmash:
-        return LayerEggSmash::getSecondsLeft();
-    case T::PandaMaze:
-        return PandaMazeLayer::getSecondsLeft();
-    case T::JollySanta:
-        return LayerJollySantaEvent::getSecondsLeft();
-    case T::DecorateHome:
-        return LayerDecorateHomeEvent::getSecondsLeft();
-    case T::PandaBingo:
-        return LayerPandaBingoEvent::getSecondsLeft();
-    case T::OpenBox:
-        return LayerOpenBoxEvent::getSecondsLeft();
-    case T::AdventurePass:
-        return LayerAdventurePass::getSecondsLeft();
-    }
-    return -1;
+    if (t == T::StarTournament)
+        return tournament() && tournament()->secondsLeft ? tournament()->secondsLeft() : -1;
+    const EventScheduler::StartRule* rule = EventScheduler::ruleOf(t);
+    return rule && rule->secondsLeft ? rule->secondsLeft() : -1;
 }
 } // namespace
 
@@ -256,7 +185,7 @@ bool EventScheduler::tryStartEvent(EActivitiesType t, int minLevel, int duration
     const int type = int(t);
     const long long end = list().get(type + kEndTimeOffset);
     const long long now = getGameTime();
-    if (list().get(type) - min_ > 1 || int(actives_.size()) >= kMaxActive || LevelData::level() < minLevel)
+    if (list().get(type) - min_ > 1 || int(actives_.size()) >= kMaxActive || PlayerLevel::level() < minLevel)
         return false;
     if (end != 0 && now - end < cooldown)
     {
@@ -313,7 +242,8 @@ EventScheduler::StartNow EventScheduler::startNow(EActivitiesType t)
         // As tick() starts it: the count, then the tournament's reset, which sets its end time.
         eng::KeyValueStore::Batch batch;
         list().change(0, 1);
-        LayerStarTournamentEvent::reset();
+        if (tournament())
+            tournament()->reset();
         batch.commit();
         markEventActive(t);
         return StartNow::Started;
@@ -324,6 +254,8 @@ EventScheduler::StartNow EventScheduler::startNow(EActivitiesType t)
     if (running >= kMaxActive)
         return StartNow::TooManyRun;
     const StartRule* rule = ruleOf(t);
+    if (!rule)
+        return StartNow::Unknown;
     const int newEnd = int(getGameTime() + rule->duration);
     eng::KeyValueStore::Batch batch;
     if (rule->endTime)
@@ -359,11 +291,11 @@ void EventScheduler::tick()
         const EActivitiesType t = slotType((second + i) % kTypeCount);
         if (t == T::StarTournament)
         {
-            if (LayerStarTournamentEvent::tryStart())
+            if (tournament() && tournament()->tryStart())
             {
                 list().change(0, 1);
                 markEventActive(t);
-                LayerStarTournamentEvent::reset();
+                tournament()->reset();
             }
             continue;
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The clock of the timed side events: which of the 26 event types start, when they end, and how
 // often each was started, in one star-joined list under "activities_config". No screen, no timer:
-// the main map scene calls init() each time it is built.
+// the main map scene calls init() each time it is built. The events fill the start rules.
 
 #include <optional>
 #include <string_view>
@@ -51,19 +51,30 @@ public:
     /// The spread of start counts init() allows.
     static constexpr int kMaxCountSpread = 5;
 
-    /// One row of the start table: what a type needs to start and what starting it calls.
+    /// One row of the start table: what a type needs to start and what starting it calls. Each
+    /// event fills its type's row from its feature's registration at launch.
     struct StartRule
     {
         EActivitiesType type;
         int minLevel;
-        int duration;    // seconds from the start to the end time
-        int cooldown;    // seconds after the previous end
-        void (*start)(); // the event's start operation; null for none
-        int* endTime;    // the event class's cached end time
+        int duration;         // seconds from the start to the end time
+        int cooldown;         // seconds after the previous end
+        void (*start)();      // the event's start operation; null for none
+        int* endTime;         // the event class's cached end time
+        int (*secondsLeft)(); // the event's running probe: below 1 while it does not run
     };
-    /// The rules of the types 1..25, by type - 1.
-    static const std::vector<StartRule>& startTable();
-    /// The rule of a type 1..25; null for type 0 or an index outside the table.
+    /// The star tournament (type 0) keeps its own start check and its own reset.
+    struct TournamentRule
+    {
+        bool (*tryStart)();
+        void (*reset)();
+        int (*secondsLeft)();
+    };
+    /// Fills the row of a type 1..25; a type outside or a second row of a type is refused (logged).
+    static void registerEvent(const StartRule& rule);
+    static void registerTournament(const TournamentRule& rule);
+    /// The rule of a type 1..25; null for type 0, an index outside the table or a type no
+    /// feature registered.
     static const StartRule* ruleOf(EActivitiesType t);
     /// Scan slot -> type: slot 0 type 0, slot 1 type 7, slots 2..7 types 1..6, then each its own.
     static EActivitiesType slotType(int slot);

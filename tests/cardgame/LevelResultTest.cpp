@@ -22,7 +22,7 @@
 #include "src/home/VillaLayer.h"
 #include "src/cardgame/CardNode.h"
 #include "src/cardgame/CardTableAutoplay.h"
-#include "src/core/GameApp.h"
+#include "src/hub/GameApp.h"
 #include "src/core/GameConfig.h"
 #include "src/core/NodeLevelChestIcon.h"
 #include "src/core/StarList.h"

@@ -70,9 +70,15 @@ TEST_F(EventSchedulerTest, EveryTypeHasOneSlotAndOneWellFormedRule)
         EXPECT_GE(rule->minLevel, 26);
         EXPECT_EQ(rule->start == nullptr, t == int(T::Jackpot));
         ASSERT_NE(rule->endTime, nullptr);
+        EXPECT_NE(rule->secondsLeft, nullptr);
         endTimes.insert(rule->endTime);
     }
     EXPECT_EQ(endTimes.size(), 25u);
+    // A second row of a type (two features claiming one type) keeps the first.
+    const EventScheduler::StartRule before = *EventScheduler::ruleOf(T::Jackpot);
+    EventScheduler::registerEvent({T::Jackpot, 1, 1, 1, nullptr, nullptr, nullptr});
+    EXPECT_EQ(EventScheduler::ruleOf(T::Jackpot)->endTime, before.endTime);
+    EXPECT_EQ(EventScheduler::ruleOf(T::Jackpot)->minLevel, before.minLevel);
 }
 
 TEST_F(EventSchedulerTest, NewPlayerAtLevel26StartsOnlyTheJackpot)

@@ -1,4 +1,4 @@
-#include "src/core/GameApp.h"
+#include "src/hub/GameApp.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/FrameAtlas.h"

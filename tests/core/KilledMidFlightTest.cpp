@@ -1,7 +1,7 @@
 // An app ended (SIGKILL) while a reward flies: after the next launch the reward is there, once.
 
 #include "src/core/CoinBalance.h"
-#include "src/core/GameApp.h"
+#include "src/hub/GameApp.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/InboxMails.h"
 #include "src/core/LayerInbox.h"

@@ -1,4 +1,4 @@
-#include "src/core/GameApp.h"
+#include "src/hub/GameApp.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -10,7 +10,6 @@
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
-#include "src/hub/SceneMain.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
 #include "src/core/JavaCalls.h"
@@ -19,6 +18,8 @@
 #include "src/core/ScreenMetrics.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
+#include "src/hub/RegisterFeatures.h"
+#include "src/hub/SceneMain.h"
 
 #include <climits>
 
@@ -81,6 +82,7 @@ std::string GameApp::gameStartData(int launches, int firstLaunchTime, int now, i
 bool GameApp::applicationDidFinishLaunching()
 {
     eng::Stage& stage = eng::Stage::instance();
+    registerFeatures();
     // First, so a purchase or video the Java side reports during the launch is kept and counted.
     installJavaReportHandlers();
 
