@@ -1,14 +1,149 @@
 #include "src/boardgames/BoardGamesRegistration.h"
 
+#include "src/boardgames/AsiaJourneyPackComplete.h"
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
+#include "src/boardgames/LayerAsiaJourneyShopExtraCoinsComplete.h"
+#include "src/boardgames/LayerAsiaJourneyShopSuperDiceComplete.h"
+#include "src/boardgames/LayerDreamDashSaleComplete.h"
 #include "src/boardgames/LayerMonopolyEvent.h"
+#include "src/boardgames/LayerMonopolyWonderlandGardenComplete.h"
+#include "src/boardgames/LayerPandaMazeGoodsComplete.h"
+#include "src/boardgames/LayerPandaMazePumpkinItem.h"
+#include "src/boardgames/LayerPandaMazePumpkinStashComplete.h"
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/core/EventScheduler.h"
+#include "src/core/GameItemStore.h"
+#include "src/core/OwedPurchases.h"
+#include "src/core/PurchaseRows.h"
 
 namespace
 {
 using T = EActivitiesType;
+
+using G = GameItem;
+using namespace purchase;
+
+// 17. Dream dash packs: each of 20..22.
+void purchaseRow17(eng::Node* scene)
+{
+    for (int n = 20; n <= 22; ++n)
+    {
+        if (!pending(n))
+            continue;
+        const int pack = n - 20;
+        grant(n,
+              [pack]
+              {
+                  static constexpr int kDice[] = {6, 12, 20};
+                  DreamDashLayer::setDiceCount(DreamDashLayer::getDiceCount() + kDice[pack]);
+                  if (pack == 0)
+                  {
+                      GameItemStore::addCount(G::AddFiveCards, 5);
+                      GameItemStore::addCount(G::Undo, 9);
+                  }
+                  else if (pack == 1)
+                  {
+                      GameItemStore::addCount(G::StartBooster1, 9);
+                      GameItemStore::addCount(G::WildCard, 9);
+                  }
+                  else
+                  {
+                      GameItemStore::addCount(G::StartBooster4, 15);
+                      GameItemStore::addCount(G::AddFiveCards, 11);
+                      GameItemStore::addCount(G::WildCard, 11);
+                  }
+              });
+        if (auto* popup = addPopup<LayerDreamDashSaleComplete>(scene, 3))
+            popup->show(pack);
+    }
+}
+
+// 20. Asia journey extra-coins shop: each of 40..42.
+void purchaseRow20(eng::Node* scene)
+{
+    for (int n = 40; n <= 42; ++n)
+    {
+        if (!pending(n))
+            continue;
+        // The pack, its dice and the mode's time are paid here; the 5 bonus dice stay owed until
+        // the purchase popup's OK opens the dice bonus (shown again when the board next opens).
+        grant(n, [n] { AsiaJourneyPackComplete::grantPack(n + 50); });
+        LayerAsiaJourneyShopExtraCoinsComplete::buyIndex = n + 50;
+        addPopup<LayerAsiaJourneyShopExtraCoinsComplete>(scene, 0, "LayerAsiaJourneyShopExtraCoinsComplete");
+        onChild<LayerAsiaJourneyEvent>(scene, 563, [](LayerAsiaJourneyEvent* e) { e->animateAllGatePoints(); });
+        closeEntry(scene, 564);
+    }
+}
+
+// 21. Asia journey super-dice shop: each of 43..45.
+void purchaseRow21(eng::Node* scene)
+{
+    for (int n = 43; n <= 45; ++n)
+    {
+        if (!pending(n))
+            continue;
+        grant(n, [n] { AsiaJourneyPackComplete::grantPack(n + 50); });
+        LayerAsiaJourneyShopSuperDiceComplete::buyIndex = n + 50;
+        addPopup<LayerAsiaJourneyShopSuperDiceComplete>(scene, 0, "LayerAsiaJourneyShopSuperDiceComplete");
+        onChild<LayerAsiaJourneyEvent>(scene, 563, [](LayerAsiaJourneyEvent* e) { e->updateView(); });
+    }
+}
+
+// 28. Panda maze goods: each of 66..69.
+void purchaseRow28(eng::Node* scene)
+{
+    for (int n = 66; n <= 69; ++n)
+    {
+        if (!pending(n))
+            continue;
+        // The pack is owed until its popup's collect (shown again when the maze next opens).
+        grant(n,
+              [n] {
+                  OwedPurchases::record(n, LayerPandaMazeGoodsComplete::pack(n - 66), n - 66,
+                                        OwedPurchases::Unclaimed::ShownAgain);
+              });
+        LayerPandaMazeGoodsComplete::buyIndex = n - 66;
+        addPopup<LayerPandaMazeGoodsComplete>(scene, 0, "LayerPandaMazeGhostlyGoodsComplete");
+        onChild<PandaMazeLayer>(scene, 24, [](PandaMazeLayer* maze) { maze->updateView(); });
+    }
+}
+
+// 29. The pumpkin stash: each of 70, 71.
+void purchaseRow29(eng::Node* scene)
+{
+    for (int n : {70, 71})
+    {
+        if (!pending(n))
+            continue;
+        grant(n,
+              []
+              {
+                  PandaMazeLayer::addPumpkinStash(-1);
+                  OwedPurchases::record(LayerPandaMazePumpkinStashComplete::kProduct,
+                                        LayerPandaMazePumpkinStashComplete::pack(), 0,
+                                        OwedPurchases::Unclaimed::ShownAgain);
+              });
+        addPopup<LayerPandaMazePumpkinStashComplete>(scene, 0, "LayerPandaMazePumpkinStashComplete");
+        onChild<LayerPandaMazePumpkinItem>(scene, 574, [](LayerPandaMazePumpkinItem* item) { item->updateView(); });
+        onChild<PandaMazeLayer>(scene, 24, [](PandaMazeLayer* maze) { maze->updateView(); });
+    }
+}
+
+// 39. The monopoly shop: each of 89..91.
+void purchaseRow39(eng::Node* scene)
+{
+    for (int n = 89; n <= 91; ++n)
+    {
+        if (!pending(n))
+            continue;
+        grant(n, [n] { LayerMonopolyEvent::grantShopPack(n - 89); });
+        LayerMonopolyWonderlandGardenComplete::buyIndex = n - 89;
+        addPopup<LayerMonopolyWonderlandGardenComplete>(scene, 0, "LayerMonopolyWonderlandGardenComplete");
+        onChild<LayerMonopolyEvent>(scene, 581, [](LayerMonopolyEvent* board) { board->refreshAfterPopup(); });
+    }
+}
+
 } // namespace
 
 void registerBoardGamesRows()
@@ -22,4 +157,25 @@ void registerBoardGamesRows()
                                    &LayerAsiaJourneyEvent::endTime, &LayerAsiaJourneyEvent::getSecondsLeft});
     EventScheduler::registerEvent({T::PandaMaze, 31, 777600, 432000, &PandaMazeLayer::reset, &PandaMazeLayer::endTime,
                                    &PandaMazeLayer::getSecondsLeft});
+
+    // The purchase poll's rows, by their row numbers.
+    PurchaseRows::registerRow(17, &purchaseRow17);
+    PurchaseRows::registerRow(20, &purchaseRow20);
+    PurchaseRows::registerRow(21, &purchaseRow21);
+    PurchaseRows::registerRow(28, &purchaseRow28);
+    PurchaseRows::registerRow(29, &purchaseRow29);
+    PurchaseRows::registerRow(39, &purchaseRow39);
+
+    // The item routes this folder owns.
+    GameItemStore::registerRoute(ItemRoute::MonopolyDice, [](GameItem, int n) { LayerMonopolyEvent::addDice(n); });
+    GameItemStore::registerCount(GameItem::MonopolyDice, &LayerMonopolyEvent::getDiceCount);
+    GameItemStore::registerRoute(ItemRoute::DreamDashDice, [](GameItem, int n) { DreamDashLayer::addDice(n); });
+    GameItemStore::registerRoute(ItemRoute::AsiaJourneyDice,
+                                 [](GameItem, int n) { LayerAsiaJourneyEvent::addDice(n); });
+    GameItemStore::registerRoute(ItemRoute::PandaMazeTickets, [](GameItem, int n) { PandaMazeLayer::addTickets(n); });
+    GameItemStore::registerRoute(ItemRoute::PandaMazeLives, [](GameItem, int n) { PandaMazeLayer::addLives(n); });
+    GameItemStore::registerRoute(ItemRoute::PandaMazePumpkin,
+                                 [](GameItem, int n) { PandaMazeLayer::addPumpkinEnergy(n); });
+    GameItemStore::registerRoute(ItemRoute::PandaMazeHarvest,
+                                 [](GameItem, int n) { PandaMazeLayer::addHarvestCount(n); });
 }

@@ -1,25 +1,11 @@
 #include "src/core/GameItemStore.h"
 
-#include "src/boardgames/DreamDashLayer.h"
-#include "src/boardgames/LayerAsiaJourneyEvent.h"
-#include "src/boardgames/LayerMonopolyEvent.h"
-#include "src/boardgames/PandaMazeLayer.h"
 #include "src/cardgame/LevelData.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
 #include "src/core/LivesManager.h"
-#include "src/events/LayerEggSmash.h"
-#include "src/events/LayerJollySantaEvent.h"
-#include "src/events/LayerOpenBoxEvent.h"
-#include "src/events/SceneJackpot.h"
-#include "src/farm/FarmData.h"
-#include "src/home/LayerDecorateHomeEvent.h"
-#include "src/home/LayerPandaHome.h"
-#include "src/merge/ItemMergeChest.h"
-#include "src/merge/MergeConfig.h"
-#include "src/merge/NodeMergeItem.h"
-#include "src/minigames/LayerPandaBingoEvent.h"
+#include "src/core/PlayerLevel.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -27,6 +13,7 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -77,7 +64,56 @@ eng::Vec2 controlPoint(eng::Vec2 from, eng::Vec2 to, float turnDegrees)
             from.y + (d.y + ky * length * std::sin(theta)) * 0.5f};
 }
 
+/// The routes, counts and payouts the features own, as they registered them.
+struct FeatureHooks
+{
+    std::array<GameItemStore::RouteAdd, size_t(ItemRoute::Dropped) + 1> routes{};
+    std::array<int (*)(), kGameItemCount> counts{};
+    std::array<void (*)(int), kGameItemCount> grants{};
+};
+
+FeatureHooks& hooks()
+{
+    static FeatureHooks table;
+    return table;
+}
+
+/// Stores fn at slot unless it is filled already; false (logged) when refused.
+template <class Fn> bool fill(Fn& slot, Fn fn, const char* what, int index)
+{
+    if (slot || !fn)
+    {
+        ENG_LOGE("GameItemStore: %s %d refused: empty or registered twice", what, index);
+        return false;
+    }
+    slot = fn;
+    return true;
+}
+
 } // namespace
+
+void GameItemStore::registerRoute(ItemRoute route, RouteAdd add)
+{
+    const size_t index = size_t(route);
+    if (index >= hooks().routes.size())
+    {
+        ENG_LOGE("GameItemStore: route %d outside the routes refused", int(index));
+        return;
+    }
+    fill(hooks().routes[index], add, "route", int(index));
+}
+
+void GameItemStore::registerCount(GameItem item, int (*count)())
+{
+    if (isValidItem(item))
+        fill(hooks().counts[size_t(toInt(item))], count, "count of item", toInt(item));
+}
+
+void GameItemStore::registerGrant(GameItem item, void (*grant)(int n))
+{
+    if (isValidItem(item))
+        fill(hooks().grants[size_t(toInt(item))], grant, "payout of item", toInt(item));
+}
 
 std::string GameItemStore::countKey(GameItem item)
 {
@@ -95,8 +131,8 @@ int GameItemStore::getCount(GameItem item)
         return 0;
     if (item == GameItem::Coins)
         return CoinBalance::count();
-    if (item == GameItem::MonopolyDice)
-        return LayerMonopolyEvent::getDiceCount();
+    if (int (*count)() = hooks().counts[size_t(toInt(item))])
+        return count();
     return eng::KeyValueStore::shared().getInt(countKey(item), gameItemInfo(item)->startCount);
 }
 
@@ -129,84 +165,31 @@ void GameItemStore::addCount(GameItem item, int n)
     case ItemRoute::UnlimitedLives:
         LivesManager::addUnlimitedLives(minutes(n));
         break;
-    case ItemRoute::MonopolyDice:
-        LayerMonopolyEvent::addDice(n);
-        break;
-    case ItemRoute::DreamDashDice:
-        DreamDashLayer::addDice(n);
-        break;
-    case ItemRoute::JackpotFreeDrops:
-        SceneJackpot::addFreeDrops(n);
-        break;
     case ItemRoute::AllBonusPercents:
         addCount(GameItem::BonusLevelCoinsPercent, n);
         addCount(GameItem::BonusLivesRefillPercent, n);
         addCount(GameItem::BonusLevelChestPercent, n);
         addCount(GameItem::BonusStarChestPercent, n);
         break;
-    case ItemRoute::AsiaJourneyDice:
-        LayerAsiaJourneyEvent::addDice(n);
-        break;
-    case ItemRoute::MergeBoardItem:
-    {
-        const MergeItemData merge = NodeMergeItem::getMergeData(item);
-        for (int i = 0; i < n; ++i)
-            MergeConfig::addItemsToPlate(merge.type, merge.level);
-        break;
-    }
-    case ItemRoute::MergeChest:
-        ItemMergeChest::addChests(n, toInt(item) - toInt(GameItem::MergeChest0));
-        break;
-    case ItemRoute::MergeRubies:
-        MergeConfig::addRubies(n);
-        break;
-    case ItemRoute::PandaHomeTickets:
-        LayerPandaHome::addTickets(n);
-        break;
-    case ItemRoute::EggSmashTickets:
-        LayerEggSmash::addTickets(n);
-        break;
-    case ItemRoute::PandaMazeTickets:
-        PandaMazeLayer::addTickets(n);
-        break;
-    case ItemRoute::PandaMazeLives:
-        PandaMazeLayer::addLives(n);
-        break;
-    case ItemRoute::PandaMazePumpkin:
-        PandaMazeLayer::addPumpkinEnergy(n);
-        break;
-    case ItemRoute::PandaMazeHarvest:
-        PandaMazeLayer::addHarvestCount(n);
-        break;
-    case ItemRoute::JollySantaTickets:
-        LayerJollySantaEvent::addTickets(n);
-        break;
-    case ItemRoute::DecorateHomeTickets:
-        LayerDecorateHomeEvent::addTickets(n);
-        break;
-    case ItemRoute::PandaBingoTickets:
-        LayerPandaBingoEvent::addTickets(n);
-        break;
-    case ItemRoute::OpenBoxTickets:
-        LayerOpenBoxEvent::addTickets(n);
-        break;
-    case ItemRoute::FarmExp:
-        FarmData::addExp(n);
-        break;
-    case ItemRoute::FarmCash:
-        FarmData::addCash(n);
-        break;
     case ItemRoute::Dropped:
         ENG_LOGI("GameItemStore::addCount: %d of item %d (%.*s) dropped; its feature keeps it", n, toInt(item),
                  int(info.name.size()), info.name.data());
+        break;
+    default:
+        if (RouteAdd add = hooks().routes[size_t(info.route)])
+            add(item, n);
+        else
+            ENG_LOGW("GameItemStore::addCount: %d of item %d (%.*s) dropped; no feature takes its route %d", n,
+                     toInt(item), int(info.name.size()), info.name.data(), int(info.route));
         break;
     }
 }
 
 void GameItemStore::grantItem(GameItem item, int n)
 {
-    if (item == GameItem::OpenBoxProgress)
-        LayerOpenBoxEvent::addBoxProgress(n);
+    void (*take)(int) = isValidItem(item) ? hooks().grants[size_t(toInt(item))] : nullptr;
+    if (take)
+        take(n);
     else
         addCount(item, n);
 }
@@ -248,7 +231,7 @@ int GameItemStore::getUnlockLevel(GameItem item)
 bool GameItemStore::isUnlocked(GameItem item)
 {
     const int level = getUnlockLevel(item);
-    return level > 0 && LevelData::level() >= level;
+    return level > 0 && PlayerLevel::level() >= level;
 }
 
 int GameItemStore::getBoosterPrice(GameItem item)

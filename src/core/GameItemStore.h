@@ -23,16 +23,26 @@ public:
     /// "unlimitied_booster_end_time" + value: the game time an unlimited window ends.
     static std::string endTimeKey(GameItem item);
 
-    /// Coins and monopoly dice from their owners; every other item its counter (default the
+    /// Coins and a count a feature keeps from their owners; every other item its counter (default the
     /// table's start count). 0 for an item outside 0..68.
     static int getCount(GameItem item);
     /// Adds n (negative to spend) by the item's route; a counter never drops below 0. An item
     /// outside 0..68 (the -1 of an empty reward slot among them) is ignored.
     static void addCount(GameItem item, int n);
-    /// The add of chest and shell payouts: the open-box progress goes to its event, every other
-    /// item through addCount, so no payout is lost.
+    /// The add of chest and shell payouts: an item whose feature takes the payout (the open-box
+    /// progress) goes to it, every other item through addCount, so no payout is lost.
     static void grantItem(GameItem item, int n);
     static void grantItem(const Item& reward) { grantItem(reward.item, reward.count); }
+
+    /// An add that a feature takes into its own count (its tickets, dice, rubies).
+    using RouteAdd = void (*)(GameItem item, int n);
+    /// Fills a route that a feature owns, from its folder's registration; a route filled twice
+    /// keeps the first (logged). An add by a route nobody filled is logged and dropped.
+    static void registerRoute(ItemRoute route, RouteAdd add);
+    /// A count that its feature keeps (the monopoly dice): getCount reads it there.
+    static void registerCount(GameItem item, int (*count)());
+    /// A payout that its feature takes in place of addCount (the open-box progress).
+    static void registerGrant(GameItem item, void (*grant)(int n));
 
     /// Seconds left of the item's unlimited window (boosters 3..6 read items 7..10); 0 when over.
     static int getUnlimitedBoosterTimeLeft(GameItem item);

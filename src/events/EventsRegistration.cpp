@@ -1,19 +1,213 @@
 #include "src/events/EventsRegistration.h"
 
+#include "src/core/CoinBalance.h"
 #include "src/core/EventScheduler.h"
+#include "src/core/GameItemStore.h"
+#include "src/core/OwedPurchases.h"
+#include "src/core/PurchaseRows.h"
 #include "src/events/LayerEggSmash.h"
+#include "src/events/LayerEggSmashShop.h"
 #include "src/events/LayerFlowerSale.h"
+#include "src/events/LayerFlowerSaleMore.h"
 #include "src/events/LayerJollySantaEvent.h"
+#include "src/events/LayerJollySantaShopComplete.h"
 #include "src/events/LayerMagicalSale.h"
+#include "src/events/LayerMagicalSaleComplete.h"
 #include "src/events/LayerOpenBoxEvent.h"
+#include "src/events/LayerOpenBoxQuestPassComplete.h"
+#include "src/events/LayerOpenBoxSaleComplete.h"
+#include "src/events/LayerPiggyBank.h"
+#include "src/events/LayerPiggyBankOpen.h"
+#include "src/events/LayerSpecialOffer.h"
+#include "src/events/LayerSpecialOfferComplete.h"
+#include "src/events/LayerTreasureExpressGrab.h"
 #include "src/events/LayerTreasureExpressSale.h"
+#include "src/events/LayerTreasureWheelCloseConfirm.h"
 #include "src/events/LayerTreasureWheelSale.h"
 #include "src/events/LayerWonderDeals.h"
+#include "src/events/LayerWonderDealsComplete.h"
+#include "src/events/NodeEggSmashShopItem.h"
 #include "src/events/SceneJackpot.h"
 
 namespace
 {
 using T = EActivitiesType;
+
+using G = GameItem;
+using namespace purchase;
+
+// 7. The piggy bank.
+void purchaseRow7(eng::Node* scene)
+{
+    if (pending(18))
+    {
+        // The coins are owed from the purchase on and paid at the payout's collect.
+        grant(18,
+              []
+              {
+                  LayerPiggyBank::setBought();
+                  OwedPurchases::record(18, {{GameItem::Coins, LayerPiggyBank::count()}});
+              });
+        closeEntry(scene, 549);
+        addPopup<LayerPiggyBankOpen>(scene, 0, "LayerPiggyBankOpen");
+    }
+}
+
+// 13. The treasure wheel.
+void purchaseRow13(eng::Node* scene)
+{
+    if (pending(12))
+    {
+        grant(12, [] { LayerTreasureWheelSale::setBought(true); });
+        onChild<LayerTreasureWheelSale>(scene, 555, [](LayerTreasureWheelSale* sale) { sale->updateView(); });
+        closeEntry(scene, 556);
+        onChild<LayerTreasureWheelCloseConfirm>(scene, 557, [](LayerTreasureWheelCloseConfirm* c) { c->hide(); });
+    }
+}
+
+// 14. Treasure express: each of 32, 33.
+void purchaseRow14(eng::Node* scene)
+{
+    for (int n : {32, 33})
+        if (pending(n))
+        {
+            // The tier bought is the purchase's, whatever the run count reads by now.
+            grant(n, [n] { LayerTreasureExpressSale::grantTrain(n - 32); });
+            LayerTreasureExpressGrab::boughtTier = n - 32;
+            addPopup<LayerTreasureExpressGrab>(scene, 0, "LayerSaleTreasureExpressComplete");
+            onChild<LayerTreasureExpressSale>(scene, 558, [](LayerTreasureExpressSale* sale) { sale->updateView(); });
+        }
+}
+
+// 16. The magical sale.
+void purchaseRow16(eng::Node* scene)
+{
+    if (pending(30))
+    {
+        grant(30,
+              []
+              {
+                  addEach({G::AddFiveCards, G::WildCard, G::StartBooster3, G::StartBooster2, G::StartBooster4}, 3);
+                  CoinBalance::addCoins(170000);
+                  LayerMagicalSale::reset();
+              });
+        addPopup<LayerMagicalSaleComplete>(scene, 0, "LayerMagicalSaleComplete");
+        onChild<LayerMagicalSale>(scene, 560, [](LayerMagicalSale* sale) { sale->updateView(); });
+    }
+}
+
+// 18. Flower sale packs: each of 34..36.
+void purchaseRow18(eng::Node* scene)
+{
+    for (int n = 34; n <= 36; ++n)
+    {
+        if (!pending(n))
+            continue;
+        const int pack = n - 34;
+        grant(n,
+              [pack, n]
+              {
+                  for (int slot = 0; slot <= (n == 36 ? 3 : 2); ++slot)
+                  {
+                      // A slot without a choice (a report after a new run's reset) pays nothing.
+                      const Item item = LayerFlowerSale::getSaleItem(pack, slot);
+                      if (item.item != GameItem::None && item.count > 0)
+                          GameItemStore::addCount(item.item, item.count);
+                  }
+                  LayerFlowerSale::addBuyCount(pack);
+              });
+        LayerFlowerSaleMore::buyIndex = pack;
+        addPopup<LayerFlowerSaleMore>(scene, 0, "LayerFlowerSaleComplete");
+        onChild<LayerFlowerSale>(scene, 561, [](LayerFlowerSale* sale) { sale->updateView(); });
+    }
+}
+
+// 22. Wonder deals.
+void purchaseRow22(eng::Node* scene)
+{
+    if (pending(46))
+    {
+        // The deal of the last requested purchase, whatever the row shows by now.
+        grant(46, [] { LayerWonderDeals::grantDeal(LayerWonderDeals::getBuyDeal()); });
+        addPopup<LayerWonderDealsComplete>(scene, 0, LayerWonderDealsComplete::kName);
+        onChild<LayerWonderDeals>(scene, 566, [](LayerWonderDeals* deals) { deals->updateView(); });
+    }
+}
+
+// 27. The egg smash shop: 62..65 each pay the shop's top pack and advance the shop in the
+// counter's batch; an open shop only plays the pack's flight.
+void purchaseRow27(eng::Node* scene)
+{
+    for (int n = 62; n <= 65; ++n)
+    {
+        if (!pending(n))
+            continue;
+        grant(n, [] { LayerEggSmash::grantShopPack(); });
+        onChild<LayerEggSmashShop>(scene, 572,
+                                   [](LayerEggSmashShop* shop)
+                                   {
+                                       if (NodeEggSmashShopItem* item = shop->itemNode())
+                                           item->playRewardAnimation();
+                                   });
+    }
+}
+
+// 30. The Jolly Santa shop: the pack of the tier reached is owed until its popup's claim,
+// which counts it in the purchase series; a pack no popup holds is paid and counted here.
+void purchaseRow30(eng::Node* scene)
+{
+    LayerJollySantaEvent::payUnclaimedPacks(scene);
+    if (pending(72))
+    {
+        const int tier = LayerJollySantaEvent::getGiftCount();
+        grant(72,
+              [tier]
+              {
+                  LayerJollySantaEvent::addBoughtCount(1);
+                  OwedPurchases::record(72, LayerJollySantaEvent::shopPack(tier), tier,
+                                        OwedPurchases::Unclaimed::ShownAgain);
+              });
+        addPopup<LayerJollySantaShopComplete>(scene, 0, "LayerJollySantaShopComplete");
+    }
+}
+
+// 35. The open-box sale.
+void purchaseRow35(eng::Node* scene)
+{
+    if (pending(82))
+    {
+        // Owed until the popup's claim, which pays it.
+        grant(82, [] { OwedPurchases::record(82, LayerOpenBoxSaleComplete::pack()); });
+        addPopup<LayerOpenBoxSaleComplete>(scene, 0, "LayerOpenBoxSaleComplete");
+    }
+}
+
+// 36., 37. The open-box quest pass and its second track.
+void purchaseRow36(eng::Node* scene)
+{
+    for (int n : {83, 84})
+        if (pending(n))
+        {
+            // A late or repeated report leaves the pass state as it is (setBought logs it).
+            grant(n, [n] { LayerOpenBoxEvent::setBought(n == 83 ? 1 : 3); });
+            addPopup<LayerOpenBoxQuestPassComplete>(scene, 0, "LayerOpenBoxQuestPassComplete");
+        }
+}
+
+// 42. The special offer (flash sale kind 6): each of 50..53.
+void purchaseRow42(eng::Node* scene)
+{
+    for (int n = 50; n <= 53; ++n)
+    {
+        if (!pending(n))
+            continue;
+        closeEntry(scene, 584);
+        grant(n, [n] { LayerSpecialOffer::grantPack(n - LayerSpecialOffer::kFirstPurchaseIndex); });
+        LayerSpecialOfferComplete::buyIndex = n - 50;
+        addPopup<LayerSpecialOfferComplete>(scene, 0, "LayerNewYearSpecialsComplete");
+    }
+}
+
 } // namespace
 
 void registerEventsRows()
@@ -37,4 +231,25 @@ void registerEventsRows()
                                    &LayerJollySantaEvent::endTime, &LayerJollySantaEvent::getSecondsLeft});
     EventScheduler::registerEvent({T::OpenBox, 31, 518400, 432000, &LayerOpenBoxEvent::reset,
                                    &LayerOpenBoxEvent::endTime, &LayerOpenBoxEvent::getSecondsLeft});
+
+    // The purchase poll's rows, by their row numbers.
+    PurchaseRows::registerRow(7, &purchaseRow7);
+    PurchaseRows::registerRow(13, &purchaseRow13);
+    PurchaseRows::registerRow(14, &purchaseRow14);
+    PurchaseRows::registerRow(16, &purchaseRow16);
+    PurchaseRows::registerRow(18, &purchaseRow18);
+    PurchaseRows::registerRow(22, &purchaseRow22);
+    PurchaseRows::registerRow(27, &purchaseRow27);
+    PurchaseRows::registerRow(30, &purchaseRow30);
+    PurchaseRows::registerRow(35, &purchaseRow35);
+    PurchaseRows::registerRow(36, &purchaseRow36);
+    PurchaseRows::registerRow(42, &purchaseRow42);
+
+    // The item routes this folder owns.
+    GameItemStore::registerRoute(ItemRoute::JackpotFreeDrops, [](GameItem, int n) { SceneJackpot::addFreeDrops(n); });
+    GameItemStore::registerRoute(ItemRoute::EggSmashTickets, [](GameItem, int n) { LayerEggSmash::addTickets(n); });
+    GameItemStore::registerRoute(ItemRoute::JollySantaTickets,
+                                 [](GameItem, int n) { LayerJollySantaEvent::addTickets(n); });
+    GameItemStore::registerRoute(ItemRoute::OpenBoxTickets, [](GameItem, int n) { LayerOpenBoxEvent::addTickets(n); });
+    GameItemStore::registerGrant(GameItem::OpenBoxProgress, &LayerOpenBoxEvent::addBoxProgress);
 }

@@ -1,12 +1,77 @@
 #include "src/home/HomeRegistration.h"
 
 #include "src/core/EventScheduler.h"
+#include "src/core/GameItemStore.h"
+#include "src/core/OwedPurchases.h"
+#include "src/core/PurchaseRows.h"
 #include "src/home/LayerDecorateHomeEvent.h"
+#include "src/home/LayerDecorateHomePackBought.h"
+#include "src/home/LayerDecorateHomeShopComplete.h"
 #include "src/home/LayerPandaHome.h"
+#include "src/home/LayerPandaHomeShopComplete.h"
 
 namespace
 {
 using T = EActivitiesType;
+
+using namespace purchase;
+
+// 26. The panda home shop.
+void purchaseRow26(eng::Node* scene)
+{
+    if (pending(61))
+    {
+        // The pack is owed until its popup's collect (shown again when the board next opens).
+        grant(61,
+              []
+              {
+                  LayerPandaHome::setBought(3);
+                  OwedPurchases::record(LayerPandaHomeShopComplete::kProduct, LayerPandaHomeShopComplete::pack(), 0,
+                                        OwedPurchases::Unclaimed::ShownAgain);
+              });
+        onChild<LayerPandaHome>(scene, 21, [](LayerPandaHome* home) { home->updateView(); });
+        addPopup<LayerPandaHomeShopComplete>(scene, 0, LayerPandaHomeShopComplete::kNodeName);
+    }
+}
+
+// 31. The decorate-home shop: the pack is owed until its popup's collect; a popup that
+// cannot take it now (one is open) leaves it for the board to show again.
+void purchaseRow31(eng::Node* scene)
+{
+    if (pending(73))
+    {
+        grant(73,
+              []
+              {
+                  LayerDecorateHomeEvent::setBought(4);
+                  OwedPurchases::record(73, LayerDecorateHomeEvent::shopPack(), 0,
+                                        OwedPurchases::Unclaimed::ShownAgain);
+              });
+        onChild<LayerDecorateHomeEvent>(scene, 27, [](LayerDecorateHomeEvent* e) { e->updateView(); });
+        if (!scene->childByName(LayerDecorateHomeShopComplete::kName))
+            addPopup<LayerDecorateHomeShopComplete>(scene, 0, LayerDecorateHomeShopComplete::kName);
+    }
+}
+
+// 32. Decorate-home packs: each of 74..77 is owed until its own popup's collect; a pack
+// bought while one popup is open opens when that one closes.
+void purchaseRow32(eng::Node* scene)
+{
+    for (int n = 74; n <= 77; ++n)
+    {
+        if (!pending(n))
+            continue;
+        grant(n,
+              [n] {
+                  OwedPurchases::record(n, LayerDecorateHomeEvent::offerPack(n - 74), n - 74,
+                                        OwedPurchases::Unclaimed::ShownAgain);
+              });
+        LayerDecorateHomePackBought::buyIndex = n - 74;
+        LayerDecorateHomePackBought::showNext(scene);
+        onChild<LayerDecorateHomeEvent>(scene, 27, [](LayerDecorateHomeEvent* e) { e->updateView(); });
+    }
+}
+
 } // namespace
 
 void registerHomeRows()
@@ -16,4 +81,14 @@ void registerHomeRows()
                                    &LayerPandaHome::getSecondsLeft});
     EventScheduler::registerEvent({T::DecorateHome, 31, 432000, 432000, &LayerDecorateHomeEvent::reset,
                                    &LayerDecorateHomeEvent::endTime, &LayerDecorateHomeEvent::getSecondsLeft});
+
+    // The purchase poll's rows, by their row numbers.
+    PurchaseRows::registerRow(26, &purchaseRow26);
+    PurchaseRows::registerRow(31, &purchaseRow31);
+    PurchaseRows::registerRow(32, &purchaseRow32);
+
+    // The item routes this folder owns.
+    GameItemStore::registerRoute(ItemRoute::PandaHomeTickets, [](GameItem, int n) { LayerPandaHome::addTickets(n); });
+    GameItemStore::registerRoute(ItemRoute::DecorateHomeTickets,
+                                 [](GameItem, int n) { LayerDecorateHomeEvent::addTickets(n); });
 }

@@ -1,18 +1,114 @@
 #include "src/minigames/MiniGamesRegistration.h"
 
 #include "src/core/EventScheduler.h"
+#include "src/core/GameItemStore.h"
+#include "src/core/PurchaseRows.h"
+#include "src/core/StringTable.h"
+#include "src/minigames/LayerBingoSaleLadder.h"
+#include "src/minigames/LayerBingoTicketShop.h"
 #include "src/minigames/LayerCarRaceEvent.h"
 #include "src/minigames/LayerJigsawEvent.h"
+#include "src/minigames/LayerJigsawShopComplete.h"
 #include "src/minigames/LayerMagicPairEvent.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
+#include "src/minigames/LayerPandaBingoShopComplete.h"
 #include "src/minigames/LayerShellEvent.h"
 #include "src/minigames/LayerStarTournamentEvent.h"
 #include "src/minigames/LayerSuperRoulette.h"
+#include "src/minigames/LayerSuperRouletteOffer.h"
 #include "src/minigames/LayerWishWheelEvent.h"
+#include "src/minigames/LayerWishWheelReward.h"
+
+#include <string>
 
 namespace
 {
 using T = EActivitiesType;
+
+using namespace purchase;
+
+// 15. The wish wheel: the prize at the best reached is paid, then the wheel restarts; the
+// popup shows what was paid.
+void purchaseRow15(eng::Node* scene)
+{
+    if (pending(31))
+    {
+        auto* wheel = dynamic_cast<LayerWishWheelEvent*>(childOf(scene, 559)); // looked up before the popup
+        grant(31, [] { LayerWishWheelReward::paidBest = LayerWishWheelEvent::payPrize(); });
+        addPopup<LayerWishWheelReward>(scene, 0, LayerWishWheelReward::kNodeName);
+        if (wheel)
+            wheel->updateView();
+    }
+}
+
+// 19. Jigsaw shop: each of 37..39.
+void purchaseRow19(eng::Node* scene)
+{
+    for (int n = 37; n <= 39; ++n)
+    {
+        if (!pending(n))
+            continue;
+        const int dice = LayerJigsawEvent::getDice();
+        grant(n, [n] { LayerJigsawEvent::grantPack(n + 50); });
+        LayerJigsawShopComplete::buyIndex = n + 50;
+        addPopup<LayerJigsawShopComplete>(scene, 0, "LayerJigsawComplete");
+        onChild<LayerJigsawEvent>(scene, 562,
+                                  [dice](LayerJigsawEvent* jigsaw)
+                                  {
+                                      jigsaw->updateView();
+                                      if (dice == 0)
+                                          jigsaw->activateRollButton();
+                                  });
+    }
+}
+
+// 23. The super roulette's bought spin, on the open offer or a new one.
+void purchaseRow23(eng::Node* scene)
+{
+    if (pending(47))
+    {
+        // The spin is drawn and its ten-fold prize paid with the purchase; the wheel shows it.
+        grant(47, [] { LayerSuperRoulette::payOfferSpin(); });
+        const std::string name = getTableString(567);
+        auto* offer = scene->childAs<LayerSuperRouletteOffer>(name);
+        if (!offer)
+            offer = addPopup<LayerSuperRouletteOffer>(scene, 0, name);
+        if (offer)
+            offer->spin();
+    }
+}
+
+// 33. The bingo shop: each of 78..80; 78 is the daily pack whose free claim restarts now.
+void purchaseRow33(eng::Node* scene)
+{
+    for (int n = 78; n <= 80; ++n)
+    {
+        if (!pending(n))
+            continue;
+        grant(n,
+              [n]
+              {
+                  if (n == 78)
+                      LayerBingoTicketShop::markDailyPackBought();
+                  LayerBingoTicketShop::grantPack(n - 78);
+              });
+        if (n == 78)
+            onChild<LayerBingoTicketShop>(scene, 578, [](LayerBingoTicketShop* shop) { shop->refreshFreeButton(); });
+        LayerPandaBingoShopComplete::buyIndex = n - 78;
+        addPopup<LayerPandaBingoShopComplete>(scene, 0, "LayerPandaBingoShopComplete");
+    }
+}
+
+// 34. The bingo sale ladder.
+void purchaseRow34(eng::Node* scene)
+{
+    if (pending(81))
+    {
+        grant(81, [] { LayerBingoSaleLadder::grantBoughtStep(); });
+        onChild<LayerBingoSaleLadder>(scene, 579, [](LayerBingoSaleLadder* ladder) { ladder->collectReward(); });
+    }
+}
+
 } // namespace
 
 void registerMiniGamesRows()
@@ -34,4 +130,15 @@ void registerMiniGamesRows()
                                    &LayerSuperRoulette::endTime, &LayerSuperRoulette::getSecondsLeft});
     EventScheduler::registerEvent({T::PandaBingo, 31, 86400, 432000, &LayerPandaBingoEvent::reset,
                                    &LayerPandaBingoEvent::endTime, &LayerPandaBingoEvent::getSecondsLeft});
+
+    // The purchase poll's rows, by their row numbers.
+    PurchaseRows::registerRow(15, &purchaseRow15);
+    PurchaseRows::registerRow(19, &purchaseRow19);
+    PurchaseRows::registerRow(23, &purchaseRow23);
+    PurchaseRows::registerRow(33, &purchaseRow33);
+    PurchaseRows::registerRow(34, &purchaseRow34);
+
+    // The item routes this folder owns.
+    GameItemStore::registerRoute(ItemRoute::PandaBingoTickets,
+                                 [](GameItem, int n) { LayerPandaBingoEvent::addTickets(n); });
 }

@@ -1,12 +1,86 @@
 #include "src/passes/PassesRegistration.h"
 
 #include "src/core/EventScheduler.h"
+#include "src/core/PurchaseRows.h"
 #include "src/passes/LayerAdventurePass.h"
+#include "src/passes/LayerAdventurePassBuy.h"
+#include "src/passes/LayerAdventurePassBuyComplete.h"
+#include "src/passes/LayerFlowerPass.h"
+#include "src/passes/LayerFlowerPassBuyComplete.h"
+#include "src/passes/LayerMonthlyQuest.h"
+#include "src/passes/LayerMonthlyQuestBuyComplete.h"
+#include "src/passes/LayerSnowmanRiderComplete.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
 
 namespace
 {
 using T = EActivitiesType;
+
+using namespace purchase;
+
+// 5. The level pass's paid track: one of 29, 87, 88 per tick.
+void purchaseRow5(eng::Node* scene)
+{
+    for (int n : {29, 87, 88})
+        if (pending(n))
+        {
+            grant(n, [] { LayerFlowerPass::grantVip(); });
+            onChild<LayerFlowerPass>(scene, 545, [](LayerFlowerPass* pass) { pass->updateView(); });
+            closeEntry(scene, 546);
+            addPopup<LayerFlowerPassBuyComplete>(scene, 3);
+            break;
+        }
+}
+
+// 6. The monthly quest's paid track.
+void purchaseRow6(eng::Node* scene)
+{
+    if (pending(19))
+    {
+        grant(19, [] { LayerMonthlyQuest::setVip(); });
+        onChild<LayerMonthlyQuest>(scene, 547, [](LayerMonthlyQuest* quest) { quest->updateView(); });
+        closeEntry(scene, 548);
+        addPopup<LayerMonthlyQuestBuyComplete>(scene, 3);
+    }
+}
+
+// 25. The snowman rider pass: the ride's haul is paid with the bought flag in the counter's
+// batch; the complete popup only shows it.
+void purchaseRow25(eng::Node* scene)
+{
+    if (pending(60))
+    {
+        grant(60,
+              []
+              {
+                  LayerSnowmanRiderEvent::setBought();
+                  LayerSnowmanRiderEvent::grantHaul();
+              });
+        onChild<LayerSnowmanRiderEvent>(scene, 569, [](LayerSnowmanRiderEvent* e) { e->updateView(); });
+        addPopup<LayerSnowmanRiderComplete>(scene, 0, "LayerSnowmanRiderShopComplete");
+        closeEntry(scene, 570);
+    }
+}
+
+// 38. The adventure pass: each of 85, 86.
+void purchaseRow38(eng::Node* scene)
+{
+    for (int n : {85, 86})
+    {
+        if (!pending(n))
+            continue;
+        grant(n,
+              [n]
+              {
+                  if (n == 85)
+                      LayerAdventurePass::setBuy(1);
+                  LayerAdventurePass::setVipIndex(1);
+              });
+        addPopup<LayerAdventurePassBuyComplete>(scene, 0, "LayerAdventurePassBuyComplete");
+        onChild<LayerAdventurePassBuy>(scene, 580, [](LayerAdventurePassBuy* buy) { buy->closeTransactional(); });
+    }
+}
+
 } // namespace
 
 void registerPassesRows()
@@ -16,4 +90,10 @@ void registerPassesRows()
                                    &LayerSnowmanRiderEvent::endTime, &LayerSnowmanRiderEvent::getSecondsLeft});
     EventScheduler::registerEvent({T::AdventurePass, 31, 345600, 432000, &LayerAdventurePass::reset,
                                    &LayerAdventurePass::endTime, &LayerAdventurePass::getSecondsLeft});
+
+    // The purchase poll's rows, by their row numbers.
+    PurchaseRows::registerRow(5, &purchaseRow5);
+    PurchaseRows::registerRow(6, &purchaseRow6);
+    PurchaseRows::registerRow(25, &purchaseRow25);
+    PurchaseRows::registerRow(38, &purchaseRow38);
 }

@@ -1,0 +1,81 @@
+#include "src/merge/MergeRegistration.h"
+
+#include "src/core/CoinBalance.h"
+#include "src/core/GameItemStore.h"
+#include "src/core/PurchaseRows.h"
+#include "src/merge/ItemMergeChest.h"
+#include "src/merge/LayerMergeBossIsland.h"
+#include "src/merge/LayerMergeBossPurchaseDone.h"
+#include "src/merge/LayerMergeRubyDone.h"
+#include "src/merge/LayerMergeStoreNotice.h"
+#include "src/merge/MergeConfig.h"
+#include "src/merge/NodeMergeItem.h"
+
+namespace
+{
+using namespace purchase;
+
+// 4. Merge store: chests and coins.
+void purchaseRow4(eng::Node* scene)
+{
+    if (int n = firstPending(23, 25))
+    {
+        const int kind = n == 23 ? 1 : 2;
+        LayerMergeStoreNotice::type = kind;
+        grant(n,
+              [&]
+              {
+                  ItemMergeChest::addChests(1, kind);
+                  CoinBalance::addCoins(n == 23 ? 20000 : 50000);
+              });
+        addPopup<LayerMergeStoreNotice>(scene, 3, "LayerMergeStoreComplete");
+    }
+}
+
+// 40. The merge boss pass.
+void purchaseRow40(eng::Node* scene)
+{
+    if (pending(96))
+    {
+        grant(96, [] { LayerMergeBossIsland::setVip(); });
+        onChild<LayerMergeBossIsland>(scene, 582, [](LayerMergeBossIsland* island) { island->updateView(); });
+        closeEntry(scene, 583);
+        addPopup<LayerMergeBossPurchaseDone>(scene, 3);
+    }
+}
+
+// 41. Merge rubies.
+void purchaseRow41(eng::Node* scene)
+{
+    if (int n = firstPending(97, 99))
+    {
+        const int rubies = n == 97 ? 30 : n == 98 ? 65 : 160;
+        grant(n, [rubies] { MergeConfig::addRubies(rubies); });
+        if (auto* popup = addPopup<LayerMergeRubyDone>(scene, 3, "LayerMergeStoreCompleteRuby"))
+            popup->setCount(rubies);
+    }
+}
+
+/// n items of the item's type and level onto the merge board's waiting list.
+void addToMergeBoard(GameItem item, int n)
+{
+    const MergeItemData merge = NodeMergeItem::getMergeData(item);
+    for (int i = 0; i < n; ++i)
+        MergeConfig::addItemsToPlate(merge.type, merge.level);
+}
+
+} // namespace
+
+void registerMergeRows()
+{
+    // The purchase poll's rows, by their row numbers.
+    PurchaseRows::registerRow(4, &purchaseRow4);
+    PurchaseRows::registerRow(40, &purchaseRow40);
+    PurchaseRows::registerRow(41, &purchaseRow41);
+
+    // The item routes this folder owns.
+    GameItemStore::registerRoute(ItemRoute::MergeBoardItem, &addToMergeBoard);
+    GameItemStore::registerRoute(ItemRoute::MergeChest, [](GameItem item, int n)
+                                 { ItemMergeChest::addChests(n, toInt(item) - toInt(GameItem::MergeChest0)); });
+    GameItemStore::registerRoute(ItemRoute::MergeRubies, [](GameItem, int n) { MergeConfig::addRubies(n); });
+}

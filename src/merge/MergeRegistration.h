@@ -1,0 +1,5 @@
+#pragma once
+// The merge folder's rows in the tables the core and the card table own; the hub calls this once
+// at launch, before the first scene.
+
+void registerMergeRows();
