@@ -61,9 +61,11 @@ public:
         if (board == nullptr)
             return nullptr;
         scene->addChild(board, 0, getTableString(Board::kNameEntry));
-        board->onDrawTouch(board->drawButton(), eng::ui::TouchEvent::Began);
+        // A long press on the draw button turns on the automatic draw.
+        auto* draw = dynamic_cast<eng::ui::Widget*>(board->seekByName("draw"));
+        board->onDrawTouch(draw, eng::ui::TouchEvent::Began);
         bench::stepFrames(90);
-        board->onDrawTouch(board->drawButton(), eng::ui::TouchEvent::Ended);
+        board->onDrawTouch(draw, eng::ui::TouchEvent::Ended);
         board_ = board;
         return board->isAutoDraw() ? board : nullptr;
     }

@@ -28,7 +28,6 @@ public:
 
     eng::Node* node() const { return node_; }
     eng::ui::Button* button() const { return button_; }
-    eng::Node* onPart() const { return on_; }
     eng::Node* offPart() const { return off_; }
     eng::ui::Text* countdown() const { return countdown_; }
     eng::Node* tip() const { return tip_; }

@@ -68,7 +68,6 @@ public:
     bool isReady() const { return ready_; }
     eng::ui::Button* buildButton() const { return build_; }
     eng::ui::Button* closeButton() const { return close_; }
-    eng::Node* buildNode() const { return buildNode_; }
     eng::Node* part(int i) const { return i >= 0 && i < kParts ? parts_[size_t(i)] : nullptr; }
     eng::ui::Text* costText() const { return costText_; }
     eng::ui::Text* progressText() const { return progressText_; }

@@ -36,7 +36,6 @@ public:
     /// Ends the run: the run reset, then the maze leaves its board; the popup goes.
     void giveUp();
 
-    eng::ui::Button* giveUpButton() const { return giveUp_; }
     eng::ui::Button* reviveButton() const { return revive_; }
     eng::ui::Text* ticketLabel() const { return tickets_; }
     int cost() const { return cost_; }

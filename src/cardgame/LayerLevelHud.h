@@ -122,7 +122,6 @@ public:
     NodeCoins* coins() const { return coins_; }
     NodeHudExtra* extra() const { return extra_; }
     NodeUndoButton* undoButton() const { return undo_; }
-    NodeAddFiveCards* addFiveButton() const { return addFive_; }
     NodeQuitLevelButton* quitButton() const { return quit_; }
     NodeStreakBar* streakBar() const { return streak_; }
     NodeDeckButton* deckButton() const { return deck_; }

@@ -5,8 +5,6 @@
 
 #include "engine/scene/Stage.h"
 
-#include <algorithm>
-
 EffectSprite* EffectSprite::create()
 {
     return eng::makeObject<EffectSprite>();
@@ -20,10 +18,7 @@ EffectSprite* EffectSprite::create(std::string_view file)
     return sprite;
 }
 
-EffectSprite::EffectSprite()
-{
-    effects_.reserve(2);
-}
+EffectSprite::EffectSprite() = default;
 
 EffectSprite::~EffectSprite() = default;
 
@@ -36,16 +31,6 @@ void EffectSprite::setDefaultEffect(Effect* effect)
     defaultEffect_ = effect;
     if (effect && effect->getGLProgramState())
         setShader(effect->getGLProgramState());
-}
-
-void EffectSprite::addEffect(Effect* effect, int order)
-{
-    if (!effect)
-        return;
-    effect->setTarget(this);
-    effects_.push_back({order, effect});
-    std::stable_sort(effects_.begin(), effects_.end(),
-                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
 }
 
 EffectSprite* EffectSprite::createGreyCopy(eng::Sprite* sprite)
@@ -72,13 +57,6 @@ std::vector<EffectSprite::DrawPass> EffectSprite::draw(const eng::Transform& tra
     std::vector<DrawPass> passes;
     if (!insideView_)
         return passes;
-    auto entry = effects_.begin();
-    for (; entry != effects_.end() && entry->order < 0; ++entry)
-        if (eng::ShaderProgram* program = entry->effect->getGLProgramState())
-            passes.push_back({program, entry->effect.get()});
-    passes.push_back({shader(), nullptr});
-    for (; entry != effects_.end(); ++entry)
-        if (eng::ShaderProgram* program = entry->effect->getGLProgramState())
-            passes.push_back({program, entry->effect.get()});
+    passes.push_back({shader()});
     return passes;
 }

@@ -1,6 +1,5 @@
 #pragma once
-// A sprite drawn with a default effect and any number of extra effects, drawn before it (order
-// below 0) or after it (order 0 and above).
+// A sprite drawn with a replaceable default effect (the grey look of a spent or locked icon).
 
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Sprite.h"
@@ -18,8 +17,6 @@ public:
     struct DrawPass
     {
         eng::ShaderProgram* program;
-        /// The extra effect drawn, or null for the sprite itself.
-        Effect* effect;
     };
 
     static EffectSprite* create();
@@ -33,27 +30,17 @@ public:
     /// state (its shader could not be built) leaves the sprite's own program in place.
     void setDefaultEffect(Effect* effect);
     Effect* defaultEffect() const { return defaultEffect_.get(); }
-    /// Adds an extra effect drawn in a pass of its own, kept sorted by order.
-    void addEffect(Effect* effect, int order);
-    size_t extraEffectCount() const { return effects_.size(); }
 
     /// A new effect sprite with the sprite's position, scale and frame, drawn grey. The caller
     /// adds it; the given sprite is not changed. Null without a sprite.
     static EffectSprite* createGreyCopy(eng::Sprite* sprite);
 
-    /// The passes of one draw under the world transform, in order: extra effects below order 0,
-    /// the sprite with its own program, the other extra effects. Extra effects without a program
-    /// state draw nothing. Nothing at all when the content box lies outside the visible rectangle;
-    /// that answer is computed again only when transformChanged says the transform moved.
+    /// The passes of one draw under the world transform: the sprite with its own program, or
+    /// nothing when the content box lies outside the visible rectangle; that answer is computed
+    /// again only when transformChanged says the transform moved.
     std::vector<DrawPass> draw(const eng::Transform& transform, bool transformChanged);
 
 private:
-    struct Entry
-    {
-        int order;
-        eng::Ptr<Effect> effect;
-    };
     eng::Ptr<Effect> defaultEffect_;
-    std::vector<Entry> effects_;
     bool insideView_ = true;
 };

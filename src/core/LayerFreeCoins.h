@@ -54,7 +54,6 @@ public:
 
     eng::Node* card(int k) const { return k >= 0 && k < kCards ? cards_[size_t(k)] : nullptr; }
     eng::ui::Button* watchButton() const { return watch_; }
-    eng::ui::Button* drawAgainButton() const { return drawAgain_; }
     eng::ui::Button* closeButton() const { return close_; }
     eng::ui::Text* usedText() const { return used_; }
     eng::Node* waitingNode() const { return waiting_; }

@@ -53,7 +53,6 @@ public:
     };
     const Cell& cell(int f) const { return cells_[size_t(f)]; }
     eng::ui::Button* collectButton() const { return collect_; }
-    eng::ui::Button* collectDisabled() const { return collectOff_; }
     eng::Node* bubble() const { return bubble_; }
 
 private:

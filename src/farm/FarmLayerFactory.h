@@ -83,7 +83,6 @@ public:
     eng::ui::Text* priceLabel() const { return price_; }
     eng::ui::Text* idleLabel() const { return idleText_; }
     eng::Node* guideFinger() const { return finger_; }
-    eng::ui::Button* finishButton() const { return finishButton_; }
     eng::ui::Button* ordersButton() const { return ordersButton_; }
 
 private:

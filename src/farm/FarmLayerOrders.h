@@ -60,7 +60,6 @@ public:
     void close();
 
     bool isBusy() const { return busy_; }
-    eng::ui::Button* deliverButton(int slot) const { return cards_[size_t(slot)].deliver; }
     eng::ui::Button* greyButton(int slot) const { return cards_[size_t(slot)].grey; }
     eng::ui::Button* refreshButton(int slot) const { return cards_[size_t(slot)].refresh; }
     eng::ui::Image* customer(int slot) const { return cards_[size_t(slot)].customer; }

@@ -96,7 +96,6 @@ public:
     /// Ball nodes shown, newest first.
     const std::vector<eng::Ptr<NodeBingoBall>>& balls() const { return balls_; }
     eng::Node* cellNode(int card, int cell) const { return cells_[size_t(card)][size_t(cell)]; }
-    eng::ui::Button* drawButton() const { return drawButton_; }
 
     static constexpr int kNameEntry = 32;
     static constexpr float kHoldSeconds = 1.4f;

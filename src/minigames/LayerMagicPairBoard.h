@@ -112,11 +112,9 @@ public:
     int movesLeft() const { return moves_; }
     eng::Node* levelLayout() const { return level_; }
     eng::ui::Button* button(int tag) const;
-    eng::Node* buyMovesPanel() const { return buyPanel_; }
     eng::Node* boosterBadge() const { return badge_; }
     eng::Node* boosterBuyMarker() const { return buyMarker_; }
     eng::ui::Text* movesText() const { return movesText_; }
-    eng::Node* endCover() const { return endCover_; }
 
 private:
     static void ensureLoaded();

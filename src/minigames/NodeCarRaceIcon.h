@@ -20,8 +20,6 @@ public:
     /// After 0.7 s the icon's frames 1..21, and 1/3 s later its effect with a sound.
     void showAddEffect();
 
-    eng::Node* placeGroup() const { return placeGroup_; }
-    eng::ui::Text* placeText() const { return placeText_; }
     eng::Node* effect() const { return effect_; }
 
 private:

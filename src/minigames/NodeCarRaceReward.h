@@ -28,7 +28,6 @@ public:
 
     eng::ui::Image* image() const { return image_; }
     eng::ui::Image* badge() const { return badge_; }
-    eng::Node* placeGroup(int p) const { return groups_[size_t(p)]; }
     eng::ui::Timeline* placeTimeline(int p) const { return timelines_[size_t(p)].get(); }
     int shownPlace() const { return shownPlace_; }
 

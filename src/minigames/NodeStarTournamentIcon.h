@@ -19,9 +19,6 @@ public:
     bool init() override;
     void updateView() override;
 
-    eng::Node* placeGroup() const { return placeGroup_; }
-    eng::ui::Text* placeText() const { return placeText_; }
-
 private:
     eng::Node* placeGroup_ = nullptr;
     eng::ui::Text* placeText_ = nullptr;

@@ -126,7 +126,6 @@ public:
     eng::ui::Text* progressText() const { return progressText_; }
     eng::ui::ProgressBar* progressBar() const { return progressBar_; }
     eng::ui::Button* claimButton() const { return claim_; }
-    eng::ui::Button* buyOpenButton() const { return buyOpen_; }
     eng::ui::Button* buyButton() const { return buy_; }
     eng::ui::Button* priceButton() const { return priceButton_; }
     eng::Node* marker() const { return marker_; }

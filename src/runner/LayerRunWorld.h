@@ -34,7 +34,6 @@ public:
 
     /// The loaded level layout, which scrolls.
     eng::Node* content() const { return content_; }
-    eng::Node* finishMarker() const { return marker_; }
 
 private:
     eng::Node* content_ = nullptr;

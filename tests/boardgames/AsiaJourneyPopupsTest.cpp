@@ -302,7 +302,7 @@ TEST_F(AsiaJourneyPopupsTest, TheModeCountersShowTheirClocksAndTakeTurnsWhenBoth
     super->onTick();
     extra->onTick();
     EXPECT_TRUE(super->offPart()->isVisible());
-    EXPECT_TRUE(extra->onPart()->isVisible());
+    EXPECT_TRUE(extra->button()->childByName(getTableString(2845))->isVisible());
     EXPECT_TRUE(extra->node()->isVisible());
     EXPECT_FALSE(super->node()->isVisible()); // the other mode runs
     EXPECT_EQ(extra->countdown()->text(), "10:00:00");

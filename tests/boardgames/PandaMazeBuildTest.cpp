@@ -92,8 +92,10 @@ TEST_F(PandaMazeBuildTest, TheScreenDrawsTheStoredCount)
         const char* stageProgress;
     };
     // stored count, cost text, build progress, stage picture, stage progress
-    static constexpr Case kCases[] = {{0, "20", "0/30", 0, "0/4"}, {13, "560", "13/30", 3, "0/5"},
-                                      {3, "100", "3/30", 0, "3/4"}, {29, "1890", "29/30", 5, "5/6"}};
+    static constexpr Case kCases[] = {{0, "20", "0/30", 0, "0/4"},
+                                      {13, "560", "13/30", 3, "0/5"},
+                                      {3, "100", "3/30", 0, "3/4"},
+                                      {29, "1890", "29/30", 5, "5/6"}};
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.count);
@@ -164,8 +166,8 @@ TEST_F(PandaMazeBuildTest, TheFourthPartPaysTwoRewardsAndOpensTheChestJustAfterT
     stepSeconds(0.1);
     EXPECT_NE(child<LayerPandaMazeChestRewardBox>(LayerPandaMazeChestRewardBox::kNodeName), nullptr);
     const eng::Vec2 at = build->part(4)->position() + eng::Vec2{220, -95};
-    EXPECT_FLOAT_EQ(build->buildNode()->positionX(), at.x);
-    EXPECT_FLOAT_EQ(build->buildNode()->positionY(), at.y);
+    EXPECT_FLOAT_EQ(build->seekByName(mazeEntry(2292))->positionX(), at.x);
+    EXPECT_FLOAT_EQ(build->seekByName(mazeEntry(2292))->positionY(), at.y);
 
     // The chest hands over to the stage reward, whose collect pays nothing more.
     stepSeconds(3.5);

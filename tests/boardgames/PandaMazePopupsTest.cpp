@@ -447,8 +447,8 @@ TEST_F(PandaMazePopupsTest, GivingUpOnFloorTwoLosesTheRewardsAndStartsTheNextBoa
     ASSERT_NE(revive->shownRow(), nullptr);
     EXPECT_EQ(revive->shownRow()->name(), getTableString(102) + "5");
     const int tickets = Maze::getTickets();
-    press(revive, revive->giveUpButton());
-    EXPECT_EQ(Maze::getFloor(), 2); // after 0.4167 s
+    tapNode(revive->seekByName(mazeEntry(2224))); // the give-up button
+    EXPECT_EQ(Maze::getFloor(), 2);               // after 0.4167 s
     stepSeconds(0.5);
     EXPECT_EQ(Maze::getFloor(), 0);
     EXPECT_EQ(Maze::getLives(), 10);

@@ -127,8 +127,17 @@ protected:
             stepSeconds(0.4);
         }
     }
+    /// The HUD's buy-extra-cards button, found among the HUD's children.
+    NodeAddFiveCards* addFive() const
+    {
+        for (const auto& child : hud_->children())
+            if (auto* button = dynamic_cast<NodeAddFiveCards*>(child.get()))
+                return button;
+        return nullptr;
+    }
     void tapButton(NodeHudButton* button)
     {
+        ASSERT_NE(button, nullptr);
         ASSERT_NE(button->button(), nullptr);
         tapNode(button->button());
         stepFrames(2);
@@ -548,14 +557,14 @@ TEST_F(LayerLevelHudTest, ExtraCardsSpendAnOwnedPackFirstThenTheLevelsPriceOfThe
     eng::Notifications::instance().addObserver(this, "show_coins_store", [&stores] { ++stores; });
     for (const Step& s : steps)
     {
-        hud_->addFiveButton()->onTap();
+        tapButton(addFive());
         stepSeconds(1.5);
         EXPECT_EQ(CoinBalance::count(), s.coinsAfter);
         EXPECT_EQ(GameItemStore::getCount(GameItem::AddFiveCards), s.packsOwnedAfter);
         EXPECT_EQ(table_->model().stockCards().size(), s.stockAfter);
     }
     EXPECT_EQ(stores, 1);
-    EXPECT_EQ(hud_->addFiveButton()->packsBought(), 2);
+    EXPECT_EQ(addFive()->packsBought(), 2);
     EXPECT_FALSE(hud_->areStockEmptyButtonsShown());
 }
 
@@ -614,7 +623,7 @@ TEST_F(LayerLevelHudTest, ButtonsTakeNoTapWhileInputIsLocked)
     emptyTheStock();
     CoinBalance::addCoins(-CoinBalance::count() + 5000);
     LayerCardTable::isForbid = true;
-    tapButton(hud_->addFiveButton());
+    tapButton(addFive());
     tapButton(hud_->quitButton());
     stepSeconds(1.0);
     EXPECT_TRUE(table_->model().stockCards().empty());

@@ -15,22 +15,6 @@ namespace
 
 using EffectSpriteTest = testing_support::GameTest;
 
-// An effect with its own fragment file, for the extra passes.
-class TestEffect : public Effect
-{
-public:
-    static TestEffect* create(bool built)
-    {
-        auto* effect = eng::makeObject<TestEffect>();
-        if (built)
-            effect->initGLProgramState(EffectGrey::kFragmentFile);
-        return effect;
-    }
-    bool init() { return true; }
-    void setTarget(EffectSprite* sprite) override { target = sprite; }
-    EffectSprite* target = nullptr;
-};
-
 TEST_F(EffectSpriteTest, GreyCopyDrawsGreyWithTheSourceLookAndLeavesTheSourceAlone)
 {
     ASSERT_FALSE(resourceRoot().empty());
@@ -74,34 +58,21 @@ TEST_F(EffectSpriteTest, GreyWithoutItsShaderKeepsTheNormalLook)
     EXPECT_EQ(passes[0].program, nullptr);
 }
 
-TEST_F(EffectSpriteTest, ExtraEffectsDrawAroundTheSpriteByOrder)
+TEST_F(EffectSpriteTest, OffScreenNothingIsDrawnUntilTheTransformMovesBack)
 {
-    EffectSprite* sprite = EffectSprite::create("pic.png");
+    EffectSprite* sprite = EffectSprite::createGreyCopy(eng::Sprite::createWithFrameName("device/icon.png"));
+    ASSERT_NE(sprite, nullptr);
     sprite->setContentSize({100, 100});
-    eng::Ptr<TestEffect> after = TestEffect::create(true);
-    eng::Ptr<TestEffect> before = TestEffect::create(true);
-    eng::Ptr<TestEffect> unbuilt = TestEffect::create(false);
-    eng::Ptr<TestEffect> first = TestEffect::create(true);
-    sprite->addEffect(after.get(), 3);
-    sprite->addEffect(before.get(), -1);
-    sprite->addEffect(unbuilt.get(), -2);
-    sprite->addEffect(first.get(), -5);
-    EXPECT_EQ(after->target, sprite);
-    EXPECT_EQ(sprite->extraEffectCount(), 4u);
-
     const auto passes = sprite->draw(eng::Transform::identity(), true);
-    ASSERT_EQ(passes.size(), 4u); // the unbuilt effect draws nothing
-    EXPECT_EQ(passes[0].effect, first.get());
-    EXPECT_EQ(passes[1].effect, before.get());
-    EXPECT_EQ(passes[2].effect, nullptr);
-    EXPECT_EQ(passes[3].effect, after.get());
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_EQ(passes[0].program, sprite->shader());
 
     // Moved off screen: nothing is drawn; the answer is kept while the transform stays.
     eng::Transform away = eng::Transform::identity();
     away.tx = 5000;
     EXPECT_TRUE(sprite->draw(away, true).empty());
     EXPECT_TRUE(sprite->draw(eng::Transform::identity(), false).empty());
-    EXPECT_EQ(sprite->draw(eng::Transform::identity(), true).size(), 4u);
+    EXPECT_EQ(sprite->draw(eng::Transform::identity(), true).size(), 1u);
 }
 
 TEST_F(EffectSpriteTest, RendererRecreatedRebuildsTheSameProgramUntilTheEffectDies)

@@ -24,6 +24,12 @@
 namespace
 {
 
+/// The popup's draw-again button (string-table entry 829), found by its layout name.
+eng::ui::Button* drawAgain(eng::Node* popup)
+{
+    return dynamic_cast<eng::ui::Button*>(popup->seekByName(getTableString(829)));
+}
+
 class FreeCoins : public testing_support::GameTest
 {
 protected:
@@ -126,7 +132,7 @@ TEST_F(FreeCoins, PopupShowsTheWatchesAndAsksForAVideoOnEveryTap)
     for (int k = 0; k < 4; ++k)
         EXPECT_FALSE(popup->watchMark(k)->isVisible());
     EXPECT_TRUE(popup->watchButton()->isVisible());
-    EXPECT_TRUE(popup->drawAgainButton()->isEnabled());
+    EXPECT_TRUE(drawAgain(popup)->isEnabled());
 
     tapNode(popup->watchButton());
     stepFrames(1);
@@ -138,11 +144,11 @@ TEST_F(FreeCoins, PopupShowsTheWatchesAndAsksForAVideoOnEveryTap)
     stepFrames(1);
     EXPECT_EQ(videoRequests(), 2);
     // The draw-again button rests for half a second.
-    tapNode(popup->drawAgainButton());
+    tapNode(drawAgain(popup));
     stepFrames(1);
-    EXPECT_FALSE(popup->drawAgainButton()->isEnabled());
+    EXPECT_FALSE(drawAgain(popup)->isEnabled());
     stepSeconds(1.1);
-    EXPECT_TRUE(popup->drawAgainButton()->isEnabled());
+    EXPECT_TRUE(drawAgain(popup)->isEnabled());
     tapNode(popup->watchButton());
     stepFrames(1);
     EXPECT_EQ(videoRequests(), 3);
@@ -150,7 +156,7 @@ TEST_F(FreeCoins, PopupShowsTheWatchesAndAsksForAVideoOnEveryTap)
     // No video ready: a message box on the popup's parent instead of a request.
     RewardedVideo::isReady = false;
     popup->updateView();
-    EXPECT_FALSE(popup->drawAgainButton()->isEnabled());
+    EXPECT_FALSE(drawAgain(popup)->isEnabled());
     tapNode(popup->watchButton());
     stepFrames(1);
     EXPECT_EQ(videoRequests(), 3);

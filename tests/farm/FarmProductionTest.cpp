@@ -475,7 +475,7 @@ TEST_F(FarmProductionTest, CollectAllTestsTheRoomOnceAndVisitsEachTrayUpToItsCou
     F::changeBarnCount(FarmProductType(5), F::barnCapacity(1) - 1); // one short of full
     auto* list = addTo(map, FarmLayerFactories::create(), FarmLayerFactories::kNodeName);
     EXPECT_TRUE(list->collectButton()->isVisible());
-    EXPECT_FALSE(list->collectDisabled()->isVisible());
+    EXPECT_FALSE(list->seekByName("CollectDisabled")->isVisible());
     list->collectAll();
     list->collectAll(); // a second tap before the products show moves nothing twice
     stepSeconds(2.0);
@@ -666,7 +666,7 @@ TEST_F(FarmProductionTest, TheDeliverButtonShowsOnlyWhenTheBarnHoldsEveryAmount)
     F::changeBarnCount(a, 2);
     F::changeBarnCount(b, 2);
     FarmLayerOrders* board = openOrders(map);
-    EXPECT_FALSE(board->deliverButton(0)->isVisible());
+    EXPECT_FALSE(board->seekByName("card_0")->childByName("DeliverButton")->isVisible());
     EXPECT_TRUE(board->greyButton(0)->isVisible());
     EXPECT_TRUE(board->requirementRow(0, 1)->isVisible());
     EXPECT_FALSE(board->requirementRow(0, 2)->isVisible());
@@ -674,7 +674,7 @@ TEST_F(FarmProductionTest, TheDeliverButtonShowsOnlyWhenTheBarnHoldsEveryAmount)
     EXPECT_EQ(F::barnCount(b), 2);
     F::changeBarnCount(b, 1);
     board->updateView();
-    EXPECT_TRUE(board->deliverButton(0)->isVisible());
+    EXPECT_TRUE(board->seekByName("card_0")->childByName("DeliverButton")->isVisible());
     EXPECT_FALSE(board->greyButton(0)->isVisible());
     // The reward count labels read in the board's brown without their label effect.
     eng::Node* icon = board->rewardPlace(0, 1)->children().front().get();

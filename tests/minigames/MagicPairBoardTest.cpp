@@ -215,7 +215,7 @@ TEST_F(MagicPairBoardTest, ALayoutWithoutAPairDealsNothingAndTheBoardStillCloses
         stepSeconds(2.0);
         EXPECT_EQ(Board::getBoosterCount(), 2);
         EXPECT_EQ(Board::readConfig(C::LevelWon), 0);
-        EXPECT_FALSE(b->buyMovesPanel()->isVisible());
+        EXPECT_FALSE(b->seekByName("BuyMovesPanel")->isVisible());
         tapButton(b, Board::kTagClose);
         EXPECT_NE(scene()->childByName(LayerMagicPairQuit::kName), nullptr);
         scene()->removeChildByName(LayerMagicPairQuit::kName);
@@ -248,8 +248,8 @@ TEST_F(MagicPairBoardTest, AMatchCostsAMoveAndTheLastMoveOnAClearingMatchWins)
     EXPECT_EQ(scene()->childByName(LayerMagicPairWin::kName), nullptr);
     stepSeconds(0.85);
     EXPECT_NE(scene()->childByName(LayerMagicPairWin::kName), nullptr);
-    EXPECT_FLOAT_EQ(b->endCover()->positionY(), 0);
-    EXPECT_FALSE(b->buyMovesPanel()->isVisible()); // a cleared board shows no out-of-moves panels
+    EXPECT_FLOAT_EQ(b->seekByName("EndCover")->positionY(), 0);
+    EXPECT_FALSE(b->seekByName("BuyMovesPanel")->isVisible()); // a cleared board shows no out-of-moves panels
 
     // The banner leaves after 3 s, and 1/3 s later the entry layer takes the board's place.
     stepSeconds(3.2);
@@ -287,9 +287,9 @@ TEST_F(MagicPairBoardTest, TheLastMoveWithTilesLeftLocksTheBoardBehindBothPanels
         EXPECT_TRUE(b->isBusy());
         EXPECT_EQ(b->movesText()->text(), "0");
         EXPECT_TRUE(b->button(Board::kTagGiveUp)->isVisible());
-        EXPECT_TRUE(b->buyMovesPanel()->isVisible());
+        EXPECT_TRUE(b->seekByName("BuyMovesPanel")->isVisible());
         EXPECT_EQ(b->button(Board::kTagGiveUp)->position(), eng::Vec2(220, 132));
-        EXPECT_EQ(b->buyMovesPanel()->position(), eng::Vec2(641, 124));
+        EXPECT_EQ(b->seekByName("BuyMovesPanel")->position(), eng::Vec2(641, 124));
         tapNode(b->tiles()[0]->tileButton());
         EXPECT_EQ(b->firstSelection(), nullptr);
         EXPECT_EQ(Board::readConfig(C::LevelWon), 0);
@@ -318,10 +318,10 @@ TEST_F(MagicPairBoardTest, MovesAreBoughtForFiveThousandCoinsOrTheShopOpens)
         EXPECT_EQ(b->movesLeft(), c.buys ? 3 : 0);
         EXPECT_EQ(b->isBusy(), !c.buys);
         EXPECT_EQ(scene()->childByName(LayerMagicPairShop::kName) != nullptr, !c.buys);
-        EXPECT_EQ(b->buyMovesPanel()->isVisible(), !c.buys);
+        EXPECT_EQ(b->seekByName("BuyMovesPanel")->isVisible(), !c.buys);
         if (c.buys)
         {
-            EXPECT_EQ(b->buyMovesPanel()->position(), eng::Vec2(641, -132));
+            EXPECT_EQ(b->seekByName("BuyMovesPanel")->position(), eng::Vec2(641, -132));
             playPair(b, true);
             EXPECT_EQ(b->movesLeft(), 2);
         }

@@ -47,6 +47,12 @@
 namespace
 {
 
+/// The board's draw button, found by its layout name.
+eng::ui::Button* drawButton(eng::Node* board)
+{
+    return dynamic_cast<eng::ui::Button*>(board->seekByName("draw"));
+}
+
 using Bingo = LayerPandaBingoEvent;
 using Board = LayerBingoMain;
 using Ladder = LayerBingoSaleLadder;
@@ -418,7 +424,7 @@ TEST_F(PandaBingoTest, ALongPressTurnsAutoDrawOnWhichDrawsUntilTheTicketsRunOutA
     Board* board = openBoard(scene);
     stepFrames(2);
     ASSERT_NE(board, nullptr);
-    eng::ui::Button* draw = board->drawButton();
+    eng::ui::Button* draw = drawButton(board);
     board->onDrawTouch(draw, TouchEvent::Began);
     stepSeconds(1.5);
     EXPECT_TRUE(board->isAutoDraw());
@@ -455,22 +461,22 @@ TEST_F(PandaBingoTest, AShortTapDrawsOneBallAndATapWithAutoDrawOnTurnsItOff)
     Board* board = openBoard(scene);
     stepFrames(2);
     ASSERT_NE(board, nullptr);
-    board->onDrawTouch(board->drawButton(), TouchEvent::Began);
+    board->onDrawTouch(drawButton(board), TouchEvent::Began);
     stepFrames(3);
-    board->onDrawTouch(board->drawButton(), TouchEvent::Ended);
+    board->onDrawTouch(drawButton(board), TouchEvent::Ended);
     EXPECT_FALSE(board->isAutoDraw());
     stepSeconds(8);
     EXPECT_EQ(Bingo::getTickets(), 90);
     EXPECT_EQ(Bingo::calledBallCount(), 1);
     EXPECT_FALSE(board->isBusy());
 
-    board->onDrawTouch(board->drawButton(), TouchEvent::Began);
+    board->onDrawTouch(drawButton(board), TouchEvent::Began);
     stepSeconds(1.5);
-    board->onDrawTouch(board->drawButton(), TouchEvent::Ended);
+    board->onDrawTouch(drawButton(board), TouchEvent::Ended);
     EXPECT_TRUE(board->isAutoDraw());
     stepSeconds(0.5);
-    board->onDrawTouch(board->drawButton(), TouchEvent::Began);
-    board->onDrawTouch(board->drawButton(), TouchEvent::Ended);
+    board->onDrawTouch(drawButton(board), TouchEvent::Began);
+    board->onDrawTouch(drawButton(board), TouchEvent::Ended);
     EXPECT_FALSE(board->isAutoDraw());
     stepSeconds(10);
     EXPECT_EQ(Bingo::calledBallCount(), 2);
@@ -488,9 +494,9 @@ TEST_F(PandaBingoTest, AutoDrawPlaysATwoCardStageToItsEndAndPaysItOnce)
     stepFrames(2);
     ASSERT_NE(board, nullptr);
     ASSERT_EQ(board->cardCount(), 2);
-    board->onDrawTouch(board->drawButton(), TouchEvent::Began);
+    board->onDrawTouch(drawButton(board), TouchEvent::Began);
     stepSeconds(1.5);
-    board->onDrawTouch(board->drawButton(), TouchEvent::Ended);
+    board->onDrawTouch(drawButton(board), TouchEvent::Ended);
 
     // Play on until the board closes by itself; it stays open while only one card holds a line.
     bool oneLinedWhileOpen = false;

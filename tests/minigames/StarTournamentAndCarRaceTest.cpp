@@ -233,10 +233,13 @@ TEST_F(RaceAndTournamentTest, Place29ShowsTheListAndPlace30TheHint)
         NodeStarTournamentIcon* icon = NodeStarTournamentIcon::create();
         scene()->addChild(icon);
         EXPECT_TRUE(icon->isVisible());
-        EXPECT_EQ(icon->placeGroup()->isVisible(), c.listed);
+        EXPECT_EQ(icon->layout()->childByName(getTableString(NodeEventIcon::kBadgeEntry))->isVisible(), c.listed);
         if (c.listed)
         {
-            EXPECT_EQ(icon->placeText()->text(), c.iconPlace);
+            EXPECT_EQ(dynamic_cast<eng::ui::Text*>(
+                          icon->layout()->childByName(getTableString(NodeEventIcon::kBadgeEntry))->childByName("Text"))
+                          ->text(),
+                      c.iconPlace);
         }
         board->removeFromParent();
         icon->removeFromParent();

@@ -210,7 +210,7 @@ TEST_F(FlowerPassTest, TheScreenMarksEachTierByItsReachedAndClaimedState)
     EXPECT_TRUE(pass->marker()->isVisible());
     EXPECT_FLOAT_EQ(pass->list()->innerPosition().x, float(297 - 105 * 9));
     EXPECT_FALSE(pass->buyButton()->isVisible());
-    EXPECT_FALSE(pass->buyOpenButton()->isVisible());
+    EXPECT_FALSE(pass->seekByName(getTableString(4010))->isVisible());
     EXPECT_FLOAT_EQ(pass->claimButton()->positionX(), 631.0f);
     for (int i = 0; i < Pass::kTiers; ++i)
     {

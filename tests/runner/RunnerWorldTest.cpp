@@ -223,7 +223,8 @@ TEST_F(RunnerWorldTest, LevelIndexFromEventLevelAndRestarts)
     store.setInt("monkey_level", 99);
     startRun();
     EXPECT_EQ(game()->levelIndex(), 20);
-    EXPECT_NE(game()->world()->finishMarker()->positionX(), 0) << "the level 20 layout loaded";
+    EXPECT_NE(game()->world()->seekByName(run_names::name(run_names::kFinishMarker))->positionX(), 0)
+        << "the level 20 layout loaded";
     EXPECT_TRUE(logContains("outside 1..20"));
 }
 
@@ -241,7 +242,7 @@ TEST_F(RunnerWorldTest, FinishFrameStopsWithoutMovingTheContent)
 {
     startRun();
     LayerRunWorld* world = game()->world();
-    const float marker = world->finishMarker()->positionX();
+    const float marker = world->seekByName(run_names::name(run_names::kFinishMarker))->positionX();
     world->content()->setPositionX(LayerRunWorld::screenW - 200 - marker + 12);
     LayerRunWorld::canMove = true;
     world->update(1.0f / 60);
@@ -364,7 +365,7 @@ TEST_F(RunnerWorldTest, EveryLevelLayoutBuildsWithoutBadPieces)
         eng::KeyValueStore::shared().setInt("monkey_level", level);
         startRun();
         EXPECT_EQ(game()->levelIndex(), level);
-        EXPECT_GT(game()->world()->finishMarker()->positionX(), 5000);
+        EXPECT_GT(game()->world()->seekByName(run_names::name(run_names::kFinishMarker))->positionX(), 5000);
         EXPECT_EQ(logCount("runner:"), 0);
         EXPECT_GT(runScene()->physics()->bodies().size(), 6u);
         resetStatics();
