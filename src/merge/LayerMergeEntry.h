@@ -79,7 +79,6 @@ public:
     ItemMergeRubyCount* rubyCount() const { return rubyCount_; }
     ItemMergeRubyMarketButton* rubyMarketButton() const { return rubyMarket_; }
     ItemMergeCollectionIcon* collectionIcon() const { return collection_; }
-    ItemMergeBuildIcon* buildIcon() const { return buildIcon_; }
     ItemMergeTips* tips() const { return tips_; }
     /// The build guide's tap (tag 7) opens the build page.
     static void registerBuildGuideTap();

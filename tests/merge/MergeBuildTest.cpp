@@ -24,6 +24,12 @@
 namespace
 {
 
+/// The entry's build icon, found under its node name.
+ItemMergeBuildIcon* buildIconOf(const eng::Node* entry)
+{
+    return entry->childAs<ItemMergeBuildIcon>(ItemMergeBuildIcon::kNodeName);
+}
+
 using testing_support::MergeTest;
 using Store = eng::KeyValueStore;
 using Build = LayerMergeBuild;
@@ -40,7 +46,7 @@ protected:
     }
     LayerMergeBuild* openBuild(LayerMergeEntry* entry)
     {
-        entry->buildIcon()->openBuild();
+        tapNode(buildIconOf(entry)->button());
         stepFrames(1);
         LayerMergeBuild* build = buildOf(entry);
         EXPECT_NE(build, nullptr);
@@ -190,8 +196,8 @@ TEST_F(MergeBuildTest, TheOverviewStripCentresThePageAndJumpsTheBuildPage)
     LayerMergeBuild* build = openBuild(entry);
     ASSERT_NE(build, nullptr);
     build->showPage(3, false);
-    build->onButton(eng::ui::findAs<eng::ui::Button>(eng::ui::findChild(build->children().front().get(), getTableString(41)),
-                                                     getTableString(6549)),
+    build->onButton(eng::ui::findAs<eng::ui::Button>(
+                        eng::ui::findChild(build->children().front().get(), getTableString(41)), getTableString(6549)),
                     eng::ui::TouchEvent::Ended);
     auto* overview = entry->childAs<LayerMergeOverview>(LayerMergeOverview::kNodeName);
     ASSERT_NE(overview, nullptr);

@@ -33,6 +33,12 @@
 namespace
 {
 
+/// The entry's build icon, found under its node name.
+ItemMergeBuildIcon* buildIconOf(const eng::Node* entry)
+{
+    return entry->childAs<ItemMergeBuildIcon>(ItemMergeBuildIcon::kNodeName);
+}
+
 using testing_support::MergeTest;
 using Build = LayerMergeBuildV2;
 using Store = eng::KeyValueStore;
@@ -81,7 +87,7 @@ protected:
     LayerMergeBuildV2* openMap()
     {
         entry_ = openEntry();
-        entry_->buildIcon()->openBuild();
+        tapNode(buildIconOf(entry_)->button());
         stepFrames(1);
         auto* map = Build::findIn(entry_);
         EXPECT_NE(map, nullptr);
@@ -207,7 +213,7 @@ TEST_F(MergeBuildV2Test, TheBuildIconNamesTheTasksThatHeldItemsServe)
     EXPECT_EQ(ItemMergeBuildIcon::finishItemNames,
               (std::set<std::string>{"/icon1/4_3.png", "/icon1/3_4a11_4_1_12_2_1.png"}));
     EXPECT_EQ(ItemMergeBuildIcon::updateIndex, 0);
-    EXPECT_EQ(entry->buildIcon()->progressText()->text(), "1/11");
+    EXPECT_EQ(buildIconOf(entry)->progressText()->text(), "1/11");
 
     // One of the two (4, 3) goes: the task still has its item.
     ItemMergeBuildIcon::removeReadyItem(4, 3);
@@ -429,7 +435,7 @@ TEST_F(MergeBuildV2Test, ANewRunAfterTheLastBuildingOpensTheFirstBuildingsReward
     LayerMergeEntry::reset();
     MergeConfig::seasonForTests = 1;
     storeBuildingComplete(0);
-    entry_->buildIcon()->openBuild();
+    tapNode(buildIconOf(entry_)->button());
     stepSeconds(0.5f);
     ASSERT_NE(Build::findIn(entry_), nullptr);
     ASSERT_NE(rewardPopup(), nullptr);

@@ -34,6 +34,12 @@
 namespace
 {
 
+/// The entry's build icon, found under its node name.
+ItemMergeBuildIcon* buildIconOf(const eng::Node* entry)
+{
+    return entry->childAs<ItemMergeBuildIcon>(ItemMergeBuildIcon::kNodeName);
+}
+
 using testing_support::MergeTest;
 using Build = LayerMergeBuildV2;
 using Widget = NodeMergeBuildV2Building;
@@ -77,7 +83,7 @@ protected:
         storePlate(cells);
         entry_ = openEntry();
         ItemMergeBuildIcon::refreshReadyItems();
-        entry_->buildIcon()->openBuild();
+        tapNode(buildIconOf(entry_)->button());
         stepFrames(1);
         LayerMergeBuildV2* map = Build::findIn(entry_);
         EXPECT_NE(map, nullptr);
@@ -248,7 +254,7 @@ TEST_F(MergeBuildV2WidgetsTest, GarbageStoredValuesOpenTheMapQuietly)
         EXPECT_EQ(Build::countBuildableShown(), 0);
         EXPECT_EQ(map->progressText()->text(),
                   std::to_string(Build::getBuiltCount()) + "/" + std::to_string(Build::counts[size_t(c.heldBuilding)]));
-        entry_->buildIcon()->updateView();
+        buildIconOf(entry_)->updateView();
         map->removeFromParent();
         for (const char* name : {"LayerBuildPlaneQuest"})
             if (eng::Node* popup = entry_->childByName(name))
@@ -375,7 +381,7 @@ TEST_F(MergeBuildV2WidgetsTest, OpeningOneHammerClosesTheOtherPopup)
     ASSERT_TRUE(b->isPopupOpen());
     Build::findIn(entry_)->removeFromParent();
     stepFrames(1);
-    entry_->buildIcon()->openBuild();
+    tapNode(buildIconOf(entry_)->button());
     stepFrames(1);
     Widget* again = plainWidget(0, 2);
     ASSERT_NE(again, nullptr);
