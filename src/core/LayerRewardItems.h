@@ -41,7 +41,6 @@ public:
 
     int count(GameItem item) const { return isValidItem(item) ? counts_[size_t(toInt(item))] : 0; }
     const std::vector<eng::Node*>& rowCells() const { return rowCells_; }
-    const std::vector<eng::Node*>& flyCopies() const { return flyCopies_; }
     bool isGranted() const { return granted_; }
 
 private:

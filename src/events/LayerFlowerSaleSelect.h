@@ -41,7 +41,6 @@ public:
     eng::Node* backdrop() const { return backdrop_; }
     /// Option i of the shown panel; null when the layout lacks it.
     eng::Node* option(int i) const { return i >= 0 && i < kOptions ? options_[size_t(i)] : nullptr; }
-    eng::Node* checkMark(int i) const { return i >= 0 && i < kOptions ? marks_[size_t(i)] : nullptr; }
 
 private:
     void closeWithoutChoice();

@@ -51,7 +51,6 @@ public:
     /// Empties the bits and stores the empty string under "merge_item_claim" and
     /// "merge_item_unlock".
     static void reset();
-    static const std::vector<bool>& claimBits();
 
     // --- the popup -----------------------------------------------------------------------------
 

@@ -72,12 +72,6 @@ std::vector<bool>& LayerMergeCollection::claims()
     return bits;
 }
 
-const std::vector<bool>& LayerMergeCollection::claimBits()
-{
-    ensureLoaded();
-    return claims();
-}
-
 void LayerMergeCollection::ensureLoaded()
 {
     if (unlocks().size() < bitCount())

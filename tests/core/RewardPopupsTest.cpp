@@ -15,6 +15,8 @@
 
 using store_test::StoreTest;
 
+#include <vector>
+
 namespace
 {
 
@@ -63,8 +65,14 @@ TEST_F(RewardItemsTest, GrantsTheSummedItemsOnceAtShowAndCountsTheCoinsInAsTheLa
     const int coins0 = coins(), undos0 = undos();
     LayerRewardItems* popup = open(scene());
     ASSERT_EQ(popup->rowCells().size(), 2u);
-    EXPECT_FLOAT_EQ(popup->flyCopies()[0]->scale(), 0.7f);
-    EXPECT_EQ(popup->flyCopies()[0]->parent(), scene());
+    // The flying copies wait hidden on the popup's host (z 5), the first at the row's scale.
+    std::vector<eng::Node*> copies;
+    for (const auto& child : scene()->children())
+        if (child.get() != popup && child->localZ() == 5)
+            copies.push_back(child.get());
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_FLOAT_EQ(copies[0]->scale(), 0.7f);
+    EXPECT_FALSE(copies[0]->isVisible());
     EXPECT_EQ(coins(), coins0 + 100);
     EXPECT_EQ(undos(), undos0 + 5);
 

@@ -388,7 +388,7 @@ TEST_F(FlowerSaleTest, TheOptionPopupStoresAChoiceAndATapBesideItChangesNothing)
     ASSERT_NE(popup, nullptr);
     tapNode(popup->option(2)->childByName(getTableString(1100)));
     stepFrames(1);
-    EXPECT_TRUE(popup->checkMark(2)->isVisible());
+    EXPECT_TRUE(popup->option(2)->childByName(getTableString(1062))->isVisible()); // its check mark
     EXPECT_EQ(Sale::getConfig(1), 2);
     EXPECT_EQ(slot->childByName("content"), nullptr);
     stepSeconds(0.35);

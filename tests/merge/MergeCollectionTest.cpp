@@ -60,10 +60,13 @@ TEST_F(MergeCollectionTest, StoredClaimsReadEveryPieceAndPadTheRest)
 {
     Store::shared().setString("merge_item_claim", "1");
     Collection::unload();
-    const std::vector<bool>& claims = Collection::claimBits();
-    ASSERT_EQ(claims.size(), 272u);
-    EXPECT_TRUE(claims[0]);
-    EXPECT_EQ(std::count(claims.begin(), claims.end(), true), 1);
+    // 16 sets of 17 levels: the one stored piece is the first, the padded rest reads unclaimed.
+    int claimed = 0;
+    for (int type = 0; type < 16; ++type)
+        for (int level = 0; level < 17; ++level)
+            claimed += Collection::isClaimed(type, level) ? 1 : 0;
+    EXPECT_TRUE(Collection::isClaimed(0, 0));
+    EXPECT_EQ(claimed, 1);
     Collection::markSeen(2, 5, true);
     Collection::reset();
     EXPECT_FALSE(Collection::isUnlocked(2, 5));
