@@ -102,7 +102,6 @@ public:
     /// The chain's checks in their fixed order (tests and features bind theirs by name).
     std::vector<StartCheck>& startChecks() { return startChecks_; }
     StartCheck* startCheck(std::string_view name);
-    bool startPopupsPending() const { return startPopupsPending_; }
 
     int level() const { return level_; }
     eng::ui::Button* playButton() const { return playButton_; }

@@ -42,7 +42,6 @@ public:
     eng::ui::Button* itemInfoButton(int j) const { return slots_[size_t(j)].info; }
     eng::ui::Button* completeButton() const { return complete_; }
     eng::Node* slot(int j) const { return slots_[size_t(j)].node; }
-    eng::Node* checkMark(int j) const { return slots_[size_t(j)].check; }
 
 private:
     struct Slot

@@ -145,7 +145,6 @@ TEST_F(SceneMainTest, ChainOrderGatesAndThreePerVisit)
         EXPECT_EQ(shown_, c.expected);
         EXPECT_LE(SceneMain::showLayerTimes, SceneMain::kMaxPopupsPerVisit);
         EXPECT_EQ(playPopupOpen(map), c.playPopupAtEnd);
-        EXPECT_FALSE(map->startPopupsPending());
         EXPECT_FALSE(map->isTouchBlocked());
     }
 }
@@ -206,7 +205,6 @@ TEST_F(SceneMainTest, APendingQuestRewardHoldsTheChainUntilItCloses)
     bindStoredCheck(map, "daily_flower");
     stepSeconds(0.6);
     EXPECT_TRUE(shown_.empty());
-    EXPECT_TRUE(map->startPopupsPending());
     EXPECT_TRUE(map->isTouchBlocked());
     EXPECT_EQ(SceneMain::showLayerTimes, 0);
 
