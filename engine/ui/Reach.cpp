@@ -57,6 +57,37 @@ bool isModalBlocker(const Node* node, const Rect& screen)
     return box.contains(screen.origin) && box.contains({screen.maxX(), screen.maxY()});
 }
 
+/// The node's ancestor just below the scene: the layer it belongs to.
+const Node* layerOf(const Node* node)
+{
+    while (node->parent() != nullptr && node->parent()->parent() != nullptr)
+        node = node->parent();
+    return node;
+}
+
+bool holdsModalBlocker(const Node* node, const Rect& screen)
+{
+    if (!node->isVisible())
+        return false;
+    if (takesTouches(node) && isModalBlocker(node, screen))
+        return true;
+    for (const auto& child : node->children())
+        if (holdsModalBlocker(child.get(), screen))
+            return true;
+    return false;
+}
+
+/// The taker belongs to another layer that holds a blocker over the whole screen (a guide with its
+/// catcher, a popup with its buttons): the widget is behind that layer on purpose, wherever the
+/// layer's own controls lie.
+bool behindModalLayer(const Node* widget, const Node* taker, const Rect& screen)
+{
+    if (taker == nullptr)
+        return false;
+    const Node* layer = layerOf(taker);
+    return layer != layerOf(widget) && holdsModalBlocker(layer, screen);
+}
+
 void collect(const Node* node, std::vector<const Widget*>& out)
 {
     if (!node->isVisible())
@@ -125,7 +156,7 @@ std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
         }
         else if (touchReaches(w, p.other))
             continue;
-        else if (isModalBlocker(p.other, screen))
+        else if (isModalBlocker(p.other, screen) || behindModalLayer(w, p.other, screen))
         {
             --checked; // behind a popup, as it is meant to be
             continue;

@@ -472,6 +472,22 @@ TEST_F(CommandRunnerTest, ReachReportsEveryWidgetATapCannotReach)
     button(popup, "ok", {500, 300}, {100, 50});
     EXPECT_EQ(run("reach"), Outcome::Done) << takeErr();
     EXPECT_EQ(takeOut(), "reach scene: 2 touchable, 0 unreachable\n");
+
+    // A guide's layer: its blocker over the whole screen and its catcher over a button below. The
+    // button is behind the guide on purpose as the others are; the catcher is tried.
+    popup->removeFromParent();
+    eng::Node* guide = eng::Node::create();
+    guide->setName("guide");
+    scene()->addChild(guide, 10);
+    guide->addChild(eng::ui::Panel::createBlocker());
+    button(guide, "catcher", {190, 490}, {120, 120});
+    EXPECT_EQ(run("reach"), Outcome::Done) << takeErr();
+    EXPECT_EQ(takeOut(), "reach scene: 2 touchable, 0 unreachable\n");
+    // Without its blocker the catcher is a button over another: reported.
+    guide->children().front()->removeFromParent();
+    EXPECT_EQ(run("reach"), Outcome::Failed);
+    EXPECT_NE(takeOut().find("unreachable root/under at (250.0,550.0): taken by guide/catcher"), std::string::npos);
+    takeErr();
     EXPECT_EQ(run("reach nowhere"), Outcome::Failed);
     EXPECT_EQ(run("reach a b"), Outcome::Failed);
 }
