@@ -18,6 +18,12 @@
 #include <algorithm>
 #include <string>
 
+namespace
+{
+/// The largest side of a plain icon's tap box: within one cell of the icon grid.
+constexpr float kTapBoxSide = 110;
+} // namespace
+
 bool NodeEventIcon::init()
 {
     if (!Node::init())
@@ -110,6 +116,12 @@ void NodeEventIcon::applyCountdownTheme()
     if (theme < 1 || theme > 6)
         return;
     button_->loadTextureNormal(countdownImage(theme));
+    // The plate is wider than the icon grid's cell (icons stand 120 apart): a tap box as big as
+    // the plate would take the taps of the icon beside it, so it keeps to the cell, centred.
+    const eng::Size size = button_->contentSize();
+    const float w = std::min(size.width, kTapBoxSide);
+    const float h = std::min(size.height, kTapBoxSide);
+    button_->setHitArea({{(size.width - w) / 2, (size.height - h) / 2}, {w, h}});
     label_->setTextColor({255, 255, 255});
 }
 

@@ -4,6 +4,7 @@
 
 #include "src/hub/SceneMain.h"
 
+#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Notifications.h"
 #include "engine/storage/KeyValueStore.h"
@@ -13,6 +14,7 @@
 #include "src/core/CoinBalance.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/FreeCoinsWatches.h"
+#include "src/core/GameConfig.h"
 #include "src/core/GameUtils.h"
 #include "src/core/JavaCalls.h"
 #include "src/core/LayerFreeCoins.h"
@@ -21,6 +23,7 @@
 #include "src/core/LayerWatchVideoX2.h"
 #include "src/core/LayerWatchVideoX2Result.h"
 #include "src/core/LayerWelcomePack.h"
+#include "src/core/NodeEventIcon.h"
 #include "src/core/NodeFreeCoinsIcon.h"
 #include "src/core/NodeLevelCoinBonus.h"
 #include "src/core/NodeLivesIcon.h"
@@ -622,7 +625,8 @@ TEST_F(SceneMainTest, WithEveryEventRunningEachIconsTapOpensItsOwnEvent)
     struct Case
     {
         const char* icon;
-        const char* opens; // the type of the layer added to the map, or of the scene run
+        const char* opens;                // the type of the layer added to the map, or of the scene run
+        const char* opensLater = nullptr; // what it opens once it was opened before, if another
     };
     const Case cases[] = {
         {"NodeStarTournamentIcon", "LayerStarTournamentEvent"},
@@ -631,7 +635,7 @@ TEST_F(SceneMainTest, WithEveryEventRunningEachIconsTapOpensItsOwnEvent)
         {"NodeShellIcon", "LayerShellEvent"},
         {"NodeMonopolyIcon", "LayerMonopolyEvent"},
         {"NodeJackpotIcon", "SceneJackpot"},
-        {"NodeDreamDashIcon", "LayerDreamDashLevels"},
+        {"NodeDreamDashIcon", "LayerDreamDashLevels", "DreamDashLayer"}, // its level guide was seen
         {"NodeWishWheelIcon", "LayerWishWheelEvent"},
         {"NodeTreasureExpressIcon", "LayerTreasureExpressSale"},
         {"NodeMagicalSaleIcon", "LayerMagicalSale"},
@@ -662,33 +666,40 @@ TEST_F(SceneMainTest, WithEveryEventRunningEachIconsTapOpensItsOwnEvent)
         EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
                                 [icon](const Case& c) { return std::string(c.icon) == icon->typeName(); }))
             << icon->typeName() << " has no row";
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.icon);
-        map = quietMap(40);
-        eng::Node* icon = map->leftPanel()->childByName(c.icon);
-        if (icon == nullptr)
-            icon = map->rightPanel()->childByName(c.icon);
-        ASSERT_NE(icon, nullptr);
-        ASSERT_TRUE(icon->isVisible());
-        eng::Node* button = icon->seekByName("Button");
-        ASSERT_NE(button, nullptr);
-        const eng::Node* taker = nullptr;
-        EXPECT_TRUE(eng::ui::touchReaches(button, taker)) << (taker ? eng::pathOf(map, taker) : "nothing takes it");
-        std::vector<const eng::Node*> before;
-        for (const auto& child : map->children())
-            before.push_back(child.get());
-        tapNode(button);
-        stepSeconds(1.5);
-        // What the tap added to the map, or the new scene's layers.
-        eng::Scene* running = eng::Stage::instance().runningScene();
-        std::string opened;
-        for (const auto& child : running->children())
-            if ((running != map || std::find(before.begin(), before.end(), child.get()) == before.end()) &&
-                child.get() != TutorialGuideLayer::instance)
-                opened += (opened.empty() ? "" : " ") + std::string(child->typeName());
-        EXPECT_EQ(opened, c.opens);
-    }
+    // With the theme's countdown plate at its stand-in size, then at its real 320 x 120 once its
+    // sheet is loaded: wider than a cell of the grid, it must not take the next icon's taps.
+    const std::string plate = NodeEventIcon::countdownImage(GameConfig::ui_theme);
+    for (const bool plateKnown : {false, true})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.icon) + (plateKnown ? " with the plate's sheet" : ""));
+            if (plateKnown)
+                eng::FrameAtlas::instance().addFrame(plate, {320, 120});
+            map = quietMap(40);
+            eng::Node* icon = map->leftPanel()->childByName(c.icon);
+            if (icon == nullptr)
+                icon = map->rightPanel()->childByName(c.icon);
+            ASSERT_NE(icon, nullptr);
+            ASSERT_TRUE(icon->isVisible());
+            eng::Node* button = icon->seekByName("Button");
+            ASSERT_NE(button, nullptr);
+            const eng::Node* taker = nullptr;
+            EXPECT_TRUE(eng::ui::touchReaches(button, taker)) << (taker ? eng::pathOf(map, taker) : "nothing takes it");
+            std::vector<const eng::Node*> before;
+            for (const auto& child : map->children())
+                before.push_back(child.get());
+            tapNode(button);
+            stepSeconds(1.5);
+            // What the tap added to the map, or the new scene's layers.
+            eng::Scene* running = eng::Stage::instance().runningScene();
+            std::string opened;
+            for (const auto& child : running->children())
+                if ((running != map || std::find(before.begin(), before.end(), child.get()) == before.end()) &&
+                    child.get() != TutorialGuideLayer::instance)
+                    opened += (opened.empty() ? "" : " ") + std::string(child->typeName());
+            EXPECT_EQ(opened, plateKnown && c.opensLater ? c.opensLater : c.opens);
+        }
+    eng::FrameAtlas::instance().removeFrame(plate);
 }
 
 } // namespace
