@@ -11,7 +11,9 @@
 #include "src/boardgames/LayerPandaMazeGoodsComplete.h"
 #include "src/boardgames/LayerPandaMazePumpkinItem.h"
 #include "src/boardgames/LayerPandaMazePumpkinStashComplete.h"
+#include "src/boardgames/NodePandaMazeTicket.h"
 #include "src/boardgames/PandaMazeLayer.h"
+#include "src/cardgame/LayerLevelHud.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/OwedPurchases.h"
@@ -178,4 +180,9 @@ void registerBoardGamesRows()
                                  [](GameItem, int n) { PandaMazeLayer::addPumpkinEnergy(n); });
     GameItemStore::registerRoute(ItemRoute::PandaMazeHarvest,
                                  [](GameItem, int n) { PandaMazeLayer::addHarvestCount(n); });
+
+    // The level's ticket counters: the widget, the count, the quit popup's cell.
+    LayerLevelHud::registerTicket(
+        TicketKind::PandaMaze,
+        {[]() -> NodeLevelTicket* { return NodePandaMazeTicket::create(); }, &NodePandaMazeTicket::count, 6042});
 }

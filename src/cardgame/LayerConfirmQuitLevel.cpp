@@ -9,7 +9,7 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
-#include "src/boardgames/NodePandaMazeTicket.h"
+#include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LayerQuitLevel.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
@@ -17,21 +17,8 @@
 #include "src/core/LevelStarProgress.h"
 #include "src/core/NodeLevelQuest.h"
 #include "src/core/StringTable.h"
-#include "src/events/NodeEggSmashTicket.h"
-#include "src/events/NodeJollySantaTicket.h"
-#include "src/events/NodeOpenBoxTicket.h"
-#include "src/events/NodeTreasureExpressTicket.h"
-#include "src/farm/NodeFarmTicket.h"
-#include "src/home/NodeDecorateHomeTicket.h"
-#include "src/home/NodePandaHomeTicket.h"
-#include "src/merge/NodeMergeTicket.h"
-#include "src/minigames/NodeBingoTicket.h"
-#include "src/minigames/NodeMagicPairTicket.h"
-#include "src/minigames/NodeRouletteTicket.h"
-#include "src/minigames/NodeWishWheelTicket.h"
-#include "src/passes/NodeSnowmanTicket.h"
-#include "src/runner/NodeMonkeyRunTicket.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -44,25 +31,16 @@ constexpr int kStarsCell = 6026;
 
 std::vector<LayerConfirmQuitLevel::Cell> LayerConfirmQuitLevel::possibleCells()
 {
-    return {
+    std::vector<Cell> cells = {
         {6019, NodeLevelQuest::tempCount, true},
-        {6022, NodeMagicPairTicket::count, false},
-        {6024, NodeMonkeyRunTicket::count, false},
         {kStarsCell, LevelStarProgress::getStarsCount(), false},
-        {6028, NodeMergeTicket::count, false},
-        {6030, NodeWishWheelTicket::count, false},
-        {6032, NodeTreasureExpressTicket::count, false},
-        {6034, NodeRouletteTicket::count, false},
-        {6036, NodeSnowmanTicket::count, false},
-        {6038, NodePandaHomeTicket::count, false},
-        {6040, NodeEggSmashTicket::count, false},
-        {6042, NodePandaMazeTicket::count, false},
-        {6044, NodeJollySantaTicket::count, false},
-        {6046, NodeDecorateHomeTicket::count, false},
-        {6048, NodeBingoTicket::count, false},
-        {6050, NodeOpenBoxTicket::count, false},
-        {6052, NodeFarmTicket::count, false},
     };
+    for (int k = 0; k < kTicketKinds; ++k)
+        if (const LayerLevelHud::TicketRow* row = LayerLevelHud::ticketRow(TicketKind(k)))
+            cells.push_back({row->quitCellEntry, *row->count, false});
+    // The layout's cells run in the order of their entries.
+    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.layoutEntry < b.layoutEntry; });
+    return cells;
 }
 
 bool LayerConfirmQuitLevel::countAtStake()

@@ -25,7 +25,8 @@ public:
         int count;
         bool quest;
     };
-    /// The seventeen possible cells in their order, with today's counts.
+    /// The possible cells in their order (the quest, the stars and each registered ticket kind),
+    /// with today's counts.
     static std::vector<Cell> possibleCells();
     /// The level quest's count or one of the fifteen ticket counts of this level is above 0
     /// (the stars do not count).

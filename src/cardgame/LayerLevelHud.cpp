@@ -7,7 +7,6 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Timeline.h"
-#include "src/boardgames/NodePandaMazeTicket.h"
 #include "src/cardgame/LayerAddFiveByVideo.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LayerConfirmQuitLevel.h"
@@ -20,26 +19,16 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/NodeDeckButton.h"
 #include "src/core/NodeHudExtra.h"
+#include "src/core/NodeLevelTicket.h"
 #include "src/core/NodeQuitLevelButton.h"
 #include "src/core/NodeStreakBar.h"
 #include "src/core/NodeUndoButton.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
-#include "src/events/NodeEggSmashTicket.h"
-#include "src/events/NodeJollySantaTicket.h"
-#include "src/events/NodeOpenBoxTicket.h"
-#include "src/events/NodeTreasureExpressTicket.h"
-#include "src/farm/NodeFarmTicket.h"
-#include "src/home/NodeDecorateHomeTicket.h"
-#include "src/home/NodePandaHomeTicket.h"
-#include "src/merge/NodeMergeTicket.h"
-#include "src/minigames/NodeBingoTicket.h"
-#include "src/minigames/NodeMagicPairTicket.h"
-#include "src/minigames/NodeRouletteTicket.h"
-#include "src/minigames/NodeWishWheelTicket.h"
-#include "src/passes/NodeSnowmanTicket.h"
-#include "src/runner/NodeMonkeyRunTicket.h"
+
+#include <array>
+#include <optional>
 
 namespace
 {
@@ -58,42 +47,16 @@ constexpr int kFirstTicket = 5438;
 constexpr int kSettings = 682;
 constexpr int kSettingsTag = 1;
 
+std::array<std::optional<LayerLevelHud::TicketRow>, kTicketKinds>& ticketRows()
+{
+    static std::array<std::optional<LayerLevelHud::TicketRow>, kTicketKinds> rows;
+    return rows;
+}
+
 NodeLevelTicket* createTicket(TicketKind kind)
 {
-    switch (kind)
-    {
-    case TicketKind::Merge:
-        return NodeMergeTicket::create();
-    case TicketKind::MagicPair:
-        return NodeMagicPairTicket::create();
-    case TicketKind::MonkeyRun:
-        return NodeMonkeyRunTicket::create();
-    case TicketKind::WishWheel:
-        return NodeWishWheelTicket::create();
-    case TicketKind::TreasureExpress:
-        return NodeTreasureExpressTicket::create();
-    case TicketKind::Roulette:
-        return NodeRouletteTicket::create();
-    case TicketKind::Snowman:
-        return NodeSnowmanTicket::create();
-    case TicketKind::PandaHome:
-        return NodePandaHomeTicket::create();
-    case TicketKind::EggSmash:
-        return NodeEggSmashTicket::create();
-    case TicketKind::PandaMaze:
-        return NodePandaMazeTicket::create();
-    case TicketKind::JollySanta:
-        return NodeJollySantaTicket::create();
-    case TicketKind::DecorateHome:
-        return NodeDecorateHomeTicket::create();
-    case TicketKind::Bingo:
-        return NodeBingoTicket::create();
-    case TicketKind::OpenBox:
-        return NodeOpenBoxTicket::create();
-    case TicketKind::Farm:
-        return NodeFarmTicket::create();
-    }
-    return nullptr;
+    const LayerLevelHud::TicketRow* row = LayerLevelHud::ticketRow(kind);
+    return row != nullptr && row->create != nullptr ? row->create() : nullptr;
 }
 } // namespace
 
@@ -118,51 +81,39 @@ const char* LayerLevelHud::layoutFile(int uiTheme)
     }
 }
 
+void LayerLevelHud::registerTicket(TicketKind kind, const TicketRow& row)
+{
+    const size_t index = size_t(kind);
+    if (index >= ticketRows().size() || ticketRows()[index] || row.count == nullptr)
+    {
+        ENG_LOGE("ticket kind %d refused: outside the kinds, without a count or registered twice", int(kind));
+        return;
+    }
+    ticketRows()[index] = row;
+}
+
+const LayerLevelHud::TicketRow* LayerLevelHud::ticketRow(TicketKind kind)
+{
+    const size_t index = size_t(kind);
+    return index < ticketRows().size() && ticketRows()[index] ? &*ticketRows()[index] : nullptr;
+}
+
 int& LayerLevelHud::ticketCount(TicketKind kind)
 {
-    switch (kind)
-    {
-    case TicketKind::Merge:
-        return NodeMergeTicket::count;
-    case TicketKind::MagicPair:
-        return NodeMagicPairTicket::count;
-    case TicketKind::MonkeyRun:
-        return NodeMonkeyRunTicket::count;
-    case TicketKind::WishWheel:
-        return NodeWishWheelTicket::count;
-    case TicketKind::TreasureExpress:
-        return NodeTreasureExpressTicket::count;
-    case TicketKind::Roulette:
-        return NodeRouletteTicket::count;
-    case TicketKind::Snowman:
-        return NodeSnowmanTicket::count;
-    case TicketKind::PandaHome:
-        return NodePandaHomeTicket::count;
-    case TicketKind::EggSmash:
-        return NodeEggSmashTicket::count;
-    case TicketKind::PandaMaze:
-        return NodePandaMazeTicket::count;
-    case TicketKind::JollySanta:
-        return NodeJollySantaTicket::count;
-    case TicketKind::DecorateHome:
-        return NodeDecorateHomeTicket::count;
-    case TicketKind::Bingo:
-        return NodeBingoTicket::count;
-    case TicketKind::OpenBox:
-        return NodeOpenBoxTicket::count;
-    case TicketKind::Farm:
-        break;
-    }
-    return NodeFarmTicket::count;
+    if (const TicketRow* row = ticketRow(kind))
+        return *row->count;
+    static int scratch = 0;
+    return scratch;
 }
 
 void LayerLevelHud::clearTicketCounts()
 {
     for (TicketKind kind : kColumnOrder)
+    {
         ticketCount(kind) = 0;
-    NodeMergeTicket::credited = false;
-    NodeDecorateHomeTicket::credited = false;
-    NodePandaHomeTicket::credited = false;
+        if (const TicketRow* row = ticketRow(kind); row != nullptr && row->credited != nullptr)
+            *row->credited = false;
+    }
 }
 
 LayerLevelHud* LayerLevelHud::create()

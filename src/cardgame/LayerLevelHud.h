@@ -71,7 +71,21 @@ public:
 
     /// The HUD's layout file for a UI theme.
     static const char* layoutFile(int uiTheme);
-    /// The per-level count of one event's tickets.
+    /// One event's ticket in the level: its counter widget, its per-level count, the cell of the
+    /// quit popup that shows the count, and the mark its reward popup sets once credited (null
+    /// for none). Each feature registers its kinds from its folder's registration.
+    struct TicketRow
+    {
+        NodeLevelTicket* (*create)();
+        int* count;
+        int quitCellEntry;
+        bool* credited = nullptr;
+    };
+    /// Fills a kind's row; a kind filled twice keeps the first (logged).
+    static void registerTicket(TicketKind kind, const TicketRow& row);
+    /// The row of a kind; null while no feature registered it.
+    static const TicketRow* ticketRow(TicketKind kind);
+    /// The per-level count of one event's tickets (a scratch count for a kind nobody registered).
     static int& ticketCount(TicketKind kind);
     /// Sets every per-level ticket count to 0.
     static void clearTicketCounts();

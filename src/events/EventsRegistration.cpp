@@ -1,5 +1,6 @@
 #include "src/events/EventsRegistration.h"
 
+#include "src/cardgame/LayerLevelHud.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
@@ -27,6 +28,10 @@
 #include "src/events/LayerWonderDeals.h"
 #include "src/events/LayerWonderDealsComplete.h"
 #include "src/events/NodeEggSmashShopItem.h"
+#include "src/events/NodeEggSmashTicket.h"
+#include "src/events/NodeJollySantaTicket.h"
+#include "src/events/NodeOpenBoxTicket.h"
+#include "src/events/NodeTreasureExpressTicket.h"
 #include "src/events/SceneJackpot.h"
 
 namespace
@@ -252,4 +257,18 @@ void registerEventsRows()
                                  [](GameItem, int n) { LayerJollySantaEvent::addTickets(n); });
     GameItemStore::registerRoute(ItemRoute::OpenBoxTickets, [](GameItem, int n) { LayerOpenBoxEvent::addTickets(n); });
     GameItemStore::registerGrant(GameItem::OpenBoxProgress, &LayerOpenBoxEvent::addBoxProgress);
+
+    // The level's ticket counters: the widget, the count, the quit popup's cell.
+    LayerLevelHud::registerTicket(TicketKind::TreasureExpress,
+                                  {[]() -> NodeLevelTicket* { return NodeTreasureExpressTicket::create(); },
+                                   &NodeTreasureExpressTicket::count, 6032});
+    LayerLevelHud::registerTicket(
+        TicketKind::EggSmash,
+        {[]() -> NodeLevelTicket* { return NodeEggSmashTicket::create(); }, &NodeEggSmashTicket::count, 6040});
+    LayerLevelHud::registerTicket(
+        TicketKind::JollySanta,
+        {[]() -> NodeLevelTicket* { return NodeJollySantaTicket::create(); }, &NodeJollySantaTicket::count, 6044});
+    LayerLevelHud::registerTicket(
+        TicketKind::OpenBox,
+        {[]() -> NodeLevelTicket* { return NodeOpenBoxTicket::create(); }, &NodeOpenBoxTicket::count, 6050});
 }

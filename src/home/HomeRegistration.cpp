@@ -1,5 +1,6 @@
 #include "src/home/HomeRegistration.h"
 
+#include "src/cardgame/LayerLevelHud.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/OwedPurchases.h"
@@ -9,6 +10,8 @@
 #include "src/home/LayerDecorateHomeShopComplete.h"
 #include "src/home/LayerPandaHome.h"
 #include "src/home/LayerPandaHomeShopComplete.h"
+#include "src/home/NodeDecorateHomeTicket.h"
+#include "src/home/NodePandaHomeTicket.h"
 
 namespace
 {
@@ -91,4 +94,12 @@ void registerHomeRows()
     GameItemStore::registerRoute(ItemRoute::PandaHomeTickets, [](GameItem, int n) { LayerPandaHome::addTickets(n); });
     GameItemStore::registerRoute(ItemRoute::DecorateHomeTickets,
                                  [](GameItem, int n) { LayerDecorateHomeEvent::addTickets(n); });
+
+    // The level's ticket counters: the widget, the count, the quit popup's cell.
+    LayerLevelHud::registerTicket(TicketKind::PandaHome,
+                                  {[]() -> NodeLevelTicket* { return NodePandaHomeTicket::create(); },
+                                   &NodePandaHomeTicket::count, 6038, &NodePandaHomeTicket::credited});
+    LayerLevelHud::registerTicket(TicketKind::DecorateHome,
+                                  {[]() -> NodeLevelTicket* { return NodeDecorateHomeTicket::create(); },
+                                   &NodeDecorateHomeTicket::count, 6046, &NodeDecorateHomeTicket::credited});
 }

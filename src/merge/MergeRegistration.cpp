@@ -1,5 +1,6 @@
 #include "src/merge/MergeRegistration.h"
 
+#include "src/cardgame/LayerLevelHud.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/PurchaseRows.h"
@@ -10,6 +11,7 @@
 #include "src/merge/LayerMergeStoreNotice.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/NodeMergeItem.h"
+#include "src/merge/NodeMergeTicket.h"
 
 namespace
 {
@@ -78,4 +80,8 @@ void registerMergeRows()
     GameItemStore::registerRoute(ItemRoute::MergeChest, [](GameItem item, int n)
                                  { ItemMergeChest::addChests(n, toInt(item) - toInt(GameItem::MergeChest0)); });
     GameItemStore::registerRoute(ItemRoute::MergeRubies, [](GameItem, int n) { MergeConfig::addRubies(n); });
+
+    // The level's ticket counters: the widget, the count, the quit popup's cell.
+    LayerLevelHud::registerTicket(TicketKind::Merge, {[]() -> NodeLevelTicket* { return NodeMergeTicket::create(); },
+                                                      &NodeMergeTicket::count, 6028, &NodeMergeTicket::credited});
 }

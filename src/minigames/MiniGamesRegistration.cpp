@@ -1,5 +1,6 @@
 #include "src/minigames/MiniGamesRegistration.h"
 
+#include "src/cardgame/LayerLevelHud.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/PurchaseRows.h"
@@ -18,6 +19,10 @@
 #include "src/minigames/LayerSuperRouletteOffer.h"
 #include "src/minigames/LayerWishWheelEvent.h"
 #include "src/minigames/LayerWishWheelReward.h"
+#include "src/minigames/NodeBingoTicket.h"
+#include "src/minigames/NodeMagicPairTicket.h"
+#include "src/minigames/NodeRouletteTicket.h"
+#include "src/minigames/NodeWishWheelTicket.h"
 
 #include <string>
 
@@ -141,4 +146,17 @@ void registerMiniGamesRows()
     // The item routes this folder owns.
     GameItemStore::registerRoute(ItemRoute::PandaBingoTickets,
                                  [](GameItem, int n) { LayerPandaBingoEvent::addTickets(n); });
+
+    // The level's ticket counters: the widget, the count, the quit popup's cell.
+    LayerLevelHud::registerTicket(
+        TicketKind::MagicPair,
+        {[]() -> NodeLevelTicket* { return NodeMagicPairTicket::create(); }, &NodeMagicPairTicket::count, 6022});
+    LayerLevelHud::registerTicket(
+        TicketKind::WishWheel,
+        {[]() -> NodeLevelTicket* { return NodeWishWheelTicket::create(); }, &NodeWishWheelTicket::count, 6030});
+    LayerLevelHud::registerTicket(
+        TicketKind::Roulette,
+        {[]() -> NodeLevelTicket* { return NodeRouletteTicket::create(); }, &NodeRouletteTicket::count, 6034});
+    LayerLevelHud::registerTicket(TicketKind::Bingo, {[]() -> NodeLevelTicket* { return NodeBingoTicket::create(); },
+                                                      &NodeBingoTicket::count, 6048});
 }

@@ -1,5 +1,6 @@
 #include "src/passes/PassesRegistration.h"
 
+#include "src/cardgame/LayerLevelHud.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/PurchaseRows.h"
 #include "src/passes/LayerAdventurePass.h"
@@ -11,6 +12,7 @@
 #include "src/passes/LayerMonthlyQuestBuyComplete.h"
 #include "src/passes/LayerSnowmanRiderComplete.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
+#include "src/passes/NodeSnowmanTicket.h"
 
 namespace
 {
@@ -96,4 +98,9 @@ void registerPassesRows()
     PurchaseRows::registerRow(6, &purchaseRow6);
     PurchaseRows::registerRow(25, &purchaseRow25);
     PurchaseRows::registerRow(38, &purchaseRow38);
+
+    // The level's ticket counters: the widget, the count, the quit popup's cell.
+    LayerLevelHud::registerTicket(
+        TicketKind::Snowman,
+        {[]() -> NodeLevelTicket* { return NodeSnowmanTicket::create(); }, &NodeSnowmanTicket::count, 6036});
 }
