@@ -5,15 +5,20 @@
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/LayerAsiaJourneyShopExtraCoinsComplete.h"
 #include "src/boardgames/LayerAsiaJourneyShopSuperDiceComplete.h"
+#include "src/boardgames/LayerAsiaJourneyTicketWin.h"
 #include "src/boardgames/LayerDreamDashSaleComplete.h"
+#include "src/boardgames/LayerDreamDashTicketWin.h"
 #include "src/boardgames/LayerMonopolyEvent.h"
+#include "src/boardgames/LayerMonopolyTicketWin.h"
 #include "src/boardgames/LayerMonopolyWonderlandGardenComplete.h"
 #include "src/boardgames/LayerPandaMazeGoodsComplete.h"
 #include "src/boardgames/LayerPandaMazePumpkinItem.h"
 #include "src/boardgames/LayerPandaMazePumpkinStashComplete.h"
+#include "src/boardgames/LayerPandaMazeTicketWin.h"
 #include "src/boardgames/NodePandaMazeTicket.h"
 #include "src/boardgames/PandaMazeLayer.h"
 #include "src/cardgame/LayerLevelHud.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/OwedPurchases.h"
@@ -146,6 +151,12 @@ void purchaseRow39(eng::Node* scene)
     }
 }
 
+/// The dream dash strip adds three tickets a star.
+void setDreamDashStartCount(int stars)
+{
+    LayerDreamDashTicketWin::startCount = stars * 3;
+}
+
 } // namespace
 
 void registerBoardGamesRows()
@@ -185,4 +196,15 @@ void registerBoardGamesRows()
     LayerLevelHud::registerTicket(
         TicketKind::PandaMaze,
         {[]() -> NodeLevelTicket* { return NodePandaMazeTicket::create(); }, &NodePandaMazeTicket::count, 6042});
+
+    // The level-won screen's gain rows, by their order on the screen.
+    LayerLevelWin::registerGainRow(3, {"monopoly", &LayerMonopolyEvent::getSecondsLeft,
+                                       []() -> eng::Node* { return LayerMonopolyTicketWin::create(); }, 1968});
+    LayerLevelWin::registerGainRow(7, {"dream dash", &DreamDashLayer::getSecondsLeft,
+                                       []() -> eng::Node* { return LayerDreamDashTicketWin::create(); }, 1972, nullptr,
+                                       nullptr, &setDreamDashStartCount});
+    LayerLevelWin::registerGainRow(11, {"asia journey", &LayerAsiaJourneyEvent::getSecondsLeft,
+                                        []() -> eng::Node* { return LayerAsiaJourneyTicketWin::create(); }, 1976});
+    LayerLevelWin::registerGainRow(16, {"panda maze", &PandaMazeLayer::getSecondsLeft,
+                                        []() -> eng::Node* { return LayerPandaMazeTicketWin::create(); }, 1981});
 }

@@ -17,7 +17,7 @@
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LayerPlayLevel.h"
 #include "src/cardgame/LevelData.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
@@ -220,7 +220,7 @@ void LayerLevelLose::goBack()
         []
         {
             sendJavaMessage(kMessageInterstitial);
-            SceneMain::fromType = EnterLevelFromType::LevelLeft;
+            MapScene::fromType = EnterLevelFromType::LevelLeft;
             eng::Notifications::instance().post("go_to_level");
         },
         1.0f / 3.0f);

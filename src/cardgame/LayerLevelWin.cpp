@@ -16,18 +16,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 #include "src/core/RewardPopupSupport.h"
-#include "src/boardgames/DreamDashLayer.h"
-#include "src/boardgames/LayerDreamDashTicketWin.h"
-#include "src/boardgames/LayerAsiaJourneyEvent.h"
-#include "src/boardgames/LayerAsiaJourneyTicketWin.h"
-#include "src/boardgames/LayerMonopolyEvent.h"
-#include "src/boardgames/LayerMonopolyTicketWin.h"
-#include "src/boardgames/LayerPandaMazeTicketWin.h"
-#include "src/boardgames/PandaMazeLayer.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
@@ -40,50 +32,13 @@
 #include "src/core/NodeLevelChestIcon.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
-#include "src/events/LayerEggSmash.h"
-#include "src/events/LayerEggSmashWin.h"
-#include "src/events/LayerJollySantaEvent.h"
-#include "src/events/LayerJollySantaReward.h"
-#include "src/events/LayerMagicalSale.h"
-#include "src/events/LayerOpenBoxEvent.h"
-#include "src/events/LayerOpenBoxInfo.h"
-#include "src/events/LayerTreasureExpressSale.h"
-#include "src/events/LayerTreasureExpressWin.h"
-#include "src/events/LayerJackpotWin.h"
-#include "src/events/SceneJackpot.h"
-#include "src/farm/FarmData.h"
-#include "src/farm/FarmMapLayer.h"
-#include "src/farm/NodeFarmTicket.h"
-#include "src/home/LayerDecorateHomeEvent.h"
-#include "src/home/NodeDecorateHomeProgress.h"
-#include "src/home/LayerPandaHome.h"
-#include "src/home/NodePandaHomeProgress.h"
-#include "src/home/VillaLayer.h"
-#include "src/merge/LayerMergeEntry.h"
-#include "src/merge/NodeMergeDrawing.h"
-#include "src/minigames/LayerCarRaceEvent.h"
-#include "src/minigames/LayerJigsawEvent.h"
-#include "src/minigames/LayerJigsawWin.h"
-#include "src/minigames/LayerMagicPairEvent.h"
-#include "src/minigames/LayerMagicPairWinRow.h"
-#include "src/minigames/LayerBingoWinRow.h"
-#include "src/minigames/LayerPandaBingoEvent.h"
-#include "src/minigames/LayerShellEvent.h"
-#include "src/minigames/NodeShellTicket.h"
-#include "src/minigames/LayerStarTournamentEvent.h"
-#include "src/minigames/LayerSuperRoulette.h"
-#include "src/minigames/LayerWheelWinRow.h"
-#include "src/minigames/LayerWishWheelEvent.h"
-#include "src/passes/LayerAdventurePass.h"
-#include "src/passes/LayerMonthlyQuest.h"
-#include "src/passes/LayerSnowmanRiderEvent.h"
-#include "src/passes/LayerSnowmanRiderWin.h"
-#include "src/runner/LayerMonkeyRunEvent.h"
-#include "src/runner/LayerMonkeyRunStart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 int LayerLevelWin::lastWinTime = 0;
 int LayerLevelWin::continueCount = 0;
@@ -139,63 +94,81 @@ float layoutX()
     return float(UiTheme::layoutOffsetX());
 }
 
-template <class T> eng::Node* makeRow()
+/// The gain rows by their order, as the features registered them.
+std::vector<std::pair<int, LayerLevelWin::GainRow>>& gainRows()
 {
-    return T::create();
+    static std::vector<std::pair<int, LayerLevelWin::GainRow>> rows;
+    return rows;
 }
-
-// One gain row check: the event's probe, and the row widget the event shows for a won level.
-// The rows are the events' own widgets; an event whose widget is not in the game yet is asked
-// and shows no row. `alsoDone` is what a running event records for the win besides (or in place
-// of) its row; it runs in the win's store batch.
-struct GainRow
-{
-    const char* event;
-    int (*secondsLeft)();
-    eng::Node* (*createRow)();
-    int childNameEntry; // 0: no row
-    void (*alsoDone)() = nullptr;
-    /// Whether the running event takes this win at all (none: it does).
-    bool (*due)() = nullptr;
-};
-
-bool shellTakesTicket()
-{
-    return LayerShellEvent::getTickets() <= 9;
-}
-
-void shellAddTicket()
-{
-    LayerShellEvent::addTickets(1);
-}
-
-const GainRow kGainRows[] = {
-    // event, running probe, row widget, child name
-    {"shell floors", &LayerShellEvent::getSecondsLeft, &makeRow<NodeShellTicket>, 1966, &shellAddTicket,
-     &shellTakesTicket},
-    {"jackpot", &SceneJackpot::getSecondsLeft, &makeRow<LayerJackpotWin>, 1967},
-    {"monopoly", &LayerMonopolyEvent::getSecondsLeft, &makeRow<LayerMonopolyTicketWin>, 1968},
-    {"merge", &LayerMergeEntry::getSecondsLeft, &makeRow<NodeMergeDrawing>, 1969},
-    {"magic pair", &LayerMagicPairEvent::getSecondsLeft, &makeRow<LayerMagicPairWinRow>, 1970},
-    {"monkey run", &LayerMonkeyRunEvent::getSecondsLeft, &makeRow<LayerMonkeyRunStart>, 1971},
-    {"dream dash", &DreamDashLayer::getSecondsLeft, &makeRow<LayerDreamDashTicketWin>, 1972},
-    {"wish wheel", &LayerWishWheelEvent::getSecondsLeft, &makeRow<LayerWishWheelWinRow>, 1973},
-    {"treasure express", &LayerTreasureExpressSale::getSecondsLeft, &makeRow<LayerTreasureExpressWin>, 1974},
-    {"jigsaw", &LayerJigsawEvent::getSecondsLeft, &makeRow<LayerJigsawWin>, 1975},
-    {"asia journey", &LayerAsiaJourneyEvent::getSecondsLeft, &makeRow<LayerAsiaJourneyTicketWin>, 1976},
-    {"super roulette", &LayerSuperRoulette::getSecondsLeft, &makeRow<LayerSuperRouletteWinRow>, 1977},
-    {"snowman rider", &LayerSnowmanRiderEvent::getSecondsLeft, &makeRow<LayerSnowmanRiderWin>, 1978},
-    {"panda home", &LayerPandaHome::getSecondsLeft, &makeRow<NodePandaHomeProgress>, 1979},
-    {"egg smash", &LayerEggSmash::getSecondsLeft, &makeRow<LayerEggSmashWin>, 1980},
-    {"panda maze", &PandaMazeLayer::getSecondsLeft, &makeRow<LayerPandaMazeTicketWin>, 1981},
-    {"jolly santa", &LayerJollySantaEvent::getSecondsLeft, &makeRow<LayerJollySantaReward>, 1982},
-    {"decorate home", &LayerDecorateHomeEvent::getSecondsLeft, &makeRow<NodeDecorateHomeProgress>, 1983},
-    {"bingo", &LayerPandaBingoEvent::getSecondsLeft, &makeRow<LayerBingoWinRow>, 1984},
-    {"open box", &LayerOpenBoxEvent::getSecondsLeft, &makeRow<LayerOpenBoxInfo>, 1985},
-    {"car race", &LayerCarRaceEvent::getSecondsLeft, nullptr, 0, &LayerCarRaceEvent::advancePlayer},
-};
 
 } // namespace
+
+void LayerLevelWin::registerGainRow(int order, const GainRow& row)
+{
+    auto& rows = gainRows();
+    const auto at = std::lower_bound(rows.begin(), rows.end(), order,
+                                     [](const std::pair<int, GainRow>& entry, int key) { return entry.first < key; });
+    if (row.secondsLeft == nullptr || (at != rows.end() && at->first == order))
+    {
+        ENG_LOGE("level won: the %s row at %d refused: without a probe or a second row there",
+                 row.event != nullptr ? row.event : "?", order);
+        return;
+    }
+    rows.insert(at, {order, row});
+}
+
+namespace
+{
+struct WinRecord
+{
+    LayerLevelWin::WinStep step;
+    int order;
+    void (*record)(int totalCoins);
+};
+
+std::vector<WinRecord>& winRecords()
+{
+    static std::vector<WinRecord> records;
+    return records;
+}
+
+LayerLevelWin::FarmRow& farmRow()
+{
+    static LayerLevelWin::FarmRow row{};
+    return row;
+}
+
+void runWinRecords(LayerLevelWin::WinStep step, int totalCoins)
+{
+    for (const WinRecord& record : winRecords())
+        if (record.step == step)
+            record.record(totalCoins);
+}
+} // namespace
+
+void LayerLevelWin::registerWinRecord(WinStep step, int order, void (*record)(int totalCoins))
+{
+    auto& records = winRecords();
+    const auto at = std::find_if(records.begin(), records.end(),
+                                 [step, order](const WinRecord& r)
+                                 { return r.step > step || (r.step == step && r.order >= order); });
+    if (record == nullptr || (at != records.end() && at->step == step && at->order == order))
+    {
+        ENG_LOGE("level won: a record at step %d, order %d refused: empty or a second one there", int(step), order);
+        return;
+    }
+    records.insert(at, {step, order, record});
+}
+
+void LayerLevelWin::registerFarmRow(const FarmRow& row)
+{
+    if (farmRow().tickets != nullptr || row.tickets == nullptr || row.factoryTaskDone == nullptr || row.pay == nullptr)
+    {
+        ENG_LOGE("level won: the farm row refused: incomplete or registered twice");
+        return;
+    }
+    farmRow() = row;
+}
 
 LayerLevelWin* LayerLevelWin::create()
 {
@@ -291,10 +264,7 @@ bool LayerLevelWin::init()
 void LayerLevelWin::recordWin()
 {
     NodeLevelChestIcon::addLevels(1);
-    LayerMonthlyQuest::countMonthlyLevel();
-    if (LayerMagicalSale::getSecondsLeft() > 0)
-        LayerMagicalSale::setStarCount(LayerMagicalSale::getStarCount() + 1);
-    LayerStarTournamentEvent::addUserStars(LevelStarProgress::getStarsCount());
+    runWinRecords(WinStep::Recorded, 0);
     lastWinTime = GameConfig::get(EGameConfig::LastWinTime);
     GameConfig::set(EGameConfig::LastWinTime, getGameTime());
     GameConfig::set(EGameConfig::DifficultyPercent, -100);
@@ -342,8 +312,9 @@ void LayerLevelWin::updateView()
     if (total_ != nullptr)
         total_->setText(std::to_string(total));
 
-    const int farmTickets = NodeFarmTicket::count;
-    const bool farmPaid = FarmMapLayer::checkFactoryTask() && farmTickets >= 1;
+    const FarmRow& farm = farmRow();
+    const int farmTickets = farm.tickets != nullptr ? farm.tickets() : 0;
+    const bool farmPaid = farm.tickets != nullptr && farm.factoryTaskDone() && farmTickets >= 1;
     if (plainRow_ != nullptr)
         plainRow_->setVisible(!farmPaid);
     if (farmRow_ != nullptr)
@@ -366,14 +337,11 @@ void LayerLevelWin::updateView()
         eng::KeyValueStore::Batch batch;
         recordWin();
         GameConfig::set(EGameConfig::Attempts, 0);
-        VillaLayer::setTopStarNum(VillaLayer::getTopStarNum() + 1);
+        runWinRecords(WinStep::BeforeCoins, total);
         NodeCoins::addCoins(levelCoins_);
         if (farmPaid)
-            FarmData::addCash(farmTickets);
-        // The pass's won-level tasks wait in its pending progress until the map commits them.
-        LayerAdventurePass::reportTask(AdventurePassType::WinLevels);
-        LayerAdventurePass::reportTask(AdventurePassType::WinLevel);
-        LayerAdventurePass::reportTask(AdventurePassType::WinCoins, total);
+            farm.pay(farmTickets);
+        runWinRecords(WinStep::AfterCoins, total);
         showEventGains(1);
         if (coinBonus)
             NodeCoins::showAddEffect(this, bonusAt, NodeCoins::endPos, total, 1.6f);
@@ -420,10 +388,11 @@ void LayerLevelWin::updateView()
 
 void LayerLevelWin::showEventGains(int stars)
 {
-    // The dream dash strip adds three tickets a star.
-    LayerDreamDashTicketWin::startCount = stars * 3;
+    for (const auto& [order, check] : gainRows())
+        if (check.prepare != nullptr)
+            check.prepare(stars);
     rows_ = 0;
-    for (const GainRow& check : kGainRows)
+    for (const auto& [order, check] : gainRows())
     {
         const std::string name = check.childNameEntry != 0 ? getTableString(check.childNameEntry) : std::string();
         if (!name.empty())
@@ -492,7 +461,7 @@ void LayerLevelWin::leave()
     if (next > 7 || continueCount % 2 == 0)
         sendJavaMessage(kMessageInterstitial);
     ++continueCount;
-    SceneMain::fromType = EnterLevelFromType::LevelWon;
+    MapScene::fromType = EnterLevelFromType::LevelWon;
     if (second_ != nullptr)
         second_->setEnabled(false);
     if (continue_ != nullptr)

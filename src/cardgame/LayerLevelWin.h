@@ -31,6 +31,45 @@ public:
     static constexpr const char* kRootName = "LevelWinRoot";
     static constexpr const char* kInnerName = "LevelWinPanel";
 
+    /// One gain row: a running event's widget for a won level. `secondsLeft` is the event's
+    /// probe; `createRow` and `childNameEntry` (0: no row) its widget and name; `alsoDone` what a
+    /// running event records for the win besides (or in place of) its row, in the win's store
+    /// batch; `due` whether the running event takes this win at all (none: it does); `prepare`
+    /// runs for every row before any is built, with the stars won.
+    struct GainRow
+    {
+        const char* event;
+        int (*secondsLeft)();
+        eng::Node* (*createRow)();
+        int childNameEntry;
+        void (*alsoDone)() = nullptr;
+        bool (*due)() = nullptr;
+        void (*prepare)(int stars) = nullptr;
+    };
+    /// Adds an event's row at `order` (the rows run top-down in that order); a second row at one
+    /// order is refused (logged). Each feature registers its rows from its folder's registration.
+    static void registerGainRow(int order, const GainRow& row);
+
+    /// Where a feature's record of a won level runs, inside the win's store batch.
+    enum class WinStep
+    {
+        Recorded,    // with the win's record, after the level chest
+        BeforeCoins, // before the level's coins are paid
+        AfterCoins,  // after them (and the farm's tickets), with the total coins of the level
+    };
+    /// Adds what a feature records for every won level at `order` within its step; a second
+    /// record at one step and order is refused (logged).
+    static void registerWinRecord(WinStep step, int order, void (*record)(int totalCoins));
+    /// The farm's row on the coins panel: the level's farm tickets, paid as farm cash when the
+    /// factory task is done and there is at least one (else the plain row shows).
+    struct FarmRow
+    {
+        int (*tickets)();
+        bool (*factoryTaskDone)();
+        void (*pay)(int tickets);
+    };
+    static void registerFarmRow(const FarmRow& row);
+
     static LayerLevelWin* create();
     /// Builds the screen; the level's one star is set. A level whose win is marked paid already
     /// (LevelData::isWonAndPaid) gets a screen that records and pays nothing.

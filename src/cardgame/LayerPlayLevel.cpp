@@ -17,7 +17,7 @@
 #include "src/core/RewardPopupSupport.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
@@ -361,7 +361,7 @@ void LayerPlayLevel::close()
                                LayerJigsawEvent::showSolidDie();
                                if (inLevel)
                                {
-                                   SceneMain::fromType = EnterLevelFromType::LevelLeft;
+                                   MapScene::fromType = EnterLevelFromType::LevelLeft;
                                    eng::Notifications::instance().post("go_to_level");
                                }
                            }),

@@ -5,7 +5,7 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "src/cardgame/LayerCardTable.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
@@ -43,6 +43,6 @@ void LayerQuitLevel::onButton(int tag)
         eng::Notifications::instance().post("show_lose");
         return;
     }
-    SceneMain::fromType = EnterLevelFromType::LevelLeft;
+    MapScene::fromType = EnterLevelFromType::LevelLeft;
     eng::Notifications::instance().post("go_to_level");
 }

@@ -7,7 +7,7 @@
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LayerLevelLose.h"
 #include "src/cardgame/LayerLevelWin.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/SceneBase.h"
@@ -29,7 +29,7 @@ bool SceneGameDirect::init()
     addChild(screen_);
     eng::Notifications& notes = eng::Notifications::instance();
     notes.addObserver(this, SceneBase::kShowCoinsStoreNotification, [this] { onShowCoinsStore(); });
-    notes.addObserver(this, "go_to_level", [] { eng::Stage::instance().replaceScene(SceneMain::createScene(), 0.6f); });
+    notes.addObserver(this, "go_to_level", [] { eng::Stage::instance().replaceScene(MapScene::createScene(), 0.6f); });
     notes.addObserver(this, "show_lose", [this] { onShowLose(); });
     addChild(RewardedVideo::create());
     notes.addObserver(this, RewardedVideo::kWatchedNotification, [this] { addCardsForVideo(RewardedVideo::type); });

@@ -1,7 +1,7 @@
 #include "src/core/FlashSaleManager.h"
 
-#include "src/cardgame/LevelData.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/PlayerLevel.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameUtils.h"
 
 #include "engine/base/Log.h"
@@ -49,7 +49,7 @@ int FlashSaleManager::popupNumber(ESalesType kind)
 
 bool FlashSaleManager::checkStart()
 {
-    if (LevelData::level() < kMinLevel)
+    if (PlayerLevel::level() < kMinLevel)
         return false;
     const long long now = getGameTime();
     const long long end = storedEnd();
@@ -107,7 +107,7 @@ void FlashSaleManager::openSaleLayer()
         ENG_LOGW("\"%s\" holds unknown sale kind %d; no popup", kTypeKey, kind);
         return;
     }
-    SceneMain::showStartPopup(popupNumber(ESalesType(kind)));
+    MapScene::showStartPopup(popupNumber(ESalesType(kind)));
 }
 
 int FlashSaleManager::getSaleType()

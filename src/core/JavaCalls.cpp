@@ -4,7 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "platform/JavaBridge.h"
 #include "platform/NativeHandlers.h"
-#include "src/cardgame/LevelData.h"
+#include "src/core/PlayerLevel.h"
 #include "src/core/Effect.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LayerStoreCoins.h"
@@ -35,7 +35,7 @@ void sendInterstitial()
     }
     if (adsAllowedByLevel())
         platform::javaBridge().sendMessage(kMessageInterstitial);
-    else if (LevelData::level() >= houseAdLevel)
+    else if (PlayerLevel::level() >= houseAdLevel)
         LayerStoreCoins::isShowOurBigAd = true;
 }
 
@@ -56,7 +56,7 @@ void sendJavaMessage(int code)
 
 bool adsAllowedByLevel()
 {
-    return LevelData::level() >= getRemoteValue(kRemoteFirstAdLevel);
+    return PlayerLevel::level() >= getRemoteValue(kRemoteFirstAdLevel);
 }
 
 void trackEvent(std::string_view name, std::string_view data)
@@ -78,7 +78,7 @@ void installJavaReportHandlers()
     handlers.onItemBought = [](int index) { LayerStoreCoins::changeItemBought(index, true); };
     handlers.onShowOurBigAd = []
     {
-        if (LevelData::level() >= getRemoteValue(kRemoteFirstHouseAdLevel))
+        if (PlayerLevel::level() >= getRemoteValue(kRemoteFirstHouseAdLevel))
             LayerStoreCoins::isShowOurBigAd = true;
     };
     // Keys reach the scene's key watchers in this frame, after its touches.

@@ -1,6 +1,6 @@
 #include "src/core/LayerFreeCoins.h"
 
-#include "src/cardgame/LevelData.h"
+#include "src/core/PlayerLevel.h"
 #include "src/core/FreeCoinsWatches.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
@@ -75,7 +75,7 @@ const char* messageLayout(int theme)
 
 bool LayerFreeCoins::shouldShow()
 {
-    return LevelData::level() > 30;
+    return PlayerLevel::level() > 30;
 }
 
 void LayerFreeCoins::checkRenewWatches()

@@ -1,7 +1,7 @@
 #include "src/core/UiTheme.h"
 #include "src/core/LayerRateUs.h"
 
-#include "src/cardgame/LevelData.h"
+#include "src/core/PlayerLevel.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/JavaCalls.h"
@@ -45,7 +45,7 @@ bool LayerRateUs::isRateLevel(int level)
 
 bool LayerRateUs::shouldShowPopup()
 {
-    return isRateLevel(LevelData::level()) && eng::KeyValueStore::shared().getInt(kRatedKey, 0) < 2 && !hasShow;
+    return isRateLevel(PlayerLevel::level()) && eng::KeyValueStore::shared().getInt(kRatedKey, 0) < 2 && !hasShow;
 }
 
 LayerRateUs* LayerRateUs::create()

@@ -1,6 +1,6 @@
 #include "src/core/LayerWatchVideoX2.h"
 
-#include "src/cardgame/LevelData.h"
+#include "src/core/PlayerLevel.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/LayerWatchVideoX2Result.h"
@@ -23,7 +23,7 @@
 
 bool LayerWatchVideoX2::shouldShowPopup()
 {
-    if (LevelData::level() < 20)
+    if (PlayerLevel::level() < 20)
         return false;
     eng::KeyValueStore& kv = eng::KeyValueStore::shared();
     int count = kv.getInt(kCountKey, 0);

@@ -1,6 +1,6 @@
 #include "src/core/LayerWelcomePack.h"
 
-#include "src/cardgame/LevelData.h"
+#include "src/core/PlayerLevel.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
@@ -19,7 +19,7 @@ bool LayerWelcomePack::showWelcomePack = false;
 
 bool LayerWelcomePack::shouldShowPopup()
 {
-    return eng::KeyValueStore::shared().getInt(kStateKey, kNotSeen) == kNotSeen && LevelData::level() > 7;
+    return eng::KeyValueStore::shared().getInt(kStateKey, kNotSeen) == kNotSeen && PlayerLevel::level() > 7;
 }
 
 LayerWelcomePack* LayerWelcomePack::create()

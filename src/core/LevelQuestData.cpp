@@ -1,6 +1,6 @@
 #include "src/core/LevelQuestData.h"
 
-#include "src/cardgame/LevelData.h"
+#include "src/core/PlayerLevel.h"
 #include "src/core/GameUtils.h"
 #include "src/passes/LayerAdventurePass.h"
 
@@ -25,7 +25,7 @@ constexpr const char* kRewardCountKey = "quest_reward_item_count";
 
 bool LevelQuestData::isActive()
 {
-    return LayerAdventurePass::getSecondsLeft() < 1 && LevelData::level() > 19;
+    return LayerAdventurePass::getSecondsLeft() < 1 && PlayerLevel::level() > 19;
 }
 
 bool LevelQuestData::addProgress(int suit, int value)

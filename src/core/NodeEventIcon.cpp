@@ -6,7 +6,7 @@
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
@@ -107,7 +107,7 @@ void NodeEventIcon::onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 void NodeEventIcon::openEvent()
 {
     if (startPopup_ >= 0)
-        SceneMain::showStartPopup(startPopup_);
+        MapScene::showStartPopup(startPopup_);
 }
 
 void NodeEventIcon::applyCountdownTheme()
@@ -141,7 +141,7 @@ const char* NodeEventIcon::countdownImage(int theme)
 
 void NodeEventIcon::openOnMainScene(int nameEntry, eng::Node* (*make)())
 {
-    eng::Node* scene = SceneMain::instance;
+    eng::Node* scene = MapScene::instance;
     if (!scene)
         scene = eng::Stage::instance().runningScene();
     const std::string name = getTableString(nameEntry);

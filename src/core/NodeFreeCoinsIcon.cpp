@@ -1,6 +1,6 @@
 #include "src/core/NodeFreeCoinsIcon.h"
 
-#include "src/cardgame/LevelData.h"
+#include "src/core/PlayerLevel.h"
 #include "src/core/FreeCoinsWatches.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
@@ -45,7 +45,7 @@ constexpr const char* kIconFrames[] = {
 // Whether the icon is live: it shows only above card level 30.
 bool iconActive()
 {
-    return LevelData::level() >= 31;
+    return PlayerLevel::level() >= 31;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "src/cardgame/CardNode.h"
 #include "src/cardgame/CardNodeNormal.h"
 #include "src/cardgame/LayerCardTable.h"
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
@@ -539,10 +539,10 @@ void TutorialGuideLayer::onGuideTap(eng::ui::Widget* sender, eng::ui::TouchEvent
         hideOverlay();
         if (auto action = registered())
             action(parent());
-        else if (SceneMain::instance)
+        else if (MapScene::instance)
         {
             // The farm's next step points at the map's button that the farm's first steps lead to.
-            eng::Node* holder = SceneMain::instance->seekByName(getTableString(1417));
+            eng::Node* holder = MapScene::instance->seekByName(getTableString(1417));
             if (eng::Node* button = holder ? holder->seekByName(getTableString(196)) : nullptr)
                 tryShowFarmGuide2(button);
         }

@@ -1,6 +1,7 @@
 #include "src/events/EventsRegistration.h"
 
 #include "src/cardgame/LayerLevelHud.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
@@ -8,13 +9,17 @@
 #include "src/core/PurchaseRows.h"
 #include "src/events/LayerEggSmash.h"
 #include "src/events/LayerEggSmashShop.h"
+#include "src/events/LayerEggSmashWin.h"
 #include "src/events/LayerFlowerSale.h"
 #include "src/events/LayerFlowerSaleMore.h"
+#include "src/events/LayerJackpotWin.h"
 #include "src/events/LayerJollySantaEvent.h"
+#include "src/events/LayerJollySantaReward.h"
 #include "src/events/LayerJollySantaShopComplete.h"
 #include "src/events/LayerMagicalSale.h"
 #include "src/events/LayerMagicalSaleComplete.h"
 #include "src/events/LayerOpenBoxEvent.h"
+#include "src/events/LayerOpenBoxInfo.h"
 #include "src/events/LayerOpenBoxQuestPassComplete.h"
 #include "src/events/LayerOpenBoxSaleComplete.h"
 #include "src/events/LayerPiggyBank.h"
@@ -23,6 +28,7 @@
 #include "src/events/LayerSpecialOfferComplete.h"
 #include "src/events/LayerTreasureExpressGrab.h"
 #include "src/events/LayerTreasureExpressSale.h"
+#include "src/events/LayerTreasureExpressWin.h"
 #include "src/events/LayerTreasureWheelCloseConfirm.h"
 #include "src/events/LayerTreasureWheelSale.h"
 #include "src/events/LayerWonderDeals.h"
@@ -213,6 +219,13 @@ void purchaseRow42(eng::Node* scene)
     }
 }
 
+/// A running magical sale counts the won level's star.
+void addMagicalSaleStar(int)
+{
+    if (LayerMagicalSale::getSecondsLeft() > 0)
+        LayerMagicalSale::setStarCount(LayerMagicalSale::getStarCount() + 1);
+}
+
 } // namespace
 
 void registerEventsRows()
@@ -271,4 +284,19 @@ void registerEventsRows()
     LayerLevelHud::registerTicket(
         TicketKind::OpenBox,
         {[]() -> NodeLevelTicket* { return NodeOpenBoxTicket::create(); }, &NodeOpenBoxTicket::count, 6050});
+
+    // The level-won screen's gain rows, by their order on the screen.
+    LayerLevelWin::registerGainRow(
+        2, {"jackpot", &SceneJackpot::getSecondsLeft, []() -> eng::Node* { return LayerJackpotWin::create(); }, 1967});
+    LayerLevelWin::registerGainRow(9, {"treasure express", &LayerTreasureExpressSale::getSecondsLeft,
+                                       []() -> eng::Node* { return LayerTreasureExpressWin::create(); }, 1974});
+    LayerLevelWin::registerGainRow(15, {"egg smash", &LayerEggSmash::getSecondsLeft,
+                                        []() -> eng::Node* { return LayerEggSmashWin::create(); }, 1980});
+    LayerLevelWin::registerGainRow(17, {"jolly santa", &LayerJollySantaEvent::getSecondsLeft,
+                                        []() -> eng::Node* { return LayerJollySantaReward::create(); }, 1982});
+    LayerLevelWin::registerGainRow(20, {"open box", &LayerOpenBoxEvent::getSecondsLeft,
+                                        []() -> eng::Node* { return LayerOpenBoxInfo::create(); }, 1985});
+
+    // What a won level records, in the win's store batch.
+    LayerLevelWin::registerWinRecord(LayerLevelWin::WinStep::Recorded, 2, &addMagicalSaleStar);
 }

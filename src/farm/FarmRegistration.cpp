@@ -1,8 +1,10 @@
 #include "src/farm/FarmRegistration.h"
 
 #include "src/cardgame/LayerLevelHud.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/core/GameItemStore.h"
 #include "src/farm/FarmData.h"
+#include "src/farm/FarmMapLayer.h"
 #include "src/farm/NodeFarmTicket.h"
 
 void registerFarmRows()
@@ -14,4 +16,8 @@ void registerFarmRows()
     // The level's ticket counters: the widget, the count, the quit popup's cell.
     LayerLevelHud::registerTicket(TicketKind::Farm, {[]() -> NodeLevelTicket* { return NodeFarmTicket::create(); },
                                                      &NodeFarmTicket::count, 6052});
+
+    // The farm's row on the level-won coins panel.
+    LayerLevelWin::registerFarmRow(
+        {[] { return NodeFarmTicket::count; }, &FarmMapLayer::checkFactoryTask, &FarmData::addCash});
 }

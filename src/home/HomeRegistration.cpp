@@ -1,6 +1,7 @@
 #include "src/home/HomeRegistration.h"
 
 #include "src/cardgame/LayerLevelHud.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/OwedPurchases.h"
@@ -10,8 +11,11 @@
 #include "src/home/LayerDecorateHomeShopComplete.h"
 #include "src/home/LayerPandaHome.h"
 #include "src/home/LayerPandaHomeShopComplete.h"
+#include "src/home/NodeDecorateHomeProgress.h"
 #include "src/home/NodeDecorateHomeTicket.h"
+#include "src/home/NodePandaHomeProgress.h"
 #include "src/home/NodePandaHomeTicket.h"
+#include "src/home/VillaLayer.h"
 
 namespace
 {
@@ -102,4 +106,14 @@ void registerHomeRows()
     LayerLevelHud::registerTicket(TicketKind::DecorateHome,
                                   {[]() -> NodeLevelTicket* { return NodeDecorateHomeTicket::create(); },
                                    &NodeDecorateHomeTicket::count, 6046, &NodeDecorateHomeTicket::credited});
+
+    // The level-won screen's gain rows, by their order on the screen.
+    LayerLevelWin::registerGainRow(14, {"panda home", &LayerPandaHome::getSecondsLeft,
+                                        []() -> eng::Node* { return NodePandaHomeProgress::create(); }, 1979});
+    LayerLevelWin::registerGainRow(18, {"decorate home", &LayerDecorateHomeEvent::getSecondsLeft,
+                                        []() -> eng::Node* { return NodeDecorateHomeProgress::create(); }, 1983});
+
+    // What a won level records, in the win's store batch.
+    LayerLevelWin::registerWinRecord(LayerLevelWin::WinStep::BeforeCoins, 1,
+                                     [](int) { VillaLayer::setTopStarNum(VillaLayer::getTopStarNum() + 1); });
 }

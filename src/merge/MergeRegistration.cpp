@@ -1,15 +1,18 @@
 #include "src/merge/MergeRegistration.h"
 
 #include "src/cardgame/LayerLevelHud.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/PurchaseRows.h"
 #include "src/merge/ItemMergeChest.h"
 #include "src/merge/LayerMergeBossIsland.h"
 #include "src/merge/LayerMergeBossPurchaseDone.h"
+#include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeRubyDone.h"
 #include "src/merge/LayerMergeStoreNotice.h"
 #include "src/merge/MergeConfig.h"
+#include "src/merge/NodeMergeDrawing.h"
 #include "src/merge/NodeMergeItem.h"
 #include "src/merge/NodeMergeTicket.h"
 
@@ -84,4 +87,8 @@ void registerMergeRows()
     // The level's ticket counters: the widget, the count, the quit popup's cell.
     LayerLevelHud::registerTicket(TicketKind::Merge, {[]() -> NodeLevelTicket* { return NodeMergeTicket::create(); },
                                                       &NodeMergeTicket::count, 6028, &NodeMergeTicket::credited});
+
+    // The level-won screen's gain rows, by their order on the screen.
+    LayerLevelWin::registerGainRow(4, {"merge", &LayerMergeEntry::getSecondsLeft,
+                                       []() -> eng::Node* { return NodeMergeDrawing::create(); }, 1969});
 }

@@ -1,27 +1,34 @@
 #include "src/minigames/MiniGamesRegistration.h"
 
 #include "src/cardgame/LayerLevelHud.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
+#include "src/core/LevelStarProgress.h"
 #include "src/core/PurchaseRows.h"
 #include "src/core/StringTable.h"
 #include "src/minigames/LayerBingoSaleLadder.h"
 #include "src/minigames/LayerBingoTicketShop.h"
+#include "src/minigames/LayerBingoWinRow.h"
 #include "src/minigames/LayerCarRaceEvent.h"
 #include "src/minigames/LayerJigsawEvent.h"
 #include "src/minigames/LayerJigsawShopComplete.h"
+#include "src/minigames/LayerJigsawWin.h"
 #include "src/minigames/LayerMagicPairEvent.h"
+#include "src/minigames/LayerMagicPairWinRow.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
 #include "src/minigames/LayerPandaBingoShopComplete.h"
 #include "src/minigames/LayerShellEvent.h"
 #include "src/minigames/LayerStarTournamentEvent.h"
 #include "src/minigames/LayerSuperRoulette.h"
 #include "src/minigames/LayerSuperRouletteOffer.h"
+#include "src/minigames/LayerWheelWinRow.h"
 #include "src/minigames/LayerWishWheelEvent.h"
 #include "src/minigames/LayerWishWheelReward.h"
 #include "src/minigames/NodeBingoTicket.h"
 #include "src/minigames/NodeMagicPairTicket.h"
 #include "src/minigames/NodeRouletteTicket.h"
+#include "src/minigames/NodeShellTicket.h"
 #include "src/minigames/NodeWishWheelTicket.h"
 
 #include <string>
@@ -114,6 +121,17 @@ void purchaseRow34(eng::Node* scene)
     }
 }
 
+/// The shell floors take a won level's ticket while fewer than ten are held.
+bool shellTakesTicket()
+{
+    return LayerShellEvent::getTickets() <= 9;
+}
+
+void shellAddTicket()
+{
+    LayerShellEvent::addTickets(1);
+}
+
 } // namespace
 
 void registerMiniGamesRows()
@@ -159,4 +177,26 @@ void registerMiniGamesRows()
         {[]() -> NodeLevelTicket* { return NodeRouletteTicket::create(); }, &NodeRouletteTicket::count, 6034});
     LayerLevelHud::registerTicket(TicketKind::Bingo, {[]() -> NodeLevelTicket* { return NodeBingoTicket::create(); },
                                                       &NodeBingoTicket::count, 6048});
+
+    // The level-won screen's gain rows, by their order on the screen.
+    LayerLevelWin::registerGainRow(1, {"shell floors", &LayerShellEvent::getSecondsLeft,
+                                       []() -> eng::Node* { return NodeShellTicket::create(); }, 1966, &shellAddTicket,
+                                       &shellTakesTicket});
+    LayerLevelWin::registerGainRow(5, {"magic pair", &LayerMagicPairEvent::getSecondsLeft,
+                                       []() -> eng::Node* { return LayerMagicPairWinRow::create(); }, 1970});
+    LayerLevelWin::registerGainRow(8, {"wish wheel", &LayerWishWheelEvent::getSecondsLeft,
+                                       []() -> eng::Node* { return LayerWishWheelWinRow::create(); }, 1973});
+    LayerLevelWin::registerGainRow(10, {"jigsaw", &LayerJigsawEvent::getSecondsLeft,
+                                        []() -> eng::Node* { return LayerJigsawWin::create(); }, 1975});
+    LayerLevelWin::registerGainRow(12, {"super roulette", &LayerSuperRoulette::getSecondsLeft,
+                                        []() -> eng::Node* { return LayerSuperRouletteWinRow::create(); }, 1977});
+    LayerLevelWin::registerGainRow(19, {"bingo", &LayerPandaBingoEvent::getSecondsLeft,
+                                        []() -> eng::Node* { return LayerBingoWinRow::create(); }, 1984});
+    LayerLevelWin::registerGainRow(
+        21, {"car race", &LayerCarRaceEvent::getSecondsLeft, nullptr, 0, &LayerCarRaceEvent::advancePlayer});
+
+    // What a won level records, in the win's store batch.
+    LayerLevelWin::registerWinRecord(LayerLevelWin::WinStep::Recorded, 3,
+                                     [](int)
+                                     { LayerStarTournamentEvent::addUserStars(LevelStarProgress::getStarsCount()); });
 }

@@ -1,6 +1,7 @@
 #include "src/passes/PassesRegistration.h"
 
 #include "src/cardgame/LayerLevelHud.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/PurchaseRows.h"
 #include "src/passes/LayerAdventurePass.h"
@@ -12,6 +13,7 @@
 #include "src/passes/LayerMonthlyQuestBuyComplete.h"
 #include "src/passes/LayerSnowmanRiderComplete.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
+#include "src/passes/LayerSnowmanRiderWin.h"
 #include "src/passes/NodeSnowmanTicket.h"
 
 namespace
@@ -83,6 +85,14 @@ void purchaseRow38(eng::Node* scene)
     }
 }
 
+/// The pass's won-level tasks wait in its pending progress until the map commits them.
+void reportWonLevelTasks(int totalCoins)
+{
+    LayerAdventurePass::reportTask(AdventurePassType::WinLevels);
+    LayerAdventurePass::reportTask(AdventurePassType::WinLevel);
+    LayerAdventurePass::reportTask(AdventurePassType::WinCoins, totalCoins);
+}
+
 } // namespace
 
 void registerPassesRows()
@@ -103,4 +113,13 @@ void registerPassesRows()
     LayerLevelHud::registerTicket(
         TicketKind::Snowman,
         {[]() -> NodeLevelTicket* { return NodeSnowmanTicket::create(); }, &NodeSnowmanTicket::count, 6036});
+
+    // The level-won screen's gain rows, by their order on the screen.
+    LayerLevelWin::registerGainRow(13, {"snowman rider", &LayerSnowmanRiderEvent::getSecondsLeft,
+                                        []() -> eng::Node* { return LayerSnowmanRiderWin::create(); }, 1978});
+
+    // What a won level records, in the win's store batch.
+    LayerLevelWin::registerWinRecord(LayerLevelWin::WinStep::Recorded, 1,
+                                     [](int) { LayerMonthlyQuest::countMonthlyLevel(); });
+    LayerLevelWin::registerWinRecord(LayerLevelWin::WinStep::AfterCoins, 1, &reportWonLevelTasks);
 }

@@ -1,8 +1,10 @@
 #include "src/runner/RunnerRegistration.h"
 
 #include "src/cardgame/LayerLevelHud.h"
+#include "src/cardgame/LayerLevelWin.h"
 #include "src/core/EventScheduler.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
+#include "src/runner/LayerMonkeyRunStart.h"
 #include "src/runner/NodeMonkeyRunTicket.h"
 
 namespace
@@ -20,4 +22,8 @@ void registerRunnerRows()
     LayerLevelHud::registerTicket(
         TicketKind::MonkeyRun,
         {[]() -> NodeLevelTicket* { return NodeMonkeyRunTicket::create(); }, &NodeMonkeyRunTicket::count, 6024});
+
+    // The level-won screen's gain rows, by their order on the screen.
+    LayerLevelWin::registerGainRow(6, {"monkey run", &LayerMonkeyRunEvent::getSecondsLeft,
+                                       []() -> eng::Node* { return LayerMonkeyRunStart::create(); }, 1971});
 }
