@@ -8,6 +8,7 @@
 namespace eng
 {
 
+class FlatActions;
 class Node;
 
 class Action : public RefCounted
@@ -33,6 +34,9 @@ public:
     virtual Action* clone() const = 0;
     /// Total duration in seconds; 0 for instant actions, negative for endless ones.
     virtual double duration() const = 0;
+    /// Appends the action's steps to the runner's flat store, for the kinds the runner steps
+    /// itself; false for the others (the whole tree then runs as objects).
+    virtual bool appendFlat(FlatActions& store) const { return false; }
 
     Node* target() const { return target_; }
     Node* originalTarget() const { return original_; }

@@ -20,18 +20,37 @@ void ActionRunner::add(Action* action, Node* target)
         if (!action)
             return;
     }
-    entries_.push_back(Entry{Ptr<Action>(action), target});
-    action->start(target);
+    const uint32_t flat = flat_.append(*action);
+    entries_.push_back(Entry{Ptr<Action>(action), target, flat});
+    if (flat == FlatActions::kNone)
+    {
+        action->start(target);
+        return;
+    }
+    // The object stands for the run: it is bound to the node (a second run of it gets a copy)
+    // and its steps start in the store.
+    action->Action::start(target);
+    flat_.start(flat, *target);
+}
+
+void ActionRunner::markRemoved(Entry& e)
+{
+    e.removed = true;
+    if (e.flat == FlatActions::kNone)
+    {
+        e.action->stop();
+        return;
+    }
+    // Only the object the run was started with was bound; its parts never ran as objects.
+    flat_.release(e.flat);
+    e.action->Action::stop();
 }
 
 void ActionRunner::remove(Action* action)
 {
     for (Entry& e : entries_)
         if (!e.removed && e.action.get() == action)
-        {
-            e.removed = true;
-            e.action->stop();
-        }
+            markRemoved(e);
     compact();
 }
 
@@ -41,8 +60,8 @@ void ActionRunner::removeAll(Node* target)
     for (Entry& e : entries_)
         if (!e.removed && e.target == target)
         {
-            e.removed = any = true;
-            e.action->stop();
+            any = true;
+            markRemoved(e);
         }
     if (any)
         compact();
@@ -53,8 +72,7 @@ void ActionRunner::removeByTag(Node* target, int tag)
     for (Entry& e : entries_)
         if (!e.removed && e.target == target && e.action->tag() == tag)
         {
-            e.removed = true;
-            e.action->stop();
+            markRemoved(e);
             break;
         }
     compact();
@@ -93,6 +111,16 @@ void ActionRunner::compact()
     if (dead.empty())
         return;
     std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+    // The finished runs' steps are dropped once they are as many as the live ones, so that a
+    // run ending moves the others' steps only now and then.
+    if (flat_.deadSteps() * 2 > flat_.size())
+        flat_.compact(
+            [this](auto&& move)
+            {
+                for (Entry& e : entries_)
+                    if (e.flat != FlatActions::kNone)
+                        move(e.flat);
+            });
 }
 
 void ActionRunner::tick(float dt)
@@ -104,16 +132,21 @@ void ActionRunner::tick(float dt)
     {
         if (entries_[i].removed || !entries_[i].target->isActive())
             continue;
+        if (const uint32_t flat = entries_[i].flat; flat != FlatActions::kNone)
+        {
+            // Flat steps call nothing outside the node's setters: no callback can remove the
+            // node or its actions meanwhile.
+            if (flat_.advance(flat, *entries_[i].target, dt))
+                markRemoved(entries_[i]);
+            continue;
+        }
         Ptr<Action> action = entries_[i].action;
         Ptr<Node> keep(entries_[i].target);
         action->advance(dt);
         // The entry may have been removed by the action's own callback, and entries_ may have grown.
         Entry& e = entries_[i];
         if (!e.removed && action->isDone())
-        {
-            e.removed = true;
-            action->stop();
-        }
+            markRemoved(e);
     }
     ticking_ = false;
     compact();
@@ -123,6 +156,7 @@ void ActionRunner::clear()
 {
     std::vector<Entry> old;
     old.swap(entries_);
+    flat_.clear();
     for (Entry& e : old)
         if (!e.removed)
             e.action->stop();

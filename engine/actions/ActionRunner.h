@@ -1,7 +1,11 @@
 #pragma once
-// Runs the actions of all nodes, once per frame, in the order they were started.
+// Runs the actions of all nodes, once per frame, in the order they were started. Trees of the
+// common kinds run as plain steps in the flat store (FlatActions); the action object a caller
+// started then stands for its run (tag, removal, stopping), and its own progress fields stay as
+// they were. Other actions run as objects.
 
 #include "engine/actions/Action.h"
+#include "engine/actions/FlatActions.h"
 
 #include <vector>
 
@@ -28,10 +32,13 @@ private:
     {
         Ptr<Action> action;
         Node* target;
+        uint32_t flat = FlatActions::kNone; // the run's first step in flat_, or run as an object
         bool removed = false;
-        bool fresh = true;
     };
+    void markRemoved(Entry& e);
+
     std::vector<Entry> entries_;
+    FlatActions flat_;
     bool ticking_ = false;
     void compact();
 };

@@ -1,5 +1,7 @@
 #include "engine/actions/Composite.h"
 
+#include "engine/actions/FlatActions.h"
+
 #include <algorithm>
 
 namespace eng
@@ -22,8 +24,16 @@ std::vector<Ptr<Action>> cloneAll(const std::vector<Ptr<Action>>& actions)
     return copies;
 }
 
-// A repeat of actions that take no time would never leave the frame; it waits for the next.
-constexpr int kMaxRunsPerFrame = 100000;
+// A composite's flat step followed by the steps of its parts.
+bool appendComposite(FlatActions& store, FlatActions::Kind kind, double duration, const std::vector<Ptr<Action>>& parts)
+{
+    const uint32_t first = store.size();
+    store.addStep(kind, duration);
+    for (const Ptr<Action>& part : parts)
+        if (!part->appendFlat(store))
+            return false;
+    return store.closeComposite(first);
+}
 
 } // namespace
 
@@ -85,6 +95,11 @@ void Sequence::stop()
         steps_[index_]->stop();
     }
     Action::stop();
+}
+
+bool Sequence::appendFlat(FlatActions& store) const
+{
+    return appendComposite(store, FlatActions::Kind::Sequence, duration_, steps_);
 }
 
 Action* Sequence::clone() const
@@ -160,6 +175,11 @@ void Spawn::stop()
     Action::stop();
 }
 
+bool Spawn::appendFlat(FlatActions& store) const
+{
+    return appendComposite(store, FlatActions::Kind::Spawn, duration_, actions_);
+}
+
 Action* Spawn::clone() const
 {
     auto* copy = new Spawn(cloneAll(actions_));
@@ -224,6 +244,15 @@ void Repeat::stop()
     if (action_ && !done_)
         action_->stop();
     Action::stop();
+}
+
+bool Repeat::appendFlat(FlatActions& store) const
+{
+    if (!action_)
+        return false;
+    const uint32_t first = store.size();
+    store.addStep(FlatActions::Kind::Repeat, 0).times = times_;
+    return action_->appendFlat(store) && store.closeComposite(first);
 }
 
 Action* Repeat::clone() const

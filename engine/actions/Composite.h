@@ -21,6 +21,7 @@ public:
     void stop() override;
     Action* clone() const override;
     double duration() const override { return duration_; }
+    bool appendFlat(FlatActions& store) const override;
 
 private:
     std::vector<Ptr<Action>> steps_;
@@ -41,6 +42,7 @@ public:
     void stop() override;
     Action* clone() const override;
     double duration() const override { return duration_; }
+    bool appendFlat(FlatActions& store) const override;
 
 private:
     std::vector<Ptr<Action>> actions_;
@@ -53,6 +55,8 @@ class Repeat : public Action
 {
 public:
     static constexpr int kForever = -1;
+    /// A repeat of actions that take no time would never leave the frame; it waits for the next.
+    static constexpr int kMaxRunsPerFrame = 100000;
     Repeat(Ptr<Action> action, int times);
     void start(Node* target) override;
     double advance(double dt) override;
@@ -60,6 +64,7 @@ public:
     void stop() override;
     Action* clone() const override;
     double duration() const override;
+    bool appendFlat(FlatActions& store) const override;
     /// Runs finished so far.
     int count() const { return count_; }
 

@@ -1,65 +1,12 @@
 #include "engine/actions/Ease.h"
 
-#include "engine/base/Math.h"
+#include "engine/actions/FlatActions.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace eng
 {
-namespace
-{
-// The overshoot of the back easings: about 10 % past the ends.
-constexpr float kBackOvershoot = 1.70158f;
-} // namespace
-
-float easeValue(Easing kind, float t, float rate)
-{
-    if (t <= 0.0f)
-        return 0.0f;
-    if (t >= 1.0f)
-        return 1.0f;
-    switch (kind)
-    {
-    case Easing::Linear:
-        return t;
-    case Easing::SineIn:
-        return 1.0f - std::cos(t * kPi / 2.0f);
-    case Easing::SineOut:
-        return std::sin(t * kPi / 2.0f);
-    case Easing::SineInOut:
-        return -0.5f * (std::cos(kPi * t) - 1.0f);
-    case Easing::CubicIn:
-        return t * t * t;
-    case Easing::CubicOut:
-    {
-        const float u = t - 1.0f;
-        return u * u * u + 1.0f;
-    }
-    case Easing::CubicInOut:
-    {
-        if (t < 0.5f)
-            return 4.0f * t * t * t;
-        const float u = 2.0f * t - 2.0f;
-        return 0.5f * u * u * u + 1.0f;
-    }
-    case Easing::QuartIn:
-        return t * t * t * t;
-    case Easing::BackIn:
-        return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
-    case Easing::BackOut:
-    {
-        const float u = t - 1.0f;
-        return u * u * ((kBackOvershoot + 1.0f) * u + kBackOvershoot) + 1.0f;
-    }
-    case Easing::RateIn:
-        return std::pow(t, rate > 0 ? rate : 1.0f);
-    case Easing::RateOut:
-        return std::pow(t, rate > 0 ? 1.0f / rate : 1.0f);
-    }
-    return t;
-}
-
 Ease::Ease(Ptr<Action> inner, Easing kind, float rate)
     : TimedAction(inner && inner->duration() > 0 ? inner->duration() : 0), inner_(std::move(inner)),
       timed_(dynamic_cast<TimedAction*>(inner_.get())), kind_(kind), rate_(rate)
@@ -98,6 +45,26 @@ void Ease::stop()
     if (inner_)
         inner_->stop();
     TimedAction::stop();
+}
+
+bool Ease::appendFlat(FlatActions& store) const
+{
+    // An eased timed step runs flat; an eased composite (driven forward in time) or a step eased
+    // twice runs as objects.
+    if (!timed_)
+        return false;
+    const uint32_t at = store.size();
+    if (!inner_->appendFlat(store) || store.size() != at + 1)
+        return false;
+    FlatActions::Step& step = store.at(at);
+    if (step.eased || step.kind == FlatActions::Kind::Sequence || step.kind == FlatActions::Kind::Spawn ||
+        step.kind == FlatActions::Kind::Repeat)
+        return false;
+    step.eased = true;
+    step.easing = kind_;
+    step.rate = rate_;
+    step.duration = duration_;
+    return true;
 }
 
 Action* Ease::clone() const

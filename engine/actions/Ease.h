@@ -2,31 +2,11 @@
 // Easing: an action whose progress follows a curve instead of a straight line. Eases nest (an
 // eased action can be eased again) and wrap any action of finite duration.
 
+#include "engine/actions/Easing.h"
 #include "engine/actions/TimedAction.h"
 
 namespace eng
 {
-
-enum class Easing
-{
-    Linear,
-    SineIn,
-    SineOut,
-    SineInOut,
-    CubicIn,
-    CubicOut,
-    CubicInOut,
-    QuartIn,
-    BackIn,
-    BackOut,
-    /// t^rate.
-    RateIn,
-    /// t^(1/rate).
-    RateOut,
-};
-
-/// The eased progress of t in 0..1; exactly 0 at 0 and 1 at 1. `rate` is used by the rate kinds.
-float easeValue(Easing kind, float t, float rate = 2.0f);
 
 class Ease : public TimedAction
 {
@@ -36,6 +16,7 @@ public:
     void update(float t) override;
     void stop() override;
     Action* clone() const override;
+    bool appendFlat(FlatActions& store) const override;
     Easing kind() const { return kind_; }
     Action* inner() const { return inner_.get(); }
 

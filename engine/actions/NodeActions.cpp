@@ -1,5 +1,7 @@
 #include "engine/actions/NodeActions.h"
 
+#include "engine/actions/FlatActions.h"
+#include "engine/actions/StepMath.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
@@ -17,16 +19,8 @@ template <class T> Action* pooled(T* action, int tag)
     return action;
 }
 
-float lerp(float a, float b, float t)
-{
-    return a + (b - a) * t;
-}
-
-uint8_t lerpByte(uint8_t a, uint8_t b, float t)
-{
-    const long v = std::lround(lerp(a, b, t));
-    return static_cast<uint8_t>(std::clamp(v, 0L, 255L));
-}
+using step_math::lerp;
+using step_math::lerpByte;
 
 /// The turn from `from` to `to` the shorter way round, in -180..180.
 float shortestTurn(float from, float to)
@@ -52,13 +46,13 @@ void PathAction::start(Node* target)
 
 void PathAction::update(float t)
 {
-    const Vec2 off = offset(t);
-    const Vec2 now = target_->position();
-    // Exact when this action alone moves the node; otherwise keep the other mover's change.
-    if (!(now == start_ + applied_))
-        start_ = now - applied_;
-    target_->setPosition(start_ + off);
-    applied_ = off;
+    step_math::followPath(*target_, start_, applied_, offset(t));
+}
+
+bool MoveBy::appendFlat(FlatActions& store) const
+{
+    store.addStep(FlatActions::Kind::MoveBy, duration_).given = delta_;
+    return true;
 }
 
 Action* MoveBy::clone() const
@@ -75,6 +69,12 @@ void MoveTo::start(Node* target)
 void MoveTo::update(float t)
 {
     target_->setPosition(t == 1.0f ? end_ : start_ + delta_ * t);
+}
+
+bool MoveTo::appendFlat(FlatActions& store) const
+{
+    store.addStep(FlatActions::Kind::MoveTo, duration_).given = end_;
+    return true;
 }
 
 Action* MoveTo::clone() const
@@ -173,10 +173,13 @@ void ScaleTo::start(Node* target)
 
 void ScaleTo::update(float t)
 {
-    if (t == 1.0f)
-        target_->setScale(endX_, endY_);
-    else
-        target_->setScale(lerp(startX_, endX_, t), lerp(startY_, endY_, t));
+    step_math::scaleToward(*target_, {startX_, startY_}, {endX_, endY_}, t);
+}
+
+bool ScaleTo::appendFlat(FlatActions& store) const
+{
+    store.addStep(FlatActions::Kind::ScaleTo, duration_).given = {endX_, endY_};
+    return true;
 }
 
 Action* ScaleTo::clone() const
@@ -189,6 +192,12 @@ void ScaleBy::start(Node* target)
     ScaleTo::start(target);
     endX_ = startX_ * factorX_;
     endY_ = startY_ * factorY_;
+}
+
+bool ScaleBy::appendFlat(FlatActions& store) const
+{
+    store.addStep(FlatActions::Kind::ScaleBy, duration_).given = {factorX_, factorY_};
+    return true;
 }
 
 Action* ScaleBy::clone() const
@@ -237,6 +246,14 @@ void RotateBy::update(float t)
         target_->setRotation3D(start_ + delta_ * t);
 }
 
+bool RotateBy::appendFlat(FlatActions& store) const
+{
+    if (!only2D_)
+        return false;
+    store.addStep(FlatActions::Kind::RotateBy, duration_).given = {delta_.z, 0};
+    return true;
+}
+
 Action* RotateBy::clone() const
 {
     return pooled(only2D_ ? new RotateBy(duration_, delta_.z) : new RotateBy(duration_, delta_), tag_);
@@ -275,6 +292,12 @@ void FadeTo::start(Node* target)
 void FadeTo::update(float t)
 {
     target_->setOpacity(lerpByte(start_, end_, t));
+}
+
+bool FadeTo::appendFlat(FlatActions& store) const
+{
+    store.addStep(FlatActions::Kind::FadeTo, duration_).toOpacity = end_;
+    return true;
 }
 
 Action* FadeTo::clone() const

@@ -30,6 +30,7 @@ class MoveBy : public PathAction
 {
 public:
     MoveBy(double duration, Vec2 delta) : PathAction(duration), delta_(delta) {}
+    bool appendFlat(FlatActions& store) const override;
     Action* clone() const override;
 
 protected:
@@ -41,6 +42,7 @@ class MoveTo : public MoveBy
 {
 public:
     MoveTo(double duration, Vec2 end) : MoveBy(duration, {}), end_(end) {}
+    bool appendFlat(FlatActions& store) const override;
     void start(Node* target) override;
     void update(float t) override;
     Action* clone() const override;
@@ -129,6 +131,7 @@ class ScaleTo : public TimedAction
 {
 public:
     ScaleTo(double duration, float sx, float sy) : TimedAction(duration), endX_(sx), endY_(sy) {}
+    bool appendFlat(FlatActions& store) const override;
     void start(Node* target) override;
     void update(float t) override;
     Action* clone() const override;
@@ -143,6 +146,7 @@ class ScaleBy : public ScaleTo
 {
 public:
     ScaleBy(double duration, float fx, float fy) : ScaleTo(duration, fx, fy), factorX_(fx), factorY_(fy) {}
+    bool appendFlat(FlatActions& store) const override;
     void start(Node* target) override;
     Action* clone() const override;
 
@@ -173,6 +177,7 @@ class RotateBy : public TimedAction
 public:
     RotateBy(double duration, float degrees) : TimedAction(duration), delta_{0, 0, degrees}, only2D_(true) {}
     RotateBy(double duration, Vec3 degrees) : TimedAction(duration), delta_(degrees), only2D_(false) {}
+    bool appendFlat(FlatActions& store) const override;
     void start(Node* target) override;
     void update(float t) override;
     Action* clone() const override;
@@ -201,6 +206,7 @@ class FadeTo : public TimedAction
 {
 public:
     FadeTo(double duration, uint8_t opacity) : TimedAction(duration), end_(opacity) {}
+    bool appendFlat(FlatActions& store) const override;
     void start(Node* target) override;
     void update(float t) override;
     Action* clone() const override;

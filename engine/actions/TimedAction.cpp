@@ -1,5 +1,7 @@
 #include "engine/actions/TimedAction.h"
 
+#include "engine/actions/FlatActions.h"
+
 namespace eng
 {
 
@@ -25,6 +27,12 @@ double TimedAction::advance(double dt)
     if (target_)
         update(static_cast<float>(elapsed_ / duration_));
     return 0;
+}
+
+bool Delay::appendFlat(FlatActions& store) const
+{
+    store.addStep(FlatActions::Kind::Delay, duration_);
+    return true;
 }
 
 Action* Delay::clone() const

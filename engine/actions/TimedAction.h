@@ -36,6 +36,7 @@ public:
     explicit Delay(double duration) : TimedAction(duration) {}
     void update(float) override {}
     Action* clone() const override;
+    bool appendFlat(FlatActions& store) const override;
 };
 
 } // namespace eng

@@ -513,3 +513,53 @@ TEST_F(Actions, FreeingAFinishedActionThatHeldTheLastReferenceToANodeWithActions
     EXPECT_EQ(other->runningActionCount(), 0u);
     EXPECT_FLOAT_EQ(other->position().x, 60.0f);
 }
+
+TEST_F(Actions, TreesOfCommonKindsRunAsTheyDoAsObjects)
+{
+    // A tree of the common kinds runs as plain steps in the runner; the same tree beside an
+    // instant call (which only runs as an object) runs as objects. Both must give the node the
+    // same state in every frame and end in the same frame, on uneven frame times too.
+    const std::function<Ptr<Action>()> trees[] = {
+        [] {
+            return seq(delay(0.025f), moveBy(1.0f, {60, 0}), moveTo(0.3f, {5, 5}));
+        },
+        []
+        {
+            return repeatForever(seq(moveBy(0.2f, {20, 0}), spawn(scaleTo(0.2f, 1.2f), fadeTo(0.2f, 120)),
+                                     ease(moveBy(0.2f, {-20, 0}), Easing::SineOut),
+                                     spawn(scaleTo(0.2f, 1.0f), fadeIn(0.2f)), delay(0.1f)));
+        },
+        [] {
+            return repeat(spawn(moveBy(0.1f, {1, 0}), fadeTo(0.15f, 10), delay(0.05f)), 4);
+        },
+        [] { return seq(scaleBy(0.3f, 2, 0.5f), ease(scaleBy(0.2f, 3), Easing::BackOut), rotateBy(0.4f, 90)); },
+        [] {
+            return repeat(seq(delay(0), moveBy(0, {1, 1}), seq(), spawn()), 3);
+        },
+        [] {
+            return seq(repeat(moveBy(0.1f, {1, 0}), 0), ease(moveTo(0.5f, {-3, 8}), Easing::CubicInOut));
+        },
+        [] {
+            return spawn(repeat(seq(rotateBy(0.07f, 15), delay(0.03f)), 5), moveBy(0.2f, {0, 9}), fadeOut(0.4f));
+        },
+        [] { return repeatForever(seq(delay(0), delay(0))); },
+    };
+    const float frameTimes[] = {1.0f / 60, 1.0f / 30, 0.0f, 0.011f, 0.25f};
+    for (size_t i = 0; i < std::size(trees); ++i)
+    {
+        SCOPED_TRACE("tree " + std::to_string(i));
+        Node* flat = addNode({1, 2});
+        Node* objects = addNode({1, 2});
+        flat->runAction(trees[i]());
+        objects->runAction(spawn(trees[i](), callFunc([] {})));
+        for (int f = 0; f < 120; ++f)
+        {
+            Stage::instance().step(frameTimes[f % std::size(frameTimes)]);
+            ASSERT_EQ(lookOf(flat), lookOf(objects)) << "frame " << f;
+            ASSERT_EQ(flat->runningActionCount(), objects->runningActionCount()) << "frame " << f;
+        }
+        flat->removeFromParent();
+        objects->removeFromParent();
+    }
+    EXPECT_EQ(Stage::instance().actions().total(), 0u);
+}

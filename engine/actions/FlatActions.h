@@ -1,0 +1,131 @@
+#pragma once
+// The action runner's flat store: action trees made only of the common kinds (sequences, spawns,
+// repeats, waits, moves, scales, fades and 2D turns, each timed step eased or not) run as plain
+// steps in one array shared by every node, stepped in one pass without virtual calls or
+// reference counting. The steps follow exactly the rules of the action objects they are made
+// from (leftover time flowing on, exact end states, a repeat's restarts), so a tree runs the same
+// either way; any other kind in a tree makes the whole tree run as objects.
+
+#include "engine/actions/Easing.h"
+#include "engine/base/Math.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace eng
+{
+
+class Action;
+class Node;
+
+class FlatActions
+{
+public:
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    enum class Kind : uint8_t
+    {
+        Sequence,
+        Spawn,
+        Repeat,
+        Delay,
+        MoveBy,
+        MoveTo,
+        ScaleTo,
+        ScaleBy,
+        FadeTo,
+        RotateBy,
+    };
+
+    /// One step of a tree, in the tree's pre-order: a composite's children follow it, each with
+    /// its subtree. Offsets are relative to the step itself, so a run's steps can move as a block.
+    struct alignas(64) Step
+    {
+        Kind kind;
+        Easing easing = Easing::Linear;
+        bool eased = false;
+        bool done = false;
+        bool begun = false; // sequence: its current child has started
+        uint8_t toOpacity = 0, fromOpacity = 0;
+        uint16_t span = 1;    // this step and its subtree
+        uint16_t current = 1; // sequence: the offset of the running child
+        float rate = 2.0f;    // the easing's rate
+        int32_t times = 0;    // repeat: runs to make, -1 forever
+        int32_t count = 0;    // repeat: runs finished
+        double duration = 0;
+        double elapsed = 0;
+        // What the step was given and what it read when it started: a move's offset or end, its
+        // start and the offset applied so far (a move to: the way to go); a scale's end (or
+        // factor), its start and end; a turn's degrees in given.x and its start in from.x.
+        Vec2 given, from, applied;
+    };
+    static_assert(sizeof(Step) == 64, "a step fills one cache line");
+    /// The most steps one tree may have to run flat.
+    static constexpr uint32_t kMaxSpan = UINT16_MAX;
+
+    /// Appends the steps of the tree `root`; the index of its first step, or kNone (nothing is
+    /// kept) when a part of it runs as an object only.
+    uint32_t append(const Action& root);
+    /// Called by the kinds while appending (Action::appendFlat).
+    Step& addStep(Kind kind, double duration);
+    /// The index the next step will take.
+    uint32_t size() const { return uint32_t(steps_.size()); }
+    Step& at(uint32_t index) { return steps_[index]; }
+    /// Closes a composite begun at `first`: its span covers every step appended since.
+    /// False when the tree grew too large for a flat run.
+    bool closeComposite(uint32_t first)
+    {
+        if (size() - first > kMaxSpan)
+            return false;
+        steps_[first].span = uint16_t(size() - first);
+        return true;
+    }
+
+    /// Starts the run whose first step is `first` on the node.
+    void start(uint32_t first, Node& node) { startStep(first, node); }
+    /// Advances the run by dt seconds; true once it is done.
+    bool advance(uint32_t first, Node& node, double dt);
+
+    /// Drops the steps of finished or removed runs: `eachLiveFirst(fn)` calls fn on the first-step
+    /// index of every live run, in the order the runs were appended, and fn moves it.
+    template <class Each> void compact(Each&& eachLiveFirst);
+    /// Steps no live run holds.
+    uint32_t deadSteps() const { return dead_; }
+    void release(uint32_t first) { dead_ += steps_[first].span; }
+    void clear()
+    {
+        steps_.clear();
+        dead_ = 0;
+    }
+
+private:
+    void startStep(uint32_t i, Node& node);
+    double advanceStep(uint32_t i, Node& node, double dt);
+    double advanceChild(uint32_t i, Node& node, double dt);
+    double advanceTimed(Step& s, Node& node, double dt);
+    static bool endsWithin(const Step& s, double dt);
+    bool advanceWithinSteps(uint32_t first, Node& node, double dt);
+    void apply(Step& s, Node& node, float t);
+
+    std::vector<Step> steps_;
+    uint32_t dead_ = 0;
+};
+
+template <class Each> void FlatActions::compact(Each&& eachLiveFirst)
+{
+    uint32_t write = 0;
+    eachLiveFirst(
+        [&](uint32_t& first)
+        {
+            const uint32_t span = steps_[first].span;
+            if (first != write)
+                std::move(steps_.begin() + first, steps_.begin() + first + span, steps_.begin() + write);
+            first = write;
+            write += span;
+        });
+    steps_.resize(write);
+    dead_ = 0;
+}
+
+} // namespace eng
