@@ -136,7 +136,7 @@ void ActionRunner::tick(float dt)
         {
             // Flat steps call nothing outside the node's setters: no callback can remove the
             // node or its actions meanwhile.
-            if (flat_.advance(flat, *entries_[i].target, dt))
+            if (flat_.advance(flat, entries_[i].running, *entries_[i].target, dt))
                 markRemoved(entries_[i]);
             continue;
         }

@@ -32,7 +32,8 @@ private:
     {
         Ptr<Action> action;
         Node* target;
-        uint32_t flat = FlatActions::kNone; // the run's first step in flat_, or run as an object
+        uint32_t flat = FlatActions::kNone;        // the run's first step in flat_, or run as an object
+        uint16_t running = FlatActions::kNoCursor; // the flat run's cursor (FlatActions::advance)
         bool removed = false;
     };
     void markRemoved(Entry& e);

@@ -206,51 +206,63 @@ double FlatActions::advanceStep(uint32_t i, Node& node, double dt)
     }
 }
 
-// Most frames end no step: the run then only moves the timed steps it is in along. This walks
-// down to them without the composites' bookkeeping and advances them, and answers false, having
-// changed nothing, when some step would end or start this frame (the full walk then runs).
-bool FlatActions::advanceWithinSteps(uint32_t i, Node& node, double dt)
+// Most frames end no step: the run then only moves the steps it is in along, without the
+// composites' bookkeeping. False, having changed nothing, when a step would end this frame (the
+// full walk then runs).
+bool FlatActions::advanceWithin(uint32_t i, Node& node, double dt)
 {
-    for (;;)
+    Step& s = steps_[i];
+    if (s.done)
+        return false;
+    if (s.kind != Kind::Spawn)
     {
-        Step& s = steps_[i];
-        if (s.done)
+        if (endsWithin(s, dt))
             return false;
+        advanceTimed(s, node, dt);
+        return true;
+    }
+    const uint32_t end = i + s.span;
+    for (uint32_t c = i + 1; c < end; c += steps_[c].span)
+        if (!steps_[c].done && (steps_[c].kind < Kind::Delay || endsWithin(steps_[c], dt)))
+            return false;
+    for (uint32_t c = i + 1; c < end; c += steps_[c].span)
+        if (!steps_[c].done)
+            advanceTimed(steps_[c], node, dt);
+    return true;
+}
+
+// The step that moves the node now, found down the repeats and the sequences' current parts;
+// kNoCursor when a part is yet to start or the run is done.
+uint16_t FlatActions::runningStep(uint32_t first) const
+{
+    for (uint32_t i = first;;)
+    {
+        const Step& s = steps_[i];
+        if (s.done)
+            return kNoCursor;
         switch (s.kind)
         {
         case Kind::Repeat:
             ++i;
-            continue;
+            break;
         case Kind::Sequence:
             if (!s.begun)
-                return false;
+                return kNoCursor;
             i += s.current;
-            continue;
-        case Kind::Spawn:
-        {
-            const uint32_t end = i + s.span;
-            for (uint32_t c = i + 1; c < end; c += steps_[c].span)
-                if (!steps_[c].done && (steps_[c].kind < Kind::Delay || endsWithin(steps_[c], dt)))
-                    return false;
-            for (uint32_t c = i + 1; c < end; c += steps_[c].span)
-                if (!steps_[c].done)
-                    advanceTimed(steps_[c], node, dt);
-            return true;
-        }
+            break;
         default:
-            if (endsWithin(s, dt))
-                return false;
-            advanceTimed(s, node, dt);
-            return true;
+            return uint16_t(i - first);
         }
     }
 }
 
-bool FlatActions::advance(uint32_t first, Node& node, double dt)
+bool FlatActions::advance(uint32_t first, uint16_t& running, Node& node, double dt)
 {
-    if (advanceWithinSteps(first, node, dt))
+    // Only the full walk starts or ends steps, and it finds the running step again after.
+    if (running != kNoCursor && advanceWithin(first + running, node, dt))
         return false;
     advanceChild(first, node, dt);
+    running = runningStep(first);
     return steps_[first].done;
 }
 

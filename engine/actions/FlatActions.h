@@ -23,6 +23,7 @@ class FlatActions
 {
 public:
     static constexpr uint32_t kNone = UINT32_MAX;
+    static constexpr uint16_t kNoCursor = UINT16_MAX;
 
     enum class Kind : uint8_t
     {
@@ -84,8 +85,10 @@ public:
 
     /// Starts the run whose first step is `first` on the node.
     void start(uint32_t first, Node& node) { startStep(first, node); }
-    /// Advances the run by dt seconds; true once it is done.
-    bool advance(uint32_t first, Node& node, double dt);
+    /// Advances the run by dt seconds; true once it is done. `running` is the run's cursor: the
+    /// offset of the step that moves the node now (a timed step or a spawn), kNoCursor for none;
+    /// the run keeps it up to date, starting from kNoCursor.
+    bool advance(uint32_t first, uint16_t& running, Node& node, double dt);
 
     /// Drops the steps of finished or removed runs: `eachLiveFirst(fn)` calls fn on the first-step
     /// index of every live run, in the order the runs were appended, and fn moves it.
@@ -105,7 +108,8 @@ private:
     double advanceChild(uint32_t i, Node& node, double dt);
     double advanceTimed(Step& s, Node& node, double dt);
     static bool endsWithin(const Step& s, double dt);
-    bool advanceWithinSteps(uint32_t first, Node& node, double dt);
+    bool advanceWithin(uint32_t i, Node& node, double dt);
+    uint16_t runningStep(uint32_t first) const;
     void apply(Step& s, Node& node, float t);
 
     std::vector<Step> steps_;
