@@ -223,21 +223,24 @@ private:
     float globalZ_ = 0;
     uint32_t arrival_ = 0;
 
-    Vec2 position_;
     float positionZ_ = 0;
     Vec2 anchor_;
     Size contentSize_;
-    float scaleX_ = 1, scaleY_ = 1;
-    float rotationX_ = 0, rotationY_ = 0, rotationZ_ = 0;
+    float rotationX_ = 0, rotationY_ = 0;
     float skewX_ = 0, skewY_ = 0;
     mutable Transform local_;
-    mutable bool transformDirty_ = true;
-
     Color3B color_;
-    uint8_t opacity_ = 255;
-    bool visible_ = true;
     bool cascadeOpacity_ = true;
     bool cascadeColor_ = true;
+
+    // What actions change every frame and the flags read with it, side by side at the end: a
+    // frame of actions touches one or two cache lines of the node.
+    Vec2 position_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotationZ_ = 0;
+    mutable bool transformDirty_ = true;
+    uint8_t opacity_ = 255;
+    bool visible_ = true;
     bool running_ = false;
     bool paused_ = false;
 };
