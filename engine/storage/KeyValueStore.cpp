@@ -42,9 +42,9 @@ const char* textOrEmpty(std::string_view text)
 
 enum class Probe
 {
-    Ok,          // missing, empty or a sound database
-    Damaged,     // must not be opened for writing
-    NeedsWriter, // a rolled-back journal only a writer can recover; check on that connection
+    Ok,      // missing or empty: nothing to check
+    Damaged, // must not be opened for writing
+    Check,   // a database file: checked on the store's own connection before anything is written
 };
 
 std::string quickCheck(sqlite3* db)
@@ -65,8 +65,8 @@ std::string quickCheck(sqlite3* db)
     return result;
 }
 
-// Checks an existing file without writing to it: the header bytes, then quick_check on a
-// read-only connection, which never recovers, checkpoints or truncates into the file.
+// Checks an existing file's header bytes without writing to it; its pages are checked on the
+// store's own connection, before anything is written (openDatabase).
 Probe probeFile(const std::string& path, std::string& reason)
 {
     namespace fs = std::filesystem;
@@ -100,26 +100,7 @@ Probe probeFile(const std::string& path, std::string& reason)
         reason = "not a database file";
         return Probe::Damaged;
     }
-
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-    {
-        reason = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
-        return Probe::Damaged;
-    }
-    sqlite3_extended_result_codes(db, 1);
-    std::string check = quickCheck(db);
-    const bool needsWriter = sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK;
-    sqlite3_close(db);
-    if (needsWriter)
-        return Probe::NeedsWriter;
-    if (check != "ok")
-    {
-        reason = "integrity check: " + check;
-        return Probe::Damaged;
-    }
-    return Probe::Ok;
+    return Probe::Check;
 }
 
 // Why the process may not write the store at path (the file, or the folder its journal goes
@@ -229,7 +210,7 @@ bool KeyValueStore::open(const std::string& path)
     const Probe probe = denied != nullptr ? Probe::Damaged : probeFile(path, reason);
     if (denied != nullptr)
         reason = denied;
-    if (probe == Probe::Damaged || !openDatabase(path, probe == Probe::NeedsWriter, reason))
+    if (probe == Probe::Damaged || !openDatabase(path, probe == Probe::Check, reason))
     {
         ENG_LOGE("KeyValueStore: cannot use the database file '%s' (%s); the file is left untouched and this "
                  "session's values are kept in memory only",
@@ -251,6 +232,9 @@ void KeyValueStore::openInMemory()
 void KeyValueStore::close()
 {
     flush();
+    // A clean close checkpoints the whole WAL into the file and removes it (the last connection).
+    if (db_ && !path_.empty())
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     closeDatabase();
     openMemoryDatabase();
 }
@@ -265,14 +249,19 @@ bool KeyValueStore::openDatabase(const std::string& path, bool checkFirst, std::
         return false;
     }
     db_ = db;
+    // Dropping the connection (another file opened, the store back in memory, the process gone)
+    // leaves the WAL as a killed app does: the next open goes on appending to it, so its first
+    // set syncs no new WAL header and folder. A damaged file is never checkpointed into either.
+    // close() checkpoints.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (checkFirst)
     {
+        // Run before any pragma or write: quick_check only reads (a hot rollback journal, which
+        // only a writer recovers, is rolled back first).
         const std::string check = quickCheck(db_);
         if (check != "ok")
         {
             error = "integrity check: " + check;
-            // Closing must not checkpoint a WAL into the damaged file.
-            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             return false;
         }
     }

@@ -188,6 +188,29 @@ TEST(KeyValueStore, EveryTypeRoundTripsThroughReopen)
     EXPECT_EQ(queryText(path, "PRAGMA journal_mode"), "wal");
 }
 
+TEST(KeyValueStore, ADroppedConnectionLeavesItsWalToTheNextOpenAndCloseCheckpointsIt)
+{
+    // Dropping the connection is what a killed app does: the next launch appends to the same WAL
+    // (no new WAL header and folder to sync before its first set). A clean close folds the WAL
+    // into the file.
+    TempDir dir;
+    const std::string path = dir.file("store.db");
+    const std::string wal = path + "-wal";
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path));
+    store.setInt("launches", 1);
+    store.openInMemory();
+    ASSERT_TRUE(std::filesystem::exists(wal));
+    const auto walSize = std::filesystem::file_size(wal);
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("launches"), 1);
+    EXPECT_TRUE(store.setInt("launches", 2));
+    EXPECT_GT(std::filesystem::file_size(wal), walSize) << "the set went on in the same WAL";
+    store.close();
+    EXPECT_FALSE(std::filesystem::exists(wal));
+    EXPECT_EQ(queryText(path, "SELECT value FROM kv WHERE key = 'launches'"), "2");
+}
+
 TEST(KeyValueStore, ASetReplacesValueAndType)
 {
     TempDir dir;
