@@ -139,7 +139,7 @@ protected:
     {
         ASSERT_NE(button, nullptr);
         ASSERT_NE(button->button(), nullptr);
-        tapNode(button->button());
+        touchTap(button->button());
         stepFrames(2);
     }
     void setEventEnd(EActivitiesType type, int secondsAhead)
@@ -604,13 +604,13 @@ TEST_F(LayerLevelHudTest, TheWildCardButtonSpendsOneOwnedCardOnlyForACardTaken)
     eng::Notifications::instance().addObserver(this, "show_coins_store", [&stores] { ++stores; });
     CoinBalance::addCoins(-CoinBalance::count() + 1000);
     GameItemStore::addCount(GameItem::WildCard, -GameItemStore::getCount(GameItem::WildCard));
-    hud_->deckButton()->onTap(); // short of coins: the coin store, nothing spent
+    tapButton(hud_->deckButton()); // short of coins: the coin store, nothing spent
     EXPECT_EQ(stores, 1);
     EXPECT_EQ(CoinBalance::count(), 1000);
     // An owned wild card is spent only when the table takes the card onto the waste.
     GameItemStore::addCount(GameItem::WildCard, 1);
     const size_t waste = table_->model().wasteCards().size();
-    hud_->deckButton()->onTap();
+    tapButton(hud_->deckButton());
     stepSeconds(2.0);
     const bool taken = table_->model().wasteCards().size() == waste + 1;
     EXPECT_EQ(GameItemStore::getCount(GameItem::WildCard), taken ? 0 : 1);

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Reach.h"
 
 #include <cmath>
 
@@ -68,6 +69,45 @@ void StageTest::tapNode(eng::Node* node)
 void StageTest::tapAt(eng::Vec2 world)
 {
     eng::Stage::instance().touches().injectTap(world);
+    stepFrames(1);
+}
+
+namespace
+{
+// Fails the test when a touch at the node's tap point does not reach it; says who takes it.
+void expectReaches(eng::Node* node)
+{
+    const eng::Node* taker = nullptr;
+    const bool reached = eng::ui::touchReaches(node, taker);
+    eng::Scene* scene = eng::Stage::instance().runningScene();
+    EXPECT_TRUE(reached) << "a tap on '" << eng::pathOf(scene, node) << "' is "
+                         << (taker ? "taken by '" + eng::pathOf(scene, taker) + "'" : std::string("taken by nothing"));
+}
+} // namespace
+
+void StageTest::touchTap(eng::Node* node)
+{
+    ASSERT_NE(node, nullptr);
+    expectReaches(node);
+    tapAt(eng::ui::tapPoint(node));
+}
+
+void StageTest::touchDown(eng::Node* node)
+{
+    ASSERT_NE(node, nullptr);
+    expectReaches(node);
+    downAt_ = eng::ui::tapPoint(node);
+    eng::Stage::instance().touches().inject(eng::TouchDispatch::Phase::Began, 0, downAt_);
+    stepFrames(1);
+}
+
+void StageTest::touchUp(eng::Vec2 releaseOffset)
+{
+    const eng::Vec2 at = downAt_ + releaseOffset;
+    eng::TouchDispatch& touches = eng::Stage::instance().touches();
+    if (releaseOffset.x != 0 || releaseOffset.y != 0)
+        touches.inject(eng::TouchDispatch::Phase::Moved, 0, at);
+    touches.inject(eng::TouchDispatch::Phase::Ended, 0, at);
     stepFrames(1);
 }
 

@@ -40,6 +40,14 @@ protected:
     void tap(std::string_view path);
     void tapNode(eng::Node* node);
     void tapAt(eng::Vec2 world);
+    /// A player's tap on a control: the touch is asked who takes it first (the host's `tap` asks
+    /// the same) and the test fails, naming the taker, when it is not the node or a node inside it;
+    /// then the tap is dispatched within the next frame.
+    void touchTap(eng::Node* node);
+    /// A finger put down on the node (it must reach it, as for touchTap) and lifted in a later
+    /// frame, at the same point or at `releaseOffset` from it (a release moved off the control).
+    void touchDown(eng::Node* node);
+    void touchUp(eng::Vec2 releaseOffset = {});
 
     /// Log lines seen since SetUp (warn and above, plus info).
     const std::vector<std::string>& logLines() const { return logLines_; }
@@ -49,6 +57,7 @@ protected:
 
 private:
     std::vector<std::string> logLines_;
+    eng::Vec2 downAt_;
 };
 
 } // namespace testing_support

@@ -173,9 +173,9 @@ TEST_F(FreeCoins, PopupShowsTheWatchesAndAsksForAVideoOnEveryTap)
     EXPECT_TRUE(popup->waitingNode()->isVisible());
     EXPECT_FALSE(popup->watchButton()->isVisible());
     EXPECT_EQ(popup->countdownText()->text(), formatTimeShort(3000));
-    // Nor does a video ready ask for one with no watch left.
+    // Nor does a video ready ask for one with no watch left: the hidden button takes no tap.
     RewardedVideo::isReady = true;
-    popup->onTouch(popup->watchButton(), eng::ui::TouchEvent::Ended);
+    tapNode(popup->watchButton());
     EXPECT_EQ(videoRequests(), 3);
 }
 

@@ -74,7 +74,7 @@ TEST_F(RateUs, EveryButtonClosesOnceAndTheRateButtonSendsOneMessage)
         ASSERT_EQ(button->tag(), c.tag);
         tapNode(button);
         stepFrames(1);
-        popup->onTouch(button, eng::ui::TouchEvent::Ended); // a second release while it closes
+        tapNode(button); // a second tap while it closes
         tapNode(popup->rateButton());
         stepFrames(1);
         EXPECT_EQ(checks_, 0);

@@ -145,9 +145,9 @@ TEST_F(StoreNodesTest, CounterFollowsTheBalanceAndOpensTheStore)
 
     int storeAsks = 0;
     eng::Notifications::instance().addObserver(this, "show_coins_store", [&storeAsks] { ++storeAsks; });
-    counter->onTouch(button, eng::ui::TouchEvent::Began);
+    touchDown(button);
     EXPECT_EQ(button->color(), (eng::Color3B{180, 180, 180}));
-    counter->onTouch(button, eng::ui::TouchEvent::Ended);
+    touchUp();
     EXPECT_EQ(button->color(), (eng::Color3B{255, 255, 255}));
     EXPECT_EQ(storeAsks, 1);
 

@@ -31,8 +31,6 @@
 namespace
 {
 
-using eng::ui::TouchEvent;
-
 class StorePopupsTest : public testing_support::GameTest
 {
 protected:
@@ -53,13 +51,6 @@ protected:
         GameTest::TearDown();
     }
     eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }
-    /// A press and an acting release of a button, as a tap gives them.
-    template <class Popup> void press(Popup* popup, eng::ui::Button* button)
-    {
-        ASSERT_NE(button, nullptr);
-        popup->onButton(button, TouchEvent::Began);
-        popup->onButton(button, TouchEvent::Ended);
-    }
     eng::ui::Button* storeButton(LayerStoreCoins* store, eng::Node* page, const std::string& row, bool scrolled)
     {
         eng::Node* holder = page;
@@ -89,11 +80,12 @@ TEST_F(StorePopupsTest, TheCoinStoreShowsItsPacksAndSendsEachProductsCode)
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text(), "220,000");
 
-    press(shop, pack4);
-    press(shop, storeButton(shop, shop->packagesPage(), getTableString(102) + "2", true));
+    shop->onButton(pack4, eng::ui::TouchEvent::Ended);
+    shop->onButton(storeButton(shop, shop->packagesPage(), getTableString(102) + "2", true),
+                   eng::ui::TouchEvent::Ended);
     EXPECT_EQ(sentMessages(), (std::vector<int>{54, 59}));
 
-    press(shop, shop->closeButton());
+    touchTap(shop->closeButton());
     stepSeconds(0.4);
     EXPECT_EQ(base_->childByName(LayerStoreCoins::kNodeName), nullptr);
 }
@@ -103,7 +95,7 @@ TEST_F(StorePopupsTest, TheWelcomeOfferLeadsToTheStoreEntryUntilThePackIsBought)
     LevelData::setLevel(8);
     eng::Ptr<LayerWelcomePack> offer = LayerWelcomePack::create(); // held to see it leave
     base_->addChild(offer);
-    press(offer.get(), offer->goButton());
+    touchTap(offer->goButton());
     stepSeconds(0.5);
     EXPECT_EQ(offer->parent(), nullptr);
     auto* shop = base_->childAs<LayerStoreCoins>(LayerStoreCoins::kNodeName);
@@ -130,7 +122,7 @@ TEST_F(StorePopupsTest, ClosingTheWelcomeOfferKeepsItUnseen)
     LevelData::setLevel(8);
     LayerWelcomePack* offer = LayerWelcomePack::create();
     base_->addChild(offer);
-    press(offer, offer->closeButton());
+    touchTap(offer->closeButton());
     stepSeconds(0.5);
     EXPECT_EQ(storeRequests_, 0);
     EXPECT_TRUE(LayerWelcomePack::shouldShowPopup());
@@ -166,8 +158,8 @@ TEST_F(StorePopupsTest, TheLivesRefillSpendsARefillFirstThenCoinsAndPaysOnce)
         EXPECT_EQ(popup->itemPanel()->isVisible(), c.refills > 0);
         EXPECT_EQ(popup->pricePanel()->isVisible(), c.refills == 0);
 
-        press(popup.get(), popup->refillButton());
-        press(popup.get(), popup->refillButton()); // a second release pays nothing more
+        touchTap(popup->refillButton());
+        tapNode(popup->refillButton()); // a second tap pays nothing more
         stepSeconds(0.5);
         EXPECT_EQ(LivesManager::getLives(), c.refilled ? 5 : 0);
         EXPECT_EQ(GameItemStore::getCount(GameItem::LivesRefill), c.refillsAfter);
@@ -194,7 +186,7 @@ TEST_F(StorePopupsTest, ANewPlayerRefillsThreeTimesBeforeThePriceShows)
         LayerLivesRefill* popup = LayerLivesRefill::create();
         base_->addChild(popup);
         EXPECT_FALSE(popup->pricePanel()->isVisible()) << i;
-        press(popup, popup->refillButton());
+        touchTap(popup->refillButton());
         stepSeconds(0.5);
     }
     EXPECT_TRUE(LayerLivesRefill::create()->pricePanel()->isVisible());
@@ -220,7 +212,7 @@ TEST_F(StorePopupsTest, TheLivesPopupShowsTheCountdownOrTheUnlimitedState)
     EXPECT_FALSE(popup->countdownLabel()->isVisible());
     EXPECT_TRUE(popup->stateLabel()->isVisible());
 
-    press(popup, popup->closeButton());
+    touchTap(popup->closeButton());
     stepSeconds(0.4);
     EXPECT_EQ(base_->childByName("LayerLives"), nullptr);
 }
@@ -241,7 +233,7 @@ TEST_F(StorePopupsTest, TheFlashSaleIconCountsDownAndReopensTheSale)
     EXPECT_FALSE(icon->badge(0)->isVisible());
     EXPECT_EQ(icon->countdown()->text(), "29:59");
 
-    press(icon, icon->button());
+    touchTap(icon->button());
     EXPECT_EQ(SceneMain::layerToShow, 7);
     eng::Clock::advance(1800);
     stepSeconds(1);
@@ -254,7 +246,7 @@ TEST_F(StorePopupsTest, TheFlashSaleStaysOpenUntilThePollTakesThePurchase)
     eng::Notifications::instance().addObserver(&checks, "check_show_layer", [&checks] { ++checks; });
     LayerFlashSale* sale = LayerFlashSale::create();
     base_->addChild(sale, 0, getTableString(550));
-    press(sale, sale->buyButton());
+    touchTap(sale->buyButton());
     EXPECT_EQ(sentMessages(), std::vector<int>{67});
     EXPECT_EQ(sale->parent(), base_);
 
@@ -266,7 +258,7 @@ TEST_F(StorePopupsTest, TheFlashSaleStaysOpenUntilThePollTakesThePurchase)
 
     LayerFlashSale* again = LayerFlashSale::create();
     base_->addChild(again);
-    press(again, again->closeButton());
+    touchTap(again->closeButton());
     stepSeconds(0.4);
     EXPECT_EQ(checks, 1);
     eng::Notifications::instance().removeAllObservers(&checks);

@@ -73,7 +73,7 @@ TEST_F(WatchVideoX2, TheOfferAsksForAVideoAndTheResultPaysSixThousandOnce)
     stepFrames(1);
     tapNode(result->okButton());
     stepFrames(1);
-    result->onTouch(result->closeButton(), eng::ui::TouchEvent::Ended);
+    tapNode(result->closeButton()); // a second tap while it closes
     stepSeconds(0.4);
     EXPECT_EQ(scene()->childByName(LayerWatchVideoX2Result::kName), nullptr);
     stepSeconds(2.5);
@@ -91,7 +91,7 @@ TEST_F(WatchVideoX2, ClosingTheOfferLetsTheChainGoOn)
     stepFrames(1);
     tapNode(offer->closeButton());
     stepFrames(1);
-    offer->onTouch(offer->closeButton(), eng::ui::TouchEvent::Ended);
+    tapNode(offer->closeButton()); // a second tap while it closes
     stepSeconds(0.4);
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(scene()->childCount(), 0u);

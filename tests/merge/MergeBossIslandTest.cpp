@@ -39,14 +39,6 @@ protected:
         stepFrames(1);
         return island;
     }
-    static void press(eng::Node* popup, eng::ui::Button* button)
-    {
-        ASSERT_NE(button, nullptr);
-        if (auto* island = dynamic_cast<LayerMergeBossIsland*>(popup))
-            island->onButton(button, eng::ui::TouchEvent::Ended);
-        else if (auto* done = dynamic_cast<LayerMergeBossPurchaseDone*>(popup))
-            done->onButton(button, eng::ui::TouchEvent::Ended);
-    }
     LayerMergeBossPurchaseDone* findDone() const
     {
         for (eng::Node* n : scene()->children())
@@ -109,7 +101,7 @@ TEST_F(MergeBossIslandTest, TenDropsWithoutTheTrackPayThreeChests)
     const int chests = ItemMergeChest::count(0);
     int drops = 0;
     eng::Notifications::instance().addObserver(this, "merge_miss_boss_drop_count_change", [&drops] { ++drops; });
-    press(island, island->button(1));
+    touchTap(island->button(1));
     LayerRewardItems* reward = rewardPopup();
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->count(GameItem(45)), 3);
@@ -135,7 +127,7 @@ TEST_F(MergeBossIslandTest, TheTrackBoughtAtTierFivePaysItsTiersOnTheNextClaim)
     MergeConfig::set(EMergeConfig::BossFreeClaimed, 5);
     LayerMergeBossIsland* island = openIsland();
     EXPECT_TRUE(island->button(2)->isVisible());
-    press(island, island->button(2));
+    touchTap(island->button(2));
     EXPECT_NE(scene()->childByName(getTableString(583)), nullptr);
 
     LayerStoreCoins::changeItemBought(96, true);
@@ -148,7 +140,7 @@ TEST_F(MergeBossIslandTest, TheTrackBoughtAtTierFivePaysItsTiersOnTheNextClaim)
     EXPECT_TRUE(island->light()->isVisible());
     EXPECT_TRUE(island->button(1)->isEnabled());
 
-    press(island, island->button(1));
+    touchTap(island->button(1));
     LayerRewardItems* reward = rewardPopup();
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->count(GameItem(47)), 1);
@@ -176,7 +168,7 @@ TEST_F(MergeBossIslandTest, TheDonePopupOpensWithOrWithoutTheIsland)
         LayerMergeBossPurchaseDone* done = findDone();
         ASSERT_NE(done, nullptr);
         EXPECT_TRUE(LayerMergeBossIsland::isVip());
-        press(done, done->okButton());
+        touchTap(done->okButton());
         stepSeconds(0.5);
         EXPECT_EQ(findDone(), nullptr);
     }

@@ -114,7 +114,7 @@ TEST_F(MergeBuildTest, ADeliveryDuringAPageTurnSetsOnlyItsBuildingsFlag)
     ASSERT_EQ(build->readyRow()->children().size(), 1u);
     eng::Node* ready = build->readyRow()->children().front().get();
     EXPECT_EQ(ready->tag(), 0);
-    build->onButton(eng::ui::findAs<eng::ui::Button>(ready, getTableString(10)), eng::ui::TouchEvent::Ended);
+    touchTap(eng::ui::findAs<eng::ui::Button>(ready, getTableString(10)));
     EXPECT_TRUE(build->readyRow()->children().empty());
     // The page turns while the item flies.
     build->showPage(2, false);
@@ -146,7 +146,7 @@ TEST_F(MergeBuildTest, AFinishedBuildingPaysItsCoinsAndTheNextStarts)
     EXPECT_EQ(reward->coinText()->text(), "100,000");
     EXPECT_EQ(reward->coinText()->scale(), 0.9f);
     ASSERT_TRUE(reward->claimButton()->isEnabled());
-    reward->onButton(reward->claimButton(), eng::ui::TouchEvent::Ended);
+    touchTap(reward->claimButton());
     EXPECT_EQ(CoinBalance::count(), 100000);
     EXPECT_EQ(Store::shared().getInt("merge_build_index", 0), 3);
     EXPECT_EQ(Build::selectIndex, 3);
@@ -196,9 +196,8 @@ TEST_F(MergeBuildTest, TheOverviewStripCentresThePageAndJumpsTheBuildPage)
     LayerMergeBuild* build = openBuild(entry);
     ASSERT_NE(build, nullptr);
     build->showPage(3, false);
-    build->onButton(eng::ui::findAs<eng::ui::Button>(
-                        eng::ui::findChild(build->children().front().get(), getTableString(41)), getTableString(6549)),
-                    eng::ui::TouchEvent::Ended);
+    touchTap(eng::ui::findAs<eng::ui::Button>(eng::ui::findChild(build->children().front().get(), getTableString(41)),
+                                              getTableString(6549)));
     auto* overview = entry->childAs<LayerMergeOverview>(LayerMergeOverview::kNodeName);
     ASSERT_NE(overview, nullptr);
     EXPECT_FLOAT_EQ(overview->scroll()->innerPosition().x, -1723.29f);

@@ -279,10 +279,8 @@ TEST_F(MergeBuildV2Test, TheOverviewsCardCentresTheMapOnItsBuilding)
     LayerMergeBuildV2* map = openMap();
     EXPECT_EQ(map->map()->position(),
               Build::clampPosition(-map->buildingNode(0)->position(), map->scale(), {1280, 720}));
-    map->onButton(
-        eng::ui::findAs<eng::ui::Button>(
-            eng::ui::findChild(map->root(), getTableString(41))->childByName(getTableString(47)), getTableString(6549)),
-        eng::ui::TouchEvent::Ended);
+    touchTap(eng::ui::findAs<eng::ui::Button>(
+        eng::ui::findChild(map->root(), getTableString(41))->childByName(getTableString(47)), getTableString(6549)));
     auto* overview = entry_->childAs<LayerMergeOverview>(LayerMergeOverview::kNodeName);
     ASSERT_NE(overview, nullptr);
     overview->onButton(overview->cardButton(3), eng::ui::TouchEvent::Ended);
@@ -477,10 +475,10 @@ TEST_F(MergeBuildV2Test, ThePlaneSwitchTogglesAndTellsTheWidgets)
     eng::Ptr<eng::Node> watcher(eng::Node::create());
     eng::Notifications::instance().addObserver(watcher.get(), Build::kPlaneShowNotification, [&posts] { ++posts; });
     EXPECT_EQ(map->planeSwitchPicture()->frameName(), "configuration/undersea/button_plane_pink.png");
-    map->onButton(map->planeSwitchButton(), eng::ui::TouchEvent::Ended);
+    touchTap(map->planeSwitchButton());
     EXPECT_EQ(MergeConfig::get(EMergeConfig::PlaneViewHidden), 1);
     EXPECT_EQ(map->planeSwitchPicture()->frameName(), "configuration/undersea/button_plane_gray.png");
-    map->onButton(map->planeSwitchButton(), eng::ui::TouchEvent::Ended);
+    touchTap(map->planeSwitchButton());
     EXPECT_EQ(MergeConfig::get(EMergeConfig::PlaneViewHidden), 0);
     EXPECT_EQ(map->planeSwitchPicture()->frameName(), "configuration/undersea/button_plane_pink.png");
     EXPECT_EQ(posts, 2);

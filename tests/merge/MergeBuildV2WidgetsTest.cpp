@@ -211,11 +211,11 @@ TEST_F(MergeBuildV2WidgetsTest, GarbageStoredValuesOpenTheMapQuietly)
     ASSERT_NE(levelWidget(0, 0), nullptr);
     EXPECT_TRUE(levelWidget(0, 0)->isVisible());
     EXPECT_EQ(map->planeSwitchPicture()->frameName(), "configuration/undersea/button_plane_pink.png");
-    map->onButton(map->planeSwitchButton(), eng::ui::TouchEvent::Ended);
+    touchTap(map->planeSwitchButton());
     EXPECT_EQ(MergeConfig::get(EMergeConfig::PlaneViewHidden), 1);
     stepSeconds(1.1);
     EXPECT_FALSE(levelWidget(0, 0)->isVisible());
-    map->onButton(map->planeSwitchButton(), eng::ui::TouchEvent::Ended);
+    touchTap(map->planeSwitchButton());
     EXPECT_EQ(MergeConfig::get(EMergeConfig::PlaneViewHidden), 0);
     stepSeconds(1.1);
     EXPECT_TRUE(levelWidget(0, 0)->isVisible());
@@ -247,7 +247,7 @@ TEST_F(MergeBuildV2WidgetsTest, GarbageStoredValuesOpenTheMapQuietly)
         ItemMergeBuildIcon::refreshReadyItems();
         map->panBy({300.0f, -200.0f});
         map->zoomOut();
-        map->onButton(map->planeQuestButton(), eng::ui::TouchEvent::Ended);
+        touchTap(map->planeQuestButton());
         map->partList()->toggle();
         stepSeconds(3.0);
         EXPECT_EQ(Build::finished.size(), 5u);

@@ -282,7 +282,7 @@ TEST_F(MergeHudTest, AnEmptyGeneratorsSpeedUpCostsRubiesByTheCoolDownLeft)
     EXPECT_NE(entry->childByName(LayerMergeStore::kNodeName), nullptr);
     EXPECT_EQ(MergeConfig::getRubies(), 1);
     MergeConfig::addRubies(1);
-    bar->onButton(bar->button(4), eng::ui::TouchEvent::Ended);
+    touchTap(bar->button(4));
     EXPECT_EQ(MergeConfig::getRubies(), 0);
     EXPECT_EQ(generator->charges(), generator->birthData()->charges);
     EXPECT_EQ(bar->shownPanel(), Panel::Default);

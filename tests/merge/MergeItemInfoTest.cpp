@@ -68,8 +68,7 @@ TEST_F(MergeItemInfoTest, AProductMarkerShowsOnlyOnAMadeLevel)
     for (int i = 1; i < 4; ++i)
         EXPECT_FALSE(row->productSlot(i)->isVisible());
     // A tap opens the bubble; it closes by itself 2.5 s later.
-    row->onButton(eng::ui::findAs<eng::ui::Button>(row->children().front().get(), getTableString(1090)),
-                  eng::ui::TouchEvent::Ended);
+    touchTap(eng::ui::findAs<eng::ui::Button>(row->children().front().get(), getTableString(1090)));
     EXPECT_TRUE(row->isOpen());
     stepSeconds(2.6);
     EXPECT_FALSE(row->isOpen());
@@ -78,7 +77,8 @@ TEST_F(MergeItemInfoTest, AProductMarkerShowsOnlyOnAMadeLevel)
 TEST_F(MergeItemInfoTest, BoxChainsShowTheirTabsAndContents)
 {
     EXPECT_EQ(LayerMergeItemBirthInfo::contents(28, 3).size(), 7u);
-    EXPECT_EQ(LayerMergeItemBirthInfo::contents(28, 3).front().type, LayerMergeItemBirthInfo::contents(28, 2).front().type);
+    EXPECT_EQ(LayerMergeItemBirthInfo::contents(28, 3).front().type,
+              LayerMergeItemBirthInfo::contents(28, 2).front().type);
     EXPECT_TRUE(LayerMergeItemBirthInfo::contents(26, 5).empty());
     struct Case
     {
@@ -97,7 +97,7 @@ TEST_F(MergeItemInfoTest, BoxChainsShowTheirTabsAndContents)
         const size_t shown = LayerMergeItemBirthInfo::contents(c.type, 1).size();
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(info->cell(i)->isVisible(), size_t(i) < shown) << i;
-        info->onButton(eng::ui::findAs<eng::ui::Button>(info->tab(2), getTableString(10)), eng::ui::TouchEvent::Ended);
+        touchTap(eng::ui::findAs<eng::ui::Button>(info->tab(2), getTableString(10)));
         EXPECT_EQ(info->selectedLevel(), 2);
         info->removeFromParent();
     }

@@ -155,7 +155,7 @@ TEST_F(MergeOrdersTest, TheButtonStaysLockedUntilTheFirstMilestone)
     EXPECT_FALSE(icon->button()->isEnabled());
     EXPECT_TRUE(icon->lock()->isVisible());
     EXPECT_FALSE(icon->badge()->isVisible());
-    icon->onButton(icon->button(), eng::ui::TouchEvent::Ended);
+    touchTap(icon->button());
     EXPECT_EQ(entry->childByName(Orders::kNodeName), nullptr);
 }
 
@@ -177,7 +177,7 @@ TEST_F(MergeOrdersTest, ARefreshCostsFiveHundredCoinsOrOpensTheStore)
     EXPECT_EQ(Store::shared().getString(Orders::kListKey), Orders::format(old));
 
     Store::shared().setInt("gold_count", 500);
-    board->onButton(board->refreshButton(), eng::ui::TouchEvent::Ended);
+    touchTap(board->refreshButton());
     EXPECT_EQ(CoinBalance::count(), 0);
     EXPECT_NE(Store::shared().getString(Orders::kListKey), Orders::format(old));
 }

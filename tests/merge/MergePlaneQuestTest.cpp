@@ -71,7 +71,7 @@ TEST_F(MergePlaneQuestTest, EightyPlanesClaimTwoChestsOnceAndTheCardsMoveOn)
     EXPECT_TRUE(quest->card(1).locked->isVisible());
     EXPECT_FALSE(LayerMergePlaneQuest::checkShowClaimForm());
 
-    quest->onButton(quest->card(0).claim, eng::ui::TouchEvent::Ended);
+    touchTap(quest->card(0).claim);
     EXPECT_EQ(ItemMergeTips::contentString, LangText::getString("hit_merge.csv", 71));
     EXPECT_EQ(MergeConfig::get(EMergeConfig::PlaneRewardsClaimed), 0);
     EXPECT_EQ(scene()->childByName(LayerMergeRewardList::kNodeName), nullptr);
@@ -79,7 +79,7 @@ TEST_F(MergePlaneQuestTest, EightyPlanesClaimTwoChestsOnceAndTheCardsMoveOn)
     MergeConfig::change(EMergeConfig::PlaneCount, 1);
     EXPECT_TRUE(LayerMergePlaneQuest::checkShowClaimForm());
     const int chests = ItemMergeChest::count(0);
-    quest->onButton(quest->card(2).locked, eng::ui::TouchEvent::Ended); // any card claims the next
+    touchTap(quest->card(2).locked); // any card claims the next
     // Granted with the claim, before the popup is even tapped: an app ended now loses nothing.
     EXPECT_EQ(ItemMergeChest::count(0), chests + 2);
     EXPECT_EQ(MergeConfig::get(EMergeConfig::PlaneRewardsClaimed), 1);
@@ -93,7 +93,7 @@ TEST_F(MergePlaneQuestTest, EightyPlanesClaimTwoChestsOnceAndTheCardsMoveOn)
     EXPECT_EQ(quest->card(0).claimNeed->text(), "X120");
     EXPECT_FLOAT_EQ(quest->card(0).node->positionX(), float(quest->card(0).node->tag()));
     EXPECT_FLOAT_EQ(quest->card(0).claim->scale(), 1.0f);
-    quest->onButton(quest->card(0).claim, eng::ui::TouchEvent::Ended);
+    touchTap(quest->card(0).claim);
     EXPECT_EQ(MergeConfig::get(EMergeConfig::PlaneRewardsClaimed), 1); // 120 needed
 }
 

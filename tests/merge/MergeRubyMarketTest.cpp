@@ -53,8 +53,8 @@ protected:
 
     static std::vector<RubyMarketOffer> sample()
     {
-        return {{26, 1, 1, 0, 0, 0},     {3, 4, 4, 80, 2, 25},  {3, 4, 4, 0, 1, 14000}, {5, 6, 3, 50, 2, 120},
-                {27, 1, 2, 30, 2, 127},  {2, 3, 5, 10, 1, 8000}, {4, 5, 0, 20, 2, 65},   {6, 3, 3, 0, 2, 16}};
+        return {{26, 1, 1, 0, 0, 0},    {3, 4, 4, 80, 2, 25},   {3, 4, 4, 0, 1, 14000}, {5, 6, 3, 50, 2, 120},
+                {27, 1, 2, 30, 2, 127}, {2, 3, 5, 10, 1, 8000}, {4, 5, 0, 20, 2, 65},   {6, 3, 3, 0, 2, 16}};
     }
 
     LayerMergeRubyMarket* openMarket(eng::Node* parent = nullptr)
@@ -63,12 +63,6 @@ protected:
         (parent != nullptr ? parent : scene())->addChild(market, 0, LayerMergeRubyMarket::kNodeName);
         stepFrames(1);
         return market;
-    }
-
-    static void press(LayerMergeRubyMarket* market, eng::ui::Button* button)
-    {
-        ASSERT_NE(button, nullptr);
-        market->onButton(button, eng::ui::TouchEvent::Ended);
     }
 };
 
@@ -116,7 +110,7 @@ TEST_F(MergeRubyMarketTest, APurchasePaysAddsTheItemAndLowersOnlyThatOffer)
     LayerMergeRubyMarket* market = openMarket();
 
     // Offers 1 and 2 sell the same item; buying offer 1 at 20 rubies leaves offer 2 alone.
-    press(market, market->row(1).buy);
+    touchTap(market->row(1).buy);
     EXPECT_EQ(MergeConfig::getRubies(), 5);
     auto offers = MergeConfig::getRubyMarketOffers();
     EXPECT_EQ(offers[1].stock, 3);
@@ -129,7 +123,7 @@ TEST_F(MergeRubyMarketTest, APurchasePaysAddsTheItemAndLowersOnlyThatOffer)
     EXPECT_EQ(MergeConfig::getRubyMarketOffers()[1].stock, 3);
 
     // A free offer needs no balance; its last item sells it out and hides its button.
-    press(market, market->row(0).buy);
+    touchTap(market->row(0).buy);
     EXPECT_EQ(MergeConfig::getRubyMarketOffers()[0].stock, 0);
     EXPECT_TRUE(market->row(0).soldOut->isVisible());
     EXPECT_FALSE(market->row(0).buy->isVisible());
@@ -145,9 +139,9 @@ TEST_F(MergeRubyMarketTest, ShortBalancesTakeNothing)
     eng::Notifications::instance().addObserver(scene(), "show_coins_store", [&coinStores] { ++coinStores; });
     LayerMergeRubyMarket* market = openMarket();
 
-    press(market, market->row(1).buy); // 20 rubies
+    touchTap(market->row(1).buy); // 20 rubies
     EXPECT_NE(scene()->childByName(LayerMergeStore::kNodeName), nullptr);
-    press(market, market->row(2).buy); // 14,000 coins
+    touchTap(market->row(2).buy); // 14,000 coins
     EXPECT_EQ(coinStores, 1);
     EXPECT_EQ(MergeConfig::getRubies(), 19);
     EXPECT_EQ(CoinBalance::count(), 13999);
@@ -162,13 +156,13 @@ TEST_F(MergeRubyMarketTest, TheRefreshCostsTwentyRubies)
 {
     storeOffers(sample(), 19);
     LayerMergeRubyMarket* market = openMarket();
-    press(market, market->refreshButton());
+    touchTap(market->refreshButton());
     EXPECT_EQ(MergeConfig::getRubies(), 19);
     EXPECT_EQ(MergeConfig::getRubyMarketOffers()[1], sample()[1]);
     EXPECT_NE(scene()->childByName(LayerMergeStore::kNodeName), nullptr);
 
     MergeConfig::addRubies(1);
-    press(market, market->refreshButton());
+    touchTap(market->refreshButton());
     EXPECT_EQ(MergeConfig::getRubies(), 0);
     const auto offers = MergeConfig::getRubyMarketOffers();
     EXPECT_GE(offers[6].stock, 3); // drawn afresh: the sold-out offer is gone
@@ -182,8 +176,8 @@ TEST_F(MergeRubyMarketTest, ClosingWithABoughtItemBringsThePlatePopup)
     storeOffers(sample(), 0);
     LayerMergeEntry* entry = openEntry();
     LayerMergeRubyMarket* market = openMarket(entry);
-    press(market, market->row(0).buy);
-    press(market, market->closeButton());
+    touchTap(market->row(0).buy);
+    touchTap(market->closeButton());
     stepSeconds(0.5);
     EXPECT_EQ(entry->childByName(LayerMergeRubyMarket::kNodeName), nullptr);
     EXPECT_NE(entry->childByName(LayerMergeBuildAddPopup::kNodeName), nullptr);

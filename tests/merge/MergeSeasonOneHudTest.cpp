@@ -126,7 +126,7 @@ TEST_F(MergeSeasonOneHudTest, TheMarketButtonOpensTheRubyMarketOnce)
     stepFrames(2);
     auto* market = entry->childAs<LayerMergeRubyMarket>(LayerMergeRubyMarket::kNodeName);
     ASSERT_NE(market, nullptr);
-    button->onButton(button->button(), eng::ui::TouchEvent::Ended);
+    touchTap(button->button());
     stepFrames(1);
     EXPECT_EQ(entry->childAs<LayerMergeRubyMarket>(LayerMergeRubyMarket::kNodeName), market);
 }
@@ -139,7 +139,7 @@ TEST_F(MergeSeasonOneHudTest, TheMarketsInfoButtonsShowTheirOffersItem)
     stepFrames(1);
     const auto offers = MergeConfig::getRubyMarketOffers();
     ASSERT_EQ(offers.size(), size_t(MergeConfig::kRubyOffers));
-    market->onButton(market->row(5).info, eng::ui::TouchEvent::Ended);
+    touchTap(market->row(5).info);
     auto* info = entry->childAs<LayerMergeItemInfo>(LayerMergeItemInfo::kNodeName);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->localZ(), 1);
@@ -151,8 +151,8 @@ TEST_F(MergeSeasonOneHudTest, AnOrderRowsInfoButtonsShowTheRewardAndTheItems)
 {
     LayerMergeEntry* entry = openEntryHolding({});
     // Reward 38 is the first level of generator chain 26; rubies (48) are no merge item.
-    LayerMergeOrderPop* popup = openOrders(entry, {{GameItem(38), 1, {{5, 4, 0}, {3, 2, 0}}},
-                                                   {GameItem(48), 6, {{6, 3, 0}}}});
+    LayerMergeOrderPop* popup =
+        openOrders(entry, {{GameItem(38), 1, {{5, 4, 0}, {3, 2, 0}}}, {GameItem(48), 6, {{6, 3, 0}}}});
     NodeMergeOrderPopRow* row = popup->row(0);
     NodeMergeOrderPopRow* rubies = popup->row(1);
     ASSERT_EQ(row->order(), &LayerMergeOrderPop::datas[0]);
@@ -177,7 +177,8 @@ TEST_F(MergeSeasonOneHudTest, AnOrderRowsInfoButtonsShowTheRewardAndTheItems)
 TEST_F(MergeSeasonOneHudTest, AnOrdersRubiesAndCoinsArePaidAtTheHandInAndOnlyShownByTheirFlight)
 {
     LayerMergeEntry* entry = openEntryHolding({{5, 4}, {6, 3}});
-    LayerMergeOrderPop* popup = openOrders(entry, {{GameItem(48), 6, {{5, 4, 1}}}, {GameItem::Coins, 500, {{6, 3, 1}}}});
+    LayerMergeOrderPop* popup =
+        openOrders(entry, {{GameItem(48), 6, {{5, 4, 1}}}, {GameItem::Coins, 500, {{6, 3, 1}}}});
     const int rubies = MergeConfig::getRubies();
     const int coins = CoinBalance::count();
     const size_t children = entry->children().size();

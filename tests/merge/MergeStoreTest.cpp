@@ -34,7 +34,7 @@ protected:
         stepFrames(1);
         return store;
     }
-    static void press(LayerMergeStore* store, int tag) { store->onButton(store->button(tag), eng::ui::TouchEvent::Ended); }
+    void press(LayerMergeStore* store, int tag) { touchTap(store->button(tag)); }
 };
 
 TEST_F(MergeStoreTest, TheDiscountRunsADayThenRestsADay)

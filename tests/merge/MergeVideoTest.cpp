@@ -65,7 +65,7 @@ protected:
         EXPECT_NE(bubble, nullptr);
         NodeMergeItemInfoBar* bar = entry_->infoBar();
         bar->selectItem(bubble, bubble->col(), bubble->row());
-        bar->onButton(bar->button(3), eng::ui::TouchEvent::Ended);
+        touchTap(bar->button(3));
         stepFrames(1);
         return bubble;
     }

@@ -66,7 +66,7 @@ TEST_F(MergeWelcomeTest, TheWelcomeIsOfferedOnceARunAndOpensTheMergeScreen)
                            getTableString(7)),
         getTableString(6377));
     ASSERT_NE(go, nullptr);
-    welcome->onButton(go, eng::ui::TouchEvent::Ended);
+    touchTap(go);
     stepSeconds(0.5);
     EXPECT_NE(map->childByName(LayerMergeEntry::kName), nullptr);
     EXPECT_EQ(welcomeOf(map), nullptr);

@@ -4,6 +4,7 @@
 #include "tests/runner/RunnerTest.h"
 
 #include "engine/input/TouchDispatch.h"
+#include "engine/scene/Stage.h"
 
 namespace runner_test
 {
@@ -15,12 +16,14 @@ using M = NodeRunMonkey;
 class RunnerMonkeyTest : public RunnerTest
 {
 protected:
-    static eng::Touch touchAt(float x, float y)
+    /// One touch event through the stage's touch dispatch, delivered at once (no frame passes).
+    static void touch(eng::TouchDispatch::Phase phase, float x, float y)
     {
-        eng::Touch t;
-        t.location = {x, y};
-        return t;
+        eng::Stage::instance().touches().dispatch(phase, 0, {x, y});
     }
+    static void down(float x, float y) { touch(eng::TouchDispatch::Phase::Began, x, y); }
+    static void move(float x, float y) { touch(eng::TouchDispatch::Phase::Moved, x, y); }
+    static void up(float x, float y) { touch(eng::TouchDispatch::Phase::Ended, x, y); }
     /// The monkey high in the air, out of reach of the level.
     void lift()
     {
@@ -48,8 +51,8 @@ TEST_F(RunnerMonkeyTest, TapJumpsOnlyFromRunningOrTurtleAndFlapsWhileRiding)
         SCOPED_TRACE(c.state);
         monkey()->state = c.state;
         monkeyBody()->setVelocity({0, 0});
-        EXPECT_TRUE(monkey()->onTouchBegan(touchAt(600, 300)));
-        monkey()->onTouchEnded(touchAt(600, 300));
+        down(600, 300);
+        up(600, 300);
         EXPECT_EQ(monkey()->state, c.stateAfter);
         EXPECT_FLOAT_EQ(monkeyBody()->velocity().y, c.vy);
     }
@@ -62,9 +65,9 @@ TEST_F(RunnerMonkeyTest, SwipeDownDivesOnlyWhenNearlyStraight)
     {
         SCOPED_TRACE(dx);
         monkey()->state = M::kJumping;
-        monkey()->onTouchBegan(touchAt(600, 300));
-        monkey()->onTouchMoved(touchAt(600 + dx, 240));
-        monkey()->onTouchEnded(touchAt(600 + dx, 240));
+        down(600, 300);
+        move(600 + dx, 240);
+        up(600 + dx, 240);
         EXPECT_EQ(monkey()->state, dives ? M::kDiving : M::kJumping);
         if (dives)
         {
@@ -79,7 +82,7 @@ TEST_F(RunnerMonkeyTest, HoldGlidesAfterATenthOfASecond)
     lift();
     monkey()->state = M::kJumping;
     monkeyBody()->setVelocity({0, -300});
-    monkey()->onTouchBegan(touchAt(600, 300));
+    down(600, 300);
     stepSeconds(0.05);
     EXPECT_FALSE(monkey()->isHolding());
     EXPECT_EQ(monkey()->state, M::kJumping);
@@ -92,7 +95,7 @@ TEST_F(RunnerMonkeyTest, HoldGlidesAfterATenthOfASecond)
     stepFrames(1);
     EXPECT_GE(monkeyBody()->velocity().y, -90 - 2940.0f / 60.0f - 1);
 
-    monkey()->onTouchEnded(touchAt(600, 300));
+    up(600, 300);
     stepSeconds(0.5);
     EXPECT_EQ(monkey()->state, M::kFalling);
 }

@@ -381,14 +381,13 @@ TEST_F(RunnerPopupTest, TheTapGuideOpensAfterASecondOnLevelOneAndThreeTapsCloseI
     auto* guide = game()->childAs<LayerRunGuide>(guideName);
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->kind(), 0);
-    eng::Touch touch;
-    touch.location = {600, 300};
+    eng::TouchDispatch& touches = eng::Stage::instance().touches();
     for (int i = 0; i < 3; ++i)
     {
         EXPECT_FALSE(guide->isClosing());
         monkey()->state = NodeRunMonkey::kRunning;
-        monkey()->onTouchBegan(touch);
-        monkey()->onTouchEnded(touch);
+        touches.dispatch(eng::TouchDispatch::Phase::Began, 0, {600, 300});
+        touches.dispatch(eng::TouchDispatch::Phase::Ended, 0, {600, 300});
     }
     EXPECT_EQ(LayerRunGuide::tapCount(), 3);
     EXPECT_TRUE(guide->isClosing());
