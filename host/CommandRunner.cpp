@@ -316,6 +316,7 @@ CommandRunner::Outcome CommandRunner::tap(std::string_view args)
         err_ << "warning: tap: the app is in the background; the tap waits for the foreground" << std::endl;
     if (!node->isVisibleInTree())
         err_ << "warning: tap: '" << args << "' is hidden; the tap goes to whatever is below it" << std::endl;
+    eng::Stage::instance().updateLayout(); // the node where a player sees it
     const eng::Vec2 centre = eng::ui::tapPoint(node);
     // Who takes the touch is asked before it is delivered: the handler may close the screen.
     const eng::Node* taker = nullptr;

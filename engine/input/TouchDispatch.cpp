@@ -171,6 +171,9 @@ void TouchDispatch::dispatch(Phase phase, int id, Vec2 location)
 {
     if (blocked_ && phase == Phase::Began)
         return;
+    // A touch lands on what the player sees: placeholders moved since the last frame first.
+    if (phase == Phase::Began)
+        Stage::instance().updateLayout();
     // Group listeners take one call per run of one phase: a new phase hands over the last run.
     const int forGroups = groupPhase(phase);
     if (batchPhase_ != forGroups && !batches_.empty())

@@ -103,7 +103,15 @@ void paintDrawList(const DrawList& list, PictureSurface& surface)
         if (item.over)
             item.node->paintOver(surface);
         else
+        {
+            // An auto layout's container stands in for the panel its real layout would draw.
+            if (item.node->layoutFlags() & Node::kLayoutPanel)
+            {
+                surface.fillRect(item.node->layoutBox(), {34, 40, 56, 235});
+                surface.strokeRect(item.node->layoutBox(), {120, 130, 160, 255});
+            }
             item.node->paint(surface);
+        }
     }
     for (size_t k = 0; k < active.size(); ++k)
         surface.popClip();

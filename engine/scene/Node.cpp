@@ -93,6 +93,7 @@ void Node::insertChild(Node* child, int localZ)
                              return a->localZ_ < b->localZ_ || (a->localZ_ == b->localZ_ && a->arrival_ < b->arrival_);
                          });
     children_.insert(at, Ptr<Node>(child));
+    layoutChanged();
     if (running_)
         child->onEnter();
 }
@@ -230,8 +231,49 @@ Scene* Node::scene() const
 
 void Node::setPosition(Vec2 p)
 {
+    layoutFlags_ &= uint8_t(~kLayoutAutoPosition);
     position_ = p;
     markTransformDirty();
+}
+
+Vec2 Node::position() const
+{
+    if (layoutFlags_ & kLayoutAutoPosition)
+        Stage::instance().updateLayout();
+    return position_;
+}
+
+void Node::setPositionX(float x)
+{
+    const uint8_t keepY = layoutFlags_ & kLayoutAutoY;
+    setPosition({x, position_.y});
+    layoutFlags_ |= keepY;
+}
+
+void Node::setPositionY(float y)
+{
+    const uint8_t keepX = layoutFlags_ & kLayoutAutoX;
+    setPosition({position_.x, y});
+    layoutFlags_ |= keepX;
+}
+
+void Node::placeByLayout(Vec2 p)
+{
+    position_ = p;
+    markTransformDirty();
+}
+
+void Node::sizeByLayout(Size s)
+{
+    const uint8_t flags = layoutFlags_;
+    setContentSize(s);
+    layoutFlags_ = flags;
+}
+
+void Node::layoutChanged() const
+{
+    if (layoutFlags_ != 0 || (parent_ && parent_->layoutFlags_ != 0))
+        Stage::instance().markLayoutDirty();
 }
 
 void Node::setPosition3D(Vec3 p)
@@ -249,6 +291,9 @@ void Node::setAnchor(Vec2 a)
 
 void Node::setContentSize(Size s)
 {
+    // A size change alone does not move placeholders that are already placed: what read their
+    // places (a guide's pointer, a flight's target) stays right until new ones arrive or show.
+    layoutFlags_ &= uint8_t(~kLayoutAutoSize);
     contentSize_ = s;
     markTransformDirty();
 }
@@ -330,6 +375,7 @@ const Transform& Node::localTransform() const
 
 Transform Node::worldTransform() const
 {
+    Stage::instance().updateLayout();
     Transform t = localTransform();
     for (const Node* p = parent_; p; p = p->parent_)
         t = p->localTransform() * t;

@@ -94,13 +94,16 @@ public:
     void setUserValue(int value) { userValue_ = value; }
 
     // --- transform ---------------------------------------------------------------------------
-    Vec2 position() const { return position_; }
+    /// A placeholder's position lays out the auto layouts first when they changed, so code reads
+    /// where the player sees it.
+    Vec2 position() const;
     void setPosition(Vec2 p);
     void setPosition(float x, float y) { setPosition({x, y}); }
-    float positionX() const { return position_.x; }
-    float positionY() const { return position_.y; }
-    void setPositionX(float x) { setPosition({x, position_.y}); }
-    void setPositionY(float y) { setPosition({position_.x, y}); }
+    float positionX() const { return position().x; }
+    float positionY() const { return position().y; }
+    /// Sets one axis: a placeholder's other axis stays the auto layout's.
+    void setPositionX(float x);
+    void setPositionY(float y);
     float positionZ() const { return positionZ_; }
     void setPositionZ(float z) { positionZ_ = z; }
     Vec3 position3D() const { return {position_.x, position_.y, positionZ_}; }
@@ -141,7 +144,12 @@ public:
 
     // --- look --------------------------------------------------------------------------------
     bool isVisible() const { return visible_; }
-    virtual void setVisible(bool v) { visible_ = v; }
+    virtual void setVisible(bool v)
+    {
+        if (v != visible_)
+            layoutChanged();
+        visible_ = v;
+    }
     /// Visible itself and every ancestor up to the scene.
     bool isVisibleInTree() const;
     uint8_t opacity() const { return opacity_; }
@@ -196,6 +204,37 @@ public:
     void setBody(Body* body);
     Body* body() const;
 
+    // --- auto layout ----------------------------------------------------------------------
+    // A node a layout lookup made because nothing had it (engine/ui/Lookup.h) is a placeholder:
+    // the auto layout (engine/ui/AutoLayout.h) chooses its position and, where nothing gave one,
+    // its size. An explicit setPosition or setContentSize hands that choice back to the code for
+    // good. Changes that can move placeholders ask the stage for a layout pass.
+    enum LayoutFlag : uint8_t
+    {
+        kLayoutPlaceholder = 1,
+        kLayoutAutoX = 2,
+        kLayoutAutoY = 4,
+        kLayoutAutoPosition = kLayoutAutoX | kLayoutAutoY,
+        kLayoutAutoSize = 8,
+        /// Some child is a placeholder: the node's children are laid out.
+        kLayoutHoldsPlaceholders = 16,
+        /// A placeholder container drawn as a stand-in panel behind its children (layoutBox).
+        kLayoutPanel = 32,
+    };
+    uint8_t layoutFlags() const { return layoutFlags_; }
+    bool isPlaceholder() const { return (layoutFlags_ & kLayoutPlaceholder) != 0; }
+    /// Some axis of the position is still the auto layout's to choose.
+    bool isAutoPlaced() const { return (layoutFlags_ & kLayoutAutoPosition) != 0; }
+    /// Sized by nothing but the auto layout.
+    bool isAutoSized() const { return (layoutFlags_ & kLayoutAutoSize) != 0; }
+    void setLayoutFlags(uint8_t flags) { layoutFlags_ = flags; }
+    /// The box the auto layout gave a placeholder container's content, in node space.
+    const Rect& layoutBox() const { return layoutBox_; }
+    void setLayoutBox(const Rect& box) { layoutBox_ = box; }
+    /// Moves or sizes the node for the auto layout, keeping it the auto layout's to choose.
+    void placeByLayout(Vec2 p);
+    void sizeByLayout(Size s);
+
     /// Freezes this node's actions and schedules (not its children's).
     void pause();
     void resume();
@@ -205,6 +244,8 @@ public:
 
 protected:
     void markTransformDirty() { transformDirty_ = true; }
+    /// Asks for a layout pass when this node's change can move placeholders.
+    void layoutChanged() const;
 
 private:
     void insertChild(Node* child, int localZ);
@@ -229,6 +270,7 @@ private:
     float rotationX_ = 0, rotationY_ = 0;
     float skewX_ = 0, skewY_ = 0;
     mutable Transform local_;
+    Rect layoutBox_;
     Color3B color_;
     bool cascadeOpacity_ = true;
     bool cascadeColor_ = true;
@@ -243,6 +285,7 @@ private:
     bool visible_ = true;
     bool running_ = false;
     bool paused_ = false;
+    uint8_t layoutFlags_ = 0;
 };
 
 } // namespace eng

@@ -13,6 +13,11 @@
 
 namespace eng
 {
+
+namespace
+{
+constexpr Size kStandInSize{64, 64};
+}
 namespace
 {
 
@@ -69,8 +74,9 @@ bool Particles::init(std::string_view file)
 
 void Particles::paint(PictureSurface& surface) const
 {
+    // The file is not drawn here: a stand-in box the size of a missing picture, never its name.
     const Size size = contentSize();
-    paintMarker(surface, {anchor().x * size.width, anchor().y * size.height}, describe());
+    paintStandInBox(surface, {anchor().x * size.width, anchor().y * size.height}, kStandInSize, file_);
 }
 
 std::string Particles::describe() const

@@ -49,4 +49,17 @@ void paintMarker(PictureSurface& surface, Vec2 at, std::string_view description)
                      kCaptionSize, ink);
 }
 
+void paintStandInBox(PictureSurface& surface, Vec2 at, Size size, std::string_view file)
+{
+    // FNV-1a of the name picks the tint.
+    uint32_t hash = 2166136261u;
+    for (char c : file)
+        hash = (hash ^ uint8_t(c)) * 16777619u;
+    const auto channel = [&](int shift) { return uint8_t(96 + ((hash >> shift) & 0x7F)); };
+    const Color4B tint{channel(0), channel(8), channel(16), 80};
+    const Rect box{at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
+    surface.fillRect(box, tint);
+    surface.strokeRect(box, {tint.r, tint.g, tint.b, 200});
+}
+
 } // namespace eng

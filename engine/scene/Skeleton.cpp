@@ -12,6 +12,11 @@
 
 namespace eng
 {
+
+namespace
+{
+constexpr Size kStandInSize{64, 64};
+}
 namespace
 {
 
@@ -96,8 +101,9 @@ bool Skeleton::init(std::string_view skeletonFile, std::string_view atlasFile, f
 
 void Skeleton::paint(PictureSurface& surface) const
 {
+    // The file is not drawn here: a stand-in box the size of a missing picture, never its name.
     const Size size = contentSize();
-    paintMarker(surface, {anchor().x * size.width, anchor().y * size.height}, describe());
+    paintStandInBox(surface, {anchor().x * size.width, anchor().y * size.height}, kStandInSize, skeletonFile_);
 }
 
 std::string Skeleton::describe() const

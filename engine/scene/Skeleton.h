@@ -35,7 +35,7 @@ public:
     const char* typeName() const override { return "Skeleton"; }
     /// skeleton="<file>" and per track "track<n>=<animation>" with "loop" when it loops.
     std::string describe() const override;
-    /// Its file is not parsed: a marker at the origin with the first words of describe().
+    /// Its file is not parsed: a translucent stand-in box at the anchor point (paintStandInBox).
     void paint(PictureSurface& surface) const override;
     void onEnter() override;
     void update(float dt) override;

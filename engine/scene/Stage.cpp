@@ -118,6 +118,17 @@ Vec2 Stage::worldToScreen(Vec2 point) const
     return {point.x * sx, (designSize_.height - point.y) * sy};
 }
 
+void Stage::runLayoutPass()
+{
+    if (!layoutPass_ || inLayoutPass_)
+        return;
+    inLayoutPass_ = true;
+    layoutPass_();
+    // What the pass itself moved needs no second pass.
+    layoutDirty_ = false;
+    inLayoutPass_ = false;
+}
+
 void Stage::runOnMainThread(std::function<void()> fn)
 {
     std::lock_guard lock(queueMutex_);
@@ -144,6 +155,7 @@ void Stage::step(float dt)
         totalTime_ += dt;
         Clock::advance(dt);
         Audio::instance().advance(dt);
+        updateLayout();
         touches_.flush();
         keys_.flush();
         scheduler_.tick(dt);

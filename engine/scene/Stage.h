@@ -72,6 +72,21 @@ public:
     KeyDispatch& keys() { return keys_; }
     Notifications& notifications() { return Notifications::instance(); }
 
+    // --- auto layout --------------------------------------------------------------------
+    /// The pass that places the auto layouts' placeholders (engine/ui/AutoLayout.h installs it).
+    void setLayoutPass(std::function<void()> pass) { layoutPass_ = std::move(pass); }
+    /// Something that can move placeholders changed: the pass runs before the next touches,
+    /// picture or hit test.
+    void markLayoutDirty() { layoutDirty_ = true; }
+    bool isLayoutDirty() const { return layoutDirty_; }
+    /// Runs the pass now when something changed (each frame before touches; pictures and hit
+    /// tests call it first so they see what a player would).
+    void updateLayout()
+    {
+        if (layoutDirty_)
+            runLayoutPass();
+    }
+
     /// Thread-safe: fn runs on the main thread at the start of the next frame.
     void runOnMainThread(std::function<void()> fn);
 
@@ -80,6 +95,7 @@ public:
 
 private:
     Stage() = default;
+    void runLayoutPass();
     void enterScene(Scene* scene);
     void exitScene(Scene* scene);
     void drainMainThreadQueue();
@@ -98,6 +114,10 @@ private:
     ActionRunner actions_;
     TouchDispatch touches_;
     KeyDispatch keys_;
+
+    std::function<void()> layoutPass_;
+    bool layoutDirty_ = false;
+    bool inLayoutPass_ = false;
 
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;

@@ -28,10 +28,23 @@ public:
     /// A new timeline of this layout, running on this root. The caller keeps it (see Timeline).
     Timeline* runTimeline();
 
+    /// Where an auto layout stands, decided at its first layout pass in a scene: a screen layout
+    /// (at the screen's origin) fills the screen's box; a part (a card, an icon) flows around its
+    /// origin.
+    enum class Placement
+    {
+        Undecided,
+        Screen,
+        Part,
+    };
+    Placement placement() const { return placement_; }
+    void setPlacement(Placement placement) { placement_ = placement; }
+
 private:
     std::string fileName_;
     std::shared_ptr<const TimelineData> timeline_;
     bool auto_ = false;
+    Placement placement_ = Placement::Undecided;
 };
 
 } // namespace eng::ui

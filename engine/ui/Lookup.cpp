@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/AutoLayout.h"
 #include "engine/ui/BitmapText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
@@ -63,8 +64,10 @@ void placeholderMade(Node* parent, Node* made, std::string_view name)
                 formatString("node '%s' has no child '%s'; a placeholder %s is used", parent->name().c_str(),
                              childName.c_str(), made->typeName()));
 
-    // Panels stand for full-screen layers; other placeholders get a size and a place of their
-    // own, so that taps on different placeholders reach different nodes.
+    // Panels stand for full-screen layers; a button's title sits on its centre, as
+    // Button::title() places it; anything else is the auto layout's to place and size
+    // (engine/ui/AutoLayout.h), from the parent's origin until the next layout pass.
+    uint8_t flags = Node::kLayoutPlaceholder;
     if (dynamic_cast<Panel*>(made))
     {
         made->setAnchor({0, 0});
@@ -72,20 +75,28 @@ void placeholderMade(Node* parent, Node* made, std::string_view name)
     }
     else if (dynamic_cast<Button*>(parent) && name == Button::kTitleName)
     {
-        // A button's title sits on its centre, as Button::title() places it.
         made->setAnchor({0.5f, 0.5f});
         made->setPosition(parent->contentSize().width / 2, parent->contentSize().height / 2);
     }
     else
     {
+        // Until the pass: a spot of its own on a grid and a box, so that what reads it at once
+        // finds distinct places and a size.
         const size_t k = into->childCount();
         made->setAnchor({0.5f, 0.5f});
         made->setPosition(140.0f + 90.0f * float(k % 10), 100.0f + 90.0f * float((k / 10) % 6));
+        flags |= Node::kLayoutAutoPosition;
         const bool sizedByText = dynamic_cast<Text*>(made) || dynamic_cast<BitmapText*>(made);
         const Size size = made->contentSize();
         if (!sizedByText && (size.width <= 0 || size.height <= 0))
+        {
             made->setContentSize(kPlaceholderSize);
+            flags |= Node::kLayoutAutoSize;
+        }
     }
+    made->setLayoutFlags(flags);
+    into->setLayoutFlags(into->layoutFlags() | Node::kLayoutHoldsPlaceholders);
+    AutoLayout::requestPass();
     made->setName(name);
     into->addChild(made);
 }

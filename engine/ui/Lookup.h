@@ -7,8 +7,8 @@
 //
 // Placeholders: a Panel is a full-screen swallowing panel at the origin (what a popup's blocker
 // is); ask for a Widget or a Node where the layout's panel must let touches through. A button's
-// "Text" sits on the button's centre. Anything else gets a 64×64 box (texts size by their text)
-// at its own spot of a grid, so that taps on different placeholders reach different nodes.
+// "Text" sits on the button's centre. Anything else is placed and sized by the auto layout
+// (engine/ui/AutoLayout.h) until the code gives it a position or a size of its own.
 
 #include "engine/scene/Node.h"
 

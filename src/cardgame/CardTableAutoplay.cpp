@@ -42,6 +42,7 @@ void stepFrames(const CardTableAutoplay::StepFrame& step, int frames)
 /// Taps a node at the centre of its box, through the stage's touch dispatch.
 void tapNode(const CardTableAutoplay::StepFrame& step, eng::Node* node)
 {
+    eng::Stage::instance().updateLayout(); // the node where a player sees it
     const eng::Rect box = node->worldBoundingBox();
     eng::Stage::instance().touches().injectTap({box.midX(), box.midY()});
     step();
@@ -115,6 +116,7 @@ eng::ui::Button* shownPlayButton(LayerPlayLevel* popup)
 void tapCard(const CardTableAutoplay::StepFrame& step, CardNode* card)
 {
     eng::Node* target = card->touchWidget() != nullptr ? static_cast<eng::Node*>(card->touchWidget()) : card;
+    eng::Stage::instance().updateLayout(); // the card where a player sees it
     const eng::Rect box = target->worldBoundingBox();
     eng::Stage::instance().touches().injectTap({box.midX(), box.midY()});
     step();

@@ -62,6 +62,7 @@ void StageTest::tap(std::string_view path)
 
 void StageTest::tapNode(eng::Node* node)
 {
+    eng::Stage::instance().updateLayout(); // the node where a player sees it
     const eng::Rect box = node->worldBoundingBox();
     tapAt({box.midX(), box.midY()});
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Model3D.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Particles.h"
+#include "engine/scene/Skeleton.h"
 #include "engine/scene/PictureSurface.h"
 #include "engine/scene/RenderTarget.h"
 #include "engine/scene/Scene.h"
@@ -508,19 +509,25 @@ TEST_F(PictureTest, MissingFontDrawsLinesAsOutlinedBoxes)
     EXPECT_EQ(logCount("font file '/no/such/font.ttf' cannot be read"), 1);
 }
 
-TEST_F(PictureTest, MarkersStandForUnparsedContents)
+TEST_F(PictureTest, UnparsedContentsDrawAsStandInBoxesWithoutTheirFileName)
 {
     Particles* sparks = Particles::create("fx/sparks.plist");
     sparks->setPosition(20, 20);
     scene()->addChild(sparks);
+    Skeleton* chest = Skeleton::create("fx/chest.skel", "fx/chest.atlas");
+    chest->setPosition(200, 200);
+    scene()->addChild(chest);
     DrawList list;
     collectDrawList(scene(), Transform::identity(), list);
     RecordingSurface surface;
     paintDrawList(list, surface);
-    ASSERT_FALSE(surface.calls.empty());
-    EXPECT_EQ(surface.calls.back().rfind("text file=\"fx/sparks.plist\"", 0), 0u) << surface.calls.back();
+    for (const std::string& call : surface.calls)
+        EXPECT_EQ(call.rfind("text", 0), std::string::npos) << call;
     const picture::Image image = picture::draw(scene(), kPixels, kView);
-    EXPECT_TRUE(near(at(image, 20.5f, 22.5f), {255, 0, 255, 255})); // the cross-hair
+    // A tinted box 64 points wide around the anchor point, and nothing beyond it.
+    EXPECT_FALSE(near(at(image, 20.5f, 22.5f), kBlack));
+    EXPECT_FALSE(near(at(image, 50.5f, 40.5f), kBlack));
+    EXPECT_TRUE(near(at(image, 58.5f, 22.5f), kBlack));
 }
 
 TEST_F(PictureTest, TheSceneCameraChoosesTheView)

@@ -1,0 +1,653 @@
+#include "engine/ui/AutoLayout.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/BitmapText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <typeinfo>
+#include <vector>
+
+namespace eng::ui
+{
+
+namespace
+{
+
+constexpr float kGap = AutoLayout::kGap;
+constexpr float kPad = AutoLayout::kPad;
+// Code-placed children whose box stays this far from their parent's origin stand at screen
+// coordinates: the parent is a full-screen panel of the real layout.
+constexpr float kNearOrigin = 200;
+// A scroll list gets at least this height, and at most this share of its parent's box.
+constexpr float kMinListHeight = 120;
+constexpr float kListShare = 0.6f;
+constexpr float kMinAvail = 64;
+constexpr Size kBarSize{160, 24};
+// A part layout's flow wraps at this width: icons and cards stay compact.
+constexpr float kPartWidth = 220;
+
+bool hasArea(const Rect& r)
+{
+    return r.size.width > 0 && r.size.height > 0;
+}
+
+bool overlaps(const Rect& a, const Rect& b)
+{
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+Rect unite(const Rect& a, const Rect& b)
+{
+    if (!hasArea(a))
+        return b;
+    if (!hasArea(b))
+        return a;
+    const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+    const float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect inset(const Rect& r, float by)
+{
+    return {r.minX() + by, r.minY() + by, std::max(0.0f, r.size.width - 2 * by),
+            std::max(0.0f, r.size.height - 2 * by)};
+}
+
+Size shrink(Size s)
+{
+    return {std::max(kMinAvail, s.width - 2 * kPad), std::max(kMinAvail, s.height - 2 * kPad)};
+}
+
+bool clips(const Node* node)
+{
+    const auto* widget = dynamic_cast<const Widget*>(node);
+    return widget && widget->clipsChildren();
+}
+
+/// The node and what it shows below it, in its own node space.
+Rect extentInNode(const Node* node)
+{
+    const Size size = node->contentSize();
+    Rect out = size.width > 0 && size.height > 0 ? Rect{0, 0, size.width, size.height} : Rect{};
+    if (clips(node))
+        return out;
+    for (const auto& child : node->children())
+    {
+        if (!child->isVisible())
+            continue;
+        const Rect inner = extentInNode(child.get());
+        if (hasArea(inner))
+            out = unite(out, child->localTransform().applyRect(inner));
+    }
+    return out;
+}
+
+/// The node's extent in its parent's space.
+Rect extentInParent(const Node* node)
+{
+    const Rect inner = extentInNode(node);
+    return hasArea(inner) ? node->localTransform().applyRect(inner) : Rect{};
+}
+
+bool isPicture(const Node* node)
+{
+    return dynamic_cast<const Sprite*>(node) || dynamic_cast<const Image*>(node) || dynamic_cast<const Button*>(node) ||
+           dynamic_cast<const ProgressBar*>(node);
+}
+
+bool isText(const Node* node)
+{
+    return dynamic_cast<const Text*>(node) || dynamic_cast<const BitmapText*>(node);
+}
+
+/// A plain widget placeholder with no children: a touch area of the real layout.
+bool isTouchArea(const Node* node)
+{
+    return node->isPlaceholder() && typeid(*node) == typeid(Widget) && node->childCount() == 0;
+}
+
+bool isAutoList(const Node* node)
+{
+    return node->isPlaceholder() && node->isAutoSized() && dynamic_cast<const ScrollPanel*>(node);
+}
+
+/// A child the code placed (or any node the code made), as opposed to a placeholder left to us.
+bool placedByCode(const Node* node)
+{
+    return !node->isPlaceholder() || !node->isAutoPlaced();
+}
+
+/// A placeholder whose code-placed children stand at screen coordinates.
+bool isScreenPanel(const Node* node)
+{
+    if (!node->isPlaceholder() || dynamic_cast<const ScrollPanel*>(node))
+        return false;
+    const Rect nearOrigin{-kNearOrigin, -kNearOrigin, 2 * kNearOrigin, 2 * kNearOrigin};
+    for (const auto& child : node->children())
+    {
+        if (!child->isVisible() || !placedByCode(child.get()))
+            continue;
+        const Rect box = extentInParent(child.get());
+        if (hasArea(box) && !overlaps(box, nearOrigin))
+            return true;
+    }
+    return false;
+}
+
+struct FlowItem
+{
+    Node* node;
+    Rect extent; // in the parent's space, where it stands now
+    bool list;
+    Rect target;
+};
+
+class Pass
+{
+public:
+    void visit(Node* node, Size avail, const std::optional<Rect>& lentBox);
+
+private:
+    void sizeLeaf(Node* node);
+    void flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox);
+    void layoutList(ScrollPanel* list);
+    void keepOnScreen(Node* root, std::vector<FlowItem>& items);
+};
+
+void Pass::sizeLeaf(Node* node)
+{
+    if (!node->isPlaceholder() || !node->isAutoSized())
+        return;
+    // A container is as big as what it holds; a touch area is sized by the flow of its siblings.
+    if (!isPicture(node) && !isText(node) && !dynamic_cast<ScrollPanel*>(node) && !isTouchArea(node))
+    {
+        if (node->contentSize().width != 0 || node->contentSize().height != 0)
+            node->sizeByLayout({0, 0});
+        return;
+    }
+    const Size size = node->contentSize();
+    if (size.width > 0 && size.height > 0)
+        return;
+    if (dynamic_cast<ProgressBar*>(node))
+        node->sizeByLayout(kBarSize);
+    else if (isPicture(node) && !isText(node))
+        node->sizeByLayout(AutoLayout::kBoxSize);
+}
+
+void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox)
+{
+    sizeLeaf(node);
+    std::optional<Rect> box = lentBox;
+    bool screenBox = false;
+    auto* root = dynamic_cast<LayoutRoot*>(node);
+    if (root && root->isAuto())
+    {
+        if (root->placement() == LayoutRoot::Placement::Undecided && node->scene())
+        {
+            // A screen layout stands at the screen's origin, or shifted onto a wider screen's
+            // middle; anything else is a part of something placed.
+            const Size design = Stage::instance().designSize();
+            const Vec2 at = node->toWorld({0, 0});
+            const float shift = (design.width - AutoLayout::kScreenLayoutSize.width) / 2;
+            const bool screen = std::fabs(at.y) < 2 && (std::fabs(at.x) < 2 || std::fabs(at.x - shift) < 2);
+            root->setPlacement(screen ? LayoutRoot::Placement::Screen : LayoutRoot::Placement::Part);
+        }
+        if (root->placement() == LayoutRoot::Placement::Screen)
+        {
+            box = Rect{{0, 0}, AutoLayout::kScreenLayoutSize};
+            screenBox = true;
+        }
+        else
+        {
+            box.reset();
+            avail = {std::min(avail.width, kPartWidth), avail.height};
+        }
+    }
+    else if (!box)
+    {
+        const Size size = node->contentSize();
+        const bool container = node->isPlaceholder() && node->isAutoSized() && !isPicture(node);
+        if (size.width > 0 && size.height > 0 && !container)
+            box = Rect{{0, 0}, size};
+        screenBox = dynamic_cast<Scene*>(node) != nullptr;
+    }
+    const Size childAvail = shrink(box ? box->size : avail);
+
+    auto* list = dynamic_cast<ScrollPanel*>(node);
+    Node* holder = list ? list->inner() : node;
+    const std::vector<Ptr<Node>> kids = holder->children();
+    for (const auto& kid : kids)
+    {
+        if (!kid->isVisible())
+            continue;
+        if (list)
+        {
+            visit(kid.get(), shrink(list->contentSize()), std::nullopt);
+            continue;
+        }
+        if (isScreenPanel(kid.get()))
+        {
+            // Stands at the parent's origin and lends its box to what it holds.
+            if (kid->isAutoPlaced())
+            {
+                const uint8_t flags = kid->layoutFlags();
+                const Vec2 at = kid->position();
+                kid->placeByLayout(
+                    {(flags & Node::kLayoutAutoX) ? 0.0f : at.x, (flags & Node::kLayoutAutoY) ? 0.0f : at.y});
+            }
+            visit(kid.get(), avail,
+                  box ? box
+                      : std::optional<Rect>(Rect{-avail.width / 2, -avail.height / 2, avail.width, avail.height}));
+            continue;
+        }
+        visit(kid.get(), childAvail, std::nullopt);
+    }
+    if (list)
+    {
+        if (list->inner()->layoutFlags() & Node::kLayoutHoldsPlaceholders)
+            layoutList(list);
+        return;
+    }
+    if (node->layoutFlags() & Node::kLayoutHoldsPlaceholders)
+        flow(holder, node, box, avail, screenBox);
+}
+
+void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox)
+{
+    std::vector<FlowItem> items;
+    std::vector<Rect> obstacles;
+    std::vector<Node*> touchAreas;
+    bool touchTaken = false;
+    for (const auto& kid : holder->children())
+    {
+        Node* k = kid.get();
+        if (!k->isVisible())
+            continue;
+        if (auto* w = dynamic_cast<Widget*>(k); w && !isTouchArea(k) && w->isTouchEnabled() && !dynamic_cast<Panel*>(k))
+            touchTaken = true;
+        if (isTouchArea(k) && k->isAutoPlaced())
+        {
+            touchAreas.push_back(k);
+            continue;
+        }
+        if (dynamic_cast<Panel*>(k) && k->isPlaceholder())
+            continue; // a full-screen blocker: a background
+        if (k->isPlaceholder() && k->isAutoPlaced() && isScreenPanel(k))
+        {
+            for (const auto& inner : k->children())
+                if (inner->isVisible() && placedByCode(inner.get()))
+                {
+                    const Rect r = extentInParent(inner.get());
+                    if (hasArea(r))
+                        obstacles.push_back(k->localTransform().applyRect(r));
+                }
+            continue;
+        }
+        const bool list = isAutoList(k);
+        const Rect extent = extentInParent(k);
+        if (k->isPlaceholder() && k->isAutoPlaced() && (hasArea(extent) || list))
+        {
+            items.push_back({k, extent, list, {}});
+            continue;
+        }
+        if (!hasArea(extent) || k->localZ() < 0)
+            continue;
+        // What covers the whole box is a background, not something to flow around.
+        if (box && extent.size.width >= box->size.width * 0.9f && extent.size.height >= box->size.height * 0.9f)
+            continue;
+        obstacles.push_back(extent);
+    }
+    if (items.empty())
+        return;
+
+    const Size limit = shrink(box ? box->size : avail);
+    const float width = limit.width;
+    // Lists share what the other rows leave of the height.
+    int lists = 0;
+    for (const FlowItem& item : items)
+        lists += item.list ? 1 : 0;
+    auto layoutRows = [&](float listHeight, bool avoid, float startX, float startY, bool& moved)
+    {
+        moved = false;
+        float x = startX, top = startY, rowHeight = 0;
+        for (FlowItem& item : items)
+        {
+            Size size = item.extent.size;
+            if (item.list)
+                size = {width, listHeight};
+            const bool fullRow = item.list;
+            if ((fullRow || x + size.width > startX + width) && x > startX)
+            {
+                top -= rowHeight + kGap;
+                x = startX;
+                rowHeight = 0;
+            }
+            Rect at{x, top - size.height, size.width, size.height};
+            for (int guard = 0; avoid && guard < 64; ++guard)
+            {
+                auto hit =
+                    std::find_if(obstacles.begin(), obstacles.end(), [&](const Rect& o) { return overlaps(at, o); });
+                if (hit == obstacles.end())
+                    break;
+                moved = true;
+                x = hit->maxX() + kGap;
+                if (x + size.width > startX + width && x > startX)
+                {
+                    top -= std::max(rowHeight, 1.0f) + kGap;
+                    x = startX;
+                    rowHeight = 0;
+                }
+                at = {x, top - size.height, size.width, size.height};
+            }
+            item.target = at;
+            rowHeight = std::max(rowHeight, size.height);
+            x += size.width + kGap;
+            if (fullRow)
+            {
+                top -= rowHeight + kGap;
+                x = startX;
+                rowHeight = 0;
+            }
+        }
+    };
+
+    float listHeight = 0;
+    bool moved = false;
+    if (lists > 0)
+    {
+        layoutRows(0, false, 0, 0, moved);
+        float others = 0;
+        for (const FlowItem& item : items)
+            if (!item.list)
+                others = std::max(others, -item.target.minY());
+        listHeight = std::clamp((limit.height - others - kGap * float(lists)) / float(lists), kMinListHeight,
+                                std::max(kMinListHeight, limit.height * kListShare));
+    }
+
+    // Where the block goes: inside a box from its top left, skipping what the code placed;
+    // otherwise around the origin, below what the code placed there.
+    Rect codeArea;
+    for (const Rect& o : obstacles)
+        codeArea = unite(codeArea, o);
+    if (box)
+        layoutRows(listHeight, true, box->minX() + kPad, box->maxY() - kPad, moved);
+    else
+        layoutRows(listHeight, false, 0, 0, moved);
+
+    Rect block;
+    for (const FlowItem& item : items)
+        block = unite(block, item.target);
+    // Rows are centred in their width; the block is centred in its box (a screen's box only for
+    // a single block, such as a popup's panel), or around the origin below the code's children.
+    auto shiftRows = [&](float areaMinX, float areaWidth)
+    {
+        size_t i = 0;
+        while (i < items.size())
+        {
+            size_t j = i;
+            float rowMax = items[i].target.maxX();
+            const float rowTop = items[i].target.maxY();
+            while (j + 1 < items.size() && items[j + 1].target.maxY() == rowTop)
+                rowMax = std::max(rowMax, items[++j].target.maxX());
+            const float dx = areaMinX + (areaWidth - (rowMax - items[i].target.minX())) / 2 - items[i].target.minX();
+            for (size_t k = i; k <= j; ++k)
+                items[k].target.origin.x += dx;
+            i = j + 1;
+        }
+    };
+    if (box && isPicture(owner))
+    {
+        // A picture's own placeholders are its decorations: pictures on its middle, texts in
+        // centred rows over it.
+        for (FlowItem& item : items)
+            if (!isText(item.node))
+                item.target.origin = {box->midX() - item.target.size.width / 2,
+                                      box->midY() - item.target.size.height / 2};
+        Rect textBlock;
+        for (const FlowItem& item : items)
+            if (isText(item.node))
+                textBlock = unite(textBlock, item.target);
+        if (hasArea(textBlock))
+        {
+            const float dx = box->midX() - textBlock.midX(), dy = box->midY() - textBlock.midY();
+            for (FlowItem& item : items)
+                if (isText(item.node))
+                    item.target.origin = {item.target.minX() + dx, item.target.minY() + dy};
+        }
+    }
+    else if (box && !moved)
+    {
+        const Rect area = inset(*box, kPad);
+        shiftRows(area.minX(), area.size.width);
+        if (!screenBox || items.size() == 1 || obstacles.empty())
+        {
+            block = {};
+            for (const FlowItem& item : items)
+                block = unite(block, item.target);
+            const float dy = screenBox && items.size() > 1 ? 0 : area.midY() - block.midY();
+            for (FlowItem& item : items)
+                item.target.origin.y += dy;
+        }
+    }
+    else if (!box)
+    {
+        shiftRows(-block.size.width / 2, block.size.width);
+        block = {};
+        for (const FlowItem& item : items)
+            block = unite(block, item.target);
+        const float dy = hasArea(codeArea) ? codeArea.minY() - kGap - block.maxY() : -block.midY();
+        for (FlowItem& item : items)
+            item.target.origin.y += dy;
+    }
+
+    if (auto* root = dynamic_cast<LayoutRoot*>(owner); root && root->placement() == LayoutRoot::Placement::Part)
+        keepOnScreen(owner, items);
+
+    Rect content;
+    for (FlowItem& item : items)
+    {
+        Node* n = item.node;
+        if (item.list)
+        {
+            n->setAnchor({0, 0});
+            n->sizeByLayout(item.target.size);
+            item.extent = extentInParent(n);
+            item.extent.size = item.target.size;
+        }
+        const uint8_t flags = n->layoutFlags();
+        const Vec2 at = n->position();
+        const Vec2 moveBy{item.target.minX() - item.extent.minX(), item.target.minY() - item.extent.minY()};
+        n->placeByLayout({(flags & Node::kLayoutAutoX) ? at.x + moveBy.x : at.x,
+                          (flags & Node::kLayoutAutoY) ? at.y + moveBy.y : at.y});
+        content = unite(content, item.target);
+        if (item.list)
+            layoutList(static_cast<ScrollPanel*>(n));
+    }
+
+    // Touch areas cover what flowed beside them when none of it takes touches itself.
+    for (Node* area : touchAreas)
+    {
+        if (!hasArea(content) || touchTaken)
+        {
+            const Rect extent = extentInParent(area);
+            if (!hasArea(extent) && area->isAutoSized())
+                area->sizeByLayout(AutoLayout::kBoxSize);
+            continue;
+        }
+        if (area->isAutoSized())
+            area->sizeByLayout(content.size);
+        const Size size = area->contentSize();
+        const Vec2 anchor = area->anchor();
+        const uint8_t flags = area->layoutFlags();
+        const Vec2 at = area->position();
+        const Vec2 want{content.midX() + (anchor.x - 0.5f) * size.width * area->scaleX(),
+                        content.midY() + (anchor.y - 0.5f) * size.height * area->scaleY()};
+        area->placeByLayout(
+            {(flags & Node::kLayoutAutoX) ? want.x : at.x, (flags & Node::kLayoutAutoY) ? want.y : at.y});
+    }
+
+    // A placeholder container holding several flowed children shows a stand-in panel behind them.
+    if (owner->isPlaceholder() && !isPicture(owner) && !box)
+    {
+        uint8_t flags = owner->layoutFlags();
+        if (items.size() >= 2)
+        {
+            owner->setLayoutBox({content.minX() - kPad, content.minY() - kPad, content.size.width + 2 * kPad,
+                                 content.size.height + 2 * kPad});
+            flags |= Node::kLayoutPanel;
+        }
+        else
+            flags &= uint8_t(~Node::kLayoutPanel);
+        owner->setLayoutFlags(flags);
+    }
+}
+
+void Pass::layoutList(ScrollPanel* list)
+{
+    const Size view = list->contentSize();
+    Node* inner = list->inner();
+    const bool vertical = list->direction() != ScrollDirection::Horizontal;
+    float x = kPad, y = 0, rowHeight = 0, right = 0;
+    std::vector<std::pair<Node*, Rect>> placed;
+    for (const auto& kid : inner->children())
+    {
+        Node* k = kid.get();
+        if (!k->isVisible())
+            continue;
+        const Rect extent = extentInParent(k);
+        if (!hasArea(extent))
+            continue;
+        if (!k->isPlaceholder() || !k->isAutoPlaced())
+            continue;
+        if (vertical && x > kPad && x + extent.size.width > view.width - kPad)
+        {
+            y += rowHeight + kGap;
+            x = kPad;
+            rowHeight = 0;
+        }
+        // y counts down from the top of the items; fixed below once the height is known.
+        placed.push_back({k, Rect{x, y, extent.size.width, extent.size.height}});
+        x += extent.size.width + kGap;
+        right = std::max(right, x - kGap);
+        rowHeight = std::max(rowHeight, extent.size.height);
+    }
+    const float itemsHeight = placed.empty() ? 0 : y + rowHeight;
+    const Size old = list->innerSize();
+    // The inner size grows to hold the placeholders; what the code placed, it sized for.
+    const Size fit = placed.empty() ? Size{} : Size{right + kPad, itemsHeight + 2 * kPad};
+    if (placed.empty())
+        return;
+    const Size size{std::max(old.width, fit.width), std::max(old.height, fit.height)};
+    for (auto& [node, at] : placed)
+    {
+        const Rect extent = extentInParent(node);
+        // Horizontal rows sit in the middle of the view; vertical ones start at the top.
+        const float top = vertical ? size.height - kPad - at.minY()
+                                   : (size.height + at.size.height) / 2 - (size.height - view.height) / 2;
+        const Rect target{at.minX(), top - at.size.height, at.size.width, at.size.height};
+        const uint8_t flags = node->layoutFlags();
+        const Vec2 p = node->position();
+        node->placeByLayout({(flags & Node::kLayoutAutoX) ? p.x + target.minX() - extent.minX() : p.x,
+                             (flags & Node::kLayoutAutoY) ? p.y + target.minY() - extent.minY() : p.y});
+    }
+    if (size.width != old.width || size.height != old.height)
+    {
+        const Vec2 at = list->innerPosition();
+        const float oldTop = view.height - old.height;
+        list->setInnerSize(size);
+        // A list shown from its top stays at its top.
+        if (vertical && (at.y == 0 || at.y == oldTop))
+            list->setInnerPosition({at.x, view.height - size.height});
+    }
+}
+
+void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items)
+{
+    Rect block;
+    for (const FlowItem& item : items)
+        block = unite(block, item.target);
+    if (!hasArea(block))
+        return;
+    const Transform world = root->worldTransform();
+    const Rect shown = world.applyRect(block);
+    const Size design = Stage::instance().designSize();
+    float dx = 0, dy = 0;
+    if (shown.minX() < 0)
+        dx = -shown.minX();
+    else if (shown.maxX() > design.width)
+        dx = design.width - shown.maxX();
+    if (shown.minY() < 0)
+        dy = -shown.minY();
+    else if (shown.maxY() > design.height)
+        dy = design.height - shown.maxY();
+    // Only a nudge: the part's origin stays inside its block (a part placed off the screen, as a
+    // card flying in, keeps its content around it).
+    if (std::fabs(dx) > shown.size.width / 2)
+        dx = 0;
+    if (std::fabs(dy) > shown.size.height / 2)
+        dy = 0;
+    if (dx == 0 && dy == 0)
+        return;
+    const float sx = std::fabs(world.a) > 1e-6f ? world.a : 1, sy = std::fabs(world.d) > 1e-6f ? world.d : 1;
+    for (FlowItem& item : items)
+    {
+        item.target.origin.x += dx / sx;
+        item.target.origin.y += dy / sy;
+    }
+}
+
+void runPass()
+{
+    Stage& stage = Stage::instance();
+    for (Scene* scene : {stage.runningScene(), stage.incomingScene()})
+        if (scene)
+            AutoLayout::layoutTree(scene);
+}
+
+} // namespace
+
+namespace
+{
+bool g_enabled = false;
+}
+
+void AutoLayout::setEnabled(bool enabled)
+{
+    g_enabled = enabled;
+    Stage::instance().setLayoutPass(enabled ? std::function<void()>(runPass) : std::function<void()>());
+    if (enabled)
+        Stage::instance().markLayoutDirty();
+}
+
+bool AutoLayout::isEnabled()
+{
+    return g_enabled;
+}
+
+void AutoLayout::requestPass()
+{
+    if (g_enabled)
+        Stage::instance().markLayoutDirty();
+}
+
+void AutoLayout::layoutTree(Node* root)
+{
+    if (!root)
+        return;
+    Pass pass;
+    const Size size = root->contentSize();
+    pass.visit(root, size.width > 0 && size.height > 0 ? size : Stage::instance().designSize(), std::nullopt);
+}
+
+} // namespace eng::ui

@@ -1,0 +1,52 @@
+#pragma once
+// Places the placeholders that layout lookups made (engine/ui/Lookup.h) so that an auto layout is
+// a screen a player can read and tap. What a layout file or the code placed is never moved: only
+// the axes of a placeholder's position and the size that nothing gave are chosen here.
+//
+// The pass runs on the stage before each frame's touches when something that can move a
+// placeholder changed (Stage::updateLayout), and before pictures and hit tests. Per parent:
+// - A placeholder is sized by what it is: a text by its text, a picture (sprite, image, button,
+//   bar) by its frame or else a small box, a scroll list by its parent's box with an inner size
+//   that fits its items; a container (a node or widget holding placeholders) by what it holds.
+// - Placeholders flow in rows inside the parent's box (the screen for a screen layout, the node's
+//   own box when it has one, else around the node's origin below what the code put there),
+//   skipping what the code placed; a screen layout with one block (a popup's panel) centres it.
+// - A plain widget placeholder with nothing of its own (a touch area) covers its flowed siblings
+//   when none of them takes touches.
+// - A container whose code-placed children stand at screen coordinates (a full-screen panel of
+//   the real layout) stays at its parent's origin and lends it its box.
+// - A layout nested in a part (a card, a map icon) flows around the part's origin and is kept
+//   inside the screen.
+
+#include "engine/base/Math.h"
+
+namespace eng
+{
+class Node;
+}
+
+namespace eng::ui
+{
+
+class AutoLayout
+{
+public:
+    /// Space between placeholders and inside a container's edge.
+    static constexpr float kGap = 10;
+    static constexpr float kPad = 14;
+    /// A picture placeholder without a frame.
+    static constexpr Size kBoxSize{64, 64};
+    /// The box of a screen layout's root (the width its positions are made for).
+    static constexpr Size kScreenLayoutSize{1280, 720};
+
+    /// Installs (or removes) the stage's layout pass. Off until every screen's tests run with it:
+    /// placeholders then keep the grid spots and boxes the lookups give them.
+    static void setEnabled(bool enabled);
+    static bool isEnabled();
+    /// Asks for a pass before the next touches, picture or hit test (when enabled).
+    static void requestPass();
+    /// Lays out every placeholder under root at once.
+    static void layoutTree(Node* root);
+};
+
+} // namespace eng::ui

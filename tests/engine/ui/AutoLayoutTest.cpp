@@ -1,0 +1,161 @@
+// The auto layout's pass on a stepped stage: what the code placed stays, placeholders are sized by
+// what they are and flow without covering each other, a popup's panel is centred, a placeholder
+// list takes its panel's box and holds its items, and taps through the stage's dispatch reach
+// each placed widget.
+
+#include "tests/engine/ui/UiTestSupport.h"
+
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/AutoLayout.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace eng;
+using namespace eng::ui;
+using ui_test::EventLog;
+using ui_test::UiTest;
+
+class AutoLayoutPass : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        AutoLayout::setEnabled(true);
+    }
+    void TearDown() override
+    {
+        AutoLayout::setEnabled(false);
+        UiTest::TearDown();
+    }
+    static bool overlap(const Rect& a, const Rect& b)
+    {
+        return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+    }
+};
+
+TEST_F(AutoLayoutPass, CodePlacementsStayAndPlaceholdersFlowApart)
+{
+    LayoutRoot* root = LayoutLoader::load("spirit/flow_unwritten.csb");
+    root->setName("screen");
+    scene()->addChild(root);
+    Button* placed = child<Button>(root, "placed");
+    placed->setPosition(300, 400);
+    placed->setScale(1.5f);
+    Text* onlyY = child<Text>(root, "onlyY");
+    onlyY->setText("Y by the code");
+    onlyY->setPositionY(650);
+    std::vector<Node*> flowing;
+    for (int i = 0; i < 6; ++i)
+    {
+        Text* text = child<Text>(root, "t" + std::to_string(i));
+        text->setText(std::string(size_t(4 + 3 * i), 'x'));
+        flowing.push_back(text);
+        flowing.push_back(child<Button>(root, "b" + std::to_string(i)));
+    }
+    stepFrames(1);
+
+    EXPECT_EQ(placed->position(), Vec2(300, 400));
+    EXPECT_EQ(placed->scale(), 1.5f);
+    EXPECT_EQ(onlyY->positionY(), 650.0f);
+    flowing.push_back(placed);
+    flowing.push_back(onlyY);
+    for (size_t i = 0; i < flowing.size(); ++i)
+    {
+        const Rect a = flowing[i]->worldBoundingBox();
+        EXPECT_GE(a.minX(), 0.0f) << flowing[i]->name();
+        EXPECT_LE(a.maxX(), AutoLayout::kScreenLayoutSize.width) << flowing[i]->name();
+        for (size_t j = i + 1; j < flowing.size(); ++j)
+            EXPECT_FALSE(overlap(a, flowing[j]->worldBoundingBox()))
+                << flowing[i]->name() << " covers " << flowing[j]->name();
+    }
+    // A text keeps its measured size; a frameless button is a small box.
+    EXPECT_EQ(flowing[0]->contentSize(), static_cast<Text*>(flowing[0])->label()->contentSize());
+    EXPECT_EQ(flowing[1]->contentSize(), AutoLayout::kBoxSize);
+
+    // Each button takes its own tap through the stage.
+    for (int i = 0; i < 6; ++i)
+    {
+        EventLog log;
+        log.attach(static_cast<Widget*>(flowing[size_t(2 * i + 1)]));
+        tap("screen/b" + std::to_string(i));
+        EXPECT_EQ(log.clicks, 1) << i;
+    }
+}
+
+TEST_F(AutoLayoutPass, APopupPanelIsCentredAndItsListHoldsEveryItem)
+{
+    LayoutRoot* root = LayoutLoader::load("spirit/popup_unwritten.csb");
+    root->setName("popup");
+    scene()->addChild(root);
+    Node* panel = child<Node>(child<Node>(root, "Root"), "InnerPanel");
+    child<Text>(panel, "title")->setText("A popup title");
+    Button* close = child<Button>(panel, "close");
+    auto* list = child<ScrollPanel>(panel, "list");
+    std::vector<Button*> cards;
+    for (int i = 0; i < 12; ++i)
+        cards.push_back(child<Button>(child<Node>(list, "card" + std::to_string(i)), "button"));
+    stepFrames(1);
+
+    // The panel's children stand around the screen's middle, on a stand-in panel behind them.
+    EXPECT_TRUE(panel->layoutFlags() & Node::kLayoutPanel);
+    const Rect shown = panel->worldTransform().applyRect(panel->layoutBox());
+    const Size design = Stage::instance().designSize();
+    EXPECT_NEAR(shown.midX(), design.width / 2, design.width / 10);
+    EXPECT_NEAR(shown.midY(), design.height / 2, design.height / 10);
+
+    // The list takes the panel's width and an inner size that holds every card.
+    EXPECT_GT(list->contentSize().width, 600.0f);
+    const Rect inner = list->inner()->worldBoundingBox();
+    for (Button* card : cards)
+    {
+        const Rect box = card->worldBoundingBox();
+        EXPECT_GE(box.minX(), inner.minX() - 0.01f);
+        EXPECT_LE(box.maxX(), inner.maxX() + 0.01f);
+    }
+    // Cards in the view take their taps; the close button too.
+    EventLog first, closeLog;
+    first.attach(cards[0]);
+    closeLog.attach(close);
+    tapNode(cards[0]);
+    tapNode(close);
+    EXPECT_EQ(first.clicks, 1);
+    EXPECT_EQ(closeLog.clicks, 1);
+}
+
+TEST_F(AutoLayoutPass, APartLayoutFlowsAroundItsOriginAndATouchAreaCoversIt)
+{
+    Node* card = Node::create();
+    card->setPosition(640, 360);
+    scene()->addChild(card);
+    LayoutRoot* root = LayoutLoader::load("spirit/card_unwritten.csb");
+    card->addChild(root);
+    Node* holder = child<Node>(root, "IconHolder");
+    child<Sprite>(holder, "face");
+    Widget* touch = child<Widget>(root, "Button");
+    touch->setTouchEnabled(true);
+    stepFrames(1);
+
+    const Rect area = touch->worldBoundingBox();
+    EXPECT_TRUE(area.contains({640, 360})) << "the part's content stays on the card's spot";
+    EXPECT_TRUE(area.contains({holder->worldBoundingBox().midX(), holder->worldBoundingBox().midY()}));
+    EventLog log;
+    log.attach(touch);
+    tapAt({640, 360});
+    EXPECT_EQ(log.clicks, 1);
+}
+
+} // namespace
