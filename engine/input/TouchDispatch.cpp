@@ -173,7 +173,7 @@ void TouchDispatch::dispatch(Phase phase, int id, Vec2 location)
         return;
     // A touch lands on what the player sees: placeholders moved since the last frame first.
     if (phase == Phase::Began)
-        Stage::instance().updateLayout();
+        Stage::instance().settleLayout();
     // Group listeners take one call per run of one phase: a new phase hands over the last run.
     const int forGroups = groupPhase(phase);
     if (batchPhase_ != forGroups && !batches_.empty())

@@ -199,8 +199,8 @@ Image draw(const Node* root, Size pixels, Rect view)
             formatString("the view %gx%g shows nothing", double(view.size.width), double(view.size.height)));
         return failed;
     }
-    // The picture shows what a player would see at the next touch.
-    Stage::instance().updateLayout();
+    // The picture shows what a player sees, and what was seen stays where it was.
+    Stage::instance().settleLayout();
     DrawList list;
     collectDrawList(root, root->parent() ? root->parent()->worldTransform() : Transform::identity(), list);
     const bool emptyScene = dynamic_cast<const Scene*>(root) && list.items.size() <= 1;

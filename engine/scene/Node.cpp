@@ -438,6 +438,9 @@ Color3B Node::displayedColor() const
 void Node::onEnter()
 {
     running_ = true;
+    // Placeholders made before their tree was on the stage are laid out once it is.
+    if (layoutFlags_ != 0)
+        Stage::instance().markLayoutDirty();
     if (!attachments_.empty())
     {
         std::vector<Ptr<NodeAttachment>> attached = attachments_;

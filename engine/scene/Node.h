@@ -144,12 +144,7 @@ public:
 
     // --- look --------------------------------------------------------------------------------
     bool isVisible() const { return visible_; }
-    virtual void setVisible(bool v)
-    {
-        if (v != visible_)
-            layoutChanged();
-        visible_ = v;
-    }
+    virtual void setVisible(bool v) { visible_ = v; }
     /// Visible itself and every ancestor up to the scene.
     bool isVisibleInTree() const;
     uint8_t opacity() const { return opacity_; }
@@ -220,6 +215,8 @@ public:
         kLayoutHoldsPlaceholders = 16,
         /// A placeholder container drawn as a stand-in panel behind its children (layoutBox).
         kLayoutPanel = 32,
+        /// Placed by a pass that settled: later passes keep it where it stands and flow around it.
+        kLayoutSettled = 64,
     };
     uint8_t layoutFlags() const { return layoutFlags_; }
     bool isPlaceholder() const { return (layoutFlags_ & kLayoutPlaceholder) != 0; }

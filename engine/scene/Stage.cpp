@@ -118,14 +118,15 @@ Vec2 Stage::worldToScreen(Vec2 point) const
     return {point.x * sx, (designSize_.height - point.y) * sy};
 }
 
-void Stage::runLayoutPass()
+void Stage::runLayoutPass(bool settle)
 {
     if (!layoutPass_ || inLayoutPass_)
         return;
     inLayoutPass_ = true;
-    layoutPass_();
+    layoutPass_(settle);
     // What the pass itself moved needs no second pass.
     layoutDirty_ = false;
+    layoutUnsettled_ = !settle;
     inLayoutPass_ = false;
 }
 
@@ -155,7 +156,7 @@ void Stage::step(float dt)
         totalTime_ += dt;
         Clock::advance(dt);
         Audio::instance().advance(dt);
-        updateLayout();
+        settleLayout();
         touches_.flush();
         keys_.flush();
         scheduler_.tick(dt);
@@ -215,6 +216,8 @@ void Stage::reset()
     // Objects released by the pool may release more into it.
     for (int i = 0; i < 8 && ReleasePool::instance().size() > 0; ++i)
         ReleasePool::instance().drain();
+    layoutDirty_ = false;
+    layoutUnsettled_ = false;
     frames_ = 0;
     totalTime_ = 0;
     paused_ = false;

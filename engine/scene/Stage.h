@@ -74,17 +74,27 @@ public:
 
     // --- auto layout --------------------------------------------------------------------
     /// The pass that places the auto layouts' placeholders (engine/ui/AutoLayout.h installs it).
-    void setLayoutPass(std::function<void()> pass) { layoutPass_ = std::move(pass); }
+    /// With settle set, what it has placed keeps its place in later passes.
+    using LayoutPass = std::function<void(bool settle)>;
+    void setLayoutPass(LayoutPass pass) { layoutPass_ = std::move(pass); }
+    bool hasLayoutPass() const { return static_cast<bool>(layoutPass_); }
     /// Something that can move placeholders changed: the pass runs before the next touches,
     /// picture or hit test.
     void markLayoutDirty() { layoutDirty_ = true; }
     bool isLayoutDirty() const { return layoutDirty_; }
-    /// Runs the pass now when something changed (each frame before touches; pictures and hit
-    /// tests call it first so they see what a player would).
+    /// Runs the pass now when something changed, so code reads where a player will see a node.
+    /// Placeholders placed since the last settle may still move while a screen is being built.
     void updateLayout()
     {
         if (layoutDirty_)
-            runLayoutPass();
+            runLayoutPass(false);
+    }
+    /// As updateLayout, then keeps every placeholder where it stands: run at each frame's start,
+    /// a touch and a picture, so what a player saw or touched (and a guide pointed at) stays put.
+    void settleLayout()
+    {
+        if (layoutDirty_ || layoutUnsettled_)
+            runLayoutPass(true);
     }
 
     /// Thread-safe: fn runs on the main thread at the start of the next frame.
@@ -95,7 +105,7 @@ public:
 
 private:
     Stage() = default;
-    void runLayoutPass();
+    void runLayoutPass(bool settle);
     void enterScene(Scene* scene);
     void exitScene(Scene* scene);
     void drainMainThreadQueue();
@@ -115,8 +125,9 @@ private:
     TouchDispatch touches_;
     KeyDispatch keys_;
 
-    std::function<void()> layoutPass_;
+    LayoutPass layoutPass_;
     bool layoutDirty_ = false;
+    bool layoutUnsettled_ = false;
     bool inLayoutPass_ = false;
 
     std::mutex queueMutex_;

@@ -36,6 +36,27 @@ constexpr float kMinAvail = 64;
 constexpr Size kBarSize{160, 24};
 // A part layout's flow wraps at this width: icons and cards stay compact.
 constexpr float kPartWidth = 220;
+constexpr int kMaxRounds = 3;
+
+// What a pass changed: a pass that changed something runs once more, as a size it gave can move
+// what flows around it.
+int g_changes = 0;
+
+void placeAt(Node* node, Vec2 p)
+{
+    const Vec2 at = node->position();
+    if (std::fabs(at.x - p.x) > 0.01f || std::fabs(at.y - p.y) > 0.01f)
+        ++g_changes;
+    node->placeByLayout(p);
+}
+
+void sizeTo(Node* node, Size s)
+{
+    const Size size = node->contentSize();
+    if (std::fabs(size.width - s.width) > 0.01f || std::fabs(size.height - s.height) > 0.01f)
+        ++g_changes;
+    node->sizeByLayout(s);
+}
 
 bool hasArea(const Rect& r)
 {
@@ -75,16 +96,30 @@ bool clips(const Node* node)
     return widget && widget->clipsChildren();
 }
 
-/// The node and what it shows below it, in its own node space.
+/// A plain widget placeholder holding no placeholders: a touch area of the real layout (what the
+/// code adds to it later, such as a flight, does not make it a container).
+bool isTouchArea(const Node* node)
+{
+    return node->isPlaceholder() && typeid(*node) == typeid(Widget) &&
+           (node->layoutFlags() & Node::kLayoutHoldsPlaceholders) == 0;
+}
+
+/// The node and what it holds, in its own node space. Hidden children count: a layout's places do
+/// not change when something in it shows or hides.
 Rect extentInNode(const Node* node)
 {
-    const Size size = node->contentSize();
+    // An auto layout's root has the screen's size only as the box its children may fill: on a card
+    // or an icon it shows no more than what it holds.
+    const auto* root = dynamic_cast<const LayoutRoot*>(node);
+    const Size size = root && root->isAuto() ? Size{} : node->contentSize();
     Rect out = size.width > 0 && size.height > 0 ? Rect{0, 0, size.width, size.height} : Rect{};
     if (clips(node))
         return out;
     for (const auto& child : node->children())
     {
-        if (!child->isVisible())
+        // A touch area is sized by what it covers: it adds nothing, and the flow stays the same pass
+        // after pass.
+        if (isTouchArea(child.get()) && child->isAutoSized())
             continue;
         const Rect inner = extentInNode(child.get());
         if (hasArea(inner))
@@ -111,12 +146,6 @@ bool isText(const Node* node)
     return dynamic_cast<const Text*>(node) || dynamic_cast<const BitmapText*>(node);
 }
 
-/// A plain widget placeholder with no children: a touch area of the real layout.
-bool isTouchArea(const Node* node)
-{
-    return node->isPlaceholder() && typeid(*node) == typeid(Widget) && node->childCount() == 0;
-}
-
 bool isAutoList(const Node* node)
 {
     return node->isPlaceholder() && node->isAutoSized() && dynamic_cast<const ScrollPanel*>(node);
@@ -128,6 +157,16 @@ bool placedByCode(const Node* node)
     return !node->isPlaceholder() || !node->isAutoPlaced();
 }
 
+bool isSettled(const Node* node)
+{
+    return (node->layoutFlags() & Node::kLayoutSettled) != 0;
+}
+
+void settle(Node* node)
+{
+    node->setLayoutFlags(node->layoutFlags() | Node::kLayoutSettled);
+}
+
 /// A placeholder whose code-placed children stand at screen coordinates.
 bool isScreenPanel(const Node* node)
 {
@@ -136,7 +175,7 @@ bool isScreenPanel(const Node* node)
     const Rect nearOrigin{-kNearOrigin, -kNearOrigin, 2 * kNearOrigin, 2 * kNearOrigin};
     for (const auto& child : node->children())
     {
-        if (!child->isVisible() || !placedByCode(child.get()))
+        if (!placedByCode(child.get()))
             continue;
         const Rect box = extentInParent(child.get());
         if (hasArea(box) && !overlaps(box, nearOrigin))
@@ -156,9 +195,12 @@ struct FlowItem
 class Pass
 {
 public:
+    explicit Pass(bool settle) : settle_(settle) {}
     void visit(Node* node, Size avail, const std::optional<Rect>& lentBox);
 
 private:
+    bool settle_;
+
     void sizeLeaf(Node* node);
     void flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox);
     void layoutList(ScrollPanel* list);
@@ -167,27 +209,30 @@ private:
 
 void Pass::sizeLeaf(Node* node)
 {
-    if (!node->isPlaceholder() || !node->isAutoSized())
+    // A settled placeholder keeps its size as well as its place.
+    if (!node->isPlaceholder() || !node->isAutoSized() || isSettled(node))
         return;
     // A container is as big as what it holds; a touch area is sized by the flow of its siblings.
     if (!isPicture(node) && !isText(node) && !dynamic_cast<ScrollPanel*>(node) && !isTouchArea(node))
     {
         if (node->contentSize().width != 0 || node->contentSize().height != 0)
-            node->sizeByLayout({0, 0});
+            sizeTo(node, {0, 0});
         return;
     }
     const Size size = node->contentSize();
     if (size.width > 0 && size.height > 0)
         return;
     if (dynamic_cast<ProgressBar*>(node))
-        node->sizeByLayout(kBarSize);
+        sizeTo(node, kBarSize);
     else if (isPicture(node) && !isText(node))
-        node->sizeByLayout(AutoLayout::kBoxSize);
+        sizeTo(node, AutoLayout::kBoxSize);
 }
 
 void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox)
 {
     sizeLeaf(node);
+    if (settle_ && node->isPlaceholder() && !node->isAutoPlaced())
+        settle(node);
     std::optional<Rect> box = lentBox;
     bool screenBox = false;
     auto* root = dynamic_cast<LayoutRoot*>(node);
@@ -229,8 +274,6 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox)
     const std::vector<Ptr<Node>> kids = holder->children();
     for (const auto& kid : kids)
     {
-        if (!kid->isVisible())
-            continue;
         if (list)
         {
             visit(kid.get(), shrink(list->contentSize()), std::nullopt);
@@ -243,8 +286,7 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox)
             {
                 const uint8_t flags = kid->layoutFlags();
                 const Vec2 at = kid->position();
-                kid->placeByLayout(
-                    {(flags & Node::kLayoutAutoX) ? 0.0f : at.x, (flags & Node::kLayoutAutoY) ? 0.0f : at.y});
+                placeAt(kid, {(flags & Node::kLayoutAutoX) ? 0.0f : at.x, (flags & Node::kLayoutAutoY) ? 0.0f : at.y});
             }
             visit(kid.get(), avail,
                   box ? box
@@ -268,17 +310,19 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     std::vector<FlowItem> items;
     std::vector<Rect> obstacles;
     std::vector<Node*> touchAreas;
+    // What earlier settled passes placed stays; new placeholders flow around it.
+    Rect settledContent;
+    int settledItems = 0;
     bool touchTaken = false;
     for (const auto& kid : holder->children())
     {
         Node* k = kid.get();
-        if (!k->isVisible())
-            continue;
         if (auto* w = dynamic_cast<Widget*>(k); w && !isTouchArea(k) && w->isTouchEnabled() && !dynamic_cast<Panel*>(k))
             touchTaken = true;
         if (isTouchArea(k) && k->isAutoPlaced())
         {
-            touchAreas.push_back(k);
+            if (!isSettled(k))
+                touchAreas.push_back(k);
             continue;
         }
         if (dynamic_cast<Panel*>(k) && k->isPlaceholder())
@@ -286,7 +330,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         if (k->isPlaceholder() && k->isAutoPlaced() && isScreenPanel(k))
         {
             for (const auto& inner : k->children())
-                if (inner->isVisible() && placedByCode(inner.get()))
+                if (placedByCode(inner.get()))
                 {
                     const Rect r = extentInParent(inner.get());
                     if (hasArea(r))
@@ -298,7 +342,15 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         const Rect extent = extentInParent(k);
         if (k->isPlaceholder() && k->isAutoPlaced() && (hasArea(extent) || list))
         {
-            items.push_back({k, extent, list, {}});
+            if (!isSettled(k))
+            {
+                items.push_back({k, extent, list, {}});
+                continue;
+            }
+            settledContent = unite(settledContent, extent);
+            ++settledItems;
+            if (hasArea(extent))
+                obstacles.push_back(extent);
             continue;
         }
         if (!hasArea(extent) || k->localZ() < 0)
@@ -308,7 +360,21 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
             continue;
         obstacles.push_back(extent);
     }
-    if (items.empty())
+    // A placeholder with one axis given by the code is pinned on it: it slides along the other one
+    // once the rest has flowed.
+    std::vector<FlowItem> pinned;
+    for (auto it = items.begin(); it != items.end();)
+    {
+        const uint8_t axes = it->node->layoutFlags() & Node::kLayoutAutoPosition;
+        if (axes == Node::kLayoutAutoPosition || it->list)
+        {
+            ++it;
+            continue;
+        }
+        pinned.push_back(*it);
+        it = items.erase(it);
+    }
+    if (items.empty() && pinned.empty())
         return;
 
     const Size limit = shrink(box ? box->size : avail);
@@ -428,6 +494,9 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     }
     else if (box && !moved)
     {
+        std::vector<Rect> fromTop;
+        for (const FlowItem& item : items)
+            fromTop.push_back(item.target);
         const Rect area = inset(*box, kPad);
         shiftRows(area.minX(), area.size.width);
         if (!screenBox || items.size() == 1 || obstacles.empty())
@@ -439,6 +508,15 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
             for (FlowItem& item : items)
                 item.target.origin.y += dy;
         }
+        // Centred rows that would cover what stands there keep their places from the top left.
+        const bool covers = std::any_of(items.begin(), items.end(),
+                                        [&](const FlowItem& item) {
+                                            return std::any_of(obstacles.begin(), obstacles.end(),
+                                                               [&](const Rect& o) { return overlaps(item.target, o); });
+                                        });
+        if (covers)
+            for (size_t i = 0; i < items.size(); ++i)
+                items[i].target = fromTop[i];
     }
     else if (!box)
     {
@@ -454,6 +532,40 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     if (auto* root = dynamic_cast<LayoutRoot*>(owner); root && root->placement() == LayoutRoot::Placement::Part)
         keepOnScreen(owner, items);
 
+    if (!pinned.empty())
+    {
+        std::vector<Rect> taken = obstacles;
+        Rect flowed;
+        for (const FlowItem& item : items)
+        {
+            taken.push_back(item.target);
+            flowed = unite(flowed, item.target);
+        }
+        const Rect start = hasArea(flowed) ? flowed : box ? inset(*box, kPad) : Rect{};
+        for (FlowItem& item : pinned)
+        {
+            const bool slidesDown = (item.node->layoutFlags() & Node::kLayoutAutoY) != 0;
+            Rect at = item.extent;
+            if (slidesDown)
+                at.origin.y = start.maxY() - at.size.height;
+            else
+                at.origin.x = start.minX();
+            for (int guard = 0; guard < 64; ++guard)
+            {
+                auto hit = std::find_if(taken.begin(), taken.end(), [&](const Rect& o) { return overlaps(at, o); });
+                if (hit == taken.end())
+                    break;
+                if (slidesDown)
+                    at.origin.y = hit->minY() - kGap - at.size.height;
+                else
+                    at.origin.x = hit->maxX() + kGap;
+            }
+            item.target = at;
+            taken.push_back(at);
+            items.push_back(item);
+        }
+    }
+
     Rect content;
     for (FlowItem& item : items)
     {
@@ -461,47 +573,57 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         if (item.list)
         {
             n->setAnchor({0, 0});
-            n->sizeByLayout(item.target.size);
+            sizeTo(n, item.target.size);
             item.extent = extentInParent(n);
             item.extent.size = item.target.size;
         }
         const uint8_t flags = n->layoutFlags();
         const Vec2 at = n->position();
         const Vec2 moveBy{item.target.minX() - item.extent.minX(), item.target.minY() - item.extent.minY()};
-        n->placeByLayout({(flags & Node::kLayoutAutoX) ? at.x + moveBy.x : at.x,
-                          (flags & Node::kLayoutAutoY) ? at.y + moveBy.y : at.y});
+        placeAt(n, {(flags & Node::kLayoutAutoX) ? at.x + moveBy.x : at.x,
+                    (flags & Node::kLayoutAutoY) ? at.y + moveBy.y : at.y});
         content = unite(content, item.target);
         if (item.list)
             layoutList(static_cast<ScrollPanel*>(n));
+        if (settle_)
+            settle(n);
     }
 
-    // Touch areas cover what flowed beside them when none of it takes touches itself.
+    // Touch areas cover the biggest of what flowed beside them (a card's or an icon's body) when
+    // none of it takes touches itself.
+    Rect body;
+    for (const FlowItem& item : items)
+        if (item.target.size.width * item.target.size.height > body.size.width * body.size.height)
+            body = item.target;
+    const Rect cover = hasArea(body) ? body : content;
     for (Node* area : touchAreas)
     {
-        if (!hasArea(content) || touchTaken)
+        if (!hasArea(cover) || touchTaken)
         {
             const Rect extent = extentInParent(area);
             if (!hasArea(extent) && area->isAutoSized())
-                area->sizeByLayout(AutoLayout::kBoxSize);
+                sizeTo(area, AutoLayout::kBoxSize);
             continue;
         }
         if (area->isAutoSized())
-            area->sizeByLayout(content.size);
+            sizeTo(area, cover.size);
         const Size size = area->contentSize();
         const Vec2 anchor = area->anchor();
         const uint8_t flags = area->layoutFlags();
         const Vec2 at = area->position();
-        const Vec2 want{content.midX() + (anchor.x - 0.5f) * size.width * area->scaleX(),
-                        content.midY() + (anchor.y - 0.5f) * size.height * area->scaleY()};
-        area->placeByLayout(
-            {(flags & Node::kLayoutAutoX) ? want.x : at.x, (flags & Node::kLayoutAutoY) ? want.y : at.y});
+        const Vec2 want{cover.midX() + (anchor.x - 0.5f) * size.width * area->scaleX(),
+                        cover.midY() + (anchor.y - 0.5f) * size.height * area->scaleY()};
+        placeAt(area, {(flags & Node::kLayoutAutoX) ? want.x : at.x, (flags & Node::kLayoutAutoY) ? want.y : at.y});
+        if (settle_)
+            settle(area);
     }
 
     // A placeholder container holding several flowed children shows a stand-in panel behind them.
     if (owner->isPlaceholder() && !isPicture(owner) && !box)
     {
+        content = unite(content, settledContent);
         uint8_t flags = owner->layoutFlags();
-        if (items.size() >= 2)
+        if (items.size() + size_t(settledItems) >= 2)
         {
             owner->setLayoutBox({content.minX() - kPad, content.minY() - kPad, content.size.width + 2 * kPad,
                                  content.size.height + 2 * kPad});
@@ -523,8 +645,6 @@ void Pass::layoutList(ScrollPanel* list)
     for (const auto& kid : inner->children())
     {
         Node* k = kid.get();
-        if (!k->isVisible())
-            continue;
         const Rect extent = extentInParent(k);
         if (!hasArea(extent))
             continue;
@@ -558,8 +678,8 @@ void Pass::layoutList(ScrollPanel* list)
         const Rect target{at.minX(), top - at.size.height, at.size.width, at.size.height};
         const uint8_t flags = node->layoutFlags();
         const Vec2 p = node->position();
-        node->placeByLayout({(flags & Node::kLayoutAutoX) ? p.x + target.minX() - extent.minX() : p.x,
-                             (flags & Node::kLayoutAutoY) ? p.y + target.minY() - extent.minY() : p.y});
+        placeAt(node, {(flags & Node::kLayoutAutoX) ? p.x + target.minX() - extent.minX() : p.x,
+                       (flags & Node::kLayoutAutoY) ? p.y + target.minY() - extent.minY() : p.y});
     }
     if (size.width != old.width || size.height != old.height)
     {
@@ -607,12 +727,24 @@ void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items)
     }
 }
 
-void runPass()
+void runPass(bool settle)
 {
     Stage& stage = Stage::instance();
     for (Scene* scene : {stage.runningScene(), stage.incomingScene()})
         if (scene)
-            AutoLayout::layoutTree(scene);
+        {
+            // Until nothing moves (a size given in one round can move what flows around it), and
+            // the last round settles.
+            for (int round = 0; round < kMaxRounds; ++round)
+            {
+                g_changes = 0;
+                AutoLayout::layoutTree(scene, false);
+                if (g_changes == 0)
+                    break;
+            }
+            if (settle)
+                AutoLayout::layoutTree(scene, true);
+        }
 }
 
 } // namespace
@@ -625,7 +757,7 @@ bool g_enabled = false;
 void AutoLayout::setEnabled(bool enabled)
 {
     g_enabled = enabled;
-    Stage::instance().setLayoutPass(enabled ? std::function<void()>(runPass) : std::function<void()>());
+    Stage::instance().setLayoutPass(enabled ? Stage::LayoutPass(runPass) : Stage::LayoutPass());
     if (enabled)
         Stage::instance().markLayoutDirty();
 }
@@ -637,15 +769,21 @@ bool AutoLayout::isEnabled()
 
 void AutoLayout::requestPass()
 {
-    if (g_enabled)
-        Stage::instance().markLayoutDirty();
+    if (!g_enabled)
+        return;
+    // The first placeholder installs the pass once enabled: a stage without auto layouts never
+    // runs it.
+    Stage& stage = Stage::instance();
+    if (!stage.hasLayoutPass())
+        stage.setLayoutPass(runPass);
+    stage.markLayoutDirty();
 }
 
-void AutoLayout::layoutTree(Node* root)
+void AutoLayout::layoutTree(Node* root, bool settle)
 {
     if (!root)
         return;
-    Pass pass;
+    Pass pass(settle);
     const Size size = root->contentSize();
     pass.visit(root, size.width > 0 && size.height > 0 ? size : Stage::instance().designSize(), std::nullopt);
 }

@@ -4,7 +4,10 @@
 // the axes of a placeholder's position and the size that nothing gave are chosen here.
 //
 // The pass runs on the stage before each frame's touches when something that can move a
-// placeholder changed (Stage::updateLayout), and before pictures and hit tests. Per parent:
+// placeholder changed (Stage::updateLayout), and before pictures and hit tests. A placeholder
+// keeps the place it had at the frame, touch or picture that first showed it (Stage::settleLayout):
+// later placeholders flow around it, so what a player saw or a guide pointed at does not move.
+// Shown or hidden, a placeholder holds its place. Per parent:
 // - A placeholder is sized by what it is: a text by its text, a picture (sprite, image, button,
 //   bar) by its frame or else a small box, a scroll list by its parent's box with an inner size
 //   that fits its items; a container (a node or widget holding placeholders) by what it holds.
@@ -45,8 +48,9 @@ public:
     static bool isEnabled();
     /// Asks for a pass before the next touches, picture or hit test (when enabled).
     static void requestPass();
-    /// Lays out every placeholder under root at once.
-    static void layoutTree(Node* root);
+    /// Lays out every placeholder under root at once; with settle, what it places keeps its place
+    /// in later passes (new placeholders flow around it).
+    static void layoutTree(Node* root, bool settle = false);
 };
 
 } // namespace eng::ui

@@ -393,6 +393,7 @@ TEST_F(LayerLevelHudTest, AMonkeyRunTicketFliesOneAndAHalfSecondsPerScreenWidthA
     NodeLevelTicket* counter = hud->ticketCounter(TicketKind::MonkeyRun);
     ASSERT_TRUE(counter->isShown());
     eng::Node* holder = counter->placeholder();
+    stepFrames(1); // the counter where the first frame shows it
     const eng::Vec2 centre = holder->toWorld({holder->contentSize().width / 2, holder->contentSize().height / 2});
     // 640 points across and 300 down: 0.75 s, not the 0.55 s of the straight distance.
     counter->flyTicket(centre + eng::Vec2{-640.0f, -300.0f}, 2);

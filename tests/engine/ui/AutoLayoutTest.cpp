@@ -158,4 +158,47 @@ TEST_F(AutoLayoutPass, APartLayoutFlowsAroundItsOriginAndATouchAreaCoversIt)
     EXPECT_EQ(log.clicks, 1);
 }
 
+TEST_F(AutoLayoutPass, WhatAFrameShowedKeepsItsPlaceWhenSiblingsArriveOrHide)
+{
+    LayoutRoot* root = LayoutLoader::load("spirit/settle_unwritten.csb");
+    root->setName("screen");
+    scene()->addChild(root);
+    Node* panel = child<Node>(root, "panel");
+    std::vector<Button*> first;
+    for (int i = 0; i < 3; ++i)
+        first.push_back(child<Button>(panel, "b" + std::to_string(i)));
+    Text* half = child<Text>(panel, "half");
+    half->setText("a text whose x the code gives");
+    half->setPositionX(700);
+    stepFrames(1);
+    std::vector<Rect> shown;
+    for (Button* b : first)
+        shown.push_back(b->worldBoundingBox());
+
+    // A sibling hides, later ones arrive: nothing the frame showed moves, and the newcomers flow
+    // beside it, not over it.
+    first[1]->setVisible(false);
+    std::vector<Node*> later{child<Button>(panel, "later0"), child<Text>(panel, "later1")};
+    static_cast<Text*>(later[1])->setText("a later text");
+    stepFrames(1);
+    for (size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(first[i]->worldBoundingBox(), shown[i]) << i;
+    EXPECT_EQ(half->positionX(), 700.0f);
+    std::vector<Node*> all{first.begin(), first.end()};
+    all.push_back(half);
+    all.insert(all.end(), later.begin(), later.end());
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = i + 1; j < all.size(); ++j)
+            EXPECT_FALSE(overlap(all[i]->worldBoundingBox(), all[j]->worldBoundingBox()))
+                << all[i]->name() << " covers " << all[j]->name();
+
+    // The hidden one shows where it stood; the tap reaches it there.
+    first[1]->setVisible(true);
+    EXPECT_EQ(first[1]->worldBoundingBox(), shown[1]);
+    EventLog log;
+    log.attach(first[1]);
+    tap("screen/panel/b1");
+    EXPECT_EQ(log.clicks, 1);
+}
+
 } // namespace
