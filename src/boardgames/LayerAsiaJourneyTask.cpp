@@ -11,7 +11,7 @@
 #include "src/core/TableChild.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
-#include "src/minigames/CountdownText.h"
+#include "src/core/CountdownText.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/storage/KeyValueStore.h"

@@ -5,7 +5,7 @@
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/LayoutLoader.h"

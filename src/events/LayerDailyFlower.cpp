@@ -11,8 +11,8 @@
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
-#include "src/events/EventPopup.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/EventPopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

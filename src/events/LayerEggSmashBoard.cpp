@@ -11,7 +11,7 @@
 #include "src/core/TimelineSupport.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 #include "src/events/LayerEggSmash.h"
 #include "src/events/LayerEggSmashHelp.h"
 #include "src/events/LayerEggSmashPrizeBox.h"

@@ -2,8 +2,8 @@
 
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
-#include "src/events/EventPopup.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/EventPopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"

@@ -8,7 +8,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 #include "src/events/LayerEggSmash.h"
 #include "src/events/LayerEggSmashMysteryEggs.h"
 

@@ -3,7 +3,7 @@
 // the event's tickets when it is made, and runs its bar from the progress towards the next smash
 // before to the progress after (through a full bar when a smash became affordable on the way).
 
-#include "src/events/LayerEventTicketRow.h"
+#include "src/core/LayerEventTicketRow.h"
 
 class LayerEggSmashWin : public LayerEventTicketRow
 {

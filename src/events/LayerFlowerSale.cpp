@@ -11,10 +11,10 @@
 #include "src/core/StarList.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 #include "src/events/LayerFlowerSaleSelect.h"
-#include "src/minigames/CountdownText.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/CountdownText.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"

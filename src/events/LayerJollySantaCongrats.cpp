@@ -9,7 +9,7 @@
 #include "src/core/UiTheme.h"
 #include "src/events/LayerJollySantaCongratsMore.h"
 #include "src/events/LayerJollySantaEvent.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

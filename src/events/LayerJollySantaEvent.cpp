@@ -11,7 +11,7 @@
 #include "src/core/TimelineSupport.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 #include "src/events/LayerJollySantaCongrats.h"
 #include "src/events/LayerJollySantaHelp.h"
 #include "src/events/LayerJollySantaNotEnoughTickets.h"

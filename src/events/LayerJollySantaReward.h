@@ -2,7 +2,7 @@
 // The Jolly Santa row of the level-won screen: banks the level's tickets and fills its bar
 // towards the next run.
 
-#include "src/events/LayerEventTicketRow.h"
+#include "src/core/LayerEventTicketRow.h"
 
 class LayerJollySantaReward : public LayerEventTicketRow
 {

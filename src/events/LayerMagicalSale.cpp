@@ -10,8 +10,8 @@
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
-#include "src/minigames/CountdownText.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/CountdownText.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Particles.h"

@@ -5,7 +5,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerMagicalSale.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"

@@ -10,7 +10,7 @@
 #include "src/core/TimelineSupport.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 #include "src/events/LayerOpenBoxCongrats.h"
 #include "src/events/LayerOpenBoxHelp.h"
 #include "src/events/LayerOpenBoxQuestPass.h"

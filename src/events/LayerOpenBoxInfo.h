@@ -2,7 +2,7 @@
 // The open-box row of the level-won screen: banks the level's tickets and fills its bar towards
 // the next box's cost.
 
-#include "src/events/LayerEventTicketRow.h"
+#include "src/core/LayerEventTicketRow.h"
 
 class LayerOpenBoxInfo : public LayerEventTicketRow
 {

@@ -9,11 +9,11 @@
 #include "src/core/TableChild.h"
 #include "src/core/TimelineSupport.h"
 #include "src/core/UiTheme.h"
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerOpenBoxQuestPassBuy.h"
 #include "src/events/LayerOpenBoxQuestPassHelp.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"

@@ -5,7 +5,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 #include "src/events/LayerTreasureWheelSale.h"
 
 #include "engine/ui/Button.h"

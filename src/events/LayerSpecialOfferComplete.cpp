@@ -6,7 +6,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/events/LayerSpecialOffer.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/ui/BitmapText.h"
 #include "engine/ui/Button.h"

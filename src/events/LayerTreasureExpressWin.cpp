@@ -5,7 +5,7 @@
 #include "src/core/TableChild.h"
 #include "src/events/LayerTreasureExpressSale.h"
 #include "src/events/NodeTreasureExpressTicket.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/LayoutLoader.h"

@@ -13,8 +13,8 @@
 #include "src/events/LayerSaleTreasureWheelHelp.h"
 #include "src/events/LayerTreasureWheelCloseConfirm.h"
 #include "src/events/LayerTreasureWheelConfirm.h"
-#include "src/minigames/CountdownText.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/CountdownText.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/actions/Ease.h"

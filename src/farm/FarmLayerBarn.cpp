@@ -6,7 +6,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmLayerBarnUpgrade.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

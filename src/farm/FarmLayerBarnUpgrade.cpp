@@ -6,7 +6,7 @@
 #include "src/farm/FarmData.h"
 #include "src/farm/FarmLayerBarn.h"
 #include "src/farm/FarmLayerNotEnoughCash.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"

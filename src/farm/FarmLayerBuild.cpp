@@ -11,7 +11,7 @@
 #include "src/farm/FarmLayerNotEnoughStars.h"
 #include "src/farm/FarmLayerRewardPreview.h"
 #include "src/farm/FarmMapLayer.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/home/VillaLayer.h"
 
 #include "engine/actions/Actions.h"

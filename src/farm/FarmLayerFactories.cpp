@@ -9,7 +9,7 @@
 #include "src/farm/FarmLayerBarn.h"
 #include "src/farm/FarmLayerFactory.h"
 #include "src/farm/FarmLayerOrders.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/farm/NodeFarmCash.h"
 #include "src/farm/NodeFarmExp.h"
 

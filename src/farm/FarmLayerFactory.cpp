@@ -13,7 +13,7 @@
 #include "src/farm/FarmLayerNotEnoughCash.h"
 #include "src/farm/FarmLayerOrders.h"
 #include "src/farm/FarmMapLayer.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/farm/NodeFarmCash.h"
 #include "src/farm/NodeFarmExp.h"
 #include "src/merge/ItemMergeTips.h"

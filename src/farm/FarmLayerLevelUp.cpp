@@ -7,7 +7,7 @@
 #include "src/core/StringTable.h"
 #include "src/farm/FarmData.h"
 #include "src/farm/FarmLayerOrders.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"

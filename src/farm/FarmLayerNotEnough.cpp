@@ -4,7 +4,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"

@@ -1,6 +1,6 @@
 #include "src/farm/FarmLayerNotEnoughCash.h"
 
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 
 namespace
 {

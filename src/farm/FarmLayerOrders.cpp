@@ -14,7 +14,7 @@
 #include "src/farm/FarmLayerLevelUp.h"
 #include "src/farm/FarmLayerRefreshTips.h"
 #include "src/farm/FarmMapLayer.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

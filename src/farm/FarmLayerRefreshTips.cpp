@@ -7,7 +7,7 @@
 #include "src/core/SceneBase.h"
 #include "src/core/UiTheme.h"
 #include "src/farm/FarmLayerOrders.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Notifications.h"

@@ -10,7 +10,7 @@
 #include "src/farm/FarmLayerFactories.h"
 #include "src/farm/FarmLayerLevelUp.h"
 #include "src/farm/FarmMapLayer.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"

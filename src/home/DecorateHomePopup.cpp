@@ -6,7 +6,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/home/HomePopup.h"
 #include "src/home/LayerDecorateHomeEvent.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"

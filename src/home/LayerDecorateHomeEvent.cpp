@@ -22,7 +22,7 @@
 #include "src/home/LayerDecorateHomeTicketOffer.h"
 #include "src/home/LayerDecorateRoom1.h"
 #include "src/home/LayerDecorateRoom2.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

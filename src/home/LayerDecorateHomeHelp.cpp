@@ -3,7 +3,7 @@
 #include "src/core/LangText.h"
 #include "src/home/DecorateHomePopup.h"
 #include "src/home/LayerDecorateHomeEvent.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"

@@ -1,7 +1,7 @@
 #include "src/home/LayerDecorateHomeNotice.h"
 
 #include "src/core/LangText.h"
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 #include "src/home/DecorateHomePopup.h"
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/home/LayerDecorateRoom2.h"

@@ -10,7 +10,7 @@
 #include "src/home/LayerDecorateHomeHelp.h"
 #include "src/home/LayerDecorateRoom1.h"
 #include "src/home/LayerDecorateRoom2.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Notifications.h"

@@ -2,7 +2,7 @@
 
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 #include "src/home/DecorateHomePopup.h"
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/home/LayerDecorateHomeTopWin.h"

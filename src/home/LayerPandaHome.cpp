@@ -11,7 +11,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 #include "src/home/LayerPandaHomeAlbum.h"
 #include "src/home/LayerPandaHomeChapterReward.h"
 #include "src/home/LayerPandaHomeFoundAllWon.h"

@@ -3,7 +3,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/UiTheme.h"
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 #include "src/home/LayerPandaHome.h"
 #include "src/home/LayerPandaHomeChapterReward.h"
 #include "src/home/PandaHomePopup.h"

@@ -3,7 +3,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 #include "src/home/LayerPandaHome.h"
 #include "src/home/LayerPandaHomeFoundAll.h"
 #include "src/home/LayerPandaHomeRewards.h"

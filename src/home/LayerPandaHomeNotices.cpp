@@ -5,11 +5,11 @@
 #include "src/home/LayerPandaHomeRestart.h"
 
 #include "src/core/LangText.h"
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 #include "src/home/LayerPandaHomeAlbum.h"
 #include "src/home/LayerPandaHomeFoundAllWon.h"
 #include "src/home/PandaHomePopup.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -9,7 +9,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 #include "src/home/VillaHouses.h"
 #include "src/home/VillaLayer.h"
 

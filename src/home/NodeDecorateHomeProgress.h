@@ -2,7 +2,7 @@
 // The decorate-home panel of the level-won screen: banks the level's tickets once per won level
 // and fills its bar towards the next open.
 
-#include "src/events/LayerEventTicketRow.h"
+#include "src/core/LayerEventTicketRow.h"
 
 class NodeDecorateHomeProgress : public LayerEventTicketRow
 {

@@ -11,7 +11,7 @@
 #include "src/hub/SceneMain.h"
 #include "src/merge/MergeRegistration.h"
 #include "src/minigames/LayerMagicPairEvent.h"
-#include "src/minigames/LayerMiniGamePurchaseComplete.h"
+#include "src/core/LayerMiniGamePurchaseComplete.h"
 #include "src/minigames/MiniGamesRegistration.h"
 #include "src/passes/PassesRegistration.h"
 #include "src/runner/LayerMonkeyRunEvent.h"

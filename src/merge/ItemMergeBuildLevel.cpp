@@ -3,7 +3,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/PopupLayout.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/LayerMergeBuildV2.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"

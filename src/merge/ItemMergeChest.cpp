@@ -6,7 +6,7 @@
 #include "src/core/LangText.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/ItemMergeDailyReward.h"
 #include "src/merge/ItemMergeTips.h"
 #include "src/merge/LayerMergeStoreSeaside.h"

@@ -2,7 +2,7 @@
 
 #include "src/core/GameEffects.h"
 #include "src/core/PopupLayout.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/LayerMergeCollection.h"
 #include "src/merge/MergeUi.h"
 
@@ -35,7 +35,8 @@ void ItemMergeCollectionIcon::setNodes(eng::Node* node, eng::Node* parent)
     farm_popup::wire(button_, 0, [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });
     badge_ = at<eng::Node>(button_, 6332);
     badgeText_ = eng::ui::child<eng::ui::Text>(badge_, "Text");
-    eng::Notifications::instance().addObserver(this, LayerMergeCollection::kChangedNotification, [this] { updateView(); });
+    eng::Notifications::instance().addObserver(this, LayerMergeCollection::kChangedNotification,
+                                               [this] { updateView(); });
     updateView();
 }
 

@@ -6,7 +6,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/ItemMergeChest.h"
 #include "src/merge/LayerMergeVideoOffer.h"
 #include "src/merge/MergeConfig.h"

@@ -4,7 +4,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/TutorialGuideLayer.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeOrders.h"
 #include "src/merge/MergeUi.h"
@@ -29,7 +29,8 @@ bool ItemMergeOrderIcon::refreshOwnedCounts()
     {
         const auto owned = [&census](int type, int level)
         {
-            return int(std::count_if(census.begin(), census.end(), [type, level](const MergeItemCountData& d)
+            return int(std::count_if(census.begin(), census.end(),
+                                     [type, level](const MergeItemCountData& d)
                                      { return d.type == type && d.level == level; }));
         };
         order.firstOwned = owned(order.firstType, order.firstLevel);
@@ -81,13 +82,13 @@ void ItemMergeOrderIcon::updateView()
         return;
     eng::Ptr<eng::Node> target = node_;
     stopActionByTag(1);
-    eng::Ptr<eng::Action> guide = eng::seq(eng::delay(0.9f), eng::callFunc(
-                                                        [target]
-                                                        {
-                                                            if (TutorialGuideLayer::instance != nullptr)
-                                                                TutorialGuideLayer::instance->tryShowMergeOrderGuide0(
-                                                                    target.get());
-                                                        }));
+    eng::Ptr<eng::Action> guide =
+        eng::seq(eng::delay(0.9f), eng::callFunc(
+                                       [target]
+                                       {
+                                           if (TutorialGuideLayer::instance != nullptr)
+                                               TutorialGuideLayer::instance->tryShowMergeOrderGuide0(target.get());
+                                       }));
     guide->setTag(1);
     runAction(guide.get());
 }

@@ -4,7 +4,7 @@
 #include "src/core/HudButtonSupport.h"
 #include "src/core/LangText.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/LayerMergeStore.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"

@@ -4,7 +4,7 @@
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/ItemMergeTips.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeItemInfo.h"

@@ -9,7 +9,7 @@
 #include "src/core/StarList.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/LayerMergeBuildAddPopup.h"
 #include "src/merge/LayerMergeChestOffer.h"

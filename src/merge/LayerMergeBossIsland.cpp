@@ -8,7 +8,7 @@
 #include "src/core/LayerRewardItems.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/MergeConfig.h"

@@ -10,7 +10,7 @@
 #include "src/core/LayoutNames.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeBossIsland.h"

@@ -11,7 +11,7 @@
 #include "src/core/UiTheme.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/VisibleRect.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/ItemMergeAddItemButton.h"
 #include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/ItemMergeChest.h"

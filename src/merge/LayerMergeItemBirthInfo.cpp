@@ -4,7 +4,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/LayerMergeItemInfo.h"
 #include "src/merge/MergeUi.h"
 #include "src/merge/NodeMergeItem.h"
@@ -106,7 +106,9 @@ void LayerMergeItemBirthInfo::updateView()
 {
     const bool english = LangText::getLanguageIndex() == 0;
     const int titleText = type_ == 27 ? 31 : type_ == 28 ? 32 : 30;
-    const char* titlePicture = type_ == 27 ? "title_wildchest.png" : type_ == 28 ? "title_mixedbag.png" : "title_piggy.png";
+    const char* titlePicture = type_ == 27   ? "title_wildchest.png"
+                               : type_ == 28 ? "title_mixedbag.png"
+                                             : "title_piggy.png";
     eng::ui::Text* title = at<eng::ui::Text>(panel_, 89);
     LangText::setLangString(title, LangText::getString("hit_merge.csv", titleText));
     if (title != nullptr)

@@ -8,7 +8,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/SceneBase.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/ItemMergeTips.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/MergeConfig.h"

@@ -9,7 +9,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/ItemMergeOrder.h"
 #include "src/merge/ItemMergeOrderIcon.h"
 #include "src/merge/ItemMergeTips.h"

@@ -6,7 +6,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/ItemMergeTips.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeRewardList.h"

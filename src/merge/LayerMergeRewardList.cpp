@@ -6,7 +6,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"
 #include "src/merge/NodeMergeItem.h"

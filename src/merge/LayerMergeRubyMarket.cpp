@@ -8,7 +8,7 @@
 #include "src/core/SceneBase.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeItemInfo.h"
 #include "src/merge/LayerMergeStore.h"

@@ -5,7 +5,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/core/MapScene.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeChestOffer.h"

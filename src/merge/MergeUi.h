@@ -5,7 +5,7 @@
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Lookup.h"

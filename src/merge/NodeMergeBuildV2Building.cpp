@@ -1,7 +1,7 @@
 #include "src/merge/NodeMergeBuildV2Building.h"
 
 #include "src/core/GameEffects.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeBuildV2.h"

@@ -2,7 +2,7 @@
 
 #include "src/core/GameEffects.h"
 #include "src/core/PopupLayout.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeBuildV2.h"
 #include "src/merge/LayerMergeItemInfo.h"

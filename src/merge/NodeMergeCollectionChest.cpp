@@ -4,7 +4,7 @@
 #include "src/core/EffectSprite.h"
 #include "src/core/GameEffects.h"
 #include "src/core/PopupLayout.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/LayerMergeCollection.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/MergeUi.h"

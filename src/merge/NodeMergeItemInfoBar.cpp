@@ -6,7 +6,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeStore.h"

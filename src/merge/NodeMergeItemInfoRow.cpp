@@ -4,7 +4,7 @@
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/MergeUi.h"
 #include "src/merge/NodeMergeItem.h"
 

@@ -4,7 +4,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeOrderPop.h"
 #include "src/merge/MergeUi.h"
@@ -31,12 +31,18 @@ int rewardTitle(int reward)
 {
     switch (reward)
     {
-    case 38: return 30;
-    case 42: return 32;
-    case 46: return 47;
-    case 48: return 48;
-    case 49: return 31;
-    default: return 46;
+    case 38:
+        return 30;
+    case 42:
+        return 32;
+    case 46:
+        return 47;
+    case 48:
+        return 48;
+    case 49:
+        return 31;
+    default:
+        return 46;
     }
 }
 } // namespace

@@ -11,7 +11,7 @@
 #include "src/minigames/LayerBingoTicketShop.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
 #include "src/minigames/LayerPandaBingoHelp.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 #include "src/minigames/NodeBingoBall.h"
 
 #include "engine/actions/Actions.h"

@@ -6,7 +6,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Notifications.h"

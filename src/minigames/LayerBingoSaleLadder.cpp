@@ -7,7 +7,7 @@
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

@@ -5,7 +5,7 @@
 #include "src/core/GameUtils.h"
 #include "src/core/JavaCalls.h"
 #include "src/core/LangText.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"

@@ -2,7 +2,7 @@
 
 #include "src/core/LangText.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 #include "src/minigames/NodeBingoTicket.h"
 
 #include "engine/ui/LayoutLoader.h"

@@ -11,7 +11,7 @@
 #include "src/core/UiTheme.h"
 #include "src/minigames/LayerCarRaceStart.h"
 #include "src/minigames/LayerStarTournamentEvent.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 #include "src/minigames/NodeCarRaceReward.h"
 
 #include "engine/actions/Actions.h"

@@ -4,7 +4,7 @@
 // and the race closes. Its settings are a star-joined list under "car_real_config" (index 17, the
 // start popup's flag, outlives races). An instance is the race screen (the main scene's popup 18).
 
-#include "src/minigames/CountdownText.h"
+#include "src/core/CountdownText.h"
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Timeline.h"

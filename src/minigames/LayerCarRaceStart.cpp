@@ -8,7 +8,7 @@
 #include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/minigames/LayerCarRaceEvent.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Scene.h"

@@ -2,7 +2,7 @@
 // The car race's start popup (the main scene's popup 19): the race's message and countdown; its
 // start button begins a new race once the last one closed and opens the race screen.
 
-#include "src/minigames/CountdownText.h"
+#include "src/core/CountdownText.h"
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Timeline.h"

@@ -8,7 +8,7 @@
 #include "src/core/UiTheme.h"
 #include "src/minigames/LayerJigsawEvent.h"
 #include "src/minigames/LayerJigsawShop.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"

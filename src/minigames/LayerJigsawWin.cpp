@@ -4,7 +4,7 @@
 #include "src/core/LevelStarProgress.h"
 #include "src/core/StringTable.h"
 #include "src/minigames/LayerJigsawEvent.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"

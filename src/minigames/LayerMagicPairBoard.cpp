@@ -10,7 +10,7 @@
 #include "src/minigames/LayerMagicPairQuit.h"
 #include "src/minigames/LayerMagicPairShop.h"
 #include "src/minigames/LayerMagicPairWin.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

@@ -10,7 +10,7 @@
 #include "src/minigames/LayerMagicPairHelp.h"
 #include "src/minigames/LayerMagicPairRestart.h"
 #include "src/minigames/LayerMagicPairShop.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Skeleton.h"

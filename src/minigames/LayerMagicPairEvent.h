@@ -5,7 +5,7 @@
 // the path of 8 levels and 4 chests with a progress bar, a paid play into the board, and the
 // level-complete sequence when a cleared board comes back.
 
-#include "src/minigames/LayerMiniGamePath.h"
+#include "src/core/LayerMiniGamePath.h"
 
 #include "engine/base/RefCounted.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The magic pair's help page; the entry layer adds it under "LayerMagicPairHelp".
 
-#include "src/minigames/LayerMiniGameHelp.h"
-#include "src/minigames/LayerMiniGamePath.h"
+#include "src/core/LayerMiniGameHelp.h"
+#include "src/core/LayerMiniGamePath.h"
 
 class LayerMagicPairHelp : public LayerMiniGameHelp
 {

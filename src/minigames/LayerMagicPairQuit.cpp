@@ -4,7 +4,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/minigames/LayerMagicPairBoard.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/LayoutRoot.h"

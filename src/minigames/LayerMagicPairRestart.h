@@ -2,7 +2,7 @@
 // The magic pair's restart popup after the level-8 chest: either button starts the path again at
 // level 1 with 30 tickets and 2 boosters, and the entry layer lays it out again.
 
-#include "src/minigames/LayerMiniGameRestart.h"
+#include "src/core/LayerMiniGameRestart.h"
 
 class LayerMagicPairRestart : public LayerMiniGameRestart
 {

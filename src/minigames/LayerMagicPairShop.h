@@ -2,7 +2,7 @@
 // The magic pair ticket shop: the three mini-game packs, their tickets for the magic pair. It
 // opens from the entry layer and from the board under "LayerMagicPairShop".
 
-#include "src/minigames/MiniGamePackShop.h"
+#include "src/core/MiniGamePackShop.h"
 
 class LayerMagicPairShop : public MiniGamePackShop
 {

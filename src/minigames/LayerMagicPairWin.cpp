@@ -2,7 +2,7 @@
 
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"

@@ -2,7 +2,7 @@
 // The magic pair row of the level-won screen: banks the level's tickets into the event's ticket
 // slot and runs the bar towards the next play from the progress before to the progress after.
 
-#include "src/events/LayerEventTicketRow.h"
+#include "src/core/LayerEventTicketRow.h"
 
 class LayerMagicPairWinRow : public LayerEventTicketRow
 {

@@ -16,7 +16,7 @@
 #include "src/minigames/LayerBingoSaleLadder.h"
 #include "src/minigames/LayerBingoTicketShop.h"
 #include "src/minigames/LayerPandaBingoHelp.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Particles.h"

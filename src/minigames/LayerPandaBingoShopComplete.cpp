@@ -9,7 +9,7 @@
 #include "src/minigames/LayerBingoMain.h"
 #include "src/minigames/LayerBingoTicketShop.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

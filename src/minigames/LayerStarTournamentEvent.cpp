@@ -8,7 +8,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 #include "src/minigames/NodeStarTournamentRow.h"
 
 #include "engine/ui/Button.h"

@@ -4,7 +4,7 @@
 // the ten best places are paid by inbox mail when the next tournament starts. An instance is the
 // leaderboard screen (the main scene's popup 4).
 
-#include "src/minigames/CountdownText.h"
+#include "src/core/CountdownText.h"
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Timeline.h"
@@ -32,8 +32,8 @@ public:
     static constexpr int kBotCount = 30;
     static constexpr int kNameLength = 9;
     /// The bots' base final star counts, descending.
-    static constexpr std::array<int, kBotCount> endStars = {
-        174, 90, 80, 54, 46, 42, 28, 25, 23, 19, 14, 14, 11, 11, 11, 9, 8, 6, 6, 5, 5, 4, 4, 3, 3, 3, 2, 1, 1, 1};
+    static constexpr std::array<int, kBotCount> endStars = {174, 90, 80, 54, 46, 42, 28, 25, 23, 19, 14, 14, 11, 11, 11,
+                                                            9,   8,  6,  6,  5,  5,  4,  4,  3,  3,  3,  2,  1,  1,  1};
     /// Coins for places 1..10.
     static constexpr std::array<int, 10> rewardCoins = {90000, 45000, 30000, 24000, 21000,
                                                         18000, 15000, 12000, 9000,  6000};

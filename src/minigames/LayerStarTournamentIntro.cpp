@@ -7,7 +7,7 @@
 #include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
 #include "src/minigames/LayerStarTournamentEvent.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"

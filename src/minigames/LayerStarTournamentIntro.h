@@ -2,7 +2,7 @@
 // The star tournament's intro popup, shown once a tournament from the map's popup chain: three
 // lines on the round, its countdown, and play into the leaderboard.
 
-#include "src/minigames/CountdownText.h"
+#include "src/core/CountdownText.h"
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Timeline.h"

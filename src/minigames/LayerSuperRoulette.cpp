@@ -12,7 +12,7 @@
 #include "src/core/UiTheme.h"
 #include "src/minigames/LayerSuperRouletteHelp.h"
 #include "src/minigames/LayerSuperRouletteOffer.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/actions/Ease.h"
@@ -195,34 +195,36 @@ void LayerSuperRoulette::spin()
                 const eng::Vec2 from = wheel_->toWorld({185.5f, 185.5f});
                 const eng::Vec2 to = bar_->toWorld({0, 0});
                 if (eng::Particles* trail = addParticle(this, "unique/shor_nurse.plist", {0.5f, 0.5f}, toNode(from), 1))
-                    trail->runAction(eng::seq(eng::curveTo(0.8f, toNode(GameItemStore::getFlyControlPoint(from, to)),
-                                                           toNode(GameItemStore::getFlyControlPoint(from, to)),
-                                                           toNode(to)),
-                                              eng::removeSelf()));
-                runAction(eng::seq(eng::delay(1.3f), eng::callFunc(
-                                                         [this, item, count]
-                                                         {
-                                                             playSound("twostoryOnto_eig_club");
-                                                             bar_->runAction(eng::ui::fillTo(0.5f, float(getProgress()) * 50.0f));
-                                                             if (getProgress() <= 1)
-                                                                 setButtonsEnabled(true);
-                                                             if (eng::Node* host = parent())
-                                                                 if (LayerRewardItems* popup = LayerRewardItems::create())
-                                                                 {
-                                                                     host->addChild(popup);
-                                                                     popup->addItem(item, count);
-                                                                     popup->showPaid();
-                                                                 }
-                                                         }),
-                                   eng::delay(1.5f), eng::callFunc(
-                                                         [this]
-                                                         {
-                                                             if (getProgress() <= 1)
-                                                                 return;
-                                                             setButtonsEnabled(true);
-                                                             playSound("twostoryOnto_htt_zoo");
-                                                             openOffer(parent());
-                                                         })));
+                    trail->runAction(
+                        eng::seq(eng::curveTo(0.8f, toNode(GameItemStore::getFlyControlPoint(from, to)),
+                                              toNode(GameItemStore::getFlyControlPoint(from, to)), toNode(to)),
+                                 eng::removeSelf()));
+                runAction(eng::seq(eng::delay(1.3f),
+                                   eng::callFunc(
+                                       [this, item, count]
+                                       {
+                                           playSound("twostoryOnto_eig_club");
+                                           bar_->runAction(eng::ui::fillTo(0.5f, float(getProgress()) * 50.0f));
+                                           if (getProgress() <= 1)
+                                               setButtonsEnabled(true);
+                                           if (eng::Node* host = parent())
+                                               if (LayerRewardItems* popup = LayerRewardItems::create())
+                                               {
+                                                   host->addChild(popup);
+                                                   popup->addItem(item, count);
+                                                   popup->showPaid();
+                                               }
+                                       }),
+                                   eng::delay(1.5f),
+                                   eng::callFunc(
+                                       [this]
+                                       {
+                                           if (getProgress() <= 1)
+                                               return;
+                                           setButtonsEnabled(true);
+                                           playSound("twostoryOnto_htt_zoo");
+                                           openOffer(parent());
+                                       })));
             })));
 }
 

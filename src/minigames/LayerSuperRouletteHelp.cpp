@@ -5,7 +5,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
 #include "src/minigames/LayerSuperRoulette.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
@@ -27,7 +27,8 @@ bool LayerSuperRouletteHelp::init()
     const PopupParts parts = openEventPopup(this, "super_roulette/roulette_help.csb", kRootName, 0, 108, 220);
     timeline_ = parts.timeline;
     eng::Node* panel = parts.panel;
-    for (const auto& [name, id, lines] : {std::tuple{"text_6", 6, 2}, std::tuple{"text_7", 7, 2}, std::tuple{"text_8", 8, 3}})
+    for (const auto& [name, id, lines] :
+         {std::tuple{"text_6", 6, 2}, std::tuple{"text_7", 7, 2}, std::tuple{"text_8", 8, 3}})
     {
         std::string line = LangText::getText(LayerSuperRoulette::kTexts, id);
         LangText::setLangStringWrapped(child<eng::ui::Text>(panel, name), line, lines);

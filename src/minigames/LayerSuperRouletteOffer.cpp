@@ -10,7 +10,7 @@
 #include "src/core/UiTheme.h"
 #include "src/minigames/LayerSuperRoulette.h"
 #include "src/minigames/LayerSuperRouletteQuit.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/actions/Ease.h"

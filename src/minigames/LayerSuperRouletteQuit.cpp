@@ -7,7 +7,7 @@
 #include "src/core/UiTheme.h"
 #include "src/minigames/LayerSuperRoulette.h"
 #include "src/minigames/LayerSuperRouletteOffer.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"

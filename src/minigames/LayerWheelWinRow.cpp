@@ -3,7 +3,7 @@
 #include "src/core/LangText.h"
 #include "src/minigames/LayerSuperRoulette.h"
 #include "src/minigames/LayerWishWheelEvent.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 #include "src/minigames/NodeRouletteTicket.h"
 #include "src/minigames/NodeWishWheelTicket.h"
 
@@ -73,16 +73,16 @@ bool LayerWheelWinRow::init()
     // The label counts in 20 ticks of 1/21 s, to the new remainder or, wrapping, up to a full ten.
     const int to = run_ == Run::Wrap ? 100 : v;
     auto tick = std::make_shared<int>(0);
-    runAction(eng::seq(eng::delay(kDelay),
-                       eng::repeat(eng::seq(eng::callFunc(
-                                                [this, tick, h, to]
-                                                {
-                                                    ++*tick;
-                                                    const int shown = (h + (to - h) * *tick / kTicks) / 10;
-                                                    label_->setText(std::to_string(shown) + "/10");
-                                                }),
-                                            eng::delay(1.0f / 21.0f)),
-                                   kTicks)));
+    runAction(eng::seq(eng::delay(kDelay), eng::repeat(eng::seq(eng::callFunc(
+                                                                    [this, tick, h, to]
+                                                                    {
+                                                                        ++*tick;
+                                                                        const int shown =
+                                                                            (h + (to - h) * *tick / kTicks) / 10;
+                                                                        label_->setText(std::to_string(shown) + "/10");
+                                                                    }),
+                                                                eng::delay(1.0f / 21.0f)),
+                                                       kTicks)));
     return true;
 }
 

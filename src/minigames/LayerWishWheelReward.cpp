@@ -5,7 +5,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
 #include "src/minigames/LayerWishWheelEvent.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
@@ -53,15 +53,15 @@ void LayerWishWheelReward::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent
     playSound("twostoryOnto_thi_tall");
     if (timeline_)
         timeline_->play(80, 100, false);
-    runAction(eng::seq(eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                    [this]
-                                                    {
-                                                        if (eng::Node* host = parent())
-                                                            if (!host->childByName(LayerWishWheelKeepSpining::kNodeName))
-                                                                if (auto* next = LayerWishWheelKeepSpining::create())
-                                                                    host->addChild(next, 0,
-                                                                                   LayerWishWheelKeepSpining::kNodeName);
-                                                    }),
+    runAction(eng::seq(eng::delay(1.0f / 3.0f),
+                       eng::callFunc(
+                           [this]
+                           {
+                               if (eng::Node* host = parent())
+                                   if (!host->childByName(LayerWishWheelKeepSpining::kNodeName))
+                                       if (auto* next = LayerWishWheelKeepSpining::create())
+                                           host->addChild(next, 0, LayerWishWheelKeepSpining::kNodeName);
+                           }),
                        eng::removeSelf()));
 }
 

@@ -4,7 +4,7 @@
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
 #include "src/passes/LayerSnowmanRiderPopups.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,7 @@
 // event and runs its bar from the progress towards the next ride before to the progress after
 // (through a full bar when a ride became affordable on the way).
 
-#include "src/events/LayerEventTicketRow.h"
+#include "src/core/LayerEventTicketRow.h"
 
 class LayerSnowmanRiderWin : public LayerEventTicketRow
 {

@@ -5,8 +5,8 @@
 // level-complete sequence when a won run comes back.
 
 #include "src/minigames/LayerMagicPairEvent.h"
-#include "src/minigames/LayerMiniGamePath.h"
-#include "src/minigames/LayerMiniGameRestart.h"
+#include "src/core/LayerMiniGamePath.h"
+#include "src/core/LayerMiniGameRestart.h"
 
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"

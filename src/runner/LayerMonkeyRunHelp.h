@@ -1,8 +1,8 @@
 #pragma once
 // The monkey-run help page.
 
-#include "src/minigames/LayerMiniGameHelp.h"
-#include "src/minigames/LayerMiniGamePath.h"
+#include "src/core/LayerMiniGameHelp.h"
+#include "src/core/LayerMiniGamePath.h"
 
 class LayerMonkeyRunHelp : public LayerMiniGameHelp
 {

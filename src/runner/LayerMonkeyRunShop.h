@@ -1,7 +1,7 @@
 #pragma once
 // The monkey-run ticket shop: the three mini-game packs, their tickets for the monkey run.
 
-#include "src/minigames/MiniGamePackShop.h"
+#include "src/core/MiniGamePackShop.h"
 
 class LayerMonkeyRunShop : public MiniGamePackShop
 {

@@ -2,7 +2,7 @@
 
 #include "src/core/MapScene.h"
 #include "src/core/PopupLayout.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
 #include "src/runner/ScenePause.h"
 

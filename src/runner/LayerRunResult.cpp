@@ -5,7 +5,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/UiTheme.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
 #include "src/runner/LayerRunHud.h"
 #include "src/runner/LayerRunQuitLevel.h"

@@ -5,7 +5,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 #include "src/runner/LayerMonkeyRunShop.h"
 #include "src/runner/LayerRunGame.h"
 #include "src/runner/LayerRunQuitLevel.h"

@@ -4,7 +4,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 #include "src/runner/LayerRunQuitLevel.h"
 
 #include "engine/scene/Notifications.h"

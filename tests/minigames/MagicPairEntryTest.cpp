@@ -21,7 +21,7 @@
 #include "src/minigames/LayerMagicPairRestart.h"
 #include "src/minigames/LayerMagicPairShop.h"
 #include "src/minigames/LayerMagicPairWinRow.h"
-#include "src/minigames/LayerMiniGamePurchaseComplete.h"
+#include "src/core/LayerMiniGamePurchaseComplete.h"
 #include "src/minigames/NodeMagicPairIcon.h"
 #include "src/minigames/NodeMagicPairTicket.h"
 #include "src/runner/LayerMonkeyRunEvent.h"

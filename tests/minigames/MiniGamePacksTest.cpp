@@ -14,7 +14,7 @@
 #include "src/minigames/LayerMagicPairEvent.h"
 #include "src/minigames/LayerMagicPairShop.h"
 #include "src/minigames/LayerMagicPairWinRow.h"
-#include "src/minigames/LayerMiniGamePurchaseComplete.h"
+#include "src/core/LayerMiniGamePurchaseComplete.h"
 #include "src/minigames/NodeMagicPairTicket.h"
 #include "src/runner/LayerMonkeyRunEvent.h"
 #include "src/runner/LayerMonkeyRunShop.h"

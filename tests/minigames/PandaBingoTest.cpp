@@ -21,7 +21,7 @@
 #include "src/minigames/LayerBingoSaleLadder.h"
 #include "src/minigames/LayerBingoTicketShop.h"
 #include "src/minigames/LayerBingoWinRow.h"
-#include "src/minigames/CountdownText.h"
+#include "src/core/CountdownText.h"
 #include "src/minigames/LayerPandaBingoShopComplete.h"
 #include "src/minigames/NodeBingoBall.h"
 #include "src/minigames/NodeBingoIcon.h"

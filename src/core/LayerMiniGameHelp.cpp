@@ -1,10 +1,10 @@
-#include "src/minigames/LayerMiniGameHelp.h"
+#include "src/core/LayerMiniGameHelp.h"
 
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"

@@ -1,12 +1,12 @@
-#include "src/minigames/MiniGamePackShop.h"
+#include "src/core/MiniGamePackShop.h"
 
 #include "src/core/GameEffects.h"
 #include "src/core/JavaCalls.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
-#include "src/minigames/LayerMiniGamePurchaseComplete.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/LayerMiniGamePurchaseComplete.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"

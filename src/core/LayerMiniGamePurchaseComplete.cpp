@@ -1,11 +1,11 @@
-#include "src/minigames/LayerMiniGamePurchaseComplete.h"
+#include "src/core/LayerMiniGamePurchaseComplete.h"
 
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

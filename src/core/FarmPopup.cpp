@@ -1,4 +1,4 @@
-#include "src/farm/FarmPopup.h"
+#include "src/core/FarmPopup.h"
 
 #include "src/core/LangText.h"
 #include "src/core/UiTheme.h"

@@ -1,4 +1,4 @@
-#include "src/minigames/LayerMiniGamePath.h"
+#include "src/core/LayerMiniGamePath.h"
 
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
@@ -6,7 +6,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

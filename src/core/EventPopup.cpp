@@ -1,4 +1,4 @@
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"

@@ -1,4 +1,4 @@
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"

@@ -1,4 +1,4 @@
-#include "src/minigames/CountdownText.h"
+#include "src/core/CountdownText.h"
 
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"

@@ -2,7 +2,7 @@
 // popup leaving after them without asking the map for its next popup, the loop after the
 // opening, the title pair by language, and the main buttons' tag, text and handler.
 
-#include "src/events/EventPopup.h"
+#include "src/core/EventPopup.h"
 
 #include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"

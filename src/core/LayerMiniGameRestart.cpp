@@ -1,10 +1,10 @@
-#include "src/minigames/LayerMiniGameRestart.h"
+#include "src/core/LayerMiniGameRestart.h"
 
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
-#include "src/minigames/LayerMiniGamePath.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/LayerMiniGamePath.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"

@@ -1,8 +1,8 @@
-#include "src/events/LayerEventTicketRow.h"
+#include "src/core/LayerEventTicketRow.h"
 
 #include "src/core/LangText.h"
 #include "src/core/StringTable.h"
-#include "src/minigames/MiniGamePopup.h"
+#include "src/core/MiniGamePopup.h"
 
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
