@@ -7,7 +7,7 @@
 #include "src/events/LayerPiggyBank.h"
 #include "src/farm/FarmMapLayer.h"
 #include "src/merge/MergeConfig.h"
-#include "src/home/VillaLayer.h"
+#include "src/core/StarBalance.h"
 
 #include <string>
 

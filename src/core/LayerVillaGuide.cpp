@@ -8,6 +8,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/home/VillaLayer.h"
+#include "src/core/StarBalance.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -168,7 +169,7 @@ void LayerVillaGuide::onVillaGuideTap(eng::ui::Widget* sender, eng::ui::TouchEve
 
 void LayerVillaGuide::buy()
 {
-    const int stars = VillaLayer::getTopStarNum();
+    const int stars = StarBalance::getTopStarNum();
     VillaLayer* home = villa();
     if (!home)
     {

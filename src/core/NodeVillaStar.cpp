@@ -2,7 +2,7 @@
 
 #include "src/core/HudButtonSupport.h"
 #include "src/core/LangText.h"
-#include "src/home/VillaLayer.h"
+#include "src/core/StarBalance.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Lookup.h"
@@ -27,7 +27,7 @@ void NodeVillaStar::setNodes(eng::Node* parent, eng::Node* hud)
 
 void NodeVillaStar::updatePractice()
 {
-    shown_ = VillaLayer::getTopStarNum();
+    shown_ = StarBalance::getTopStarNum();
     if (label_)
         label_->setText(LangText::formatThousands(shown_));
 }
@@ -36,6 +36,6 @@ void NodeVillaStar::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
 {
     if (!hud::hudPress(widget, event, true))
         return;
-    VillaLayer::setTopStarNum(shown_ <= INT_MAX - kTapStars ? shown_ + kTapStars : INT_MAX);
+    StarBalance::setTopStarNum(shown_ <= INT_MAX - kTapStars ? shown_ + kTapStars : INT_MAX);
     updatePractice();
 }

@@ -12,7 +12,7 @@
 #include "src/farm/FarmLayerRewardPreview.h"
 #include "src/farm/FarmMapLayer.h"
 #include "src/core/FarmPopup.h"
-#include "src/home/VillaLayer.h"
+#include "src/core/StarBalance.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Notifications.h"
@@ -237,7 +237,7 @@ void FarmLayerBuild::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
     case 1:
     {
         const int price = FarmMapLayer::getBuildStarCost();
-        const int stars = VillaLayer::getTopStarNum();
+        const int stars = StarBalance::getTopStarNum();
         if (stars < price)
         {
             if (parent() != nullptr && parent()->childByName("FarmLayerNotEnoughStars") == nullptr)
@@ -247,7 +247,7 @@ void FarmLayerBuild::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
         }
         paid_ = true;
         FarmMapLayer::paidBuildPending = true;
-        VillaLayer::setTopStarNum(stars - price);
+        StarBalance::setTopStarNum(stars - price);
         eng::Notifications::instance().post("farm_star_count_changed");
         build_->setEnabled(false);
         if (close_ != nullptr)

@@ -16,7 +16,7 @@
 #include "src/core/FarmPopup.h"
 #include "src/farm/NodeFarmCash.h"
 #include "src/farm/NodeFarmExp.h"
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

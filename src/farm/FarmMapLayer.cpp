@@ -24,7 +24,7 @@
 #include "src/farm/NodeFarmBar.h"
 #include "src/farm/NodeFarmBuildButton.h"
 #include "src/farm/NodeFarmEventIcon.h"
-#include "src/home/VillaLayer.h"
+#include "src/core/StarBalance.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
@@ -824,7 +824,7 @@ void FarmMapLayer::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event)
     {
     case 1:
     {
-        const int stars = VillaLayer::getTopStarNum();
+        const int stars = StarBalance::getTopStarNum();
         const int cost = getBuildStarCost();
         if (stars < cost)
         {
@@ -835,7 +835,7 @@ void FarmMapLayer::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event)
         }
         hideGuideAnimation();
         paidBuildPending = true;
-        VillaLayer::setTopStarNum(stars - cost);
+        StarBalance::setTopStarNum(stars - cost);
         eng::Notifications::instance().post("farm_star_count_changed");
         if (buildButton_ != nullptr)
             buildButton_->setEnabled(false);
@@ -1322,7 +1322,7 @@ void FarmMapLayer::updateBuildPanel(bool hide)
     {
         affordable_->stopAllActions();
         affordable_->setVisible(false);
-        if (VillaLayer::getTopStarNum() >= cost)
+        if (StarBalance::getTopStarNum() >= cost)
         {
             affordable_->setVisible(true);
             eng::Ptr<eng::ui::Timeline> tl = affordableTimeline_;

@@ -1,8 +1,8 @@
 #include "src/farm/NodeFarmStarCount.h"
 
-#include "src/home/VillaLayer.h"
+#include "src/core/StarBalance.h"
 
-NodeFarmStarCount::NodeFarmStarCount() : NodeFarmCounter(&VillaLayer::getTopStarNum, "farm_star_count_changed") {}
+NodeFarmStarCount::NodeFarmStarCount() : NodeFarmCounter(&StarBalance::getTopStarNum, "farm_star_count_changed") {}
 
 NodeFarmStarCount* NodeFarmStarCount::create()
 {

@@ -6,6 +6,7 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/OwedPurchases.h"
 #include "src/core/PurchaseRows.h"
+#include "src/core/StarBalance.h"
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/home/LayerDecorateHomePackBought.h"
 #include "src/home/LayerDecorateHomeShopComplete.h"
@@ -15,7 +16,6 @@
 #include "src/home/NodeDecorateHomeTicket.h"
 #include "src/home/NodePandaHomeProgress.h"
 #include "src/home/NodePandaHomeTicket.h"
-#include "src/home/VillaLayer.h"
 
 namespace
 {
@@ -115,5 +115,5 @@ void registerHomeRows()
 
     // What a won level records, in the win's store batch.
     LayerLevelWin::registerWinRecord(LayerLevelWin::WinStep::BeforeCoins, 1,
-                                     [](int) { VillaLayer::setTopStarNum(VillaLayer::getTopStarNum() + 1); });
+                                     [](int) { StarBalance::setTopStarNum(StarBalance::getTopStarNum() + 1); });
 }

@@ -12,6 +12,7 @@
 #include "src/core/UiTheme.h"
 #include "src/home/LayerVillaView.h"
 #include "src/home/VillaHouses.h"
+#include "src/core/StarBalance.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Particles.h"
@@ -101,21 +102,6 @@ constexpr int kWrappedLines[] = {1, 2, 3, 4, 5, 6, 7, 12, 14, 15, 17, 18, 20};
 
 // --- the model -------------------------------------------------------------------------------
 
-int VillaLayer::getTopStarNum()
-{
-    return getUserInt(kTopStarNumKey, 0);
-}
-
-void VillaLayer::setTopStarNum(int n)
-{
-    if (n < 0)
-    {
-        ENG_LOGW("star balance: %d stored as 0", n);
-        n = 0;
-    }
-    setIntDefault(kTopStarNumKey, n);
-}
-
 int VillaLayer::getStarCost()
 {
     return villa::starCost(villa::clampHouse(m_petIndex));
@@ -193,7 +179,7 @@ void VillaLayer::initVillaData()
 
 bool VillaLayer::shouldShowGuide()
 {
-    return isShow && getTopStarNum() > 2 && !getBoolDefault("firstClearHouse", false);
+    return isShow && StarBalance::getTopStarNum() > 2 && !getBoolDefault("firstClearHouse", false);
 }
 
 // --- the layer -------------------------------------------------------------------------------
@@ -309,7 +295,7 @@ void VillaLayer::buildRoom(eng::ui::LayoutRoot* layout)
     finger_->setPosition(3, -4);
     finger_->setRotation(-30);
     marker_->addChild(finger_);
-    finger_->setVisible(getBoolDefault("firstClearHouse", false) && getTopStarNum() > 2 * getStarCost());
+    finger_->setVisible(getBoolDefault("firstClearHouse", false) && StarBalance::getTopStarNum() > 2 * getStarCost());
 }
 
 void VillaLayer::buildPanel()
@@ -506,7 +492,7 @@ void VillaLayer::closePanel()
 
 void VillaLayer::buy()
 {
-    const int balance = getTopStarNum();
+    const int balance = StarBalance::getTopStarNum();
     panelTimeline_->play(155, 175, false);
     guideFlag = 0;
     markerInner_->stopAllActions();
@@ -548,7 +534,7 @@ void VillaLayer::showStarFly()
     const eng::Vec2 e = toNode(to);
 
     // The price is taken before the flight: nothing is given back afterwards.
-    setTopStarNum(getTopStarNum() - price);
+    StarBalance::setTopStarNum(StarBalance::getTopStarNum() - price);
     firstArrival_ = true;
 
     const float d = distance(s.x, s.y, e.x, e.y);

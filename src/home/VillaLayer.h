@@ -29,9 +29,6 @@ enum class TouchEvent;
 } // namespace ui
 } // namespace eng
 
-/// The stored key of the star balance.
-inline constexpr const char* kTopStarNumKey = "top_star_num";
-
 class VillaLayer : public eng::Node
 {
 public:
@@ -43,11 +40,6 @@ public:
     /// Players never have it set.
     static bool switchedOnForTests;
 
-    /// The star balance of the whole game, "top_star_num": stars won on the card table and spent on
-    /// the farm build and the villa (default 0).
-    static int getTopStarNum();
-    /// Stores the star balance; a negative value is stored as 0 (logged).
-    static void setTopStarNum(int n);
     /// Stars one piece of the current house costs: min(house, 2) + 1.
     static int getStarCost();
 

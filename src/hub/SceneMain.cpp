@@ -131,6 +131,7 @@
 #include "src/passes/NodeMonthlyQuestIcon.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
 #include "src/passes/NodeSnowmanRiderIcon.h"
+#include "src/core/StarBalance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -937,7 +938,7 @@ void SceneMain::buildStartChecks()
         {"farm_guide_animation", StartGate::AfterLevel,
          [this]
          {
-             return farmMap_ != nullptr && VillaLayer::getTopStarNum() >= FarmMapLayer::getBuildStarCost() &&
+             return farmMap_ != nullptr && StarBalance::getTopStarNum() >= FarmMapLayer::getBuildStarCost() &&
                     level_ >= 11 && level_ % 5 == 4;
          },
          [this] { farmMap_->showGuideAnimation(); }},
@@ -1160,7 +1161,7 @@ void SceneMain::onVideoWatched()
 bool SceneMain::tryFarmGuide(int step)
 {
     if (guide_ == nullptr || farmMap_ == nullptr || VillaLayer::isShow ||
-        VillaLayer::getTopStarNum() < FarmMapLayer::getBuildStarCost())
+        StarBalance::getTopStarNum() < FarmMapLayer::getBuildStarCost())
         return false;
     eng::Node* build = farmMap_->buildButton();
     return (step == 0 ? guide_->tryShowFarmGuide0(build) : guide_->tryShowFarmGuide3(build)) != 0;

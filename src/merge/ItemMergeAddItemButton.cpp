@@ -4,7 +4,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/FarmPopup.h"
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
 #include "src/merge/LayerMergeBuildAddPopup.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/MergeConfig.h"

@@ -8,7 +8,7 @@
 #include "src/core/UiTheme.h"
 #include "src/core/FarmPopup.h"
 #include "src/merge/ItemMergeDailyReward.h"
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
 #include "src/merge/LayerMergeStoreSeaside.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"

@@ -5,7 +5,7 @@
 #include "src/core/NodeCoins.h"
 #include "src/core/UiTheme.h"
 #include "src/core/FarmPopup.h"
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeItemInfo.h"
 #include "src/merge/LayerMergeStorage.h"

@@ -22,7 +22,7 @@
 #include "src/merge/ItemMergeRubyCount.h"
 #include "src/merge/ItemMergeRubyMarketButton.h"
 #include "src/merge/ItemMergeStorageButton.h"
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
 #include "src/merge/LayerMergeHelp.h"
 #include "src/merge/LayerMergeStore.h"
 #include "src/merge/LayerMergeStoreSeaside.h"

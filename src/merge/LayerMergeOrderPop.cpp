@@ -9,7 +9,7 @@
 #include "src/core/SceneBase.h"
 #include "src/core/UiTheme.h"
 #include "src/core/FarmPopup.h"
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/MergeUi.h"

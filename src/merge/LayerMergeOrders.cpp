@@ -12,7 +12,7 @@
 #include "src/core/FarmPopup.h"
 #include "src/merge/ItemMergeOrder.h"
 #include "src/merge/ItemMergeOrderIcon.h"
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeCollection.h"
 #include "src/merge/LayerMergeEntry.h"

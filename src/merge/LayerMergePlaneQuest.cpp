@@ -7,7 +7,7 @@
 #include "src/core/PopupLayout.h"
 #include "src/core/UiTheme.h"
 #include "src/core/FarmPopup.h"
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeRewardList.h"
 #include "src/merge/MergeConfig.h"

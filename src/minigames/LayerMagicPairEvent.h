@@ -1,11 +1,12 @@
 #pragma once
 // The magic pair event's queries over its config list (LayerMagicPairBoard::configs): the two-day
 // window, tickets and the cost of each level, the popup rule, and the count of plays the tickets
-// pay for. The cost table and the count are shared with the monkey-run event. Its entry screen:
+// pay for (the cost table and the count: MiniGameTickets). Its entry screen:
 // the path of 8 levels and 4 chests with a progress bar, a paid play into the board, and the
 // level-complete sequence when a cleared board comes back.
 
 #include "src/core/LayerMiniGamePath.h"
+#include "src/core/MiniGameTickets.h"
 
 #include "engine/base/RefCounted.h"
 
@@ -21,34 +22,6 @@ namespace eng::ui
 {
 class ProgressBar;
 }
-
-/// How far a ticket balance goes from a level: the plays it pays in order, what is left over and
-/// the cost of the next play.
-struct PlayProgress
-{
-    float plays = 0;
-    float leftOver = 0;
-    float nextCost = 0;
-};
-
-/// A progress query's three numbers as the level-won rows and icons read them.
-template <PlayProgress (*Query)()> void readPlayProgress(float& plays, float& leftOver, float& nextCost)
-{
-    const PlayProgress p = Query();
-    plays = p.plays;
-    leftOver = p.leftOver;
-    nextCost = p.nextCost;
-}
-
-/// The ticket cost of a play of the two ticket mini-games by level 1..8; 38 above 8, 30 at 0 or below.
-int miniGameTicketCost(int level);
-/// Plays the tickets pay from `level` on: level by level up to 8, then round the 1..8 cycle of
-/// 282 tickets. Negative tickets count as 0, a level below 1 as level 1.
-PlayProgress miniGamePlayProgress(int level, int tickets);
-/// The popup rule of the two ticket mini-games: within the first 14 s of the two-day window, or
-/// while the event runs and the current level can be paid, when never shown or shown more than
-/// `gap` seconds ago.
-bool miniGamePopupDue(int secondsLeft, bool canPlay, int shownAt, int gap);
 
 class LayerMagicPairEvent : public LayerMiniGamePath
 {

@@ -4,7 +4,7 @@
 // of 8 levels and 4 chests, the countdown and tickets, a paid run into the runner scene, and the
 // level-complete sequence when a won run comes back.
 
-#include "src/minigames/LayerMagicPairEvent.h"
+#include "src/core/MiniGameTickets.h"
 #include "src/core/LayerMiniGamePath.h"
 #include "src/core/LayerMiniGameRestart.h"
 

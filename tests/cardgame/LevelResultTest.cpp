@@ -19,13 +19,13 @@
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
-#include "src/home/VillaLayer.h"
 #include "src/cardgame/CardNode.h"
 #include "src/cardgame/CardTableAutoplay.h"
 #include "src/hub/GameApp.h"
 #include "src/core/GameConfig.h"
 #include "src/core/NodeLevelChestIcon.h"
 #include "src/core/StarList.h"
+#include "src/core/StarBalance.h"
 #include "tests/common/KilledChild.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
@@ -86,13 +86,13 @@ TEST_F(LevelResultTest, WonLevelPaysItsCoinsAndOneStar)
         GameItemStore::addCount(GameItem::BonusLevelCoinsPercent,
                                 c.bonusPercent - GameItemStore::getCount(GameItem::BonusLevelCoinsPercent));
         const int coins = CoinBalance::count();
-        const int stars = VillaLayer::getTopStarNum();
+        const int stars = StarBalance::getTopStarNum();
         LayerLevelWin* screen = openWinScreen(scene);
         EXPECT_EQ(LevelStarData::getStarsCount(), 1);
         screen->updateView();
         screen->updateView(); // a second call pays nothing
         EXPECT_EQ(CoinBalance::count() - coins, c.coins);
-        EXPECT_EQ(VillaLayer::getTopStarNum() - stars, 1);
+        EXPECT_EQ(StarBalance::getTopStarNum() - stars, 1);
         EXPECT_EQ(eng::KeyValueStore::shared().getInt(kTopStarNumKey, 0), stars + 1);
         // No scheduled event runs; the merge event runs on its own clock from level 23.
         EXPECT_EQ(screen->gainRowCount(), c.level >= 23 ? 1 : 0);
@@ -126,7 +126,7 @@ TEST_F(LevelResultTest, AWinIsPaidOnceWithItsMarkAndTheContinueAdvancesAndClears
     SceneGameDirect* scene = runLevel(30);
     const int coins = CoinBalance::count();
     const int chest = NodeLevelChestIcon::getLevels();
-    const int stars = VillaLayer::getTopStarNum();
+    const int stars = StarBalance::getTopStarNum();
     LayerLevelWin* first = openWinScreen(scene);
     EXPECT_FALSE(first->isRepeat());
     first->updateView();
@@ -141,7 +141,7 @@ TEST_F(LevelResultTest, AWinIsPaidOnceWithItsMarkAndTheContinueAdvancesAndClears
     second->updateView();
     EXPECT_EQ(CoinBalance::count(), coins + 100);
     EXPECT_EQ(NodeLevelChestIcon::getLevels(), chest + 1);
-    EXPECT_EQ(VillaLayer::getTopStarNum(), stars + 1);
+    EXPECT_EQ(StarBalance::getTopStarNum(), stars + 1);
 
     // The continue advances the level and clears the mark; a launch then has nothing to settle.
     tapNode(second->continueButton());
@@ -169,7 +169,7 @@ TEST_F(LevelResultTest, KilledOnTheWonScreenTheNextLaunchAdvancesWithTheWinCount
     LevelData::setLevel(30);
     const int coins = CoinBalance::count();
     const int chest = NodeLevelChestIcon::getLevels();
-    const int stars = VillaLayer::getTopStarNum();
+    const int stars = StarBalance::getTopStarNum();
     store.close();
 
     EXPECT_TRUE(
@@ -196,7 +196,7 @@ TEST_F(LevelResultTest, KilledOnTheWonScreenTheNextLaunchAdvancesWithTheWinCount
     EXPECT_EQ(store.getInt(LevelData::kWonPaidKey, -1), 0);
     EXPECT_EQ(CoinBalance::count(), coins + 100);
     EXPECT_EQ(NodeLevelChestIcon::getLevels(), chest + 1);
-    EXPECT_EQ(VillaLayer::getTopStarNum(), stars + 1);
+    EXPECT_EQ(StarBalance::getTopStarNum(), stars + 1);
     store.openInMemory();
 }
 

@@ -15,7 +15,7 @@
 #include "src/core/GameUtils.h"
 #include "src/core/LayerLivesRefill.h"
 #include "src/core/LivesManager.h"
-#include "src/home/VillaLayer.h"
+#include "src/core/StarBalance.h"
 #include "tests/common/GameTest.h"
 
 namespace
@@ -52,13 +52,13 @@ protected:
 
 TEST_F(MapHud, VillaStarAddsNineToTheShownCountAndTheViewButtonsAskForTheVilla)
 {
-    VillaLayer::setTopStarNum(12);
+    StarBalance::setTopStarNum(12);
     NodeVillaStar* star = NodeVillaStar::create();
     star->setNodes(scene(), hudNode());
     EXPECT_EQ(star->label()->text(), "12");
     tapNode(star->button());
     stepFrames(1);
-    EXPECT_EQ(VillaLayer::getTopStarNum(), 21);
+    EXPECT_EQ(StarBalance::getTopStarNum(), 21);
     EXPECT_EQ(star->label()->text(), "21");
 
     NodeVillaViewButton* view = NodeVillaViewButton::create();

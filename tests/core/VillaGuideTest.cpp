@@ -3,6 +3,7 @@
 
 #include "src/core/LayerVillaGuide.h"
 #include "src/home/VillaLayer.h"
+#include "src/core/StarBalance.h"
 #include "tests/core/StoreTestSupport.h"
 
 #include "engine/scene/Scene.h"
@@ -61,10 +62,10 @@ TEST_F(VillaGuideTest, TheGuideIsDueOnceWithStarsOnHand)
 
 TEST_F(VillaGuideTest, ABuyWithExactlyThePriceBuysOnceEvenWhenTappedTwice)
 {
-    VillaLayer::setTopStarNum(6);
+    StarBalance::setTopStarNum(6);
     tapTag(17);
     tapTag(17); // a quick second tap finds the popup closing
-    EXPECT_EQ(VillaLayer::getTopStarNum(), 4);
+    EXPECT_EQ(StarBalance::getTopStarNum(), 4);
     EXPECT_EQ(villa->furnitureCount, 1);
     EXPECT_EQ(store().getInt("furnitureIndex_1", 0), 1);
     EXPECT_TRUE(popup->isClosing());
@@ -80,9 +81,9 @@ TEST_F(VillaGuideTest, ABuyWithExactlyThePriceBuysOnceEvenWhenTappedTwice)
 
 TEST_F(VillaGuideTest, TooFewStarsBuyNothingAndTheGateHoldsTaps)
 {
-    VillaLayer::setTopStarNum(5);
+    StarBalance::setTopStarNum(5);
     tapTag(17);
-    EXPECT_EQ(VillaLayer::getTopStarNum(), 5);
+    EXPECT_EQ(StarBalance::getTopStarNum(), 5);
     EXPECT_EQ(villa->furnitureCount, 0);
     EXPECT_FALSE(popup->isClosing());
 

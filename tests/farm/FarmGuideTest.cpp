@@ -12,7 +12,7 @@
 #include "src/farm/FarmLayerFactory.h"
 #include "src/farm/FarmLayerOrders.h"
 #include "src/farm/FarmMapLayer.h"
-#include "src/home/VillaLayer.h"
+#include "src/core/StarBalance.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include "engine/input/TouchDispatch.h"
@@ -89,7 +89,7 @@ protected:
 TEST_F(FarmGuideTest, AfterLevelsTheBuildButtonThenThePlayButtonThenTheBuildButtonAgain)
 {
     storeFarm(0, 0);
-    VillaLayer::setTopStarNum(100);
+    StarBalance::setTopStarNum(100);
     SceneMain* map = openMap(EnterLevelFromType::LevelWon, {"farm_guide_0", "farm_guide_3"});
     stepSeconds(1.0);
     ASSERT_TRUE(guideUp(map));
@@ -98,7 +98,7 @@ TEST_F(FarmGuideTest, AfterLevelsTheBuildButtonThenThePlayButtonThenTheBuildButt
     // The tap goes on to the build button: the first item is built, and its end points there
     // again for the next step.
     tapGuide(map);
-    EXPECT_LT(VillaLayer::getTopStarNum(), 100);
+    EXPECT_LT(StarBalance::getTopStarNum(), 100);
     stepSeconds(4.0);
     ASSERT_TRUE(guideUp(map));
     EXPECT_EQ(M::getGuideStep(), 2);
@@ -124,7 +124,7 @@ TEST_F(FarmGuideTest, AfterLevelsTheBuildButtonThenThePlayButtonThenTheBuildButt
 
     // Without the stars for the next build the chain leaves the farm alone.
     storeFarm(2, 3);
-    VillaLayer::setTopStarNum(0);
+    StarBalance::setTopStarNum(0);
     map = openMap(EnterLevelFromType::LevelWon, {"farm_guide_0", "farm_guide_3"});
     stepSeconds(1.0);
     EXPECT_FALSE(guideUp(map));

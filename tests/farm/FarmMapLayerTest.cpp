@@ -23,7 +23,7 @@
 #include "src/farm/NodeFarmBuildButton.h"
 #include "src/farm/NodeFarmEventIcon.h"
 #include "src/farm/NodeFarmStarCount.h"
-#include "src/home/VillaLayer.h"
+#include "src/core/StarBalance.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include "engine/base/Clock.h"
@@ -106,7 +106,7 @@ private:
 
 TEST_F(FarmMapLayerTest, ABuildPaysItsStarsAndAdvancesAfterItsAnimation)
 {
-    VillaLayer::setTopStarNum(1);
+    StarBalance::setTopStarNum(1);
     SceneMain* map = openMap();
     M* farm = map->farmMap();
     ASSERT_NE(farm, nullptr);
@@ -144,7 +144,7 @@ TEST_F(FarmMapLayerTest, ABuildPaysItsStarsAndAdvancesAfterItsAnimation)
 
 TEST_F(FarmMapLayerTest, ABuildCutByASceneChangeIsStillMadeAndTheNextMapIsFree)
 {
-    VillaLayer::setTopStarNum(1);
+    StarBalance::setTopStarNum(1);
     SceneMain* map = openMap();
     pressBuild(map->farmMap());
     stepFrames(1);
@@ -172,7 +172,7 @@ TEST_F(FarmMapLayerTest, ChapterZeroMilestonesFactoryAreaChainAndChapterEnd)
 {
     // Build 9 sets up factory 0.
     storeFarm(0, 8);
-    VillaLayer::setTopStarNum(100);
+    StarBalance::setTopStarNum(100);
     SceneMain* map = openMap();
     pressBuild(map->farmMap());
     stepSeconds(3.0);
@@ -225,7 +225,7 @@ TEST_F(FarmMapLayerTest, AStepRewardCutByASceneChangeIsPaidOnce)
 {
     // Step 2 of chapter 0 pays 1000 coins and 20 minutes of item 13 from the map's chest.
     storeFarm(0, 1);
-    VillaLayer::setTopStarNum(10);
+    StarBalance::setTopStarNum(10);
     SceneMain* map = openMap();
     const int coins = NodeCoins::count();
     pressBuild(map->farmMap());
@@ -370,7 +370,7 @@ TEST_F(FarmMapLayerTest, OnAFreshFarmTheChapterSelectLocksEveryLaterChapter)
 
 TEST_F(FarmMapLayerTest, TheBuildButtonCountsTheAreaInWork)
 {
-    VillaLayer::setTopStarNum(1000);
+    StarBalance::setTopStarNum(1000);
     SceneMain* map = openMap();
     auto* widget = dynamic_cast<NodeFarmBuildButton*>(map->seekByName("NodeFarmBuildButton"));
     ASSERT_NE(widget, nullptr);
@@ -391,7 +391,7 @@ TEST_F(FarmMapLayerTest, TheBuildButtonCountsTheAreaInWork)
 TEST_F(FarmMapLayerTest, AChapterEndRunsTheChainToTheChapterSelect)
 {
     storeFarm(0, 23);
-    VillaLayer::setTopStarNum(100);
+    StarBalance::setTopStarNum(100);
     SceneMain* map = openMap();
     pressBuild(map->farmMap());
     stepSeconds(1.0);
@@ -511,7 +511,7 @@ TEST_F(FarmMapLayerTest, HarvestMarkersAndTheHarvestIconFollowTheBuiltFields)
 
 TEST_F(FarmMapLayerTest, ABuildPaidInThePopupIsMadeWhenTheSceneChangesFirst)
 {
-    VillaLayer::setTopStarNum(5);
+    StarBalance::setTopStarNum(5);
     SceneMain* map = openMap();
     auto* widget = dynamic_cast<NodeFarmBuildButton*>(map->seekByName("NodeFarmBuildButton"));
     ASSERT_NE(widget, nullptr);
@@ -525,7 +525,7 @@ TEST_F(FarmMapLayerTest, ABuildPaidInThePopupIsMadeWhenTheSceneChangesFirst)
     EXPECT_EQ(layerConfig()[3], 1);
     EXPECT_EQ(store().getInt("top_star_num", -1), 4);
     storeFarm(0, 0);
-    VillaLayer::setTopStarNum(5);
+    StarBalance::setTopStarNum(5);
     map = openMap();
     widget = dynamic_cast<NodeFarmBuildButton*>(map->seekByName("NodeFarmBuildButton"));
     tapNode(widget->button());

@@ -25,9 +25,9 @@
 #include "src/farm/NodeFarmCash.h"
 #include "src/farm/NodeFarmExp.h"
 #include "src/farm/NodeFarmStarCount.h"
-#include "src/home/VillaLayer.h"
 #include "src/farm/NodeFarmFactoriesButton.h"
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
+#include "src/core/StarBalance.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include "engine/base/Clock.h"
@@ -227,7 +227,7 @@ TEST_F(FarmProductionTest, TheCashAndStarCountersShowTheirBalanceAndFollowTheirN
              c->setNodes(n, nullptr);
              return static_cast<NodeFarmCounter*>(c);
          },
-         [](int v) { VillaLayer::setTopStarNum(v); }, "farm_star_count_changed"},
+         [](int v) { StarBalance::setTopStarNum(v); }, "farm_star_count_changed"},
     };
     for (const Case& c : cases)
     {

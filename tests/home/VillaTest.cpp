@@ -12,6 +12,7 @@
 #include "src/home/LayerVillaView.h"
 #include "src/home/VillaHouses.h"
 #include "src/home/VillaLayer.h"
+#include "src/core/StarBalance.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include "engine/scene/Notifications.h"
@@ -103,7 +104,7 @@ TEST_F(VillaTest, AFreshStoreShowsTheFarmAndTheStarBalanceStaysLive)
 TEST_F(VillaTest, APieceIsBoughtWithItsPriceAndRefusedWithoutIt)
 {
     unlockUpTo(1);
-    VillaLayer::setTopStarNum(2);
+    StarBalance::setTopStarNum(2);
     VillaLayer* v = villaOf(quietMap());
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(v->house(), 1);
@@ -111,7 +112,7 @@ TEST_F(VillaTest, APieceIsBoughtWithItsPriceAndRefusedWithoutIt)
     tapMarker(v);
     EXPECT_EQ(v->guideFlag, 1);
     tapNode(buyButton(v));
-    EXPECT_EQ(VillaLayer::getTopStarNum(), 0);
+    EXPECT_EQ(StarBalance::getTopStarNum(), 0);
     EXPECT_EQ(kv().getInt("furnitureIndex_1", 0), 1);
     EXPECT_TRUE(SceneMain::instance->isTouchBlocked()); // during the flight
     stepSeconds(2.5);
@@ -120,17 +121,17 @@ TEST_F(VillaTest, APieceIsBoughtWithItsPriceAndRefusedWithoutIt)
     EXPECT_EQ(v->marker()->position(), villa::markerSpot(1, 1));
 
     // One star short: the tip, the map blocked for 2 s, nothing bought.
-    VillaLayer::setTopStarNum(1);
+    StarBalance::setTopStarNum(1);
     tapMarker(v);
     tapNode(buyButton(v));
-    EXPECT_EQ(VillaLayer::getTopStarNum(), 1);
+    EXPECT_EQ(StarBalance::getTopStarNum(), 1);
     EXPECT_EQ(kv().getInt("furnitureIndex_1", 0), 1);
     EXPECT_TRUE(v->tipTimeline()->isPlaying());
     EXPECT_TRUE(SceneMain::instance->isTouchBlocked());
     // A release while the blocker is on does nothing, even with the stars.
-    VillaLayer::setTopStarNum(5);
+    StarBalance::setTopStarNum(5);
     v->onPieceReleased(v->pieceCount() + 2);
-    EXPECT_EQ(VillaLayer::getTopStarNum(), 5);
+    EXPECT_EQ(StarBalance::getTopStarNum(), 5);
     stepSeconds(2.1);
     EXPECT_FALSE(SceneMain::instance->isTouchBlocked());
 }
@@ -139,7 +140,7 @@ TEST_F(VillaTest, TheShownVillaBringsItsStarCounterAndPressesJumpAllPiecesButThe
 {
     unlockUpTo(0);
     kv().setInt("furnitureIndex_0", 10);
-    VillaLayer::setTopStarNum(4);
+    StarBalance::setTopStarNum(4);
     SceneMain* map = quietMap();
     VillaLayer* v = villaOf(map);
     ASSERT_NE(v, nullptr);
@@ -147,7 +148,7 @@ TEST_F(VillaTest, TheShownVillaBringsItsStarCounterAndPressesJumpAllPiecesButThe
     eng::Node* counter = map->villaStar()->button();
     ASSERT_TRUE(counter->parent()->isVisible());
     tapNode(counter);
-    EXPECT_EQ(VillaLayer::getTopStarNum(), 13);
+    EXPECT_EQ(StarBalance::getTopStarNum(), 13);
     EXPECT_EQ(map->villaStar()->label()->text(), "13");
 
     v->onPiecePressed(1);
@@ -170,7 +171,7 @@ TEST_F(VillaTest, TheMarkerTappedAgainBuysInHouseOneButOnlyReopensInHouseTwo)
     {
         unlockUpTo(c.house);
         kv().setInt(VillaLayer::furnitureKey(c.house), 0);
-        VillaLayer::setTopStarNum(10);
+        StarBalance::setTopStarNum(10);
         VillaLayer* v = villaOf(quietMap());
         ASSERT_NE(v, nullptr);
         tapMarker(v);
@@ -184,7 +185,7 @@ TEST_F(VillaTest, TheLastPieceOfTheNewestHouseUnlocksTheNextAndRestartsTheMapOnI
 {
     unlockUpTo(2);
     kv().setInt("furnitureIndex_2", 26);
-    VillaLayer::setTopStarNum(3);
+    StarBalance::setTopStarNum(3);
     VillaLayer* v = villaOf(quietMap());
     ASSERT_NE(v, nullptr);
     tapMarker(v);
@@ -215,7 +216,7 @@ TEST_F(VillaTest, TheLastPieceOfHouseFourEndsTheVillaWithoutARedDot)
 {
     unlockUpTo(4);
     kv().setInt("furnitureIndex_4", 25);
-    VillaLayer::setTopStarNum(3);
+    StarBalance::setTopStarNum(3);
     VillaLayer* v = villaOf(quietMap());
     ASSERT_NE(v, nullptr);
     tapMarker(v);
@@ -320,7 +321,7 @@ TEST_F(VillaTest, TheHousesPopupScrollsToTheNewestAndALockedHouseOnlyAnswersWith
 TEST_F(VillaTest, TheVillaGuideBuysOnTheRealMapAndBlocksItOnlyWhileThePanelOpens)
 {
     kv().setBool("firstClearHouse", false);
-    VillaLayer::setTopStarNum(3);
+    StarBalance::setTopStarNum(3);
     SceneMain* map = runMap(12, EnterLevelFromType::LevelLeft);
     StartCheck* check = map->startCheck("villa_guide");
     ASSERT_NE(check, nullptr);
@@ -345,7 +346,7 @@ TEST_F(VillaTest, TheVillaGuideBuysOnTheRealMapAndBlocksItOnlyWhileThePanelOpens
     eng::Ptr<eng::ui::Button> buy(eng::ui::Button::create());
     buy->setTag(17);
     guide->onVillaGuideTap(buy.get(), eng::ui::TouchEvent::Ended);
-    EXPECT_EQ(VillaLayer::getTopStarNum(), 2); // house 0: one star a piece
+    EXPECT_EQ(StarBalance::getTopStarNum(), 2); // house 0: one star a piece
     EXPECT_EQ(kv().getInt("furnitureIndex_0", 0), 1);
     EXPECT_TRUE(guide->isClosing());
 }

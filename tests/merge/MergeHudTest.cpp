@@ -9,7 +9,7 @@
 #include "src/core/TutorialGuideLayer.h"
 #include "src/merge/ItemMergeChest.h"
 #include "src/merge/ItemMergeDailyReward.h"
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeStore.h"

@@ -6,7 +6,7 @@
 #include "src/merge/ItemMergeOrder.h"
 #include "src/core/LangText.h"
 #include "src/merge/ItemMergeOrderIcon.h"
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
 #include "src/merge/MergeConfig.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeCollection.h"

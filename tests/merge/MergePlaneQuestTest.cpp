@@ -3,7 +3,7 @@
 // the cards sliding on to the next claim once the reward is collected.
 
 #include "src/merge/ItemMergeChest.h"
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
 #include "src/merge/LayerMergePlaneQuest.h"
 #include "src/merge/LayerMergeRewardList.h"
 #include "src/merge/MergeConfig.h"

@@ -5,7 +5,7 @@
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
 #include "src/merge/ItemMergeStorageButton.h"
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
 #include "src/merge/ItemMergeStorageSlot.h"
 #include "src/merge/LayerMergeBoard.h"
 #include "src/merge/LayerMergeEntry.h"

@@ -4,7 +4,7 @@
 #include "src/core/RewardedVideo.h"
 #include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/ItemMergeChest.h"
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
 #include "src/merge/LayerMergeBuild.h"
 #include "src/merge/LayerMergeBuildReward.h"
 #include "src/merge/LayerMergeBuildV2.h"

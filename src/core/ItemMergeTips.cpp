@@ -1,12 +1,13 @@
-#include "src/merge/ItemMergeTips.h"
+#include "src/core/ItemMergeTips.h"
 
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
-#include "src/merge/MergeUi.h"
+#include "src/core/StringTable.h"
 
 #include "engine/scene/Notifications.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 
