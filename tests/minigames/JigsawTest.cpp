@@ -115,7 +115,6 @@ protected:
     void roll(Jigsaw* layer, int face)
     {
         seedFace(face);
-        layer->onButton(layer->button(4), TouchEvent::Began);
         layer->onButton(layer->button(4), TouchEvent::Ended);
         stepSeconds(2);
     }
@@ -124,8 +123,7 @@ protected:
     {
         auto* result = popup<LayerJigsawReward>(LayerJigsawReward::kName);
         ASSERT_NE(result, nullptr);
-        result->onButton(result->button(), TouchEvent::Began);
-        result->onButton(result->button(), TouchEvent::Ended);
+        touchTap(result->button());
     }
     static int items(GameItem item) { return GameItemStore::getCount(item); }
 };
@@ -267,7 +265,6 @@ TEST_F(JigsawTest, ARollIsWrittenWithItsPayoutAndRefusedWithoutDice)
 
     // A layer at 0 dice ignores the roll button and stays free.
     Jigsaw* layer = openLayer();
-    layer->onButton(layer->button(4), TouchEvent::Began);
     layer->onButton(layer->button(4), TouchEvent::Ended);
     stepSeconds(2);
     EXPECT_FALSE(layer->isBusy());
@@ -293,8 +290,7 @@ TEST_F(JigsawTest, PieceFacesOnACompletePicturePayCoinsAndOnPictureTwoFirstShowT
     EXPECT_EQ(Jigsaw::getConfig(Jigsaw::kConvertSlot), 1);
     EXPECT_EQ(CoinBalance::count(), coins + 4000);
     auto* convert = popup<LayerJigsawConvert>(LayerJigsawConvert::kName);
-    convert->onButton(convert->button(), TouchEvent::Began);
-    convert->onButton(convert->button(), TouchEvent::Ended);
+    touchTap(convert->button());
     stepSeconds(1);
     EXPECT_EQ(CoinBalance::count(), coins + 4000);
 
@@ -400,8 +396,7 @@ TEST_F(JigsawTest, RollingWhileBrowsingBringsTheCurrentPictureBackFirst)
 {
     storePicture(1, 0, 2);
     Jigsaw* layer = openLayer();
-    layer->onButton(layer->button(9), TouchEvent::Began);
-    layer->onButton(layer->button(9), TouchEvent::Ended);
+    touchTap(layer->button(9));
     stepSeconds(0.7);
     EXPECT_EQ(layer->shownPicture(), 2);
     EXPECT_FALSE(layer->isBusy());
@@ -440,8 +435,7 @@ TEST_F(JigsawTest, TheLastDieSpentOpensTheDiceShopOnceAfterTheResult)
     clearSent();
     for (int tag = 1; tag <= 3; ++tag)
     {
-        open->onButton(open->button(tag), TouchEvent::Began);
-        open->onButton(open->button(tag), TouchEvent::Ended);
+        touchTap(open->button(tag));
     }
     EXPECT_EQ(sentMessages(), (std::vector<int>{87, 88, 89}));
     EXPECT_NE(popup<LayerJigsawShop>(shop), nullptr);
@@ -464,7 +458,6 @@ TEST_F(JigsawTest, TheDieTurnsToItsFaceAndSwapsForTheFlatPictureUnderPopups)
         SCOPED_TRACE(face);
         scene()->removeChildByName(LayerJigsawReward::kName);
         seedFace(face);
-        layer->onButton(layer->button(4), TouchEvent::Began);
         layer->onButton(layer->button(4), TouchEvent::Ended);
         stepSeconds(1.4);
         const eng::Vec3 rest = Jigsaw::endRotations[size_t(face)];
@@ -525,14 +518,12 @@ TEST_F(JigsawTest, DicePacksArePaidByThePollOpenOrClosed)
     auto* second = LayerJigsawShopComplete::create();
     base->addChild(second);
     EXPECT_EQ(flat, 1);
-    second->onButton(second->button(), TouchEvent::Began);
-    second->onButton(second->button(), TouchEvent::Ended);
+    touchTap(second->button());
     stepSeconds(0.5);
     EXPECT_EQ(solid, 1);
     eng::Notifications::instance().removeAllObservers(this);
     // The popup only shows the pack.
-    done->onButton(done->button(), TouchEvent::Began);
-    done->onButton(done->button(), TouchEvent::Ended);
+    touchTap(done->button());
     stepSeconds(1);
     EXPECT_EQ(CoinBalance::count(), coins + 80000);
 

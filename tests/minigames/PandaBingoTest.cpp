@@ -398,14 +398,12 @@ TEST_F(PandaBingoTest, AfterStageTwelveTheGrandPrizeIsPaidOnceAndThePathStartsAg
     EXPECT_EQ(prizes, 1);
 
     // Its button only shows the prize, then the restart popup hands back to the event layer.
-    prize->onButton(prize->button(), TouchEvent::Began);
-    prize->onButton(prize->button(), TouchEvent::Ended);
+    touchTap(prize->button());
     stepSeconds(1.5);
     EXPECT_EQ(scene->childByName(LayerBingoGrandPrize::kName), nullptr);
     auto* restart = scene->childAs<LayerBingoRestart>(LayerBingoRestart::kName);
     ASSERT_NE(restart, nullptr);
-    restart->onButton(restart->button(), TouchEvent::Began);
-    restart->onButton(restart->button(), TouchEvent::Ended);
+    touchTap(restart->button());
     stepSeconds(0.5);
     EXPECT_EQ(scene->childByName(LayerBingoRestart::kName), nullptr);
     EXPECT_EQ(event->stageLook(1), 1);
@@ -595,8 +593,7 @@ TEST_F(PandaBingoTest, TicketPacksArePaidByThePollAndTheirPopupOnlyShowsThem)
             EXPECT_NEAR(store().getDouble(Shop::kEndTimeKey, 0), getGameTime(), 2);
             EXPECT_FALSE(shop->packButton(0)->isEnabled());
         }
-        done->onButton(done->collectButton(), TouchEvent::Began);
-        done->onButton(done->collectButton(), TouchEvent::Ended);
+        touchTap(done->collectButton());
         stepSeconds(4);
         EXPECT_EQ(scene->childByName("LayerPandaBingoShopComplete"), nullptr);
         EXPECT_EQ(Bingo::getTickets(), tickets + c.tickets);
@@ -625,8 +622,7 @@ TEST_F(PandaBingoTest, TheBoughtLadderStepIsPaidByThePollOpenOrNot)
     EXPECT_TRUE(ladder->stepButton(2)->isEnabled());
     EXPECT_FALSE(ladder->stepButton(3)->isEnabled());
     clearSent();
-    ladder->onButton(ladder->stepButton(2), TouchEvent::Began);
-    ladder->onButton(ladder->stepButton(2), TouchEvent::Ended);
+    touchTap(ladder->stepButton(2));
     EXPECT_EQ(sentMessages(), std::vector<int>{131});
     EXPECT_TRUE(ladder->isBusy());
     EXPECT_TRUE(ladder->isPurchasePending());
@@ -643,11 +639,9 @@ TEST_F(PandaBingoTest, TheBoughtLadderStepIsPaidByThePollOpenOrNot)
     // A purchase that never arrives: close still works.
     Bingo::setSaleStep(2);
     ladder->refreshSteps();
-    ladder->onButton(ladder->stepButton(2), TouchEvent::Began);
-    ladder->onButton(ladder->stepButton(2), TouchEvent::Ended);
+    touchTap(ladder->stepButton(2));
     ASSERT_TRUE(ladder->isBusy());
-    ladder->onButton(ladder->closeButton(), TouchEvent::Began);
-    ladder->onButton(ladder->closeButton(), TouchEvent::Ended);
+    touchTap(ladder->closeButton());
     stepSeconds(0.5);
     EXPECT_EQ(scene->childByName(getTableString(Ladder::kNameEntry)), nullptr);
     EXPECT_EQ(Bingo::getSaleStep(), 2);
@@ -671,8 +665,7 @@ TEST_F(PandaBingoTest, FreeLadderStepsClaimOnceAndTheFifthStartsTheLadderAgain)
     // Two quick presses claim once.
     for (int i = 0; i < 2; ++i)
     {
-        ladder->onButton(ladder->stepButton(0), TouchEvent::Began);
-        ladder->onButton(ladder->stepButton(0), TouchEvent::Ended);
+        touchTap(ladder->stepButton(0));
     }
     EXPECT_EQ(Bingo::getTickets(), tickets + 20);
     EXPECT_EQ(Bingo::getSaleStep(), 1);
@@ -686,8 +679,7 @@ TEST_F(PandaBingoTest, FreeLadderStepsClaimOnceAndTheFifthStartsTheLadderAgain)
                                GameItem::StartBooster4};
     for (int k = 0; k < 4; ++k)
         boosters[size_t(k)] = items(kinds[k]);
-    ladder->onButton(ladder->stepButton(4), TouchEvent::Began);
-    ladder->onButton(ladder->stepButton(4), TouchEvent::Ended);
+    touchTap(ladder->stepButton(4));
     EXPECT_EQ(Bingo::getSaleStep(), 0);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(items(kinds[k]), boosters[size_t(k)] + 2) << k;
