@@ -35,11 +35,6 @@ void PurchaseRows::runAll(eng::Node* scene)
         row(scene);
 }
 
-int PurchaseRows::count()
-{
-    return int(rows().size());
-}
-
 namespace purchase
 {
 

@@ -24,8 +24,6 @@ public:
     static void registerRow(int order, Row row);
     /// Runs every row in order.
     static void runAll(eng::Node* scene);
-    /// The number of rows registered.
-    static int count();
 };
 
 /// What the rows share: the pending counters, the one-batch grant and the popup helpers.
