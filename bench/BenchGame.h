@@ -9,7 +9,6 @@
 #include "engine/storage/Resources.h"
 #include "platform/DesktopBridge.h"
 #include "src/hub/GameApp.h"
-#include "src/hub/RegisterFeatures.h"
 #include "src/core/StarList.h"
 
 #include <cstdlib>
@@ -63,7 +62,6 @@ inline void freshGame()
 /// The app's launch, as the Java side starts it.
 inline bool launchApp()
 {
-    registerFeatures();
     GameApp app;
     app.initGLContextAttrs();
     return app.applicationDidFinishLaunching();

@@ -15,7 +15,6 @@
 #include "src/cardgame/CardTableAutoplay.h"
 #include "src/cardgame/LevelData.h"
 #include "src/hub/GameApp.h"
-#include "src/hub/RegisterFeatures.h"
 #include "src/core/GameConfig.h"
 #include "src/core/LivesManager.h"
 
@@ -62,7 +61,6 @@ public:
 
 void launchAndStep()
 {
-    registerFeatures();
     GameApp app;
     app.initGLContextAttrs();
     benchmark::DoNotOptimize(app.applicationDidFinishLaunching());

@@ -8,7 +8,6 @@
 #include "src/cardgame/LevelData.h"
 #include "src/hub/SceneMain.h"
 #include "src/hub/GameApp.h"
-#include "src/hub/RegisterFeatures.h"
 #include "src/core/StarList.h"
 #include "src/home/VillaLayer.h"
 
@@ -30,7 +29,6 @@ void BM_VillaMapPanFrame(benchmark::State& state)
     store.setInt("furnitureIndex_0", 24);
     store.setBool("firstClearHouse", true);
     VillaLayer::switchedOnForTests = true;
-    registerFeatures();
     GameApp app;
     app.initGLContextAttrs();
     app.applicationDidFinishLaunching();

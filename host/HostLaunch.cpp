@@ -5,7 +5,6 @@
 #include "engine/scene/Stage.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/hub/GameApp.h"
-#include "src/hub/RegisterFeatures.h"
 
 namespace host
 {
@@ -17,7 +16,6 @@ class GameHostApp final : public HostApp
 public:
     bool launch() override
     {
-        registerFeatures();
         game_.initGLContextAttrs();
         return game_.applicationDidFinishLaunching();
     }
