@@ -56,7 +56,7 @@ std::string wrongWay(const std::string& from, const std::string& to)
     if (from == "engine")
         return "the engine knows no other folder";
     if (to == "platform")
-        return from == "engine" ? "the engine knows no other folder" : "";
+        return "";
     if (from == "platform")
         return "platform knows only the engine";
     if (to == "core")
@@ -173,7 +173,9 @@ int main(int argc, char** argv)
     }
 
     bool knownOk = true;
-    auto known = knownPath.empty() ? decltype(readKnown("", knownOk)){} : readKnown(knownPath, knownOk);
+    std::set<std::pair<std::string, std::string>> known;
+    if (!knownPath.empty())
+        known = readKnown(knownPath, knownOk);
     if (!knownOk)
     {
         std::fprintf(stderr, "floor-check: cannot read the known list %s\n", knownPath.c_str());
