@@ -4,8 +4,8 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
 #include "src/core/OwedPurchases.h"
-#include "src/core/StarList.h"
 #include "src/core/StringTable.h"
+#include "src/core/TimedEventState.h"
 #include "src/events/LayerJollySantaEvent.h"
 
 #include "engine/base/Log.h"
@@ -19,10 +19,19 @@ namespace
 
 using J = LayerJollySantaEvent;
 
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::JollySanta, J::kWindow, J::endTime,
+                             {.key = "jolly_santa_config",
+                              .count = J::kConfigCount,
+                              .ticketsSlot = J::kTicketsSlot,
+                              .guideSlot = J::kGuideSlot});
+    return s;
+}
+
 StarList& configs()
 {
-    static StarList list("jolly_santa_config", J::kConfigCount);
-    return list;
+    return state().list();
 }
 
 /// Entry i read within lo..hi; a stored value outside is logged once per read and clamped.
@@ -64,32 +73,32 @@ int LayerJollySantaEvent::config(int index)
 
 int LayerJollySantaEvent::getSecondsLeft()
 {
-    return EventScheduler::secondsLeft(EActivitiesType::JollySanta, kWindow);
+    return state().secondsLeft();
 }
 
 void LayerJollySantaEvent::reset()
 {
-    configs().assign({2, 1, configs().get(kGuideSlot), 0, 0, 0, 0, 0});
+    state().restart({2, 1, 0, 0, 0, 0, 0, 0});
 }
 
 int LayerJollySantaEvent::getGuideStep()
 {
-    return configs().get(kGuideSlot);
+    return state().guideStep();
 }
 
 void LayerJollySantaEvent::setGuideStep(int step)
 {
-    configs().set(kGuideSlot, step);
+    state().setGuideStep(step);
 }
 
 int LayerJollySantaEvent::getTickets()
 {
-    return std::max(0, configs().get(kTicketsSlot));
+    return state().tickets();
 }
 
 void LayerJollySantaEvent::addTickets(int n)
 {
-    configs().addFloored(kTicketsSlot, n);
+    state().addTickets(n);
 }
 
 int LayerJollySantaEvent::getRunCost()

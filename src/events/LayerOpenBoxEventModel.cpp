@@ -3,7 +3,7 @@
 #include "src/core/CoinBalance.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
-#include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 #include "src/events/LayerOpenBoxEvent.h"
 
 #include "engine/base/Log.h"
@@ -18,10 +18,19 @@ namespace
 
 using B = LayerOpenBoxEvent;
 
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::OpenBox, B::kWindow, B::endTime,
+                             {.key = "open_box_config",
+                              .count = B::kConfigCount,
+                              .ticketsSlot = B::kTicketsSlot,
+                              .guideSlot = B::kGuideSlot});
+    return s;
+}
+
 StarList& configs()
 {
-    static StarList list("open_box_config", B::kConfigCount);
-    return list;
+    return state().list();
 }
 
 bool boxInRange(int i, const char* op)
@@ -66,8 +75,7 @@ void LayerOpenBoxEvent::unloadConfig()
 
 int LayerOpenBoxEvent::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::OpenBox);
-    return EventScheduler::secondsLeft(EActivitiesType::OpenBox, kWindow);
+    return state().secondsLeft();
 }
 
 void LayerOpenBoxEvent::reset()
@@ -75,20 +83,19 @@ void LayerOpenBoxEvent::reset()
     std::vector<int> fresh(kConfigCount, 0);
     fresh[kTicketsSlot] = 2;
     fresh[kStageSlot] = 1;
-    fresh[kGuideSlot] = configs().get(kGuideSlot);
     fresh[kFirstBoxSlot] = 1;
     fresh[kFirstBoxSlot + 1] = 1;
-    configs().assign(std::move(fresh));
+    state().restart(std::move(fresh));
 }
 
 int LayerOpenBoxEvent::getTickets()
 {
-    return configs().get(kTicketsSlot);
+    return state().tickets();
 }
 
 void LayerOpenBoxEvent::addTickets(int n)
 {
-    configs().addFloored(kTicketsSlot, n);
+    state().addTickets(n);
 }
 
 int LayerOpenBoxEvent::getStage()
@@ -260,12 +267,12 @@ void LayerOpenBoxEvent::setNormalClaimed(int n)
 
 int LayerOpenBoxEvent::getGuideStep()
 {
-    return configs().get(kGuideSlot);
+    return state().guideStep();
 }
 
 void LayerOpenBoxEvent::setGuideStep(int n)
 {
-    configs().set(kGuideSlot, n);
+    state().setGuideStep(n);
 }
 
 bool LayerOpenBoxEvent::keyFound(int closed, int roll)

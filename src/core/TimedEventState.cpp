@@ -1,0 +1,58 @@
+#include "src/core/TimedEventState.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <utility>
+
+TimedEventState::TimedEventState(EActivitiesType type, int window, int& endTime, Layout layout)
+    : type_(type), window_(window), endTime_(endTime), layout_(layout), list_(layout.key, layout.count)
+{
+}
+
+TimedEventState::TimedEventState(EActivitiesType type, int window, int& endTime)
+    : TimedEventState(type, window, endTime, Layout{})
+{
+}
+
+int TimedEventState::secondsLeft()
+{
+    endTime_ = EventScheduler::getEventEndTime(type_);
+    return EventScheduler::secondsLeft(type_, window_);
+}
+
+int TimedEventState::tickets()
+{
+    const int stored = list_.get(layout_.ticketsSlot);
+    if (stored >= 0)
+        return stored;
+    ENG_LOGW("\"%s\": tickets %d read as 0", list_.key().c_str(), stored);
+    return 0;
+}
+
+int TimedEventState::addTickets(int n)
+{
+    return list_.addFloored(layout_.ticketsSlot, n);
+}
+
+int TimedEventState::guideStep()
+{
+    return list_.get(layout_.guideSlot);
+}
+
+void TimedEventState::setGuideStep(int step)
+{
+    list_.set(layout_.guideSlot, step);
+}
+
+void TimedEventState::restart(std::vector<int> fresh)
+{
+    const int guide = layout_.guideSlot;
+    if (guide >= 0)
+    {
+        if (int(fresh.size()) <= guide)
+            fresh.resize(size_t(guide) + 1, 0);
+        fresh[size_t(guide)] = list_.get(guide);
+    }
+    list_.assign(std::move(fresh));
+}
