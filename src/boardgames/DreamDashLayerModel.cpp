@@ -9,6 +9,7 @@
 #include "src/core/CoinBalance.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
@@ -79,15 +80,20 @@ std::vector<int> distinct(int count, int bound, const DreamDashLayer::Random& ra
     return out;
 }
 
+/// The run's clock; the event keeps the rest of its state under single keys.
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::DreamDash, DreamDashLayer::kWindow, DreamDashLayer::endTime);
+    return s;
+}
+
 } // namespace
 
 int DreamDashLayer::endTime = 0;
 
 int DreamDashLayer::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::DreamDash);
-    const long long left = static_cast<long long>(endTime) - getGameTime();
-    return left > 0 && left <= kWindow ? int(left) : -1;
+    return state().secondsLeft();
 }
 
 void DreamDashLayer::resetData()

@@ -5,7 +5,7 @@
 
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
-#include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -18,12 +18,6 @@
 
 namespace
 {
-
-StarList& configs()
-{
-    static StarList list("asiajourney_config", LayerAsiaJourneyEvent::kConfigCount);
-    return list;
-}
 
 enum Index : int
 {
@@ -47,6 +41,22 @@ enum Index : int
     kBalloonGuide = 30,
     kShownAt = 31,
 };
+
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::AsiaJourney, LayerAsiaJourneyEvent::kWindow,
+                             LayerAsiaJourneyEvent::endTime,
+                             {.key = "asiajourney_config",
+                              .count = LayerAsiaJourneyEvent::kConfigCount,
+                              .ticketsSlot = kTickets,
+                              .guideSlot = kGuideStep});
+    return s;
+}
+
+StarList& configs()
+{
+    return state().list();
+}
 
 constexpr int kStartDice = 2;
 constexpr int kStartFace = 7;
@@ -111,20 +121,17 @@ int LayerAsiaJourneyEvent::getConfig(int index)
 
 int LayerAsiaJourneyEvent::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::AsiaJourney);
-    return EventScheduler::secondsLeft(EActivitiesType::AsiaJourney, kWindow);
+    return state().secondsLeft();
 }
 
 void LayerAsiaJourneyEvent::reset()
 {
     // A new run starts from zeros; the bought modes and the guide progress outlive runs.
     std::vector<int> fresh(kConfigCount, 0);
-    for (int index : {kGuideStep, kExtraCoinsEnd, kSuperDiceEnd, kTaskGuide, kBalloonGuide})
-        fresh[size_t(index)] = configs().get(index);
     fresh[kDice] = kStartDice;
     fresh[kFace] = kStartFace;
     eng::KeyValueStore::Batch batch;
-    configs().assign(std::move(fresh));
+    state().restart(std::move(fresh), {kExtraCoinsEnd, kSuperDiceEnd, kTaskGuide, kBalloonGuide});
     renewTask();
     batch.commit();
 }
@@ -143,12 +150,12 @@ void LayerAsiaJourneyEvent::markPopupShown()
 
 int LayerAsiaJourneyEvent::getTickets()
 {
-    return configs().get(kTickets);
+    return state().tickets();
 }
 
 void LayerAsiaJourneyEvent::addTickets(int n)
 {
-    configs().addFloored(kTickets, n);
+    state().addTickets(n);
 }
 
 int LayerAsiaJourneyEvent::getDice()
@@ -191,12 +198,12 @@ void LayerAsiaJourneyEvent::setLastFace(int n)
 
 int LayerAsiaJourneyEvent::getGuideStep()
 {
-    return configs().get(kGuideStep);
+    return state().guideStep();
 }
 
 void LayerAsiaJourneyEvent::setGuideStep(int n)
 {
-    configs().set(kGuideStep, n);
+    state().setGuideStep(n);
 }
 
 int LayerAsiaJourneyEvent::getPathIndex()

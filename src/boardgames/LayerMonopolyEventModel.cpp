@@ -6,6 +6,7 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
@@ -39,15 +40,20 @@ int floored(int a, int b)
     return int(std::clamp<long long>(static_cast<long long>(a) + b, 0, INT_MAX));
 }
 
+/// The run's clock; the event keeps the rest of its state under single keys.
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::Monopoly, LayerMonopolyEvent::kWindow, LayerMonopolyEvent::endTime);
+    return s;
+}
+
 } // namespace
 
 int LayerMonopolyEvent::endTime = 0;
 
 int LayerMonopolyEvent::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::Monopoly);
-    const long long left = static_cast<long long>(endTime) - getGameTime();
-    return left > 0 && left <= kWindow ? int(left) : -1;
+    return state().secondsLeft();
 }
 
 void LayerMonopolyEvent::reset()

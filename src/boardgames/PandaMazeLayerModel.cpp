@@ -4,7 +4,7 @@
 
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
-#include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
@@ -14,12 +14,6 @@
 
 namespace
 {
-
-StarList& configs()
-{
-    static StarList list("panda_maze_config", PandaMazeLayer::kConfigCount);
-    return list;
-}
 
 enum Index : int
 {
@@ -43,6 +37,21 @@ enum Index : int
     kBuildIndex = 27,
     kCells = 28,
 };
+
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::PandaMaze, PandaMazeLayer::kWindow, PandaMazeLayer::endTime,
+                             {.key = "panda_maze_config",
+                              .count = PandaMazeLayer::kConfigCount,
+                              .ticketsSlot = kTickets,
+                              .guideSlot = kGuideStep});
+    return s;
+}
+
+StarList& configs()
+{
+    return state().list();
+}
 
 constexpr int kStartLives = 10;
 constexpr int kIdleDown = int(NPCMoveType::IdleDown);
@@ -465,7 +474,6 @@ int PandaMazeLayer::getConfig(int index)
 
 void PandaMazeLayer::reset()
 {
-    const int guide = configs().get(kGuideStep);
     std::vector<int> fresh(size_t(kConfigCount), 0);
     fresh[kTickets] = 30;
     fresh[kLayoutNumber] = 1;
@@ -473,8 +481,7 @@ void PandaMazeLayer::reset()
     for (int i = 0; i < kSlots; ++i)
         fresh[size_t(kSlotItems + i)] = -1;
     fresh[kLives] = kStartLives;
-    fresh[kGuideStep] = guide;
-    configs().assign(std::move(fresh));
+    state().restart(std::move(fresh));
 }
 
 void PandaMazeLayer::resetRun()
@@ -499,9 +506,7 @@ void PandaMazeLayer::nextFloorState()
 
 int PandaMazeLayer::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::PandaMaze);
-    const long long left = static_cast<long long>(endTime) - getGameTime();
-    return left > 0 && left <= kWindow ? int(left) : -1;
+    return state().secondsLeft();
 }
 
 bool PandaMazeLayer::shouldShowPopup()
@@ -509,23 +514,22 @@ bool PandaMazeLayer::shouldShowPopup()
     const int shown = getUserInt(kShowTimeKey, 0);
     const int now = getGameTime();
     const auto paused = [&] { return shown == 0 || now - shown > kPopupPause; };
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::PandaMaze);
-    const long long left = static_cast<long long>(endTime) - now;
-    if (endTime > now && left > kLastStretch && left <= kWindow)
+    const int left = getSecondsLeft();
+    if (left > kLastStretch)
         return paused();
-    if (left < 1 || left > kWindow)
+    if (left < 1)
         return false;
     return hasEnoughTickets() && paused();
 }
 
 int PandaMazeLayer::getTickets()
 {
-    return configs().get(kTickets);
+    return state().tickets();
 }
 
 void PandaMazeLayer::addTickets(int n)
 {
-    configs().addFloored(kTickets, n);
+    state().addTickets(n);
 }
 
 int PandaMazeLayer::index()
@@ -741,10 +745,10 @@ void PandaMazeLayer::setCellState(int row, int column, int v)
 
 int PandaMazeLayer::getGuideStep()
 {
-    return configs().get(kGuideStep);
+    return state().guideStep();
 }
 
 void PandaMazeLayer::setGuideStep(int n)
 {
-    configs().set(kGuideStep, n);
+    state().setGuideStep(n);
 }

@@ -45,14 +45,18 @@ void TimedEventState::setGuideStep(int step)
     list_.set(layout_.guideSlot, step);
 }
 
-void TimedEventState::restart(std::vector<int> fresh)
+void TimedEventState::restart(std::vector<int> fresh, std::initializer_list<int> kept)
 {
-    const int guide = layout_.guideSlot;
-    if (guide >= 0)
+    const auto keep = [&](int slot)
     {
-        if (int(fresh.size()) <= guide)
-            fresh.resize(size_t(guide) + 1, 0);
-        fresh[size_t(guide)] = list_.get(guide);
-    }
+        if (slot < 0)
+            return;
+        if (int(fresh.size()) <= slot)
+            fresh.resize(size_t(slot) + 1, 0);
+        fresh[size_t(slot)] = list_.get(slot);
+    };
+    keep(layout_.guideSlot);
+    for (int slot : kept)
+        keep(slot);
     list_.assign(std::move(fresh));
 }

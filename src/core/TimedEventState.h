@@ -8,6 +8,7 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/StarList.h"
 
+#include <initializer_list>
 #include <vector>
 
 class TimedEventState
@@ -42,9 +43,9 @@ public:
     int addTickets(int n);
     int guideStep();
     void setGuideStep(int step);
-    /// A new run: the list becomes `fresh` (zeros up to the count) with the guide step carried
-    /// over, saved at once.
-    void restart(std::vector<int> fresh);
+    /// A new run: the list becomes `fresh` (zeros up to the count) with the guide step and the
+    /// `kept` slots carried over, saved at once.
+    void restart(std::vector<int> fresh, std::initializer_list<int> kept = {});
 
 private:
     EActivitiesType type_;

@@ -36,16 +36,18 @@ TEST_F(TimedEventStateTest, WritesItsListUnderItsKeyAndReadsItBackAfterTheStoreI
     EXPECT_EQ(state_.addTickets(-7), 0);
     EXPECT_EQ(state_.addTickets(6), 6);
     EXPECT_EQ(store().getString("probe_event_config"), "6*0*4*0*0");
-    // A new run keeps the guide step whatever the fresh list says there.
-    state_.restart({2, 1, 9});
-    EXPECT_EQ(store().getString("probe_event_config"), "2*1*4*0*0");
+    state_.list().set(3, 8);
+    state_.list().set(4, 5);
+    // A new run keeps the guide step whatever the fresh list says there, and the slots it names.
+    state_.restart({2, 1, 9}, {3});
+    EXPECT_EQ(store().getString("probe_event_config"), "2*1*4*8*0");
     store().close();
 
     ASSERT_TRUE(store().open(file));
     state_.list().unload();
     EXPECT_EQ(state_.tickets(), 2);
     EXPECT_EQ(state_.guideStep(), 4);
-    EXPECT_EQ(state_.list().values(), (std::vector<int>{2, 1, 4, 0, 0}));
+    EXPECT_EQ(state_.list().values(), (std::vector<int>{2, 1, 4, 8, 0}));
     store().openInMemory();
 }
 
