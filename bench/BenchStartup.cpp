@@ -12,7 +12,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
 #include "platform/DesktopBridge.h"
-#include "src/cardgame/CardTableAutoplay.h"
+#include "src/hub/CardTableAutoplay.h"
 #include "src/cardgame/LevelData.h"
 #include "src/hub/GameApp.h"
 #include "src/core/GameConfig.h"

@@ -16,7 +16,7 @@
 #include "host/HostOptions.h"
 #include "platform/DesktopBridge.h"
 #include "platform/NativeHandlers.h"
-#include "src/cardgame/CardTableAutoplay.h"
+#include "src/hub/CardTableAutoplay.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LevelData.h"
 #include "src/hub/SceneMain.h"

@@ -28,13 +28,13 @@
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LayerPlayLevel.h"
+#include "src/cardgame/LevelTaskReports.h"
 #include "src/core/GameItem.h"
 #include "src/core/NodeBoosterButton.h"
 #include "src/core/NodeStreakBar.h"
 #include "src/core/GameEffects.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
-#include "src/passes/LayerAdventurePass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1631,7 +1631,7 @@ bool CardTableEffects::useWildCardBooster(eng::Vec2 from)
                                  [this, ref](eng::Node* w)
                                  {
                                      model().card(ref).moving = false;
-                                     LayerAdventurePass::reportTask(AdventurePassType::UseWildCard);
+                                     LevelTaskReports::reportTask(AdventurePassType::UseWildCard);
                                      w->setPosition(model().wastePosition());
                                      w->setRotation(0.0f);
                                      w->setLocalZ(static_cast<int>(model().wasteCards().size()));

@@ -4,14 +4,10 @@
 #include "engine/base/Random.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/LevelFile.h"
-#include "src/events/LayerEggSmash.h"
-#include "src/events/LayerJollySantaEvent.h"
-#include "src/events/LayerOpenBoxEvent.h"
-#include "src/events/LayerTreasureExpressSale.h"
-#include "src/passes/LayerSnowmanRiderEvent.h"
 
 #include <algorithm>
 #include <cassert>
+#include <map>
 #include <set>
 
 namespace
@@ -234,74 +230,40 @@ bool holdsToken(const CardTokens& t)
            t.openBox;
 }
 
-bool treasureExpressRunning()
+// The registered events' token rows by their order in the deal.
+std::map<int, CardTableModel::TokenRow>& tokenRows()
 {
-    return LayerTreasureExpressSale::getSecondsLeft() > 0;
+    static std::map<int, CardTableModel::TokenRow> rows;
+    return rows;
 }
 
-int generatorMod7()
-{
-    return randomIndex(7);
-}
-
-bool snowmanRiderRunning()
-{
-    return LayerSnowmanRiderEvent::getSecondsLeft() > 0;
-}
-
-bool eggSmashRunning()
-{
-    return LayerEggSmash::getSecondsLeft() > 0;
-}
-
-int generatorMod3()
-{
-    return randomIndex(3);
-}
-
-bool jollySantaRunning()
-{
-    return LayerJollySantaEvent::getSecondsLeft() > 0;
-}
-
-int generatorMod2()
-{
-    return randomIndex(2);
-}
-
-bool openBoxRunning()
-{
-    return LayerOpenBoxEvent::getSecondsLeft() > 0;
-}
-
-int nextBoxCost()
-{
-    return LayerOpenBoxEvent::getNextBoxCost();
-}
-
-// The running events' tokens, in the order they are placed: each picks up to its quota of
-// eligible cards (30 % each, at most 30 passes); a count of 0 uses a pick and leaves the card free.
-struct TokenRow
-{
-    bool (*running)();
-    int quota;
-    int (*count)();
-    int CardTokens::*slot;
-};
-const TokenRow kTokenRows[] = {
-    // running, quota, count, slot
-    {&treasureExpressRunning, 5, &generatorMod7, &CardTokens::treasureExpress},
-    {&snowmanRiderRunning, 5, &generatorMod7, &CardTokens::snowman},
-    {&eggSmashRunning, 5, &generatorMod3, &CardTokens::eggSmash},
-    {&jollySantaRunning, 1, &generatorMod2, &CardTokens::jollySanta},
-    {&openBoxRunning, 2, &nextBoxCost, &CardTokens::openBox},
-};
+bool (*farmTaskProbe)() = nullptr;
 
 } // namespace
 
+void CardTableModel::registerTokenRow(int order, const TokenRow& row)
+{
+    if (row.running == nullptr || row.count == nullptr || row.slot == nullptr)
+    {
+        ENG_LOGW("card tokens: row %d without its probe, count or slot is not registered", order);
+        return;
+    }
+    tokenRows()[order] = row;
+}
+
+void CardTableModel::registerFarmTask(bool (*active)())
+{
+    farmTaskProbe = active;
+}
+
+bool CardTableModel::farmTaskActive()
+{
+    return farmTaskProbe != nullptr && farmTaskProbe();
+}
+
 void CardTableModel::placeCardRewards(bool farmTaskActive)
 {
-    for (const TokenRow& row : kTokenRows)
+    for (const auto& [order, row] : tokenRows())
     {
         if (!row.running())
             continue;

@@ -117,7 +117,25 @@ public:
     CardRef insertIntoStock(int index, int kind);
     /// A new face-down normal stock card at a random index 0..size - 1 (0 with an empty stock).
     CardRef addOneStockCard();
-    /// Places the farm tokens while the farm's factory task is set up.
+    /// One running event's tokens on a new deal: up to `quota` eligible cards (30 % each, at most
+    /// 30 passes) get `count()` in their `slot`; a count of 0 uses a pick and leaves the card free.
+    struct TokenRow
+    {
+        bool (*running)() = nullptr;
+        int quota = 0;
+        int (*count)() = nullptr;
+        int CardTokens::*slot = nullptr;
+    };
+    /// The events fill the token rows from their registration files. `order` is the row's place
+    /// in the deal (1 treasure express, 2 snowman rider, 3 egg smash, 4 jolly santa, 5 open box),
+    /// so the order holds whoever registers first; a second row of one order replaces the first.
+    static void registerTokenRow(int order, const TokenRow& row);
+    /// The farm's probe of its factory task, which the table asks before placing farm tokens.
+    static void registerFarmTask(bool (*active)());
+    /// The registered probe's answer; false while no farm registered one.
+    static bool farmTaskActive();
+    /// Places the registered events' tokens, then the farm tokens while the farm's factory task
+    /// is set up.
     void placeCardRewards(bool farmTaskActive);
     /// After the deal: every free table card turns face up; a card without a face gets a random one.
     std::vector<CardRef> turnUpFreeCards();

@@ -1,6 +1,4 @@
 #include "src/cardgame/LayerCardTable.h"
-#include "src/events/LayerPiggyBank.h"
-#include "src/events/LayerPiggyBankSave.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
@@ -16,6 +14,7 @@
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelData.h"
+#include "src/cardgame/LevelTaskReports.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
@@ -29,8 +28,6 @@
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
-#include "src/farm/FarmMapLayer.h"
-#include "src/passes/LayerAdventurePass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,7 +109,7 @@ void LayerCardTable::restart()
     nodes_.clear();
     tapHint_ = nullptr;
     model_.restart();
-    model_.placeCardRewards(FarmMapLayer::checkFactoryTask());
+    model_.placeCardRewards(CardTableModel::farmTaskActive());
     dealTable();
     addCardsToStock(static_cast<int>(model_.stockCards().size()), 0.5f);
 }
@@ -384,7 +381,7 @@ void LayerCardTable::playTableCard(CardNode* card)
         return;
     // A normal card's suit counts for the adventure pass's suit and colour tasks.
     if (kind >= 0 && kind <= 3)
-        LayerAdventurePass::reportSuitPlayed(kind);
+        LevelTaskReports::reportSuitPlayed(kind);
     streakNearGoal_ = hud_ != nullptr && hud_->advanceStreak(kind);
     LevelStarData::tableLeft = static_cast<int>(model_.tableCards().size());
     playSound(kStreakSounds[std::min(result.streakIndex, 13)]);
@@ -783,7 +780,7 @@ void LayerCardTable::collapseStockForWin()
     isForbid = true;
     const auto payout = model_.payOutStock();
     LevelStarData::leftCardsCount = payout.cards;
-    LayerAdventurePass::reportTask(AdventurePassType::StockLeft, payout.cards);
+    LevelTaskReports::reportTask(AdventurePassType::StockLeft, payout.cards);
     if (payout.cards == 0)
     {
         checkPiggyBank();
@@ -827,19 +824,17 @@ void LayerCardTable::collapseStockForWin()
     }
 }
 
+void LayerCardTable::registerWinDeposit(WinDeposit deposit)
+{
+    winDeposit_ = deposit;
+}
+
 void LayerCardTable::checkPiggyBank()
 {
-    // A running piggy that can still take coins gets its deposit first; its popup then opens the
-    // won screen.
-    eng::Node* owner = parent();
-    const std::string name = getTableString(LayerPiggyBankSave::kNameEntry);
-    if (owner != nullptr && LayerPiggyBank::getSecondsLeft() >= 1 && !LayerPiggyBank::isBought() &&
-        LayerPiggyBank::count() < LayerPiggyBank::fullCoinsCount && owner->childByName(name) == nullptr)
-        if (LayerPiggyBankSave* save = LayerPiggyBankSave::create(this))
-        {
-            owner->addChild(save, 3, name);
-            return;
-        }
+    // A registered deposit that takes coins gets its popup first; the popup then opens the won
+    // screen.
+    if (eng::Node* owner = parent(); owner != nullptr && winDeposit_ != nullptr && winDeposit_(*this, *owner))
+        return;
     showWinAccount();
 }
 

@@ -97,6 +97,11 @@ public:
 
     /// The level-won screen of a won table (the piggy bank's deposit popup hands over to it).
     void showWinAccount();
+    /// A feature's popup between a won table and its won screen (the piggy bank's deposit): it
+    /// opens its popup on the table's owner and returns true, the popup then calls
+    /// showWinAccount; false when it has nothing to show.
+    using WinDeposit = bool (*)(LayerCardTable& table, eng::Node& owner);
+    static void registerWinDeposit(WinDeposit deposit);
 
 private:
     // The special-card effects and boosters drive the table's own steps.
@@ -128,6 +133,7 @@ private:
     void layStockCards(float seconds);
 
     static inline LayerCardTable* instance_ = nullptr;
+    static inline WinDeposit winDeposit_ = nullptr;
 
     int level_ = 1;
     bool levelLoaded_ = false;

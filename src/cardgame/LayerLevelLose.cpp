@@ -17,6 +17,7 @@
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LayerPlayLevel.h"
 #include "src/cardgame/LevelData.h"
+#include "src/cardgame/LevelTaskReports.h"
 #include "src/core/MapScene.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
@@ -28,7 +29,6 @@
 #include "src/core/NodeLevelQuest.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
-#include "src/passes/LayerAdventurePass.h"
 
 #include <cstdio>
 #include <string>
@@ -155,7 +155,7 @@ void LayerLevelLose::recordLoss()
     LivesManager::setLives(LivesManager::getLives() - 1);
     NodeLevelQuest::tempCount = 0;
     LevelStarData::starsCount = 0;
-    LayerAdventurePass::clearTaskProgress();
+    LevelTaskReports::reportLevelLost();
     LayerLevelWin::resetWinStreak();
     LevelData::clearMoved();
 }

@@ -33,12 +33,21 @@
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
-#include "src/minigames/LayerJigsawEvent.h"
 
 #include <string>
 
 std::array<bool, LayerPlayLevel::kBoosterCount> LayerPlayLevel::isSelect{};
 int LayerPlayLevel::videoFinalBooster = -1;
+
+namespace
+{
+void (*closedStep)() = nullptr;
+} // namespace
+
+void LayerPlayLevel::registerClosedStep(void (*step)())
+{
+    closedStep = step;
+}
 
 namespace
 {
@@ -358,7 +367,8 @@ void LayerPlayLevel::close()
                        eng::callFunc(
                            [inLevel]
                            {
-                               LayerJigsawEvent::showSolidDie();
+                               if (closedStep != nullptr)
+                                   closedStep();
                                if (inLevel)
                                {
                                    MapScene::fromType = EnterLevelFromType::LevelLeft;

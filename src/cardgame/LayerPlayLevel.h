@@ -36,6 +36,9 @@ public:
     /// -1, or the booster 3..6 a watched video granted; the card table applies and clears it.
     static int videoFinalBooster;
 
+    /// A feature's step once the popup has closed (the jigsaw's die on the map shows again).
+    static void registerClosedStep(void (*step)());
+
     /// inLevel: opened inside a level (a retry) rather than from the map.
     static LayerPlayLevel* create(bool inLevel);
     using eng::Node::init;

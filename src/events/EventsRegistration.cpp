@@ -1,5 +1,7 @@
 #include "src/events/EventsRegistration.h"
 
+#include "src/cardgame/CardTableModel.h"
+#include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/core/CoinBalance.h"
@@ -7,6 +9,7 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/OwedPurchases.h"
 #include "src/core/PurchaseRows.h"
+#include "src/core/StringTable.h"
 #include "src/events/LayerEggSmash.h"
 #include "src/events/LayerEggSmashShop.h"
 #include "src/events/LayerEggSmashWin.h"
@@ -24,6 +27,7 @@
 #include "src/events/LayerOpenBoxSaleComplete.h"
 #include "src/events/LayerPiggyBank.h"
 #include "src/events/LayerPiggyBankOpen.h"
+#include "src/events/LayerPiggyBankSave.h"
 #include "src/events/LayerSpecialOffer.h"
 #include "src/events/LayerSpecialOfferComplete.h"
 #include "src/events/LayerTreasureExpressGrab.h"
@@ -40,12 +44,22 @@
 #include "src/events/NodeTreasureExpressTicket.h"
 #include "src/events/SceneJackpot.h"
 
+#include "engine/base/Random.h"
+
+#include <string>
+
 namespace
 {
 using T = EActivitiesType;
 
 using G = GameItem;
 using namespace purchase;
+
+// A token's count: a draw of 0..n - 1.
+template <int n> int drawBelow()
+{
+    return eng::random::next() % n;
+}
 
 // 7. The piggy bank.
 void purchaseRow7(eng::Node* scene)
@@ -226,6 +240,21 @@ void addMagicalSaleStar(int)
         LayerMagicalSale::setStarCount(LayerMagicalSale::getStarCount() + 1);
 }
 
+// A won table's deposit: a running piggy that can still take coins gets it before the won
+// screen, which its popup then opens.
+bool piggyBankDeposit(LayerCardTable& table, eng::Node& owner)
+{
+    const std::string name = getTableString(LayerPiggyBankSave::kNameEntry);
+    if (LayerPiggyBank::getSecondsLeft() < 1 || LayerPiggyBank::isBought() ||
+        LayerPiggyBank::count() >= LayerPiggyBank::fullCoinsCount || owner.childByName(name) != nullptr)
+        return false;
+    LayerPiggyBankSave* save = LayerPiggyBankSave::create(&table);
+    if (save == nullptr)
+        return false;
+    owner.addChild(save, 3, name);
+    return true;
+}
+
 } // namespace
 
 void registerEventsRows()
@@ -284,6 +313,20 @@ void registerEventsRows()
     LayerLevelHud::registerTicket(
         TicketKind::OpenBox,
         {[]() -> NodeLevelTicket* { return NodeOpenBoxTicket::create(); }, &NodeOpenBoxTicket::count, 6050});
+
+    // The tokens a new deal places on table cards while the event runs, by their order in the
+    // deal: probe, quota, count, slot.
+    CardTableModel::registerTokenRow(1, {[] { return LayerTreasureExpressSale::getSecondsLeft() > 0; }, 5,
+                                         &drawBelow<7>, &CardTokens::treasureExpress});
+    CardTableModel::registerTokenRow(
+        3, {[] { return LayerEggSmash::getSecondsLeft() > 0; }, 5, &drawBelow<3>, &CardTokens::eggSmash});
+    CardTableModel::registerTokenRow(
+        4, {[] { return LayerJollySantaEvent::getSecondsLeft() > 0; }, 1, &drawBelow<2>, &CardTokens::jollySanta});
+    CardTableModel::registerTokenRow(5, {[] { return LayerOpenBoxEvent::getSecondsLeft() > 0; }, 2,
+                                         &LayerOpenBoxEvent::getNextBoxCost, &CardTokens::openBox});
+
+    // The piggy bank's deposit between a won table and its won screen.
+    LayerCardTable::registerWinDeposit(&piggyBankDeposit);
 
     // The level-won screen's gain rows, by their order on the screen.
     LayerLevelWin::registerGainRow(

@@ -1,5 +1,6 @@
 #include "src/farm/FarmRegistration.h"
 
+#include "src/cardgame/CardTableModel.h"
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/core/GameItemStore.h"
@@ -16,6 +17,9 @@ void registerFarmRows()
     // The level's ticket counters: the widget, the count, the quit popup's cell.
     LayerLevelHud::registerTicket(TicketKind::Farm, {[]() -> NodeLevelTicket* { return NodeFarmTicket::create(); },
                                                      &NodeFarmTicket::count, 6052});
+
+    // The farm tokens go on a new deal while the factory task is set up.
+    CardTableModel::registerFarmTask(&FarmMapLayer::checkFactoryTask);
 
     // The farm's row on the level-won coins panel.
     LayerLevelWin::registerFarmRow(

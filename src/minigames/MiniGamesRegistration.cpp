@@ -2,6 +2,7 @@
 
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LayerLevelWin.h"
+#include "src/cardgame/LayerPlayLevel.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LevelStarProgress.h"
@@ -177,6 +178,9 @@ void registerMiniGamesRows()
         {[]() -> NodeLevelTicket* { return NodeRouletteTicket::create(); }, &NodeRouletteTicket::count, 6034});
     LayerLevelHud::registerTicket(TicketKind::Bingo, {[]() -> NodeLevelTicket* { return NodeBingoTicket::create(); },
                                                       &NodeBingoTicket::count, 6048});
+
+    // The jigsaw's die on the map shows again once the level-start popup has closed.
+    LayerPlayLevel::registerClosedStep(&LayerJigsawEvent::showSolidDie);
 
     // The level-won screen's gain rows, by their order on the screen.
     LayerLevelWin::registerGainRow(1, {"shell floors", &LayerShellEvent::getSecondsLeft,

@@ -4,6 +4,7 @@
 // drawn afresh every ten hours. The statics are the model over the 42-slot star-joined list
 // "adventure_pass_config" and "refresh_run_endtime"; an instance is the full-screen pass layer.
 
+#include "src/cardgame/LevelTaskReports.h"
 #include "src/core/GameItem.h"
 #include "src/core/HeldCoins.h"
 
@@ -27,24 +28,6 @@ class Timeline;
 class Widget;
 enum class TouchEvent;
 } // namespace eng::ui
-
-/// The task kinds; the card table reports each kind's counted event.
-enum class AdventurePassType : int
-{
-    WinLevel = 0,
-    WinLevels = 1,
-    PlaySuit2 = 2,
-    PlaySuit1 = 3,
-    PlaySuit0 = 4,
-    PlaySuit3 = 5,
-    CompleteStreak = 6,
-    StockLeft = 7,
-    WinCoins = 8,
-    PlaySuits23 = 9,
-    PlaySuits01 = 10,
-    UseWildCard = 11,
-    BuyFiveCards = 12,
-};
 
 class LayerAdventurePass : public eng::Node
 {

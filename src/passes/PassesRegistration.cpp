@@ -1,7 +1,9 @@
 #include "src/passes/PassesRegistration.h"
 
+#include "src/cardgame/CardTableModel.h"
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LayerLevelWin.h"
+#include "src/cardgame/LevelTaskReports.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/PurchaseRows.h"
 #include "src/passes/LayerAdventurePass.h"
@@ -15,6 +17,8 @@
 #include "src/passes/LayerSnowmanRiderEvent.h"
 #include "src/passes/LayerSnowmanRiderWin.h"
 #include "src/passes/NodeSnowmanTicket.h"
+
+#include "engine/base/Random.h"
 
 namespace
 {
@@ -113,6 +117,15 @@ void registerPassesRows()
     LayerLevelHud::registerTicket(
         TicketKind::Snowman,
         {[]() -> NodeLevelTicket* { return NodeSnowmanTicket::create(); }, &NodeSnowmanTicket::count, 6036});
+
+    // The card table's task reports feed the adventure pass.
+    LevelTaskReports::plugIn({&LayerAdventurePass::reportTask, &LayerAdventurePass::reportSuitPlayed,
+                              &LayerAdventurePass::clearTaskProgress});
+
+    // The snowman's tokens on a new deal while it runs (second in the deal): up to five cards,
+    // each a draw of 0..6.
+    CardTableModel::registerTokenRow(2, {[] { return LayerSnowmanRiderEvent::getSecondsLeft() > 0; }, 5,
+                                         [] { return eng::random::next() % 7; }, &CardTokens::snowman});
 
     // The level-won screen's gain rows, by their order on the screen.
     LayerLevelWin::registerGainRow(13, {"snowman rider", &LayerSnowmanRiderEvent::getSecondsLeft,

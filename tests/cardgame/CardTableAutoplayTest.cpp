@@ -1,7 +1,7 @@
 // The autoplay of the host through the touch path: with a fixed seed the first levels are won
 // and the win sequence pays the stock coins.
 
-#include "src/cardgame/CardTableAutoplay.h"
+#include "src/hub/CardTableAutoplay.h"
 
 #include "engine/base/Random.h"
 #include "engine/scene/Stage.h"

@@ -5,7 +5,7 @@
 // so no scene, popup or level is kept alive by a forgotten reference: a leak of two kilobytes a
 // level would raise it by 160 KB.
 
-#include "src/cardgame/CardTableAutoplay.h"
+#include "src/hub/CardTableAutoplay.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

@@ -20,7 +20,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/cardgame/CardNode.h"
-#include "src/cardgame/CardTableAutoplay.h"
+#include "src/hub/CardTableAutoplay.h"
 #include "src/hub/GameApp.h"
 #include "src/core/GameConfig.h"
 #include "src/core/NodeLevelChestIcon.h"

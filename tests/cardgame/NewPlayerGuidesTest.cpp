@@ -4,7 +4,7 @@
 // way recorded by its text. The level-2, streak, undo, coins and mallet guides each show once, on
 // their levels, and every one of them is tapped through as the player would.
 
-#include "src/cardgame/CardTableAutoplay.h"
+#include "src/hub/CardTableAutoplay.h"
 
 #include "engine/base/Random.h"
 #include "engine/input/TouchDispatch.h"

@@ -1,4 +1,4 @@
-#include "src/cardgame/CardTableAutoplay.h"
+#include "src/hub/CardTableAutoplay.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/NodePath.h"
