@@ -21,6 +21,7 @@
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
+#include "src/core/GuideSteps.h"
 #include "src/core/OwedPurchases.h"
 #include "src/core/PurchaseRows.h"
 
@@ -157,6 +158,54 @@ void setDreamDashStartCount(int stars)
     LayerDreamDashTicketWin::startCount = stars * 3;
 }
 
+// The guide steps of this folder. Per row: text id, lines, bubble Y, finger rotation and offset,
+// catcher scale and tag, dim, bubble scale, bubble X, bubble shown.
+void registerGuides()
+{
+    // The panda maze: 0 the map icon, then steps 1..9 of the maze.
+    GuideSteps::registerGuide(GuideId::PandaMaze,
+                              {{&PandaMazeLayer::getGuideStep, &PandaMazeLayer::setGuideStep},
+                               [] { return PandaMazeLayer::getSecondsLeft() >= 1; },
+                               false,
+                               {
+                                   {"hit_panda_maze.csv", 0, 3, 360, 90, {110, 0}},
+                                   {"hit_panda_maze.csv", 1, 2, 380, 180, {0, -100}, 6, 1},
+                                   {"hit_panda_maze.csv", 2, 1, 380, 0, {0, 110}, 3, 1},
+                                   {"hit_panda_maze.csv", 3, 1, 560, 0, {0, 180}, 20, 20, 8, 0},
+                                   {"hit_panda_maze.csv", 4, 3, 300, 180, {250, 320}, 20, 20, 8, 0},
+                                   {"hit_panda_maze.csv", 5, 2, 250, -90, {610, 310}, 20, 20, 15, 0, 0, 575},
+                                   {"hit_panda_maze.csv", 10, 2, 460, 0, {0, 115}, 1, 1, 8, -1, 0, 675},
+                                   {"hit_panda_maze.csv", 11, 2, 380, 180, {0, -100}, 6, 1, 8, -1, 0, 675},
+                                   {"hit_panda_maze.csv", 12, 2, 150, 0, {35, 155}, 1, 1, 16, -1, 0, 675, 0},
+                                   {"hit_panda_maze.csv", 12, 2, 340, 180, {0, -180}, 3, 3, 8, 0, 0, 0, 1},
+                               }});
+    // The dice journey: steps 0..5 on its guide step, the task and the fire-balloon steps on their
+    // own flags.
+    using Journey = LayerAsiaJourneyEvent;
+    GuideSteps::registerGuide(GuideId::AsiaJourney,
+                              {{&Journey::getGuideStep, &Journey::setGuideStep},
+                               nullptr,
+                               false,
+                               {
+                                   {"hit_asia_journey.csv", 54, 2, 360, 0, {0, 1000}, 100, 100, 8, 0},
+                                   {"hit_asia_journey.csv", 55, 2, 260, 180, {0, -110}, 100, 100},
+                                   {"hit_asia_journey.csv", 56, 2, 360, 0, {0, 110}},
+                                   {"hit_asia_journey.csv", 58, 2, 300, 0, {0, 110}, 2, 2},
+                                   {"hit_asia_journey.csv", 59, 2, 500, 0, {0, 110}, 100, 100},
+                                   {"hit_asia_journey.csv", 60, 2, 350, 0, {0, 110}, 1, 1},
+                               }});
+    GuideSteps::registerGuide(GuideId::AsiaJourneyTask,
+                              {{&Journey::getJourneyGuideIndex, &Journey::setJourneyGuideIndex},
+                               nullptr,
+                               false,
+                               {{"hit_asia_journey.csv", 57, 2, 550, 0, {0, 1000}, 100, 100}}});
+    GuideSteps::registerGuide(GuideId::AsiaFireBalloon,
+                              {{&Journey::getFireBalloonIndex, &Journey::setFireBalloonIndex},
+                               nullptr,
+                               false,
+                               {{"hit_asia_journey.csv", 61, 2, 600, 0, {0, 1000}, 100, 100}}});
+}
+
 } // namespace
 
 void registerBoardGamesRows()
@@ -207,4 +256,7 @@ void registerBoardGamesRows()
                                         []() -> eng::Node* { return LayerAsiaJourneyTicketWin::create(); }, 1976});
     LayerLevelWin::registerGainRow(16, {"panda maze", &PandaMazeLayer::getSecondsLeft,
                                         []() -> eng::Node* { return LayerPandaMazeTicketWin::create(); }, 1981});
+
+    // The guide steps.
+    registerGuides();
 }

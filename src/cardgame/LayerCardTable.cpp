@@ -62,6 +62,7 @@ bool LayerCardTable::init()
         return false;
     setName("LayerCardTable");
     instance_ = this;
+    current_ = this;
     level_ = LevelData::level();
     model_ = CardTableModel(level_, UiTheme::screenSize);
     levelLoaded_ = LevelData::loadLevel(level_);
@@ -87,6 +88,8 @@ LayerCardTable::~LayerCardTable()
     eng::Notifications::instance().removeAllObservers(this);
     if (instance_ == this)
         instance_ = nullptr;
+    if (current_ == this)
+        current_ = nullptr;
 }
 
 CardNode* LayerCardTable::nodeOf(CardRef ref) const
@@ -493,7 +496,7 @@ void LayerCardTable::landStockDraw(CardRef ref)
         if (level_ == 2)
             showTapHint();
         if (TutorialGuideLayer* guide = guideLayer())
-            guide->offerFirstMoveGuide();
+            offerFirstMoveGuide(*guide);
     }
     if (level_ >= 2 && hud_ != nullptr)
     {
@@ -618,6 +621,84 @@ TutorialGuideLayer* LayerCardTable::guideLayer() const
     auto* guide =
         parent() != nullptr ? dynamic_cast<TutorialGuideLayer*>(parent()->childByName("TutorialGuideLayer")) : nullptr;
     return guide != nullptr && guide->cardTable() == this ? guide : nullptr;
+}
+
+void LayerCardTable::offerFirstMoveGuide(TutorialGuideLayer& guide)
+{
+    if (getInstance() != this)
+        return;
+    const auto firstFree = [this](auto pick) -> CardNode*
+    {
+        for (CardRef ref : model_.tableCards())
+        {
+            const TableCard& c = model_.card(ref);
+            if (!c.removed && c.isFree() && pick(c))
+                return nodeOf(ref);
+        }
+        return nullptr;
+    };
+    switch (LevelData::level())
+    {
+    case 1:
+        if (const CardRef playable = model_.findRemovableCard(); playable != kNoCard)
+            guide.tryShowLevel1Guide(nodeOf(playable));
+        return;
+    case 23:
+        guide.tryShowLevel23Guide(firstFree([](const TableCard& c) { return c.data.l > 0; }));
+        return;
+    case 41:
+        guide.tryShowLevel41BombGuide(firstFree([](const TableCard& c) { return c.data.b > 0; }));
+        return;
+    case 81:
+        guide.tryShowLevel81Guide(firstFree([](const TableCard& c) { return c.data.t == 22; }));
+        return;
+    case 601:
+        guide.tryShowLevel601Guide(firstFree([](const TableCard& c) { return c.data.t == 9 || c.data.t == 10; }));
+        return;
+    default:
+        return;
+    }
+}
+
+bool LayerCardTable::takesGuidedTaps() const
+{
+    return !isForbid && model_.drawsInFlight() == 0;
+}
+
+void LayerCardTable::tapGuidedCard(eng::Node* card)
+{
+    if (auto* tapped = dynamic_cast<CardNode*>(card); tapped != nullptr && tapped->parent() == this)
+        onCardTapped(tapped);
+}
+
+eng::Node* LayerCardTable::firstStockCard() const
+{
+    return model_.stockCards().empty() ? nullptr : nodeOf(model_.stockCards().front());
+}
+
+void LayerCardTable::addCardCopy(eng::Node* card, int faceState, eng::Node* panel, const std::string& name)
+{
+    auto* original = dynamic_cast<CardNode*>(card);
+    if (original == nullptr || panel == nullptr)
+        return;
+    // Every kind is drawn as a normal card here, as the table itself draws it for now.
+    CardNodeNormal* copy = CardNodeNormal::create();
+    if (copy == nullptr)
+        return;
+    copy->bind(this, original->ref());
+    copy->buildView();
+    copy->updateView();
+    panel->addChild(copy, 0, name);
+    copy->setPosition(card->position());
+    copy->setRotation(card->rotation());
+    copy->show(static_cast<ShowType>(std::clamp(faceState, 0, 2)));
+    copy->setTouchOn(false);
+}
+
+eng::ui::Widget* LayerCardTable::cardTouchArea(eng::Node* card) const
+{
+    auto* tableCard = dynamic_cast<CardNode*>(card);
+    return tableCard != nullptr ? tableCard->touchWidget() : nullptr;
 }
 
 void LayerCardTable::refreshWasteVisibility()

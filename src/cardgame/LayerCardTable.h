@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "src/cardgame/CardTableModel.h"
+#include "src/core/GuideCardTable.h"
 
 #include <unordered_map>
 
@@ -12,7 +13,7 @@ class CardNode;
 class LayerLevelHud;
 class TutorialGuideLayer;
 
-class LayerCardTable : public eng::Node
+class LayerCardTable : public eng::Node, public GuideCardTable
 {
 public:
     static LayerCardTable* create();
@@ -39,6 +40,15 @@ public:
     LayerLevelHud* hud() const { return hud_; }
     /// The level screen's tutorial overlay linked with this table; null without one.
     TutorialGuideLayer* guideLayer() const;
+
+    // --- What the tutorial overlay asks of the table -------------------------------------------
+    eng::Node* tableNode() override { return this; }
+    bool takesGuidedTaps() const override;
+    void tapGuidedCard(eng::Node* card) override;
+    void undoGuidedMove() override { undo(); }
+    eng::Node* firstStockCard() const override;
+    void addCardCopy(eng::Node* card, int faceState, eng::Node* panel, const std::string& name) override;
+    eng::ui::Widget* cardTouchArea(eng::Node* card) const override;
 
     /// Sets up the current level from scratch, with a new attempt's difficulty.
     void restart();
@@ -131,6 +141,9 @@ private:
     void collapseStockForWin();
     void checkPiggyBank();
     void layStockCards(float seconds);
+    /// The level's first-move guide, offered when the first waste card lands: level 1 on a
+    /// playable card, 23, 41, 81 and 601 on their first free card of the kind.
+    void offerFirstMoveGuide(TutorialGuideLayer& guide);
 
     static inline LayerCardTable* instance_ = nullptr;
     static inline WinDeposit winDeposit_ = nullptr;

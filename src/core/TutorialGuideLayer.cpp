@@ -1,8 +1,5 @@
 #include "src/core/TutorialGuideLayer.h"
 
-#include "src/cardgame/CardNode.h"
-#include "src/cardgame/CardNodeNormal.h"
-#include "src/cardgame/LayerCardTable.h"
 #include "src/core/MapScene.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
@@ -82,11 +79,6 @@ eng::Skeleton* makeFinger()
     return finger;
 }
 } // namespace
-
-GuideStepStore GuideStepStore::key(std::string key)
-{
-    return {[key] { return getUserInt(key, 0); }, [key](int v) { setIntDefault(key, v); }};
-}
 
 std::string TutorialGuideLayer::layoutFile(int uiTheme)
 {
@@ -268,7 +260,7 @@ void TutorialGuideLayer::showExplicit(std::string_view text, int lines, int bubb
     setVisible(true);
 }
 
-void TutorialGuideLayer::showCardGuide(CardNode* card, int faceState)
+void TutorialGuideLayer::showCardGuide(eng::Node* card, int faceState)
 {
     if (!card)
         return;
@@ -281,30 +273,22 @@ void TutorialGuideLayer::showCardGuide(CardNode* card, int faceState)
         // The card panel lies over the table, so the copy covers the card.
         eng::Node* panelParent = cardPanel_->parent();
         cardPanel_->setAnchor({0, 0});
-        cardPanel_->setPosition(panelParent ? panelParent->toNode(cardTable_->toWorld({0, 0})) : eng::Vec2{});
-        cardPanel_->setScale(cardTable_->scaleX(), cardTable_->scaleY());
+        eng::Node* table = cardTable_->tableNode();
+        cardPanel_->setPosition(panelParent ? panelParent->toNode(table->toWorld({0, 0})) : eng::Vec2{});
+        cardPanel_->setScale(table->scaleX(), table->scaleY());
     }
     const eng::Vec2 at = card->position();
 
-    // Every kind is drawn as a normal card here, as the table itself draws it for now.
-    if (CardNodeNormal* copy = CardNodeNormal::create(); copy && cardPanel_)
-    {
-        copy->bind(cardTable_, card->ref());
-        copy->buildView();
-        copy->updateView();
-        cardPanel_->addChild(copy, 0, getTableString(kCardCopy));
-        copy->setPosition(at);
-        copy->setRotation(card->rotation());
-        copy->show(static_cast<ShowType>(std::clamp(faceState, 0, 2)));
-        copy->setTouchOn(false);
-    }
+    if (cardPanel_ && cardTable_)
+        cardTable_->addCardCopy(card, faceState, cardPanel_, getTableString(kCardCopy));
     if (cardHighlight_)
     {
         cardHighlight_->setTag(0);
         cardHighlight_->setPosition(at);
         cardHighlight_->setRotation(card->rotation());
         // The highlight covers the card's own tap area, so the player's tap on the card lands on it.
-        if (eng::ui::Widget* touch = card->touchWidget(); touch && cardPanel_ && touch->isRunning())
+        eng::ui::Widget* touch = cardTable_ ? cardTable_->cardTouchArea(card) : nullptr;
+        if (touch && cardPanel_ && touch->isRunning())
         {
             const eng::Rect box = touch->worldBoundingBox();
             const eng::Vec2 low = cardPanel_->toNode({box.origin.x, box.origin.y});
@@ -370,12 +354,12 @@ void TutorialGuideLayer::featureTag(int tag, int entry, const std::function<void
         ENG_LOGD("tutorial tap %d: nothing registered for its layer", tag);
 }
 
-void TutorialGuideLayer::whenTableTakesTaps(std::function<void(LayerCardTable&)> action)
+void TutorialGuideLayer::whenTableTakesTaps(std::function<void(GuideCardTable&)> action)
 {
     // A guide may be up while the table still finishes its deal or a draw (the guide shows before
     // the move lands): the guided action waits for the table to take taps, so it is never lost.
-    LayerCardTable* table = cardTable_;
-    const auto ready = [table] { return !LayerCardTable::isForbid && table->model().drawsInFlight() == 0; };
+    GuideCardTable* table = cardTable_;
+    const auto ready = [table] { return table->takesGuidedTaps(); };
     unschedule("guidedTap");
     if (ready())
     {
@@ -385,7 +369,7 @@ void TutorialGuideLayer::whenTableTakesTaps(std::function<void(LayerCardTable&)>
     schedule(
         [this, table, ready, action = std::move(action)](float)
         {
-            if (LayerCardTable::getInstance() != table || cardTable_ != table)
+            if (GuideCardTable::current() != table || cardTable_ != table)
             {
                 unschedule("guidedTap");
                 return;
@@ -398,15 +382,10 @@ void TutorialGuideLayer::whenTableTakesTaps(std::function<void(LayerCardTable&)>
         0, "guidedTap");
 }
 
-void TutorialGuideLayer::playGuidedCard(CardNode* card)
+void TutorialGuideLayer::playGuidedCard(eng::Node* card)
 {
-    eng::Ptr<CardNode> pending(card);
-    whenTableTakesTaps(
-        [pending](LayerCardTable& table)
-        {
-            if (pending->parent() == &table)
-                table.onCardTapped(pending.get());
-        });
+    eng::Ptr<eng::Node> pending(card);
+    whenTableTakesTaps([pending](GuideCardTable& table) { table.tapGuidedCard(pending.get()); });
 }
 
 void TutorialGuideLayer::onGuideTap(eng::ui::Widget* sender, eng::ui::TouchEvent event)
@@ -428,9 +407,9 @@ void TutorialGuideLayer::onGuideTap(eng::ui::Widget* sender, eng::ui::TouchEvent
     {
         removeChildByName(getTableString(kCardCopy));
         // The links are checked: the table may have gone with its level, the card with its move.
-        CardNode* card = guidedCard_.get();
+        eng::Node* card = guidedCard_.get();
         const bool linked =
-            cardTable_ && LayerCardTable::getInstance() == cardTable_ && card && card->parent() == cardTable_;
+            cardTable_ && GuideCardTable::current() == cardTable_ && card && card->parent() == cardTable_->tableNode();
         if (cardPanel_)
             cardPanel_->removeChildByName(kSpotlight);
         if (cardPanel_)
@@ -445,8 +424,8 @@ void TutorialGuideLayer::onGuideTap(eng::ui::Widget* sender, eng::ui::TouchEvent
     case 1:
         clearBelow();
         hideOverlay();
-        if (cardTable_ && LayerCardTable::getInstance() == cardTable_)
-            whenTableTakesTaps([](LayerCardTable& table) { table.undo(); });
+        if (cardTable_ && GuideCardTable::current() == cardTable_)
+            whenTableTakesTaps([](GuideCardTable& table) { table.undoGuidedMove(); });
         return;
     case 2:
     case 6:

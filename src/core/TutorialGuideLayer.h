@@ -7,6 +7,8 @@
 // feature's persisted guide step; the overlay itself persists nothing.
 
 #include "src/core/GameItem.h"
+#include "src/core/GuideCardTable.h"
+#include "src/core/GuideSteps.h"
 
 #include "engine/base/Math.h"
 #include "engine/base/RefCounted.h"
@@ -33,42 +35,6 @@ enum class TouchEvent;
 } // namespace ui
 } // namespace eng
 
-class CardNode;
-class LayerCardTable;
-
-/// Where a guide step keeps its number: a getter and a setter of the feature's own setting.
-struct GuideStepStore
-{
-    std::function<int()> get;
-    std::function<void(int)> set;
-    /// A step number of the store's own key in the key-value store (default 0).
-    static GuideStepStore key(std::string key);
-};
-
-/// One row of the step tables: the text, where the bubble and finger go, and what the step
-/// changes on the catcher, the dim layer and the bubble after showing.
-struct GuideStepRow
-{
-    const char* textFile = nullptr; // a feature's language file, or null for the language table
-    int textId = 0;
-    int lines = 1;
-    int bubbleY = 360;
-    int fingerRotation = 0;
-    eng::Vec2 fingerOffset;
-    float catcherScaleX = 1, catcherScaleY = 1;
-    int catcherTag = 8;
-    int dimOpacity = -1;    // -1 leaves it at 170
-    float bubbleScale = 0;  // 0 leaves it
-    float bubbleX = 0;      // 0 leaves it
-    int bubbleVisible = -1; // -1 leaves it, 0 hides, 1 shows
-    eng::Vec2 catcherAnchor{-1, -1};
-    /// The screen below stays playable: the catcher and the touch-blocking panel take no touch
-    /// (removeGuide enables both again).
-    bool playThrough = false;
-    /// The catcher and finger go from the target's centre rather than its anchor point.
-    bool fromCentre = false;
-};
-
 class TutorialGuideLayer : public eng::Node
 {
 public:
@@ -92,13 +58,13 @@ public:
                      eng::Vec2 fingerOffset, eng::Node* target1, eng::Node* target2 = nullptr,
                      eng::Node* target3 = nullptr);
     /// Points at a table card: a copy of it lies above the dim layer and the highlight over it.
-    void showCardGuide(CardNode* card, int faceState);
+    void showCardGuide(eng::Node* card, int faceState);
     /// Ends a guide that lets the player act on the screen below.
     void removeGuide();
     /// The touch handler of the catcher and the card highlight.
     void onGuideTap(eng::ui::Widget* sender, eng::ui::TouchEvent event);
     /// The guided card's tap on the table: at once, or as soon as the table takes taps again.
-    void playGuidedCard(CardNode* card);
+    void playGuidedCard(eng::Node* card);
     /// One touch begin and end at a world point, through the stage's touch dispatch; then
     /// "guide_taped" is posted.
     void doTap(eng::Vec2 world);
@@ -112,8 +78,8 @@ public:
     int tryShowIconStep(const GuideStepStore& store, bool running, const GuideStepRow& row, eng::Node* icon);
 
     // --- links ---------------------------------------------------------------------------------
-    void setCardTable(LayerCardTable* table) { cardTable_ = table; }
-    LayerCardTable* cardTable() const { return cardTable_; }
+    void setCardTable(GuideCardTable* table) { cardTable_ = table; }
+    GuideCardTable* cardTable() const { return cardTable_; }
     /// The level-start popup's tap on its booster button for an item (tag 3).
     void setBoosterTap(std::function<void(GameItem)> tap) { boosterTap_ = std::move(tap); }
     /// What a feature's tag does once the overlay has found the feature's layer (tags 5, 7, 12 to
@@ -123,19 +89,16 @@ public:
     // --- card-table guides ---------------------------------------------------------------------
     /// Makes the level screen's overlay (z-order 5) under the name "TutorialGuideLayer" and links
     /// it with the table.
-    static TutorialGuideLayer* attachToCardTable(eng::Node* screen, LayerCardTable* table);
-    /// The level's first-move guide, which the table offers when the first waste card lands:
-    /// level 1 on a playable card, 23, 41, 81 and 601 on their first free card of the kind.
-    int offerFirstMoveGuide();
-    int tryShowLevel1Guide(CardNode* card);
+    static TutorialGuideLayer* attachToCardTable(eng::Node* screen, GuideCardTable* table);
+    int tryShowLevel1Guide(eng::Node* card);
     int tryShowLevel2Guide();
-    int tryShowLevel23Guide(CardNode* card);
-    int tryShowLevel41BombGuide(CardNode* card);
-    int tryShowLevel61CoinsGuide(CardNode* card);
-    int tryShowLevel81Guide(CardNode* card);
-    int tryShowComboRemoveGuide(CardNode* card);
-    int tryShowMedusaCardGuide(CardNode* card);
-    int tryShowLevel601Guide(CardNode* card);
+    int tryShowLevel23Guide(eng::Node* card);
+    int tryShowLevel41BombGuide(eng::Node* card);
+    int tryShowLevel61CoinsGuide(eng::Node* card);
+    int tryShowLevel81Guide(eng::Node* card);
+    int tryShowComboRemoveGuide(eng::Node* card);
+    int tryShowMedusaCardGuide(eng::Node* card);
+    int tryShowLevel601Guide(eng::Node* card);
 
     // --- steps with their own keys (explicit placements) ---------------------------------------
     int tryShowMergeGuide0(eng::Node* target, bool mergeRunning);
@@ -165,7 +128,7 @@ public:
     /// The farm's step `step` (0..11) on the farm's own guide store.
     int tryShowFarmGuide(int step, const GuideStepStore& farmStore, eng::Node* target1, eng::Node* target2 = nullptr,
                          eng::Node* target3 = nullptr);
-    /// The farm's steps on its own guide step (FarmMapLayer::getGuideStep).
+    /// The farm's steps on its registered guide store.
     int tryShowFarmGuide0(eng::Node* t) { return farmStep(0, t); }
     int tryShowFarmGuide1(eng::Node* t) { return farmStep(1, t); }
     int tryShowFarmGuide2(eng::Node* t) { return farmStep(2, t); }
@@ -286,7 +249,7 @@ public:
     eng::ui::Button* cardHighlight() const { return cardHighlight_; }
     eng::ui::Button* tapCatcher() const { return tapCatcher_; }
     eng::ui::Panel* blocker() const { return blocker_; }
-    CardNode* guidedCard() const { return guidedCard_; }
+    eng::Node* guidedCard() const { return guidedCard_; }
     /// The screen-width shift of the layout.
     static int shift();
 
@@ -309,13 +272,17 @@ private:
     void clearBelow();
     void hideOverlay() { setVisible(false); }
     /// Runs the guided action on the linked table now, or once it takes taps again.
-    void whenTableTakesTaps(std::function<void(LayerCardTable&)> action);
-    int cardGuide(CardNode* card, int flag, int level, int textId, int lines, int bubbleY, bool blinking, int faceState,
-                  bool stopActions = true);
+    void whenTableTakesTaps(std::function<void(GuideCardTable&)> action);
+    int cardGuide(eng::Node* card, int flag, int level, int textId, int lines, int bubbleY, bool blinking,
+                  int faceState, bool stopActions = true);
     void applyRow(const GuideStepRow& row);
     void featureTag(int tag, int entry, const std::function<void(eng::Node*)>& action);
     static std::string stepText(const GuideStepRow& row);
     int farmStep(int step, eng::Node* t1, eng::Node* t2 = nullptr, eng::Node* t3 = nullptr);
+    /// A registered feature's step `step` on its own store.
+    int featureStep(GuideId id, int step, eng::Node* t1, eng::Node* t2 = nullptr, eng::Node* t3 = nullptr);
+    /// A registered feature's icon step (its row 0), shown while the feature is running.
+    int featureIconStep(GuideId id, eng::Node* icon);
     /// The common step with its catcher and finger at a world point.
     int showStepAt(const GuideStepStore& store, int step, const GuideStepRow& row, eng::Vec2 at, eng::Node* target1,
                    eng::Node* target2 = nullptr, eng::Node* target3 = nullptr);
@@ -329,8 +296,8 @@ private:
     eng::Node* cardPanel_ = nullptr;
     eng::ui::Button* cardHighlight_ = nullptr;
     eng::ui::Button* tapCatcher_ = nullptr;
-    LayerCardTable* cardTable_ = nullptr;
+    GuideCardTable* cardTable_ = nullptr;
     std::function<void(GameItem)> boosterTap_;
     GameItem boosterItem_ = GameItem::None;
-    eng::Ptr<CardNode> guidedCard_;
+    eng::Ptr<eng::Node> guidedCard_;
 };

@@ -7,6 +7,7 @@
 #include "src/core/CoinBalance.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
+#include "src/core/GuideSteps.h"
 #include "src/core/OwedPurchases.h"
 #include "src/core/PurchaseRows.h"
 #include "src/core/StringTable.h"
@@ -255,6 +256,66 @@ bool piggyBankDeposit(LayerCardTable& table, eng::Node& owner)
     return true;
 }
 
+// The guide steps of this folder: step 0 is the map icon's. Per row: text id, lines, bubble Y,
+// finger rotation and offset, catcher scale and tag, dim, bubble scale, bubble X, bubble shown,
+// catcher anchor.
+void registerGuides()
+{
+    // The egg smash: 0 the map icon, 1 the reward panel, 2 the hammer button, 3 the sixth egg once
+    // armed, 4 the reward panel of a new board.
+    GuideSteps::registerGuide(GuideId::EggSmash,
+                              {{&LayerEggSmash::getGuideStep, &LayerEggSmash::setGuideStep},
+                               [] { return LayerEggSmash::getSecondsLeft() >= 1; },
+                               false,
+                               {
+                                   {nullptr, 669, 3, 360, 90, {110, 0}},
+                                   {nullptr, 670, 3, 160, 90, {190, 0}, 6, 2.2f, 13},
+                                   {nullptr, 671, 1, 500, 0, {0, 110}, 3.5f, 0.8f},
+                                   {nullptr, 672, 1, 500, 90, {120, 70}, 1.5f, 1.5f, 14, -1, 0, 0, -1, {0.5f, 0.2f}},
+                                   {nullptr, 673, 2, 180, 90, {340, -75}, 6, 2.5f},
+                               }});
+    // The Jolly Santa: 0 the map icon, 1 the board's play button, 2 the tap target once a run is
+    // armed.
+    GuideSteps::registerGuide(GuideId::JollySanta,
+                              {{&LayerJollySantaEvent::getGuideStep, &LayerJollySantaEvent::setGuideStep},
+                               [] { return LayerJollySantaEvent::getSecondsLeft() >= 1; },
+                               false,
+                               {
+                                   {"hit_jolly_santa.csv", 1, 2, 360, 90, {110, 0}},
+                                   {"hit_jolly_santa.csv", 2, 2, 360, 90, {210, 0}, 3, 1},
+                                   {"hit_jolly_santa.csv", 3, 3, 130, 90, {180, 0}, 6, 4, 17, 0},
+                               }});
+    // The treasure express on "te_guide": the icon, the spin button, the train; every step needs
+    // the sale running.
+    using TE = LayerTreasureExpressSale;
+    GuideSteps::registerGuide(
+        GuideId::TreasureExpress,
+        {GuideStepStore::key("te_guide"),
+         [] { return TE::getSecondsLeft() >= 1; },
+         true,
+         {
+             {TE::kTextFile, 1, 2, 500, 90, {90, 0}},
+             {TE::kTextFile, 2, 1, 150, 180, {0, -90}, 1, 1, 8, -1, 0, 0, -1, {-1, -1}, false, true},
+             {TE::kTextFile, 4, 2, 360, 0, {0, 90}, 100, 100, 6, -1, 0, 0, -1, {-1, -1}, false, true},
+         }});
+    // The open box (text id step + 1): 0 the map icon, its bubble 150 above it, 1 the ticket panel,
+    // 2 a box, 3 the rewards panel, 4 the board progress, 5 the top bar.
+    using OB = LayerOpenBoxEvent;
+    GuideStepRow icon{OB::kTextFile, 1, 3, 360, 90, {110, 0}};
+    icon.bubbleAboveIcon = 150;
+    GuideSteps::registerGuide(GuideId::OpenBox, {{&OB::getGuideStep, &OB::setGuideStep},
+                                                 [] { return OB::getSecondsLeft() >= 1; },
+                                                 false,
+                                                 {
+                                                     icon,
+                                                     {OB::kTextFile, 2, 2, 360, 90, {115, 64}, 1.4f, 2, 25},
+                                                     {OB::kTextFile, 3, 1, 580, -90, {-135, 0}, 1.6f, 1},
+                                                     {OB::kTextFile, 4, 1, 420, 0, {0, 145}, 5, 1.5f, 24},
+                                                     {OB::kTextFile, 5, 1, 200, 180, {0, -150}, 5, 1.5f},
+                                                     {OB::kTextFile, 6, 2, 200, 180, {0, -150}, 3, 1.2f},
+                                                 }});
+}
+
 } // namespace
 
 void registerEventsRows()
@@ -342,4 +403,7 @@ void registerEventsRows()
 
     // What a won level records, in the win's store batch.
     LayerLevelWin::registerWinRecord(LayerLevelWin::WinStep::Recorded, 2, &addMagicalSaleStar);
+
+    // The guide steps.
+    registerGuides();
 }

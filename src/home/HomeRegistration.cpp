@@ -4,6 +4,7 @@
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
+#include "src/core/GuideSteps.h"
 #include "src/core/OwedPurchases.h"
 #include "src/core/PurchaseRows.h"
 #include "src/core/StarBalance.h"
@@ -79,6 +80,43 @@ void purchaseRow32(eng::Node* scene)
     }
 }
 
+// The guide steps of this folder. Per row: text id, lines, bubble Y, finger rotation and offset,
+// catcher scale and tag, dim, bubble scale, bubble X, bubble shown, catcher anchor.
+void registerGuides()
+{
+    // The panda home: 0 the map icon, 1 the second block, 2 the album button (its catcher tagged
+    // 12), 3 the chapter panel.
+    GuideSteps::registerGuide(GuideId::PandaHome,
+                              {{&LayerPandaHome::getGuideStep, &LayerPandaHome::setGuideStep},
+                               [] { return LayerPandaHome::getSecondsLeft() >= 1; },
+                               false,
+                               {
+                                   {nullptr, 654, 2, 480, 90, {110, 0}},
+                                   {nullptr, 655, 1, 505, 0, {0, 160}, 3, 2},
+                                   {nullptr, 656, 1, 505, -90, {-190, 200}, 3.5f, 2.5f, 12, -1, 0, 0, -1, {0.5f, 0.1f}},
+                                   {nullptr, 657, 2, 580, 90, {170, 230}, 3.2f, 3.2f},
+                               }});
+    // The decorate home: the map icon on the event's guide step; board steps 0..4 on its board
+    // guide step (0 a box, 1 the next box, 2 the chapter panel, 3 the room button, 4 the door of
+    // room 0's view).
+    using DH = LayerDecorateHomeEvent;
+    GuideSteps::registerGuide(GuideId::DecorateHomeIcon, {{&DH::getGuideStep, &DH::setGuideStep},
+                                                          [] { return DH::getSecondsLeft() >= 1; },
+                                                          false,
+                                                          {{"hit_decorate_home.csv", 1, 3, 360, 90, {110, 0}}}});
+    GuideSteps::registerGuide(GuideId::DecorateHome,
+                              {{&DH::getRawIndex2, &DH::setRawIndex2},
+                               nullptr,
+                               false,
+                               {
+                                   {"hit_decorate_home.csv", 2, 1, 150, -90, {-220, 0}, 3.2f, 2, 18, 0},
+                                   {"hit_decorate_home.csv", 3, 2, 150, -90, {-220, 0}, 3.4f, 2.2f, 19, 0},
+                                   {"hit_decorate_home.csv", 4, 2, 600, 90, {140, 250}, 30, 30, 20},
+                                   {"hit_decorate_home.csv", 5, 2, 360, -90, {-160, 0}, 3, 3, 9},
+                                   {"hit_decorate_home.csv", 6, 3, 120, 90, {220, 90}, 3, 3, 21, 0},
+                               }});
+}
+
 } // namespace
 
 void registerHomeRows()
@@ -116,4 +154,7 @@ void registerHomeRows()
     // What a won level records, in the win's store batch.
     LayerLevelWin::registerWinRecord(LayerLevelWin::WinStep::BeforeCoins, 1,
                                      [](int) { StarBalance::setTopStarNum(StarBalance::getTopStarNum() + 1); });
+
+    // The guide steps.
+    registerGuides();
 }

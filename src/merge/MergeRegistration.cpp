@@ -4,6 +4,7 @@
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/GameItemStore.h"
+#include "src/core/GuideSteps.h"
 #include "src/core/PurchaseRows.h"
 #include "src/merge/ItemMergeChest.h"
 #include "src/merge/LayerMergeBossIsland.h"
@@ -69,6 +70,22 @@ void addToMergeBoard(GameItem item, int n)
         MergeConfig::addItemsToPlate(merge.type, merge.level);
 }
 
+// The merge scene's intro steps on its config, and the welcome-back guide, which shows every time.
+void registerGuides()
+{
+    GuideSteps::registerGuide(GuideId::MergeIntro, {{[] { return MergeConfig::get(EMergeConfig::IntroGuideStep); },
+                                                     [](int v) { MergeConfig::set(EMergeConfig::IntroGuideStep, v); }},
+                                                    nullptr,
+                                                    false,
+                                                    {
+                                                        {"hit_merge.csv", 51, 2, 200, 0, {0, 1200}, 100, 100},
+                                                        {"hit_merge.csv", 52, 2, 200, 0, {0, 1200}, 100, 100},
+                                                    }});
+    GuideSteps::registerGuide(
+        GuideId::MergeWelcomeBack,
+        {{[] { return 0; }, [](int) {}}, nullptr, false, {{"hit_merge.csv", 49, 2, 360, 0, {0, 1200}, 100, 100}}});
+}
+
 } // namespace
 
 void registerMergeRows()
@@ -91,4 +108,7 @@ void registerMergeRows()
     // The level-won screen's gain rows, by their order on the screen.
     LayerLevelWin::registerGainRow(4, {"merge", &LayerMergeEntry::getSecondsLeft,
                                        []() -> eng::Node* { return NodeMergeDrawing::create(); }, 1969});
+
+    // The guide steps.
+    registerGuides();
 }

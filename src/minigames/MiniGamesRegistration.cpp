@@ -5,6 +5,7 @@
 #include "src/cardgame/LayerPlayLevel.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
+#include "src/core/GuideSteps.h"
 #include "src/core/LevelStarProgress.h"
 #include "src/core/PurchaseRows.h"
 #include "src/core/StringTable.h"
@@ -15,6 +16,7 @@
 #include "src/minigames/LayerJigsawEvent.h"
 #include "src/minigames/LayerJigsawShopComplete.h"
 #include "src/minigames/LayerJigsawWin.h"
+#include "src/minigames/LayerMagicPairBoard.h"
 #include "src/minigames/LayerMagicPairEvent.h"
 #include "src/minigames/LayerMagicPairWinRow.h"
 #include "src/minigames/LayerPandaBingoEvent.h"
@@ -133,6 +135,44 @@ void shellAddTicket()
     LayerShellEvent::addTickets(1);
 }
 
+// The guide steps of this folder: step 0 is the map icon's. Per row: text id, lines, bubble Y,
+// finger rotation and offset, catcher scale and tag, dim, bubble scale.
+void registerGuides()
+{
+    GuideSteps::registerGuide(GuideId::PandaBingo,
+                              {{&LayerPandaBingoEvent::getGuideStep, &LayerPandaBingoEvent::setGuideStep},
+                               [] { return LayerPandaBingoEvent::getSecondsLeft() >= 1; },
+                               false,
+                               {
+                                   {"hit_bingo.csv", 0, 2, 360, 90, {110, 0}},
+                                   {"hit_bingo.csv", 1, 1, 100, 90, {230, 0}, 100, 100, 22, 0, 0.9f},
+                                   {"hit_bingo.csv", 2, 1, 460, 0, {0, 110}, 3, 1, 8, -1, 1.0f},
+                                   {"hit_bingo.csv", 3, 2, 100, 90, {280, 20}, 100, 100, 23, 0},
+                                   {"hit_bingo.csv", 4, 1, 460, 0, {0, 110}, 3, 1},
+                               }});
+    GuideSteps::registerGuide(GuideId::Jigsaw, {{&LayerJigsawEvent::getGuideStep, &LayerJigsawEvent::setGuideStep},
+                                                [] { return LayerJigsawEvent::getSecondsLeft() >= 1; },
+                                                false,
+                                                {
+                                                    {"hit_flower_sale.csv", 7, 2, 480, 90, {110, 0}},
+                                                    {"hit_flower_sale.csv", 8, 2, 480, -90, {-150, 60}},
+                                                    {"hit_flower_sale.csv", 12, 1, 480, -90, {-150, -20}},
+                                                }});
+    // The magic pair board's one step on its config slot 5, shown while it is 0.
+    GuideSteps::registerGuide(GuideId::MagicPair,
+                              {{[] { return LayerMagicPairBoard::readConfig(MagicPairConfig::GuideStep); },
+                                [](int v) { LayerMagicPairBoard::saveConfig(MagicPairConfig::GuideStep, v); }},
+                               nullptr,
+                               false,
+                               {{nullptr, 368, 3, 250, 270, {-110, 0}, 2, 2}}});
+    // The super roulette's step 0: the wheel screen's spin button.
+    GuideSteps::registerGuide(GuideId::SuperRoulette,
+                              {{&LayerSuperRoulette::getGuideStep, &LayerSuperRoulette::setGuideStep},
+                               nullptr,
+                               false,
+                               {{LayerSuperRoulette::kTexts, 5, 1, 500, 0, {0, 120}, 100, 100}}});
+}
+
 } // namespace
 
 void registerMiniGamesRows()
@@ -203,4 +243,7 @@ void registerMiniGamesRows()
     LayerLevelWin::registerWinRecord(LayerLevelWin::WinStep::Recorded, 3,
                                      [](int)
                                      { LayerStarTournamentEvent::addUserStars(LevelStarProgress::getStarsCount()); });
+
+    // The guide steps.
+    registerGuides();
 }

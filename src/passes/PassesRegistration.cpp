@@ -5,6 +5,7 @@
 #include "src/cardgame/LayerLevelWin.h"
 #include "src/cardgame/LevelTaskReports.h"
 #include "src/core/EventScheduler.h"
+#include "src/core/GuideSteps.h"
 #include "src/core/PurchaseRows.h"
 #include "src/passes/LayerAdventurePass.h"
 #include "src/passes/LayerAdventurePassBuy.h"
@@ -97,6 +98,49 @@ void reportWonLevelTasks(int totalCoins)
     LayerAdventurePass::reportTask(AdventurePassType::WinCoins, totalCoins);
 }
 
+// A ride's pause: the whole screen stays playable under an undimmed overlay.
+constexpr GuideStepRow rideStep(int text, int lines, int rotation, eng::Vec2 offset)
+{
+    GuideStepRow row{nullptr, text, lines, 120, rotation, offset, 100, 100};
+    row.dimOpacity = 0;
+    row.playThrough = true;
+    return row;
+}
+
+// The guide steps of this folder: step 0 is the map icon's. Per row: text id, lines, bubble Y,
+// finger rotation and offset, catcher scale and tag.
+void registerGuides()
+{
+    // The monthly quest's steps have their own placements; its map icon step needs it unlocked.
+    GuideSteps::registerGuide(GuideId::MonthlyQuest, {{}, &LayerMonthlyQuest::isUnlocked, false, {}});
+    // The snowman rider: 0 the map icon, 1 the play button, 2..4 the ride's pauses, which leave
+    // the ride playable below.
+    GuideSteps::registerGuide(GuideId::SnowmanRider,
+                              {{&LayerSnowmanRiderEvent::getGuideStep, &LayerSnowmanRiderEvent::setGuideStep},
+                               [] { return LayerSnowmanRiderEvent::getSecondsLeft() >= 1; },
+                               false,
+                               {
+                                   {nullptr, 618, 2, 480, 90, {110, 0}},
+                                   {nullptr, 619, 1, 400, 0, {0, 110}, 3, 1},
+                                   rideStep(620, 1, 180, {-120, 110}),
+                                   rideStep(621, 1, 0, {-120, -80}),
+                                   rideStep(622, 3, 0, {-120, 480}),
+                               }});
+    // The adventure pass: 0 the map icon, 1 the task panel, 2 the task area, 3 the view button, 4
+    // the tiers and the claim area.
+    GuideSteps::registerGuide(GuideId::AdventurePass,
+                              {{&LayerAdventurePass::getGuideStep, &LayerAdventurePass::setGuideStep},
+                               [] { return LayerAdventurePass::getSecondsLeft() >= 1; },
+                               false,
+                               {
+                                   {"hit_adventure_pass.csv", 0, 2, 360, 90, {110, 0}},
+                                   {"hit_adventure_pass.csv", 1, 2, 520, 90, {190, 0}, 3, 2.4f, 26},
+                                   {"hit_adventure_pass.csv", 2, 1, 200, 0, {0, 80}, 3, 0.5f, 26},
+                                   {"hit_adventure_pass.csv", 3, 1, 220, 180, {0, -90}, 100, 100, 26},
+                                   {"hit_adventure_pass.csv", 4, 2, 500, 90, {130, 0}, 100, 100, 26},
+                               }});
+}
+
 } // namespace
 
 void registerPassesRows()
@@ -135,4 +179,7 @@ void registerPassesRows()
     LayerLevelWin::registerWinRecord(LayerLevelWin::WinStep::Recorded, 1,
                                      [](int) { LayerMonthlyQuest::countMonthlyLevel(); });
     LayerLevelWin::registerWinRecord(LayerLevelWin::WinStep::AfterCoins, 1, &reportWonLevelTasks);
+
+    // The guide steps.
+    registerGuides();
 }

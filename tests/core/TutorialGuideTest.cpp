@@ -324,7 +324,7 @@ TEST_F(FirstLevelGuideTest, TheFirstLevelGuidePlaysThePointedCardAndSwallowsOthe
     ASSERT_EQ(overlay->cardTable(), table);
     // The table offers the guide itself when the first waste card lands.
     ASSERT_TRUE(overlay->isVisible());
-    CardNode* pointed = overlay->guidedCard();
+    auto* pointed = dynamic_cast<CardNode*>(overlay->guidedCard());
     ASSERT_NE(pointed, nullptr);
     EXPECT_TRUE(overlay->cardHighlight()->isVisible());
     EXPECT_FALSE(overlay->tapCatcher()->isVisible());
@@ -379,12 +379,12 @@ TEST_F(FirstLevelGuideTest, EverySeedOpensLevelOneWithTheGuideOnACardThatFitsThe
         const CardTableModel& model = table->model();
         EXPECT_EQ(model.card(model.openCard()).data.num, 5);
         ASSERT_NE(overlay->guidedCard(), nullptr);
-        const TableCard& pointed = model.card(overlay->guidedCard()->ref());
+        const TableCard& pointed = model.card(dynamic_cast<CardNode&>(*overlay->guidedCard()).ref());
         EXPECT_TRUE(pointed.isFree());
         EXPECT_TRUE(pointed.data.num == 4 || pointed.data.num == 6) << pointed.data.num;
         // The table still ends its deal; a tap on the pointed card at once waits for it.
         EXPECT_TRUE(LayerCardTable::isForbid);
-        const CardRef ref = overlay->guidedCard()->ref();
+        const CardRef ref = dynamic_cast<CardNode&>(*overlay->guidedCard()).ref();
         tapNode(overlay->cardHighlight());
         stepSeconds(1.0);
         EXPECT_FALSE(overlay->isVisible());
