@@ -879,14 +879,6 @@ void SceneMain::onCheckShowLayer()
         checkStartPopups();
 }
 
-StartCheck* SceneMain::startCheck(std::string_view name)
-{
-    for (StartCheck& check : startChecks_)
-        if (name == check.name)
-            return &check;
-    return nullptr;
-}
-
 void SceneMain::buildStartChecks()
 {
     const auto show = [](ELayers n) { return [n] { showStartPopup(n); }; };

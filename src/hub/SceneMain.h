@@ -99,10 +99,6 @@ public:
     void onVideoWatched();
     void onUpdateLanguage();
 
-    /// The chain's checks in their fixed order (tests and features bind theirs by name).
-    std::vector<StartCheck>& startChecks() { return startChecks_; }
-    StartCheck* startCheck(std::string_view name);
-
     int level() const { return level_; }
     eng::ui::Button* playButton() const { return playButton_; }
     eng::ui::Text* levelLabel() const { return levelLabel_; }

@@ -38,15 +38,6 @@ protected:
         GameConfig::ui_theme = 0;
         LevelLoopTest::TearDown();
     }
-    /// The map at level 40 with no start popup due, past its intro blocker.
-    SceneMain* quietMap()
-    {
-        SceneMain* map = runMap(40, EnterLevelFromType::LevelLeft);
-        for (StartCheck& check : map->startChecks())
-            check.due = {};
-        stepSeconds(0.6);
-        return map;
-    }
 };
 
 struct IconCase
@@ -81,7 +72,7 @@ TEST_F(BoardMapIconsTest, EachIconLoadsItsLayoutCountsDownWithDaysAndItsTapOpens
         // Three seconds short of the whole window: a nine-day maze reads "8d 23h".
         const int left = c.window - 3;
         EventScheduler::setEventEndTime(c.event, getGameTime() + left);
-        SceneMain* map = quietMap();
+        SceneMain* map = quietMap(40);
         auto* icon = dynamic_cast<NodeEventIcon*>(map->leftPanel()->childByName(c.type));
         ASSERT_NE(icon, nullptr);
         EXPECT_TRUE(icon->isVisible());
@@ -123,7 +114,7 @@ TEST_F(BoardMapIconsTest, UnderAThemeEachCountdownPlateTakesTheThemesPictureAndT
         GameConfig::ui_theme = theme;
         for (const IconCase& c : kIcons)
             EventScheduler::setEventEndTime(c.event, getGameTime() + 3600);
-        SceneMain* map = quietMap();
+        SceneMain* map = quietMap(40);
         for (const IconCase& c : kIcons)
         {
             SCOPED_TRACE(testing::Message() << c.type << " theme " << theme);

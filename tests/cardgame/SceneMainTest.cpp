@@ -34,7 +34,11 @@
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
+#include "src/core/FlashSaleManager.h"
 #include "src/events/LayerEggSmash.h"
+#include "src/events/LayerPiggyBank.h"
+#include "src/events/LayerTreasureWheelSale.h"
+#include "src/runner/LayerMonkeyRunEvent.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include <algorithm>
@@ -50,26 +54,42 @@ using testing_support::LevelLoopTest;
 class SceneMainTest : public LevelLoopTest
 {
 protected:
-    /// Binds a chain check to a mark in the store: due while "<name>_due" is 1; showing it
-    /// records the name and clears the mark, as a feature's markPopupShown does.
-    void bindStoredCheck(SceneMain* map, const std::string& name)
+    /// What the chain shows, by the name each row's popup is added under.
+    static std::string flowerName() { return LayerDailyFlower::kName; }
+    static std::string flashSaleName()
     {
-        StartCheck* check = map->startCheck(name);
-        ASSERT_NE(check, nullptr) << name;
-        const std::string key = name + "_due";
-        check->due = [key] { return eng::KeyValueStore::shared().getInt(key, 0) == 1; };
-        check->open = [this, key, name]
-        {
-            eng::KeyValueStore::shared().setInt(key, 0);
-            shown_.push_back(name);
-        };
+        return getTableString(
+            SceneMain::layerNameEntry(FlashSaleManager::popupNumber(ESalesType(FlashSaleManager::getSaleType()))));
     }
-    static void setDue(const std::string& name) { eng::KeyValueStore::shared().setInt(name + "_due", 1); }
-    /// The shown popup closes: it posts "check_show_layer".
-    void closePopup()
+    static std::string wheelName() { return getTableString(LayerTreasureWheelSale::kNameEntry); }
+    static std::string piggyName() { return getTableString(LayerPiggyBank::kNameEntry); }
+    /// Steps the seconds (a frame by default) and records the names of the popups added to the
+    /// map since `before`, in order.
+    void stepAndRecord(SceneMain* map, double seconds = 0, std::vector<const eng::Node*> before = {})
     {
+        if (before.empty())
+            before = childrenOf(map);
+        if (seconds > 0)
+            stepSeconds(seconds);
+        else
+            stepFrames(1);
+        for (const auto& child : map->children())
+            if (std::find(before.begin(), before.end(), child.get()) == before.end())
+                shown_.push_back(child->name());
+    }
+    /// The shown popup closes: it posts "check_show_layer".
+    void closePopup(SceneMain* map)
+    {
+        std::vector<const eng::Node*> before = childrenOf(map);
         eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification);
-        stepFrames(1);
+        stepAndRecord(map, 0, std::move(before));
+    }
+    static std::vector<const eng::Node*> childrenOf(eng::Node* node)
+    {
+        std::vector<const eng::Node*> children;
+        for (const auto& child : node->children())
+            children.push_back(child.get());
+        return children;
     }
     bool playPopupOpen(SceneMain* map) const
     {
@@ -84,15 +104,6 @@ protected:
                 if (auto* widget = dynamic_cast<T*>(child.get()))
                     return widget;
         return nullptr;
-    }
-    /// A map with no start popup due, past its intro blocker.
-    SceneMain* quietMap(int level)
-    {
-        SceneMain* map = runMap(level, EnterLevelFromType::LevelLeft);
-        for (StartCheck& check : map->startChecks())
-            check.due = {};
-        stepSeconds(0.6);
-        return map;
     }
 
     /// The buttons below root that their path of names does not reach (an unnamed node on the
@@ -117,8 +128,8 @@ protected:
 
 TEST_F(SceneMainTest, ChainOrderGatesAndThreePerVisit)
 {
-    // Three checks open after a level only, two on every visit; all are due.
-    const std::vector<std::string> checks = {"car_race", "daily_flower", "villa_guide", "piggy_bank", "watch_video_x2"};
+    // Due at level 25: the daily flower and the flash sale on every visit, the treasure wheel and
+    // the piggy bank after a level only.
     struct Case
     {
         EnterLevelFromType from;
@@ -126,25 +137,30 @@ TEST_F(SceneMainTest, ChainOrderGatesAndThreePerVisit)
         bool playPopupAtEnd;               // the level-start popup opens by itself
     };
     const Case cases[] = {
-        {EnterLevelFromType::Launch, {"daily_flower", "villa_guide"}, false},
-        {EnterLevelFromType::LevelWon, {"car_race", "daily_flower", "villa_guide"}, true},
-        {EnterLevelFromType::LevelLeft, {"car_race", "daily_flower", "villa_guide"}, false},
-        {EnterLevelFromType::MiniGame, {"car_race"}, false},
+        {EnterLevelFromType::Launch, {flowerName(), flashSaleName()}, false},
+        {EnterLevelFromType::LevelWon, {flowerName(), flashSaleName(), wheelName()}, true},
+        {EnterLevelFromType::LevelLeft, {flowerName(), flashSaleName(), wheelName()}, false},
+        {EnterLevelFromType::MiniGame, {flowerName()}, false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(int(c.from));
         shown_.clear();
         resetLoopStatics();
-        for (const std::string& name : checks)
-            setDue(name);
-        SceneMain* map = runMap(12, c.from);
+        EventScheduler::setEventEndTime(EActivitiesType::TreasureWheel, getGameTime() + 3600);
+        eng::KeyValueStore::shared().setInt(LayerDailyFlower::kDayKey, -1);
+        eng::KeyValueStore::shared().setInt("sales_canshow", 0);
+        eng::KeyValueStore::shared().setInt("piggy_show", 0);
+        eng::KeyValueStore::shared().setInt(LayerTreasureWheelSale::kCanShowKey, 0);
+        SceneMain* map = runMap(25, c.from);
         ASSERT_NE(map, nullptr);
-        for (const std::string& name : checks)
-            bindStoredCheck(map, name);
-        stepSeconds(0.6); // the chain's first run, 0.5 s after the build
+        markStartPopupsSeen({&LayerDailyFlower::shouldShowPopup, &FlashSaleManager::shouldShowPopup,
+                             &LayerTreasureWheelSale::shouldShowPopup, &LayerPiggyBank::shouldShowPopup});
+        stepAndRecord(map, 0.6); // the chain's first run, 0.5 s after the build
         for (int i = 0; i < 5; ++i)
-            closePopup();
+            closePopup(map);
+        const std::string play = getTableString(LayerPlayLevel::kChildNameEntry);
+        shown_.erase(std::remove(shown_.begin(), shown_.end(), play), shown_.end());
         EXPECT_EQ(shown_, c.expected);
         EXPECT_LE(SceneMain::showLayerTimes, SceneMain::kMaxPopupsPerVisit);
         EXPECT_EQ(playPopupOpen(map), c.playPopupAtEnd);
@@ -154,17 +170,16 @@ TEST_F(SceneMainTest, ChainOrderGatesAndThreePerVisit)
 
 TEST_F(SceneMainTest, MarksInTheStoreKeepAPopupToOneShowing)
 {
-    setDue("piggy_bank");
-    SceneMain* map = runMap(12, EnterLevelFromType::LevelLeft);
-    bindStoredCheck(map, "piggy_bank");
-    stepSeconds(0.6);
-    closePopup();
-    EXPECT_EQ(shown_, std::vector<std::string>{"piggy_bank"});
+    SceneMain* map = runMap(25, EnterLevelFromType::LevelLeft);
+    markStartPopupsSeen({&LayerPiggyBank::shouldShowPopup});
+    stepAndRecord(map, 0.6);
+    closePopup(map);
+    EXPECT_EQ(shown_, std::vector<std::string>{piggyName()});
 
-    // The next visit reads the cleared mark: nothing more.
-    map = runMap(12, EnterLevelFromType::LevelLeft);
-    bindStoredCheck(map, "piggy_bank");
-    stepSeconds(0.6);
+    // The next visit reads the piggy bank's stored mark: nothing more.
+    map = runMap(25, EnterLevelFromType::LevelLeft);
+    markStartPopupsSeen({&LayerPiggyBank::shouldShowPopup});
+    stepAndRecord(map, 0.6);
     EXPECT_EQ(shown_.size(), 1u);
     EXPECT_EQ(SceneMain::showLayerTimes, 0);
 }
@@ -176,7 +191,7 @@ TEST_F(SceneMainTest, WelcomePackOpensFirstOnALaunchVisitFromLevelTen)
     {
         int level;
         EnterLevelFromType from;
-        bool restartFirst; // another popup is shown before it in the visit
+        bool restartFirst; // back from a monkey run: its lobby is shown before it in the visit
         bool opens;
     };
     const Case cases[] = {
@@ -190,30 +205,29 @@ TEST_F(SceneMainTest, WelcomePackOpensFirstOnALaunchVisitFromLevelTen)
         SCOPED_TRACE(c.level);
         resetLoopStatics();
         eng::KeyValueStore::shared().setInt(LayerWelcomePack::kStateKey, LayerWelcomePack::kNotSeen);
-        if (c.restartFirst)
-            setDue("monkey_run_restart");
+        LayerMonkeyRunEvent::isRestart = c.restartFirst;
         SceneMain* map = runMap(c.level, c.from);
-        bindStoredCheck(map, "monkey_run_restart");
+        markStartPopupsSeen({&LayerWelcomePack::shouldShowPopup});
         stepSeconds(0.6);
-        closePopup();
+        closePopup(map);
         EXPECT_EQ(map->childByName(name) != nullptr, c.opens);
+        LayerMonkeyRunEvent::isRestart = false;
     }
 }
 
 TEST_F(SceneMainTest, APendingQuestRewardHoldsTheChainUntilItCloses)
 {
-    setDue("daily_flower");
     SceneMain* map = runMap(12, EnterLevelFromType::LevelLeft);
+    markStartPopupsSeen({&LayerDailyFlower::shouldShowPopup});
     NodeLevelQuest::willReward = true;
-    bindStoredCheck(map, "daily_flower");
-    stepSeconds(0.6);
+    stepAndRecord(map, 0.6);
     EXPECT_TRUE(shown_.empty());
     EXPECT_TRUE(map->isTouchBlocked());
     EXPECT_EQ(SceneMain::showLayerTimes, 0);
 
     NodeLevelQuest::willReward = false;
-    closePopup();
-    EXPECT_EQ(shown_, std::vector<std::string>{"daily_flower"});
+    closePopup(map);
+    EXPECT_EQ(shown_, std::vector<std::string>{flowerName()});
     EXPECT_EQ(SceneMain::showLayerTimes, 1);
 }
 
@@ -360,16 +374,12 @@ TEST_F(SceneMainTest, TheIconGuidesCheckPointsAtTheTreasureExpressThenTheEggSmas
     };
     for (const Case& c : {Case{0, "NodeTreasureExpressIcon", 1, 0}, Case{3, "NodeEggSmashIcon", 3, 1}})
     {
-        eng::KeyValueStore::shared().setInt("te_guide", c.teGuide);
         SceneMain* map = runMap(30, EnterLevelFromType::LevelLeft);
-        StartCheck* check = map->startCheck("icon_guides");
-        ASSERT_NE(check, nullptr);
-        const std::function<bool()> iconGuides = check->due;
-        for (StartCheck& other : map->startChecks())
-            other.due = {};
-        stepSeconds(0.6);
+        markStartPopupsSeen();
+        eng::KeyValueStore::shared().setInt("te_guide", c.teGuide);
+        LayerEggSmash::setGuideStep(0);
+        stepSeconds(0.6); // the chain's first run
         ASSERT_NE(map->leftPanel()->childByName(c.icon), nullptr) << c.icon;
-        ASSERT_TRUE(iconGuides && iconGuides()) << c.icon;
         EXPECT_EQ(eng::KeyValueStore::shared().getInt("te_guide"), c.teGuideAfter) << c.icon;
         EXPECT_EQ(LayerEggSmash::getGuideStep(), c.eggGuideAfter) << c.icon;
         ASSERT_NE(map->guideLayer(), nullptr);
@@ -383,14 +393,9 @@ TEST_F(SceneMainTest, AnIconGuidePointsAtTheCentreOfTheIconsButtonAndItsTapOpens
     eng::KeyValueStore::shared().setInt("merge_guide", 3);
     eng::KeyValueStore::shared().setInt("monthly_guide", 2);
     eng::KeyValueStore::shared().setInt("te_guide", 3);
-    LayerEggSmash::setGuideStep(0);
     SceneMain* map = runMap(30, EnterLevelFromType::LevelLeft);
-    StartCheck* check = map->startCheck("icon_guides");
-    ASSERT_NE(check, nullptr);
-    const std::function<bool()> iconGuides = check->due;
-    for (StartCheck& other : map->startChecks())
-        other.due = {};
-    stepSeconds(0.6);
+    markStartPopupsSeen();
+    LayerEggSmash::setGuideStep(0);
     eng::Node* icon = map->leftPanel()->childByName("NodeEggSmashIcon");
     ASSERT_NE(icon, nullptr);
     auto* button = dynamic_cast<eng::ui::Button*>(icon->childByName("Button"));
@@ -398,7 +403,7 @@ TEST_F(SceneMainTest, AnIconGuidePointsAtTheCentreOfTheIconsButtonAndItsTapOpens
     // An icon's own layout may give its button a size and place it away from the icon's origin.
     button->setContentSize({96, 80});
     button->setPosition(24, -18);
-    ASSERT_TRUE(iconGuides && iconGuides());
+    stepSeconds(0.6); // the chain's first run
     TutorialGuideLayer* guide = map->guideLayer();
     ASSERT_TRUE(guide->isVisible());
     const eng::Rect box = button->worldBoundingBox();
@@ -438,7 +443,7 @@ TEST_F(SceneMainTest, TheDoubleRewardOfferIsAskedOnlyAfterALevelWithNothingAbove
     struct Case
     {
         EnterLevelFromType from;
-        bool otherDue; // a popup above it is due
+        bool otherDue; // the piggy bank, above it, is due
         int counted;   // calls the chain's first run adds
     };
     const Case cases[] = {
@@ -450,16 +455,12 @@ TEST_F(SceneMainTest, TheDoubleRewardOfferIsAskedOnlyAfterALevelWithNothingAbove
     {
         SCOPED_TRACE(int(c.from));
         resetLoopStatics();
-        store.setInt(LayerWatchVideoX2::kCountKey, 0);
+        store.setInt("piggy_show", 0);
+        runMap(25, c.from);
         if (c.otherDue)
-            setDue("piggy_bank");
-        SceneMain* map = runMap(25, c.from);
-        // Only the offer's own check and the stored one above it stay (level 25 also has the
-        // daily flash sale and the rate popup).
-        for (StartCheck& check : map->startChecks())
-            if (std::string(check.name) != "watch_video_x2")
-                check.due = {};
-        bindStoredCheck(map, "piggy_bank");
+            markStartPopupsSeen({&LayerPiggyBank::shouldShowPopup});
+        else
+            markStartPopupsSeen();
         stepSeconds(0.6);
         EXPECT_EQ(store.getInt(LayerWatchVideoX2::kCountKey, 0), c.counted);
     }

@@ -171,11 +171,9 @@ TEST_F(DailyFlowerTest, TheMapChainOpensTheFlowerOnceAtLevelFive)
     setDay(150);
     SceneMain* map = runMap(5, EnterLevelFromType::Launch);
     ASSERT_NE(map, nullptr);
-    StartCheck* check = map->startCheck("daily_flower");
-    ASSERT_NE(check, nullptr);
     stepSeconds(0.5);
     EXPECT_NE(map->childAs<Flower>(Flower::kName), nullptr);
-    EXPECT_FALSE(check->due());
+    EXPECT_FALSE(Flower::shouldShowPopup());
 }
 
 } // namespace

@@ -734,14 +734,17 @@ TEST_F(JackpotTest, TheMapStartCheckOpensTheSceneAfterALevel)
 {
     store().setInt("dropFreeCount", 2);
     store().setInt("last_jack_showtime", 0);
-    SceneMain* map = runMap(40, EnterLevelFromType::LevelWon);
-    StartCheck* check = map->startCheck("jackpot");
-    ASSERT_NE(check, nullptr);
-    EXPECT_EQ(check->gate, StartGate::AfterLevel);
-    ASSERT_TRUE(check->due && check->due());
-    check->open();
+    // Entered from the launch the map leaves it for after a level.
+    runMap(40, EnterLevelFromType::Launch);
+    markStartPopupsSeen({&SceneJackpot::shouldShowPopup});
+    stepSeconds(1.6);
+    EXPECT_EQ(runningType(), std::string("SceneMain"));
+    ASSERT_TRUE(SceneJackpot::shouldShowPopup());
+    runMap(40, EnterLevelFromType::LevelWon);
+    markStartPopupsSeen({&SceneJackpot::shouldShowPopup});
+    stepSeconds(0.6);
     EXPECT_EQ(store().getInt("last_jack_showtime"), getGameTime());
-    EXPECT_FALSE(check->due());
+    EXPECT_FALSE(SceneJackpot::shouldShowPopup());
     stepSeconds(1);
     EXPECT_NE(eng::Stage::instance().runningScene()->childByName("SceneJackpot"), nullptr);
 }

@@ -200,18 +200,16 @@ TEST_F(MagicalSaleTest, TheIconOpensTheSaleAndTheStartCheckWaitsForThreeWins)
     storeList("0*0*3*0");
     SceneMain* map = runMap(40, EnterLevelFromType::LevelWon);
     ASSERT_NE(map, nullptr);
+    markStartPopupsSeen({&Sale::shouldShowPopup});
+    EXPECT_TRUE(Sale::shouldShowPopup());
     NodeMagicalSaleIcon* icon = nullptr;
     for (eng::Node* node : map->eventIcons())
         if (auto* found = dynamic_cast<NodeMagicalSaleIcon*>(node))
             icon = found;
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->isVisible());
-    StartCheck* check = map->startCheck("magical_sale");
-    ASSERT_NE(check, nullptr);
-    EXPECT_TRUE(check->due());
-    check->open();
-    EXPECT_FALSE(check->due());
-    stepFrames(2);
+    stepSeconds(0.6); // the chain's first run
+    EXPECT_FALSE(Sale::shouldShowPopup());
     ASSERT_NE(map->childAs<Sale>(getTableString(Sale::kNameEntry)), nullptr);
 
     map = runMap(40, EnterLevelFromType::Launch);

@@ -311,6 +311,8 @@ TEST_F(TreasureWheelTest, TheIconCountsDownAndOpensTheSaleOnceAndTheStartCheckSh
     runEvent(EActivitiesType::TreasureWheel, 3600);
     SceneMain* map = runMap(40, EnterLevelFromType::LevelWon);
     ASSERT_NE(map, nullptr);
+    markStartPopupsSeen({&Wheel::shouldShowPopup});
+    ASSERT_TRUE(Wheel::shouldShowPopup());
     NodeTreasureWheelIcon* icon = nullptr;
     for (eng::Node* node : map->eventIcons())
         if (auto* found = dynamic_cast<NodeTreasureWheelIcon*>(node))
@@ -319,12 +321,8 @@ TEST_F(TreasureWheelTest, TheIconCountsDownAndOpensTheSaleOnceAndTheStartCheckSh
     EXPECT_TRUE(icon->isVisible());
     EXPECT_EQ(icon->label()->text(), formatTime(Wheel::getSecondsLeft()));
 
-    StartCheck* check = map->startCheck("treasure_wheel");
-    ASSERT_NE(check, nullptr);
-    ASSERT_TRUE(check->due && check->due());
-    check->open();
-    EXPECT_FALSE(check->due());
-    stepFrames(2);
+    stepSeconds(0.6); // the chain's first run
+    EXPECT_FALSE(Wheel::shouldShowPopup());
     const std::string name = getTableString(Wheel::kNameEntry);
     EXPECT_NE(map->childAs<Wheel>(name), nullptr);
     tap("MapRoot/panel_44/NodeTreasureWheelIcon/Button");

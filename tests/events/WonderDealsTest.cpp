@@ -266,11 +266,13 @@ TEST_F(WonderDealsTest, TheIconOpensOneSaleAndTheStartCheckSpacesItsOffers)
         open += child->name() == name ? 1 : 0;
     EXPECT_EQ(open, 1);
 
-    StartCheck* check = map->startCheck("wonder_deals");
-    ASSERT_NE(check, nullptr);
-    EXPECT_TRUE(check->due());
-    check->open();
-    EXPECT_FALSE(check->due());
+    // After a level the chain shows it, and its stamp spaces the next showing.
+    EXPECT_TRUE(Deals::shouldShowPopup());
+    map = runMap(40, EnterLevelFromType::LevelWon);
+    markStartPopupsSeen({&Deals::shouldShowPopup});
+    stepSeconds(0.6);
+    EXPECT_NE(map->childByName(name), nullptr);
+    EXPECT_FALSE(Deals::shouldShowPopup());
 }
 
 } // namespace

@@ -22,7 +22,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,13 +49,12 @@ protected:
         eng::KeyValueStore::shared().setString("farm_layer_config", StarList::format(values));
         M::unload();
     }
-    /// A main scene entered as `from` whose start chain runs only the named checks.
-    SceneMain* openMap(EnterLevelFromType from, const std::vector<std::string>& keep)
+    /// A main scene entered as `from` by a player who has seen today's start popups: its chain
+    /// shows the farm's guide when it is due.
+    SceneMain* openMap(EnterLevelFromType from)
     {
         SceneMain* map = runMap(30, from);
-        for (StartCheck& check : map->startChecks())
-            if (std::find(keep.begin(), keep.end(), check.name) == keep.end())
-                check.due = {};
+        markStartPopupsSeen();
         return map;
     }
     /// The player taps where the guide points; the guide is down afterwards.
@@ -90,7 +88,7 @@ TEST_F(FarmGuideTest, AfterLevelsTheBuildButtonThenThePlayButtonThenTheBuildButt
 {
     storeFarm(0, 0);
     StarBalance::setTopStarNum(100);
-    SceneMain* map = openMap(EnterLevelFromType::LevelWon, {"farm_guide_0", "farm_guide_3"});
+    SceneMain* map = openMap(EnterLevelFromType::LevelWon);
     stepSeconds(1.0);
     ASSERT_TRUE(guideUp(map));
     EXPECT_EQ(M::getGuideStep(), 1);
@@ -114,7 +112,7 @@ TEST_F(FarmGuideTest, AfterLevelsTheBuildButtonThenThePlayButtonThenTheBuildButt
     EXPECT_NE(map->childByName(getTableString(LayerPlayLevel::kChildNameEntry)), nullptr);
 
     // After the next level the chain points at the build button once more.
-    map = openMap(EnterLevelFromType::LevelWon, {"farm_guide_0", "farm_guide_3"});
+    map = openMap(EnterLevelFromType::LevelWon);
     stepSeconds(1.0);
     ASSERT_TRUE(guideUp(map));
     EXPECT_EQ(M::getGuideStep(), 4);
@@ -125,7 +123,7 @@ TEST_F(FarmGuideTest, AfterLevelsTheBuildButtonThenThePlayButtonThenTheBuildButt
     // Without the stars for the next build the chain leaves the farm alone.
     storeFarm(2, 3);
     StarBalance::setTopStarNum(0);
-    map = openMap(EnterLevelFromType::LevelWon, {"farm_guide_0", "farm_guide_3"});
+    map = openMap(EnterLevelFromType::LevelWon);
     stepSeconds(1.0);
     EXPECT_FALSE(guideUp(map));
     EXPECT_EQ(M::getGuideStep(), 3);
@@ -137,7 +135,7 @@ TEST_F(FarmGuideTest, TheFactoryMarkLeadsThroughTheFactoryScreenToTheOrdersBoard
     storeFarm(9, 4);
     FarmData::setFactoryBuilt(M::getFactoryType(0));
     FarmData::set(EFarmConfig::Cash, 1000);
-    SceneMain* map = openMap(EnterLevelFromType::LevelLeft, {});
+    SceneMain* map = openMap(EnterLevelFromType::LevelLeft);
     // No chapter layout ships: its stand-in mark flows under the map's build panel. The mark goes
     // where a chapter layout puts it, clear of the map's buttons.
     eng::Node* mark = map->farmMap()->factoryMark(0);

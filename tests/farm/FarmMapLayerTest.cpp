@@ -68,10 +68,8 @@ protected:
     /// A main scene with no start popup, past the map's opening lock.
     SceneMain* openMap()
     {
-        SceneMain* map = runMap(30, EnterLevelFromType::LevelLeft);
-        for (StartCheck& check : map->startChecks())
-            check.due = {};
-        stepSeconds(1.0);
+        SceneMain* map = quietMap(30);
+        stepSeconds(0.4);
         return map;
     }
     template <class T> static T* named(eng::Node* scene, const std::string& name)
@@ -106,6 +104,7 @@ private:
 
 TEST_F(FarmMapLayerTest, ABuildPaysItsStarsAndAdvancesAfterItsAnimation)
 {
+    storeFarm(0, 0);
     StarBalance::setTopStarNum(1);
     SceneMain* map = openMap();
     M* farm = map->farmMap();
@@ -144,6 +143,7 @@ TEST_F(FarmMapLayerTest, ABuildPaysItsStarsAndAdvancesAfterItsAnimation)
 
 TEST_F(FarmMapLayerTest, ABuildCutByASceneChangeIsStillMadeAndTheNextMapIsFree)
 {
+    storeFarm(0, 0);
     StarBalance::setTopStarNum(1);
     SceneMain* map = openMap();
     pressBuild(map->farmMap());
@@ -154,8 +154,6 @@ TEST_F(FarmMapLayerTest, ABuildCutByASceneChangeIsStillMadeAndTheNextMapIsFree)
     SceneMain* next = runMap(30, EnterLevelFromType::LevelLeft);
     EXPECT_EQ(layerConfig()[3], 1);
     EXPECT_EQ(layerConfig()[13], 1);
-    for (StartCheck& check : next->startChecks())
-        check.due = {};
     stepSeconds(1.0);
     EXPECT_FALSE(M::isInputLocked());
     EXPECT_FALSE(FarmLayerBuild::isCompleted);
@@ -370,6 +368,7 @@ TEST_F(FarmMapLayerTest, OnAFreshFarmTheChapterSelectLocksEveryLaterChapter)
 
 TEST_F(FarmMapLayerTest, TheBuildButtonCountsTheAreaInWork)
 {
+    storeFarm(0, 0);
     StarBalance::setTopStarNum(1000);
     SceneMain* map = openMap();
     auto* widget = dynamic_cast<NodeFarmBuildButton*>(map->seekByName("NodeFarmBuildButton"));
@@ -511,6 +510,7 @@ TEST_F(FarmMapLayerTest, HarvestMarkersAndTheHarvestIconFollowTheBuiltFields)
 
 TEST_F(FarmMapLayerTest, ABuildPaidInThePopupIsMadeWhenTheSceneChangesFirst)
 {
+    storeFarm(0, 0);
     StarBalance::setTopStarNum(5);
     SceneMain* map = openMap();
     auto* widget = dynamic_cast<NodeFarmBuildButton*>(map->seekByName("NodeFarmBuildButton"));

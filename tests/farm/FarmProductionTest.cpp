@@ -71,10 +71,8 @@ protected:
     /// A main scene with no start popup.
     SceneMain* openMap()
     {
-        SceneMain* map = runMap(30, EnterLevelFromType::LevelLeft);
-        for (StartCheck& check : map->startChecks())
-            check.due = {};
-        stepSeconds(1.0);
+        SceneMain* map = quietMap(30);
+        stepSeconds(0.4);
         return map;
     }
     template <class T> T* addTo(eng::Node* parent, T* layer, const std::string& name)

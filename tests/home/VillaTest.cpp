@@ -20,6 +20,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRoot.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
 
@@ -57,15 +58,6 @@ protected:
         for (int h = 0; h <= newest; ++h)
             kv().setBool(VillaLayer::unlockKey(h), true);
     }
-    /// A map with no start popup due, past its intro blocker.
-    SceneMain* quietMap()
-    {
-        SceneMain* map = runMap(5, EnterLevelFromType::LevelLeft);
-        for (StartCheck& check : map->startChecks())
-            check.due = {};
-        stepSeconds(0.6);
-        return map;
-    }
     static VillaLayer* villaOf(SceneMain* map) { return map ? map->villa() : nullptr; }
     /// The marker's release, as its widget reports it (the map's placeholder HUD may lie over it).
     static void tapMarker(VillaLayer* v)
@@ -91,7 +83,7 @@ protected:
 TEST_F(VillaTest, AFreshStoreShowsTheFarmAndTheStarBalanceStaysLive)
 {
     VillaLayer::switchedOnForTests = false;
-    SceneMain* map = quietMap();
+    SceneMain* map = quietMap(5);
     EXPECT_EQ(kv().getInt("test_villa", 0), 3);
     EXPECT_TRUE(kv().getBool("unlock_pet_0", false));
     EXPECT_FALSE(kv().getBool("show_villa_red_dot", true));
@@ -105,7 +97,7 @@ TEST_F(VillaTest, APieceIsBoughtWithItsPriceAndRefusedWithoutIt)
 {
     unlockUpTo(1);
     StarBalance::setTopStarNum(2);
-    VillaLayer* v = villaOf(quietMap());
+    VillaLayer* v = villaOf(quietMap(5));
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(v->house(), 1);
     EXPECT_EQ(VillaLayer::getStarCost(), 2);
@@ -141,7 +133,7 @@ TEST_F(VillaTest, TheShownVillaBringsItsStarCounterAndPressesJumpAllPiecesButThe
     unlockUpTo(0);
     kv().setInt("furnitureIndex_0", 10);
     StarBalance::setTopStarNum(4);
-    SceneMain* map = quietMap();
+    SceneMain* map = quietMap(5);
     VillaLayer* v = villaOf(map);
     ASSERT_NE(v, nullptr);
     ASSERT_NE(map->villaStar(), nullptr);
@@ -172,7 +164,7 @@ TEST_F(VillaTest, TheMarkerTappedAgainBuysInHouseOneButOnlyReopensInHouseTwo)
         unlockUpTo(c.house);
         kv().setInt(VillaLayer::furnitureKey(c.house), 0);
         StarBalance::setTopStarNum(10);
-        VillaLayer* v = villaOf(quietMap());
+        VillaLayer* v = villaOf(quietMap(5));
         ASSERT_NE(v, nullptr);
         tapMarker(v);
         tapMarker(v);
@@ -186,7 +178,7 @@ TEST_F(VillaTest, TheLastPieceOfTheNewestHouseUnlocksTheNextAndRestartsTheMapOnI
     unlockUpTo(2);
     kv().setInt("furnitureIndex_2", 26);
     StarBalance::setTopStarNum(3);
-    VillaLayer* v = villaOf(quietMap());
+    VillaLayer* v = villaOf(quietMap(5));
     ASSERT_NE(v, nullptr);
     tapMarker(v);
     tapNode(buyButton(v));
@@ -217,7 +209,7 @@ TEST_F(VillaTest, TheLastPieceOfHouseFourEndsTheVillaWithoutARedDot)
     unlockUpTo(4);
     kv().setInt("furnitureIndex_4", 25);
     StarBalance::setTopStarNum(3);
-    VillaLayer* v = villaOf(quietMap());
+    VillaLayer* v = villaOf(quietMap(5));
     ASSERT_NE(v, nullptr);
     tapMarker(v);
     tapNode(buyButton(v));
@@ -226,7 +218,7 @@ TEST_F(VillaTest, TheLastPieceOfHouseFourEndsTheVillaWithoutARedDot)
     EXPECT_EQ(kv().getInt("maxPetIndex", 0), 4);
     EXPECT_FALSE(kv().getBool("show_villa_red_dot", true));
     EXPECT_EQ(SceneMain::instance->childByName(LayerVillaView::kName), nullptr);
-    SceneMain* again = quietMap();
+    SceneMain* again = quietMap(5);
     EXPECT_EQ(again->villa(), nullptr);
     EXPECT_NE(again->farmMap(), nullptr);
 }
@@ -247,7 +239,7 @@ TEST_F(VillaTest, DamagedStoredValuesOpenAValidHouseWithAValidCount)
         kv().setInt("villa2InIndex", -1);
         kv().setInt("furnitureIndex_1", 0);
         kv().setInt(c.key, c.value);
-        VillaLayer* v = villaOf(quietMap());
+        VillaLayer* v = villaOf(quietMap(5));
         ASSERT_NE(v, nullptr) << c.key << "=" << c.value;
         EXPECT_EQ(v->house(), c.house) << c.key << "=" << c.value;
         EXPECT_EQ(v->furnitureCount, c.count) << c.key << "=" << c.value;
@@ -258,7 +250,7 @@ TEST_F(VillaTest, DamagedStoredValuesOpenAValidHouseWithAValidCount)
 TEST_F(VillaTest, ATouchOnThePetDragsItAndAnyOtherPansTheRoomWithinItsEdges)
 {
     unlockUpTo(1);
-    VillaLayer* v = villaOf(quietMap());
+    VillaLayer* v = villaOf(quietMap(5));
     ASSERT_NE(v, nullptr);
     eng::TouchDispatch& touches = eng::Stage::instance().touches();
     const eng::Vec2 pet = v->room()->toWorld(v->pet()->position());
@@ -296,7 +288,7 @@ TEST_F(VillaTest, ATouchOnThePetDragsItAndAnyOtherPansTheRoomWithinItsEdges)
 TEST_F(VillaTest, TheHousesPopupScrollsToTheNewestAndALockedHouseOnlyAnswersWithTheTip)
 {
     unlockUpTo(2);
-    SceneMain* map = quietMap();
+    SceneMain* map = quietMap(5);
     eng::Notifications::instance().post("show_villa_view");
     auto* view = dynamic_cast<LayerVillaView*>(map->childByName(LayerVillaView::kName));
     ASSERT_NE(view, nullptr);
@@ -323,29 +315,34 @@ TEST_F(VillaTest, TheVillaGuideBuysOnTheRealMapAndBlocksItOnlyWhileThePanelOpens
     kv().setBool("firstClearHouse", false);
     StarBalance::setTopStarNum(3);
     SceneMain* map = runMap(12, EnterLevelFromType::LevelLeft);
-    StartCheck* check = map->startCheck("villa_guide");
-    ASSERT_NE(check, nullptr);
-    const auto open = check->open;
-    for (StartCheck& c : map->startChecks())
-        c.due = {};
-    stepSeconds(0.6);
+    markStartPopupsSeen();
     ASSERT_TRUE(VillaLayer::shouldShowGuide());
-    open();
+    stepSeconds(0.6); // the chain's first run shows it
     LayerVillaGuide* guide = nullptr;
     for (const auto& c : map->children())
         if (auto* g = dynamic_cast<LayerVillaGuide*>(c.get()))
             guide = g;
     ASSERT_NE(guide, nullptr);
-    eng::Ptr<eng::ui::Button> next(eng::ui::Button::create());
-    next->setTag(16);
-    guide->onVillaGuideTap(next.get(), eng::ui::TouchEvent::Ended);
+    EXPECT_FALSE(VillaLayer::shouldShowGuide());
+    const auto tagged = [guide](int tag)
+    {
+        eng::Node* found = nullptr;
+        const std::function<void(eng::Node*)> walk = [&](eng::Node* node)
+        {
+            if (found == nullptr && dynamic_cast<eng::ui::Button*>(node) != nullptr && node->tag() == tag)
+                found = node;
+            for (const auto& child : node->children())
+                walk(child.get());
+        };
+        walk(guide->root());
+        return found;
+    };
+    touchTap(tagged(16)); // next page
     EXPECT_TRUE(map->isTouchBlocked());
     EXPECT_EQ(map->villa()->guideFlag, 1);
     stepSeconds(0.8);
     EXPECT_FALSE(map->isTouchBlocked());
-    eng::Ptr<eng::ui::Button> buy(eng::ui::Button::create());
-    buy->setTag(17);
-    guide->onVillaGuideTap(buy.get(), eng::ui::TouchEvent::Ended);
+    touchTap(tagged(17));                       // buy
     EXPECT_EQ(StarBalance::getTopStarNum(), 2); // house 0: one star a piece
     EXPECT_EQ(kv().getInt("furnitureIndex_0", 0), 1);
     EXPECT_TRUE(guide->isClosing());

@@ -275,17 +275,16 @@ TEST_F(MagicPairEntryTest, TheStartChainOpensTheEntryLayerAfterALevel)
     setSlots(1, 0, 30);
     SceneMain* main = runMap(12, EnterLevelFromType::LevelWon);
     ASSERT_NE(main, nullptr);
-    StartCheck* check = main->startCheck("magic_pair");
-    ASSERT_NE(check, nullptr);
-    EXPECT_EQ(check->gate, StartGate::AfterLevel);
-    ASSERT_TRUE(check->due && check->due());
-    check->open();
-    stepFrames(1);
+    markStartPopupsSeen({&Entry::shouldShowPopup});
+    ASSERT_TRUE(Entry::shouldShowPopup());
+    stepSeconds(0.6); // the chain's first run
     EXPECT_NE(main->childAs<Entry>(entryName()), nullptr);
     EXPECT_EQ(store().getInt(Entry::kShowTimeKey), getGameTime());
     EXPECT_EQ(LayerMagicPairBoard::readConfig(Slot::PopupShownAt), getGameTime());
-    EXPECT_FALSE(check->due());
-    check->open(); // already open: not added twice
+    EXPECT_FALSE(Entry::shouldShowPopup());
+    // The chain's next run (another popup closing) adds no second one.
+    eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification);
+    stepFrames(1);
     EXPECT_EQ(countOnMap<Entry>(), 1);
 }
 

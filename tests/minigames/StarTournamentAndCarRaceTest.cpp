@@ -19,6 +19,7 @@
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include "engine/base/Clock.h"
+#include "engine/scene/Notifications.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollPanel.h"
@@ -299,10 +300,7 @@ TEST_F(RaceAndTournamentTest, TheMapIconsLoadTheirLayoutsCountDownAndOpenTheirPo
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.type);
-        SceneMain* map = runMap(40, EnterLevelFromType::LevelLeft);
-        for (StartCheck& check : map->startChecks())
-            check.due = {};
-        stepSeconds(0.6);
+        SceneMain* map = quietMap(40);
         auto* icon = dynamic_cast<NodeEventIcon*>(map->leftPanel()->childByName(c.type));
         ASSERT_NE(icon, nullptr);
         EXPECT_TRUE(icon->isVisible());
@@ -329,30 +327,29 @@ TEST_F(RaceAndTournamentTest, TheMapsChecksOpenTheIntroOnceAndTheRacePopups)
     runningRace();
     race({4, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0}, 0, 0);
     SceneMain* map = runMap(40, EnterLevelFromType::LevelWon);
+    markStartPopupsSeen({&R::shouldShowIntro});
+    ASSERT_TRUE(R::shouldShowIntro());
+    ASSERT_TRUE(R::shouldShowPopup());
 
-    StartCheck* intro = map->startCheck("star_tournament");
-    ASSERT_NE(intro, nullptr);
-    ASSERT_TRUE(intro->due && intro->due());
-    intro->open();
-    EXPECT_NE(map->childByName(LayerStarTournamentIntro::kNodeName), nullptr);
-    EXPECT_EQ(store().getInt("tournament_showed"), 1);
-    EXPECT_FALSE(intro->due());
-
-    StartCheck* raceIntro = map->startCheck("car_race_intro");
-    ASSERT_TRUE(raceIntro->due && raceIntro->due());
-    raceIntro->open();
-    EXPECT_FALSE(raceIntro->due());
+    // The race's start popup first, then, when it closes, the race screen.
+    stepSeconds(0.6);
+    EXPECT_FALSE(R::shouldShowIntro());
     EXPECT_EQ(SceneMain::layerToShow, 19);
-    stepFrames(1);
     EXPECT_NE(map->childByName(getTableString(SceneMain::layerNameEntry(19))), nullptr);
-
-    StartCheck* racePopup = map->startCheck("car_race");
-    ASSERT_TRUE(racePopup->due && racePopup->due());
-    racePopup->open();
+    eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification);
     stepFrames(1);
     EXPECT_NE(map->childByName(getTableString(SceneMain::layerNameEntry(18))), nullptr);
     stepSeconds(2.0); // the player's car runs its four steps and is shown there
-    EXPECT_FALSE(racePopup->due());
+    EXPECT_FALSE(R::shouldShowPopup());
+
+    // The tournament's intro, not shown yet, on the next visit, once.
+    store().setInt("tournament_showed", 0);
+    map = runMap(40, EnterLevelFromType::LevelWon);
+    markStartPopupsSeen({&T::shouldShowPopup});
+    stepSeconds(0.6);
+    EXPECT_NE(map->childByName(LayerStarTournamentIntro::kNodeName), nullptr);
+    EXPECT_EQ(store().getInt("tournament_showed"), 1);
+    EXPECT_FALSE(T::shouldShowPopup());
 }
 
 // --- race model ----------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include "engine/base/Clock.h"
+#include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -178,9 +179,8 @@ TEST_F(MonkeyRunLobbyTest, TheMapIconTakesTheNextFreeCellAndItsTapOpensTheLobbyA
     store().setInt(Event::kTicketKey, 29);
     SceneMain* main = runMap(40, EnterLevelFromType::Launch);
     ASSERT_NE(main, nullptr);
+    markStartPopupsSeen();
     stepSeconds(1);
-    for (StartCheck& check : main->startChecks())
-        check.due = {};
     eng::Node* icon = main->leftPanel()->childByName("NodeMonkeyRunIcon");
     ASSERT_NE(icon, nullptr);
     ASSERT_TRUE(icon->isVisible());
@@ -365,27 +365,31 @@ TEST_F(MonkeyRunLobbyTest, TheStartChainOpensTheLobbyAfterALevelAndAfterARun)
 {
     runEvent(100000);
     store().setInt(Event::kTicketKey, 30);
+    const auto lobbies = [](SceneMain* main)
+    {
+        int n = 0;
+        for (eng::Node* child : main->children())
+            n += child->name() == lobbyName() ? 1 : 0;
+        return n;
+    };
     SceneMain* main = runMap(12, EnterLevelFromType::LevelWon);
     ASSERT_NE(main, nullptr);
-    StartCheck* check = main->startCheck("monkey_run");
-    ASSERT_NE(check, nullptr);
-    EXPECT_EQ(check->gate, StartGate::AfterLevel);
-    ASSERT_TRUE(check->due && check->due());
-    check->open();
-    stepFrames(1);
-    EXPECT_NE(main->childByName(lobbyName()), nullptr);
-    EXPECT_FALSE(check->due()); // stamped by the opening
+    markStartPopupsSeen();
+    store().setInt(Event::kShowTimeKey, 0); // the run's popup alone is due
+    stepSeconds(0.6);
+    EXPECT_EQ(lobbies(main), 1);
+    EXPECT_FALSE(Event::shouldShowPopup()); // stamped by the opening
 
-    StartCheck* restart = main->startCheck("monkey_run_restart");
-    ASSERT_NE(restart, nullptr);
-    EXPECT_FALSE(restart->due());
+    // Back from a run the lobby opens on any visit, and once: the chain's next run (another
+    // popup closing) finds it open.
     Event::isRestart = true;
-    EXPECT_TRUE(restart->due());
-    restart->open(); // already open: not added twice
-    int lobbies = 0;
-    for (eng::Node* child : main->children())
-        lobbies += child->name() == lobbyName() ? 1 : 0;
-    EXPECT_EQ(lobbies, 1);
+    eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification);
+    stepFrames(1);
+    EXPECT_EQ(lobbies(main), 1);
+    main = runMap(12, EnterLevelFromType::Launch);
+    markStartPopupsSeen();
+    stepSeconds(0.6);
+    EXPECT_EQ(lobbies(main), 1);
 }
 
 } // namespace
