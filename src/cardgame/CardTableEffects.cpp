@@ -30,8 +30,8 @@
 #include "src/cardgame/LayerPlayLevel.h"
 #include "src/cardgame/LevelTaskReports.h"
 #include "src/core/GameItem.h"
-#include "src/core/NodeBoosterButton.h"
-#include "src/core/NodeStreakBar.h"
+#include "src/cardgame/NodeBoosterButton.h"
+#include "src/cardgame/NodeStreakBar.h"
 #include "src/core/GameEffects.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
@@ -1699,7 +1699,7 @@ void CardTableEffects::startLevelBoosters()
     if (table_->level() == 3)
         if (TutorialGuideLayer* guide = table_->guideLayer();
             guide != nullptr && table_->hud() != nullptr && table_->hud()->streakBar() != nullptr)
-            guide->tryShowStreakGuide(table_->hud()->streakBar()->barNode());
+            guide->tryShowStreakGuide(table_->hud()->streakBar()->barNode(), &NodeStreakBar::addGuideCopy);
     if (table_->level() == 501)
         showMedusaGuide();
 }

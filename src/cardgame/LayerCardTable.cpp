@@ -22,9 +22,9 @@
 #include "src/core/LevelStarData.h"
 #include "src/core/LevelStarProgress.h"
 #include "src/core/NodeCoins.h"
-#include "src/core/NodeDeckButton.h"
+#include "src/cardgame/NodeDeckButton.h"
 #include "src/core/NodeLevelQuest.h"
-#include "src/core/NodeUndoButton.h"
+#include "src/cardgame/NodeUndoButton.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
@@ -452,7 +452,7 @@ void LayerCardTable::drawFromStock(bool initial)
     // A draw while a table card could be played: the undo guide shows how to take it back.
     if (!model_.missedCards().empty() && !model_.wasteCards().empty() && hud_ != nullptr)
         if (TutorialGuideLayer* guide = guideLayer(); guide != nullptr && hud_->undoButton() != nullptr)
-            guide->tryShowMissGuide(hud_->undoButton()->placeholder());
+            guide->tryShowMissGuide(hud_->undoButton()->placeholder(), &NodeUndoButton::addGuideCopy);
     shakeMissedCards(result.shaken);
     for (CardRef ref : model_.tableCards())
         if (model_.card(ref).data.inversed.size() >= 2)

@@ -28,7 +28,7 @@
 #include "src/core/LayerLivesRefill.h"
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/LivesManager.h"
-#include "src/core/NodeBoosterButton.h"
+#include "src/cardgame/NodeBoosterButton.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
@@ -266,7 +266,9 @@ void LayerPlayLevel::showBoosterGuide()
         if (button == nullptr || button->button() == nullptr || GameItemStore::getUnlockLevel(booster) != level_)
             continue;
         const eng::Rect box = button->button()->worldBoundingBox();
-        guide_->tryShowBoosterGuide({box.midX(), box.midY()}, booster);
+        guide_->tryShowBoosterGuide({box.midX(), box.midY()}, booster,
+                                    [booster](eng::Node* look, eng::Node* owner)
+                                    { NodeBoosterButton::addGuideCopy(booster, look, owner); });
     }
 }
 

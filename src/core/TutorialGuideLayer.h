@@ -116,13 +116,15 @@ public:
     int tryShowMonthlyQuestGuide1(eng::Node* progressGroup);
     int tryShowLevelQuestGuide(eng::Node* questWidget);
     int tryShowMedusaGuide0(eng::Node* target1, eng::Node* target2);
+    /// Builds the guided widget's live copy on the look the guide made and adds it to holder.
+    using WidgetCopy = std::function<void(eng::Node* look, eng::Node* holder)>;
     /// The undo guide on the card table's undo button (a live copy of the button lies above).
-    void tryShowMissGuide(eng::Node* undoButton);
+    void tryShowMissGuide(eng::Node* undoButton, const WidgetCopy& addCopy);
     /// The streak guide on the card table's streak bar (a live copy of the bar lies above).
-    void tryShowStreakGuide(eng::Node* streakBar);
+    void tryShowStreakGuide(eng::Node* streakBar, const WidgetCopy& addCopy);
     /// The booster guide of the level-start popup at the booster button's world position; once
     /// per booster ("booster_guide" + item). The tap reaches the popup through setBoosterTap.
-    void tryShowBoosterGuide(eng::Vec2 pos, GameItem booster);
+    void tryShowBoosterGuide(eng::Vec2 pos, GameItem booster, const WidgetCopy& addCopy);
 
     // --- steps of features with their own guide store ------------------------------------------
     /// The farm's step `step` (0..11) on the farm's own guide store.

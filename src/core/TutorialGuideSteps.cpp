@@ -5,10 +5,7 @@
 
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
-#include "src/core/NodeBoosterButton.h"
 #include "src/core/NodeLevelQuest.h"
-#include "src/core/NodeStreakBar.h"
-#include "src/core/NodeUndoButton.h"
 #include "src/core/PlayerLevel.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
@@ -328,7 +325,7 @@ int TutorialGuideLayer::tryShowMedusaGuide0(eng::Node* target1, eng::Node* targe
     return 1;
 }
 
-void TutorialGuideLayer::tryShowMissGuide(eng::Node* undoButton)
+void TutorialGuideLayer::tryShowMissGuide(eng::Node* undoButton, const WidgetCopy& addCopy)
 {
     if (!hasTarget(undoButton) || !advance("miss_guide", 0))
         return;
@@ -349,15 +346,11 @@ void TutorialGuideLayer::tryShowMissGuide(eng::Node* undoButton)
     holder->setPosition(p.x + right, p.y);
     eng::ui::LayoutRoot* look = eng::ui::LayoutLoader::load(getTableString(12));
     holder->addChild(look);
-    NodeUndoButton* copy = NodeUndoButton::create();
-    copy->setNodes(look, holder);
-    if (copy->timeline())
-        copy->timeline()->play(15, 15, false);
-    if (copy->button())
-        copy->button()->setEnabled(false);
+    if (addCopy)
+        addCopy(look, holder);
 }
 
-void TutorialGuideLayer::tryShowStreakGuide(eng::Node* streakBar)
+void TutorialGuideLayer::tryShowStreakGuide(eng::Node* streakBar, const WidgetCopy& addCopy)
 {
     if (!advance("streak_guide", 0))
         return;
@@ -372,14 +365,11 @@ void TutorialGuideLayer::tryShowStreakGuide(eng::Node* streakBar)
     holder->setPosition(p.x + right, p.y);
     eng::Node* bar = eng::Node::create();
     holder->addChild(bar);
-    NodeStreakBar* copy = NodeStreakBar::create();
-    copy->setNodes(bar, holder);
-    if (!copy->parent())
-        holder->addChild(copy);
-    copy->updateView();
+    if (addCopy)
+        addCopy(bar, holder);
 }
 
-void TutorialGuideLayer::tryShowBoosterGuide(eng::Vec2 pos, GameItem booster)
+void TutorialGuideLayer::tryShowBoosterGuide(eng::Vec2 pos, GameItem booster, const WidgetCopy& addCopy)
 {
     if (!isValidItem(booster) || !advance(("booster_guide" + std::to_string(toInt(booster))).c_str(), 0))
         return;
@@ -396,12 +386,8 @@ void TutorialGuideLayer::tryShowBoosterGuide(eng::Vec2 pos, GameItem booster)
     eng::ui::LayoutRoot* look = eng::ui::LayoutLoader::load(layout);
     addChild(look, 1, "nodeContentNew");
     look->setPosition(pos);
-    if (NodeBoosterButton* copy = NodeBoosterButton::create(booster))
-    {
-        copy->setNodes(look, this);
-        if (copy->button())
-            copy->button()->setEnabled(false);
-    }
+    if (addCopy)
+        addCopy(look, this);
 }
 
 // --- features with a guide store -------------------------------------------------------------------

@@ -46,7 +46,7 @@
 #include "src/core/NodeFlashSaleIcon.h"
 #include "src/core/NodeFreeCoinsIcon.h"
 #include "src/core/NodeLevelChestIcon.h"
-#include "src/core/NodeLevelCoinBonus.h"
+#include "src/hub/NodeLevelCoinBonus.h"
 #include "src/core/NodeLivesIcon.h"
 #include "src/core/NodeLevelQuest.h"
 #include "src/core/NodeSettingsButton.h"

@@ -15,7 +15,7 @@
 #include "src/core/JavaCalls.h"
 #include "src/core/LayerLivesRefill.h"
 #include "src/core/LivesManager.h"
-#include "src/core/NodeBoosterButton.h"
+#include "src/cardgame/NodeBoosterButton.h"
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"

@@ -25,7 +25,7 @@
 #include "src/core/LayerWelcomePack.h"
 #include "src/core/NodeEventIcon.h"
 #include "src/core/NodeFreeCoinsIcon.h"
-#include "src/core/NodeLevelCoinBonus.h"
+#include "src/hub/NodeLevelCoinBonus.h"
 #include "src/core/NodeLivesIcon.h"
 #include "src/core/NodeSettingsButton.h"
 #include "src/core/NodeVillaCollect.h"

@@ -1,4 +1,4 @@
-#include "src/core/NodeLevelCoinBonus.h"
+#include "src/hub/NodeLevelCoinBonus.h"
 #include "src/core/NodeSettingsButton.h"
 
 #include "engine/scene/Notifications.h"

@@ -8,6 +8,9 @@
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LayerGameScreen.h"
 #include "src/cardgame/LevelData.h"
+#include "src/cardgame/NodeBoosterButton.h"
+#include "src/cardgame/NodeStreakBar.h"
+#include "src/cardgame/NodeUndoButton.h"
 #include "src/cardgame/SceneGameDirect.h"
 #include "src/core/GameConfig.h"
 #include "src/core/NodeLevelQuest.h"
@@ -67,6 +70,18 @@ protected:
         button->setClickCallback([onClick](eng::ui::Widget*) { onClick(); });
         scene()->addChild(button);
         return button;
+    }
+    static TutorialGuideLayer::WidgetCopy boosterCopy(GameItem booster)
+    {
+        return [booster](eng::Node* look, eng::Node* owner) { NodeBoosterButton::addGuideCopy(booster, look, owner); };
+    }
+    /// A node of class T lies somewhere below node.
+    template <class T> static bool holds(const eng::Node* node)
+    {
+        for (const auto& child : node->children())
+            if (dynamic_cast<const T*>(child.get()) != nullptr || holds<T>(child.get()))
+                return true;
+        return false;
     }
     int spotlights() const
     {
@@ -441,16 +456,19 @@ TEST_F(TutorialGuideTest, WidgetCopyGuidesShowOnceWithALiveCopy)
         const char* key;
         std::function<void()> show;
         int tag;
+        bool (*holdsCopy)(const eng::Node*);
     };
-    // guide key, the step, the catcher's tag
+    // guide key, the step, the catcher's tag, the widget copied
     const Case cases[] = {
-        {"miss_guide", [this] { overlay->tryShowMissGuide(target); }, 1},
-        {"streak_guide", [this] { overlay->tryShowStreakGuide(target); }, 2},
+        {"miss_guide", [this] { overlay->tryShowMissGuide(target, &NodeUndoButton::addGuideCopy); }, 1,
+         &holds<NodeUndoButton>},
+        {"streak_guide", [this] { overlay->tryShowStreakGuide(target, &NodeStreakBar::addGuideCopy); }, 2,
+         &holds<NodeStreakBar>},
         {"booster_guide4",
          [this] {
-             overlay->tryShowBoosterGuide({300, 300}, GameItem::StartBooster2);
+             overlay->tryShowBoosterGuide({300, 300}, GameItem::StartBooster2, boosterCopy(GameItem::StartBooster2));
          },
-         3},
+         3, &holds<NodeBoosterButton>},
     };
     for (const Case& c : cases)
     {
@@ -461,8 +479,9 @@ TEST_F(TutorialGuideTest, WidgetCopyGuidesShowOnceWithALiveCopy)
         EXPECT_EQ(store().getInt(c.key, 0), 1);
         EXPECT_EQ(overlay->tapCatcher()->tag(), c.tag);
         EXPECT_EQ(spotlights(), 1);
-        // The copy is a layout or holder, not a picture.
+        // The copy is a live widget on a layout or holder, not a picture.
         EXPECT_EQ(dynamic_cast<eng::Sprite*>(overlay->childByName("nodeContentNew")), nullptr);
+        EXPECT_TRUE(c.holdsCopy(overlay));
         overlay->removeGuide();
         c.show();
         EXPECT_FALSE(overlay->isVisible());
@@ -471,12 +490,12 @@ TEST_F(TutorialGuideTest, WidgetCopyGuidesShowOnceWithALiveCopy)
     // The booster guide's tap reaches the level-start popup's button of that booster.
     GameItem tapped = GameItem::None;
     overlay->setBoosterTap([&](GameItem item) { tapped = item; });
-    overlay->tryShowBoosterGuide({300, 300}, GameItem::StartBooster3);
+    overlay->tryShowBoosterGuide({300, 300}, GameItem::StartBooster3, boosterCopy(GameItem::StartBooster3));
     overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
     EXPECT_EQ(tapped, GameItem::StartBooster3);
     EXPECT_FALSE(overlay->isVisible());
     // An item outside the boosters is no guide.
-    overlay->tryShowBoosterGuide({300, 300}, static_cast<GameItem>(99));
+    overlay->tryShowBoosterGuide({300, 300}, static_cast<GameItem>(99), boosterCopy(static_cast<GameItem>(99)));
     EXPECT_FALSE(overlay->isVisible());
 }
 

@@ -1,4 +1,7 @@
-#include "src/core/NodeUndoButton.h"
+#include "src/cardgame/NodeUndoButton.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Timeline.h"
 
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LevelData.h"
@@ -24,6 +27,16 @@ void NodeUndoButton::onTap()
         return;
     table->undo();
     updateView();
+}
+
+void NodeUndoButton::addGuideCopy(eng::Node* look, eng::Node* holder)
+{
+    NodeUndoButton* copy = create();
+    copy->setNodes(look, holder);
+    if (copy->timeline())
+        copy->timeline()->play(15, 15, false);
+    if (copy->button())
+        copy->button()->setEnabled(false);
 }
 
 void NodeUndoButton::show()

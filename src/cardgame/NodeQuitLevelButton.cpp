@@ -1,4 +1,4 @@
-#include "src/core/NodeQuitLevelButton.h"
+#include "src/cardgame/NodeQuitLevelButton.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Lookup.h"

@@ -2,7 +2,7 @@
 // The card screen's give-up button, shown while the stock is empty: the add-five-by-video offer
 // when it applies, else the quit popup that fits what is at stake.
 
-#include "src/core/NodeHudButton.h"
+#include "src/cardgame/NodeHudButton.h"
 
 class NodeQuitLevelButton : public NodeHudButton
 {

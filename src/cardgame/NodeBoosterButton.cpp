@@ -1,4 +1,4 @@
-#include "src/core/NodeBoosterButton.h"
+#include "src/cardgame/NodeBoosterButton.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Notifications.h"
@@ -78,6 +78,16 @@ void NodeBoosterButton::setNodes(eng::Node* placeholder, eng::Node* popup)
     if (button_ != nullptr)
         button_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onTap(w, e); });
     updateView();
+}
+
+void NodeBoosterButton::addGuideCopy(GameItem booster, eng::Node* look, eng::Node* owner)
+{
+    if (NodeBoosterButton* copy = create(booster))
+    {
+        copy->setNodes(look, owner);
+        if (copy->button())
+            copy->button()->setEnabled(false);
+    }
 }
 
 void NodeBoosterButton::updateView()

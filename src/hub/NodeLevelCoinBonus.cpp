@@ -1,4 +1,4 @@
-#include "src/core/NodeLevelCoinBonus.h"
+#include "src/hub/NodeLevelCoinBonus.h"
 
 #include "src/cardgame/LayerLevelComment.h"
 #include "src/core/GameItemStore.h"

@@ -1,4 +1,4 @@
-#include "src/core/NodeHudButton.h"
+#include "src/cardgame/NodeHudButton.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"

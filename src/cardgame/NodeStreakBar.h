@@ -54,6 +54,8 @@ public:
     void updateView();
     void show();
     void hide();
+    /// The streak guide's live copy: built on the bar node, in holder.
+    static void addGuideCopy(eng::Node* bar, eng::Node* holder);
 
     /// The node the bar is built on (the HUD's placeholder).
     eng::Node* barNode() const { return bar_.get(); }

@@ -2,7 +2,7 @@
 // The card screen's buy-extra-cards button, shown while the stock is empty: one add-five item, or
 // the level's price of the next pack in coins, puts five cards on the stock.
 
-#include "src/core/NodeHudButton.h"
+#include "src/cardgame/NodeHudButton.h"
 
 class NodeAddFiveCards : public NodeHudButton
 {

@@ -2,7 +2,7 @@
 // The card screen's wild-card button: one wild-card item, or the level's wild-card price in coins,
 // sends a wild card from the button onto the waste.
 
-#include "src/core/NodeHudButton.h"
+#include "src/cardgame/NodeHudButton.h"
 
 class NodeDeckButton : public NodeHudButton
 {

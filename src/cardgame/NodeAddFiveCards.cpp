@@ -1,9 +1,9 @@
-#include "src/core/NodeAddFiveCards.h"
+#include "src/cardgame/NodeAddFiveCards.h"
 
 #include "src/cardgame/LayerCardTable.h"
+#include "src/cardgame/LevelTaskReports.h"
 #include "src/cardgame/LayerLevelHud.h"
 #include "src/cardgame/LevelData.h"
-#include "src/passes/LayerAdventurePass.h"
 
 NodeAddFiveCards* NodeAddFiveCards::create()
 {
@@ -26,7 +26,7 @@ void NodeAddFiveCards::onTap()
     if (withCoins)
         ++packsBought_;
     table->addCardsToStock(5, 0.0f);
-    LayerAdventurePass::reportTask(AdventurePassType::BuyFiveCards);
+    LevelTaskReports::reportTask(AdventurePassType::BuyFiveCards);
     if (auto* hud = dynamic_cast<LayerLevelHud*>(hud_))
         hud->showStockEmptyButtons(false);
     updateView();

@@ -1,4 +1,4 @@
-#include "src/core/NodeStreakBar.h"
+#include "src/cardgame/NodeStreakBar.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -8,11 +8,11 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Timeline.h"
 #include "src/cardgame/LayerCardTable.h"
+#include "src/cardgame/LevelTaskReports.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/StringTable.h"
-#include "src/passes/LayerAdventurePass.h"
 
 #include <string>
 
@@ -156,7 +156,7 @@ bool NodeStreakBar::advanceStreak(int cardKind)
     if (count_ >= cycle_.needed)
     {
         payReward();
-        LayerAdventurePass::reportTask(AdventurePassType::CompleteStreak);
+        LevelTaskReports::reportTask(AdventurePassType::CompleteStreak);
     }
     return cycle_.needed > 5 && count_ == cycle_.needed - 1;
 }
@@ -239,6 +239,15 @@ void NodeStreakBar::updateView()
     }
     if (reward_ != nullptr)
         reward_->loadTexture("device/pumpkin/reward" + std::to_string(cycle_.kind + 1) + ".png");
+}
+
+void NodeStreakBar::addGuideCopy(eng::Node* bar, eng::Node* holder)
+{
+    NodeStreakBar* copy = create();
+    copy->setNodes(bar, holder);
+    if (!copy->parent())
+        holder->addChild(copy);
+    copy->updateView();
 }
 
 void NodeStreakBar::show()

@@ -1,7 +1,7 @@
 // The streak bar: its mark and multiplier rules and the cycles it draws, and a bar on the stage
 // that fills, pays its coins through the coin flight, takes an undo back and is cleared.
 
-#include "src/core/NodeStreakBar.h"
+#include "src/cardgame/NodeStreakBar.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"

@@ -2,7 +2,7 @@
 // The card screen's undo button: one undo item, or the level's undo price in coins, takes the
 // last move back.
 
-#include "src/core/NodeHudButton.h"
+#include "src/cardgame/NodeHudButton.h"
 
 class NodeUndoButton : public NodeHudButton
 {
@@ -15,4 +15,6 @@ public:
     void show();
     /// Frames 50..65 when it shows.
     void hide();
+    /// The miss guide's live copy: built on look, in holder, at its shown frame, taking no taps.
+    static void addGuideCopy(eng::Node* look, eng::Node* holder);
 };

@@ -1,4 +1,4 @@
-#include "src/core/NodeHudExtra.h"
+#include "src/cardgame/NodeHudExtra.h"
 
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"

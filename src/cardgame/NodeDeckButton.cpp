@@ -1,4 +1,4 @@
-#include "src/core/NodeDeckButton.h"
+#include "src/cardgame/NodeDeckButton.h"
 
 #include "engine/scene/Notifications.h"
 #include "engine/ui/Button.h"

@@ -24,6 +24,9 @@ public:
 
     /// Builds the slot on the placeholder node and adds itself to it; popup is the owner.
     void setNodes(eng::Node* placeholder, eng::Node* popup);
+    /// The booster guide's live copy of the booster's slot: built on look, owned by owner,
+    /// taking no taps.
+    static void addGuideCopy(GameItem booster, eng::Node* look, eng::Node* owner);
     void updateView();
     void onTap(eng::ui::Widget* widget, eng::ui::TouchEvent event);
 
