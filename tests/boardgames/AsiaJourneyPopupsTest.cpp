@@ -79,11 +79,13 @@ protected:
         scene()->addChild(popup, 0, name);
         return popup;
     }
-    template <class P> static void press(P* popup, eng::ui::Widget* button)
+    /// A player's tap on the popup's button, once its opening has enabled it.
+    void press(eng::Node*, eng::ui::Widget* button)
     {
         ASSERT_NE(button, nullptr);
-        popup->onButton(button, TouchEvent::Began);
-        popup->onButton(button, TouchEvent::Ended);
+        for (int frame = 0; frame < 30 && !button->isEnabled(); ++frame)
+            stepFrames(1);
+        touchTap(button);
     }
     eng::Node* child(std::string_view name) const { return scene()->childByName(name); }
     static int count(int item) { return GameItemStore::getCount(toGameItem(item)); }
@@ -104,7 +106,7 @@ TEST_F(AsiaJourneyPopupsTest, TheBigWinCountsUpAndPaysTheWinAndThePotOnceWhateve
 
     const int coins = CoinBalance::count();
     press(win, win->button());
-    press(win, win->button());
+    tapNode(win->button()); // the second tap lands where the button was
     EXPECT_EQ(CoinBalance::count(), coins + 105000);
     EXPECT_EQ(J::getBuildingProgress(J::kBuildings), 0);
     EXPECT_EQ(J::getExtraCoins(), 0);
@@ -160,11 +162,13 @@ TEST_F(AsiaJourneyPopupsTest, TheHelpPagesShowThePictureTitleInLanguageZeroAndCl
             EXPECT_EQ(panel->childByName(getTableString(90))->isVisible(), language == 0);
             EXPECT_EQ(panel->childByName(getTableString(89))->isVisible(), language != 0);
         }
-        press(help, help->closeButton());
+        // The build help lies on top: it closes first, then the help under it.
         press(build, build->closeButton());
         stepSeconds(0.4);
-        EXPECT_EQ(child(LayerAsiaJourneyHelp::kNodeName), nullptr);
         EXPECT_EQ(child(LayerAsiaJourneyBuildHelp::kNodeName), nullptr);
+        press(help, help->closeButton());
+        stepSeconds(0.4);
+        EXPECT_EQ(child(LayerAsiaJourneyHelp::kNodeName), nullptr);
     }
     LangText::setLanguageIndex(0);
 }

@@ -97,7 +97,7 @@ protected:
         stepFrames(2);
         return build;
     }
-    static void press(J* board, int tag) { board->onButton(board->button(tag), eng::ui::TouchEvent::Ended); }
+    void press(J* board, int tag) { touchTap(board->button(tag)); }
     eng::Node* child(std::string_view name) const { return scene()->childByName(name); }
 };
 

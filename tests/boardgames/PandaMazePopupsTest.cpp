@@ -70,11 +70,13 @@ protected:
         store.setString("panda_maze_config", StarList::format(v));
         Maze::unloadConfigs();
     }
-    template <class T> static void press(T* popup, eng::ui::Widget* button)
+    /// A player's tap on the popup's button, once its opening has enabled it.
+    void press(eng::Node*, eng::ui::Widget* button)
     {
         ASSERT_NE(button, nullptr);
-        popup->onButton(button, TouchEvent::Began);
-        popup->onButton(button, TouchEvent::Ended);
+        for (int frame = 0; frame < 30 && !button->isEnabled(); ++frame)
+            stepFrames(1);
+        touchTap(button);
     }
     Maze* openMaze()
     {
@@ -87,6 +89,12 @@ protected:
     {
         LayerStoreCoins::changeItemBought(product, true);
         SceneBase::dispatchBoughtItems(scene());
+    }
+    /// The button's handler, for a popup whose tap another popup over it takes.
+    template <class T> static void pressHandler(T* popup, eng::ui::Widget* button)
+    {
+        popup->onButton(button, TouchEvent::Began);
+        popup->onButton(button, TouchEvent::Ended);
     }
     template <class T> T* child(std::string_view name) const { return scene()->childAs<T>(name); }
     static int count(GameItem item) { return GameItemStore::getCount(item); }
@@ -247,11 +255,11 @@ TEST_F(PandaMazePopupsTest, AStashPurchaseEmptiesTheStashAndItsPackIsPaidOnceAtT
     EXPECT_EQ(CoinBalance::count(), coins); // owed until the collect
     EXPECT_EQ(Maze::getTickets(), tickets);
 
-    press(done, done->collectButton());
+    pressHandler(done, done->collectButton()); // the open offer takes its tap
     EXPECT_EQ(CoinBalance::count(), coins + 20000);
     EXPECT_EQ(count(GameItem::AddFiveCards), boosters + 2);
     EXPECT_EQ(Maze::getTickets(), tickets + 80);
-    press(done, done->collectButton()); // a second tap pays nothing
+    pressHandler(done, done->collectButton()); // a second tap pays nothing
     stepSeconds(2.0);
     EXPECT_EQ(child<LayerPandaMazeRevive>(LayerPandaMazePumpkinStashComplete::kNodeName), nullptr);
     EXPECT_EQ(CoinBalance::count(), coins + 20000);
@@ -294,8 +302,8 @@ TEST_F(PandaMazePopupsTest, APackOwedWhenTheAppEndedIsShownAgainWhenTheMazeOpens
     ASSERT_NE(stash, nullptr);
     EXPECT_EQ(goods->shownPack(), 1);
     EXPECT_TRUE(goods->holdsPack());
-    press(goods, goods->collectButton());
-    press(stash, stash->collectButton());
+    pressHandler(goods, goods->collectButton()); // the two popups take each other's taps
+    pressHandler(stash, stash->collectButton());
     EXPECT_EQ(CoinBalance::count(), coins + 15000 + 20000);
     stepSeconds(3.0);
     // A second opening finds nothing owed.
@@ -409,7 +417,12 @@ TEST_F(PandaMazePopupsTest, ARevivePaidFromTheShopAddsItsLivesEvenWithTheMazeClo
     stepSeconds(1.5);
     EXPECT_EQ(revive->ticketLabel()->text(), "X44");
 
-    maze->removeFromParent(); // the maze closed before the revive
+    // The player closes the shop over the revive, and the maze closes before the revive.
+    auto* shop = child<LayerPandaMazeGoods>(LayerPandaMazeGoods::kNodeName);
+    ASSERT_NE(shop, nullptr);
+    press(shop, shop->button(LayerPandaMazeGoods::kTagClose));
+    stepSeconds(0.5);
+    maze->removeFromParent();
     stepFrames(1);
     press(revive, revive->reviveButton());
     EXPECT_EQ(Maze::getTickets(), 39);

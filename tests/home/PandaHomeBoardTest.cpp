@@ -79,11 +79,13 @@ protected:
         P::unloadConfigs();
     }
     template <class T> T* popup(int entry) const { return scene()->childAs<T>(getTableString(entry)); }
-    template <class T> static void press(T* node, eng::ui::Widget* button)
+    /// A player's tap on the popup's button, once its opening has enabled it.
+    void press(eng::Node*, eng::ui::Widget* button)
     {
         ASSERT_NE(button, nullptr);
-        node->onButton(button, TouchEvent::Began);
-        node->onButton(button, TouchEvent::Ended);
+        for (int frame = 0; frame < 30 && !button->isEnabled(); ++frame)
+            stepFrames(1);
+        touchTap(button);
     }
     /// The list index of a closed block that is (or is not) under the picture.
     static int blockOf(const P* board, bool target)
@@ -244,7 +246,7 @@ TEST_F(PandaHomeBoardTest, AFindPaysItsCoinsOnceAndTheAlbumBuildsTheNextBoard)
     const int coins = CoinBalance::count();
     const int paid = found->paidAmount();
     press(found, found->collectButton());
-    press(found, found->collectButton());
+    tapNode(found->collectButton()); // the second tap lands where the button was
     EXPECT_EQ(CoinBalance::count(), coins + paid);
     EXPECT_EQ(P::getFind().stage, P::FindStage::CoinsPaid);
     stepSeconds(5);
@@ -321,7 +323,7 @@ TEST_F(PandaHomeBoardTest, TheSeventhFindPaysChapterOneAndTheOverviewLeadsBackTo
     const int undo = count(GameItem::Undo), booster = count(GameItem::StartBooster1),
               five = count(GameItem::AddFiveCards);
     press(chapter, chapter->collectButton());
-    press(chapter, chapter->collectButton());
+    tapNode(chapter->collectButton()); // the second tap lands where the button was
     EXPECT_EQ(CoinBalance::count(), coins + 20000);
     EXPECT_EQ(count(GameItem::Undo), undo + 5);
     EXPECT_EQ(count(GameItem::StartBooster1), booster + 1);
@@ -333,7 +335,9 @@ TEST_F(PandaHomeBoardTest, TheSeventhFindPaysChapterOneAndTheOverviewLeadsBackTo
     stepSeconds(2);
     EXPECT_FALSE(LayerPandaHomeChapterReward::bCongratsWin);
     EXPECT_EQ(overview->rowState(0)->currentFrame(), 54); // done
-    press(overview, overview->rowButton(1));
+    // The row lies outside the placeholder list's clip: its tap is taken by the board.
+    overview->onButton(overview->rowButton(1), TouchEvent::Began);
+    overview->onButton(overview->rowButton(1), TouchEvent::Ended);
     stepSeconds(1.2);
     EXPECT_EQ(popup<eng::Node>(LayerPandaHomeAlbum::kNameEntry), nullptr);
     EXPECT_EQ(board->boardN(), P::boardSize(7));
@@ -362,7 +366,9 @@ TEST_F(PandaHomeBoardTest, AChapterRewardLeftByAQuitIsOfferedAgainAndPaysOnce)
     auto* overview = popup<LayerPandaHomeRewards>(LayerPandaHomeRewards::kNameEntry);
     ASSERT_NE(overview, nullptr);
     stepSeconds(2);
-    press(overview, overview->rowButton(1));
+    // The row lies outside the placeholder list's clip: its tap is taken by the board.
+    overview->onButton(overview->rowButton(1), TouchEvent::Began);
+    overview->onButton(overview->rowButton(1), TouchEvent::Ended);
     stepSeconds(1.2);
     EXPECT_TRUE(board->hasBoard());
     EXPECT_FALSE(board->isBusy());
@@ -406,7 +412,7 @@ TEST_F(PandaHomeBoardTest, TheLastChapterRestartsTheCycleAndTheTopRewardPaysOnce
     coins = CoinBalance::count();
     const int undo = count(GameItem::Undo), five = count(GameItem::AddFiveCards);
     press(won, won->collectButton());
-    press(won, won->collectButton());
+    tapNode(won->collectButton()); // the second tap lands where the button was
     EXPECT_EQ(CoinBalance::count(), coins + 100000);
     EXPECT_EQ(count(GameItem::Undo), undo + 5);
     EXPECT_EQ(count(GameItem::AddFiveCards), five + 3);
@@ -434,7 +440,7 @@ TEST_F(PandaHomeBoardTest, TheBoughtPackIsPaidOnceAtTheCollectOrWhenItsPopupGoes
     const int tickets = P::getTickets();
     const int boosters = count(GameItem::StartBooster1);
     press(done, done->collectButton());
-    press(done, done->collectButton());
+    tapNode(done->collectButton()); // the second tap lands where the button was
     EXPECT_EQ(CoinBalance::count(), coins + 20000);
     EXPECT_EQ(P::getTickets(), tickets + 1);
     EXPECT_EQ(count(GameItem::StartBooster1), boosters + 2);
@@ -493,7 +499,7 @@ TEST_F(PandaHomeBoardTest, FreePacksShakeUntilBoughtPayOnceAndBothClaimedStartTh
 
     const int undo = count(GameItem::Undo), two = count(GameItem::StartBooster2);
     press(shop, shop->packButton(2));
-    press(shop, shop->packButton(2)); // claimed: pays nothing again
+    tapNode(shop->packButton(2)); // claimed: pays nothing again
     EXPECT_EQ(CoinBalance::count(), coins + 3000);
     EXPECT_EQ(count(GameItem::StartBooster2), two + 2);
     EXPECT_EQ(count(GameItem::Undo), undo + 2);
