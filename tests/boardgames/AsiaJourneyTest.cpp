@@ -393,7 +393,7 @@ TEST_F(AsiaJourneyTest, ARollOnTheBuildingBoardSpendsADieAndSendsItsFaceValueAsB
     storeList("0*3*7*6*0*0*0*0*0*0*0*0*0*0*0*0*" + std::to_string(getGameTime() + 5000) + "*2*99*0");
     open();
     LayerAsiaJourneyBuild* build = openBuild(0);
-    build->onButton(build->button(LayerAsiaJourneyBuild::kTagRoll), eng::ui::TouchEvent::Ended);
+    touchTap(build->button(LayerAsiaJourneyBuild::kTagRoll));
     // The die, its face and the task's points are written at the tap.
     const int value = J::getFaceValue(J::getLastFace());
     EXPECT_EQ(J::getDice(), 2);
@@ -471,9 +471,9 @@ TEST_F(AsiaJourneyTest, AClaimPaysOnceEvenWhenThePopupClosesAtOnce)
         scene()->addChild(popup, 0, LayerAsiaJourneyTask::kNodeName);
         stepFrames(2);
         EXPECT_EQ(popup->bonusBox()->isVisible(), c.claimedBefore < 3);
-        popup->onButton(popup->actionButton(), eng::ui::TouchEvent::Ended);
-        popup->onButton(popup->closeButton(), eng::ui::TouchEvent::Ended);
-        popup->onButton(popup->actionButton(), eng::ui::TouchEvent::Ended);
+        touchTap(popup->actionButton());
+        tapNode(popup->closeButton()); // taps while it closes act no more
+        tapNode(popup->actionButton());
         stepSeconds(2);
         EXPECT_EQ(child(LayerAsiaJourneyTask::kNodeName), nullptr);
         EXPECT_EQ(J::getDice(), dice + 3);
@@ -485,7 +485,7 @@ TEST_F(AsiaJourneyTest, AClaimPaysOnceEvenWhenThePopupClosesAtOnce)
         scene()->addChild(reopened, 0, LayerAsiaJourneyTask::kNodeName);
         stepFrames(2);
         EXPECT_EQ(reopened->progressText()->text(), "0/" + std::to_string(J::getTaskTarget()));
-        reopened->onButton(reopened->actionButton(), eng::ui::TouchEvent::Ended); // incomplete: closes
+        touchTap(reopened->actionButton()); // incomplete: closes
         stepSeconds(1);
         EXPECT_EQ(J::getDice(), dice + 3);
         EXPECT_EQ(child(LayerAsiaJourneyTask::kNodeName), nullptr);

@@ -240,7 +240,10 @@ TEST_F(PiggyBankTest, APurchaseDuringALevelIsPaidOnceWhateverTheCollectTaps)
         ASSERT_NE(open, nullptr) << taps;
         EXPECT_EQ(open->coins(), 65000);
         for (int i = 0; i < taps; ++i)
-            open->onButton(open->collectButton(), eng::ui::TouchEvent::Ended);
+            if (i == 0)
+                touchTap(open->collectButton());
+            else
+                tapNode(open->collectButton()); // where the button was
         stepSeconds(0.5);
         // Leaving the level pays what the popup still holds.
         runMap(31, EnterLevelFromType::Launch);
