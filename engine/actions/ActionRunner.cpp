@@ -36,6 +36,7 @@ void ActionRunner::add(Action* action, Node* target)
 void ActionRunner::markRemoved(Entry& e)
 {
     e.removed = true;
+    ++removed_;
     if (e.flat == FlatActions::kNone)
     {
         e.action->stop();
@@ -99,8 +100,9 @@ size_t ActionRunner::total() const
 
 void ActionRunner::compact()
 {
-    if (ticking_)
+    if (ticking_ || removed_ == 0)
         return;
+    removed_ = 0;
     // Freeing an action can free the last reference to a node whose destructor removes its own
     // actions, which re-enters here: the list is made consistent first and the actions are freed
     // only after that, outside the erase.
@@ -130,6 +132,17 @@ void ActionRunner::tick(float dt)
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i)
     {
+        // The steps and the node a few entries ahead are fetched while this one runs: runs are
+        // far apart in the store, so each would otherwise wait on memory.
+        if (i + kPrefetchAhead < n)
+        {
+            if (const Entry& ahead = entries_[i + kPrefetchAhead]; !ahead.removed)
+            {
+                __builtin_prefetch(ahead.target->hotFields());
+                if (ahead.flat != FlatActions::kNone)
+                    flat_.prefetch(ahead.flat, ahead.running);
+            }
+        }
         if (entries_[i].removed || !entries_[i].target->isActive())
             continue;
         if (const uint32_t flat = entries_[i].flat; flat != FlatActions::kNone)
@@ -156,6 +169,7 @@ void ActionRunner::clear()
 {
     std::vector<Entry> old;
     old.swap(entries_);
+    removed_ = 0;
     flat_.clear();
     for (Entry& e : old)
         if (!e.removed)

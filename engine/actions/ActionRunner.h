@@ -32,14 +32,16 @@ private:
     {
         Ptr<Action> action;
         Node* target;
-        uint32_t flat = FlatActions::kNone;        // the run's first step in flat_, or run as an object
-        uint16_t running = FlatActions::kNoCursor; // the flat run's cursor (FlatActions::advance)
+        uint32_t flat = FlatActions::kNone; // the run's first step in flat_, or run as an object
+        FlatActions::Cursor running;        // the flat run's cursor (FlatActions::advance)
         bool removed = false;
     };
     void markRemoved(Entry& e);
 
+    static constexpr size_t kPrefetchAhead = 8;
     std::vector<Entry> entries_;
     FlatActions flat_;
+    size_t removed_ = 0; // entries marked removed and not yet erased
     bool ticking_ = false;
     void compact();
 };

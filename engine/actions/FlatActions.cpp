@@ -209,7 +209,7 @@ double FlatActions::advanceStep(uint32_t i, Node& node, double dt)
 // Most frames end no step: the run then only moves the steps it is in along, without the
 // composites' bookkeeping. False, having changed nothing, when a step would end this frame (the
 // full walk then runs).
-bool FlatActions::advanceWithin(uint32_t i, Node& node, double dt)
+[[gnu::always_inline]] inline bool FlatActions::advanceWithin(uint32_t i, Node& node, double dt)
 {
     Step& s = steps_[i];
     if (s.done)
@@ -233,13 +233,13 @@ bool FlatActions::advanceWithin(uint32_t i, Node& node, double dt)
 
 // The step that moves the node now, found down the repeats and the sequences' current parts;
 // kNoCursor when a part is yet to start or the run is done.
-uint16_t FlatActions::runningStep(uint32_t first) const
+FlatActions::Cursor FlatActions::runningStep(uint32_t first) const
 {
     for (uint32_t i = first;;)
     {
         const Step& s = steps_[i];
         if (s.done)
-            return kNoCursor;
+            return {};
         switch (s.kind)
         {
         case Kind::Repeat:
@@ -247,19 +247,19 @@ uint16_t FlatActions::runningStep(uint32_t first) const
             break;
         case Kind::Sequence:
             if (!s.begun)
-                return kNoCursor;
+                return {};
             i += s.current;
             break;
         default:
-            return uint16_t(i - first);
+            return {uint16_t(i - first), uint8_t(std::min<uint16_t>(s.span, kMaxPrefetch))};
         }
     }
 }
 
-bool FlatActions::advance(uint32_t first, uint16_t& running, Node& node, double dt)
+bool FlatActions::advance(uint32_t first, Cursor& running, Node& node, double dt)
 {
     // Only the full walk starts or ends steps, and it finds the running step again after.
-    if (running != kNoCursor && advanceWithin(first + running, node, dt))
+    if (running.offset != kNoCursor && advanceWithin(first + running.offset, node, dt))
         return false;
     advanceChild(first, node, dt);
     running = runningStep(first);

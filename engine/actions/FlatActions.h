@@ -85,11 +85,27 @@ public:
 
     /// Starts the run whose first step is `first` on the node.
     void start(uint32_t first, Node& node) { startStep(first, node); }
-    /// Advances the run by dt seconds; true once it is done. `running` is the run's cursor: the
-    /// offset of the step that moves the node now (a timed step or a spawn), kNoCursor for none;
-    /// the run keeps it up to date, starting from kNoCursor.
-    bool advance(uint32_t first, uint16_t& running, Node& node, double dt);
+    /// A run's cursor: the offset of the step that moves the node now (a timed step or a spawn),
+    /// kNoCursor for none, and how many steps from it on a frame that ends none of them reads.
+    struct Cursor
+    {
+        uint16_t offset = kNoCursor;
+        uint8_t steps = 1;
+    };
+    /// The most steps a cursor asks the memory for ahead of a frame (a spawn and its parts).
+    static constexpr uint8_t kMaxPrefetch = 4;
 
+    /// Advances the run by dt seconds; true once it is done. The run keeps its cursor up to date,
+    /// starting from a default one.
+    bool advance(uint32_t first, Cursor& running, Node& node, double dt);
+
+    /// Asks the memory for the steps the run's next advance reads first, without reading them.
+    void prefetch(uint32_t first, Cursor running) const
+    {
+        const Step* s = steps_.data() + first + (running.offset != kNoCursor ? running.offset : 0);
+        for (uint8_t i = 0; i < running.steps; ++i)
+            __builtin_prefetch(s + i);
+    }
     /// Drops the steps of finished or removed runs: `eachLiveFirst(fn)` calls fn on the first-step
     /// index of every live run, in the order the runs were appended, and fn moves it.
     template <class Each> void compact(Each&& eachLiveFirst);
@@ -109,7 +125,7 @@ private:
     double advanceTimed(Step& s, Node& node, double dt);
     static bool endsWithin(const Step& s, double dt);
     bool advanceWithin(uint32_t i, Node& node, double dt);
-    uint16_t runningStep(uint32_t first) const;
+    Cursor runningStep(uint32_t first) const;
     void apply(Step& s, Node& node, float t);
 
     std::vector<Step> steps_;

@@ -238,6 +238,8 @@ public:
     bool isPaused() const { return paused_; }
     /// Running and not paused: actions and schedules advance.
     bool isActive() const { return running_ && !paused_; }
+    /// Where the fields a frame of actions reads and changes start (for prefetching).
+    const void* hotFields() const { return &position_; }
 
 protected:
     void markTransformDirty() { transformDirty_ = true; }
