@@ -25,7 +25,11 @@ constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_O
 // it returns, so a returned set survives the process being killed (the usual end of a phone
 // game); only a power loss can drop the last commits, and never corrupts the file. FULL would
 // add an fsync to every set. flush() checkpoints, which syncs the WAL and the database file.
-constexpr const char kPragmas[] = "PRAGMA synchronous=NORMAL; PRAGMA busy_timeout=250;";
+// The first connection of a process rebuilds the WAL's index by reading and checksumming every
+// frame written since the last checkpoint, so the WAL is checkpointed every 128 frames (512 KB)
+// instead of SQLite's 1000 (4 MB, read at every launch before its first key).
+constexpr const char kPragmas[] =
+    "PRAGMA synchronous=NORMAL; PRAGMA busy_timeout=250; PRAGMA wal_autocheckpoint=128;";
 
 constexpr char kHeader[] = "SQLite format 3"; // followed by a NUL: 16 bytes
 
