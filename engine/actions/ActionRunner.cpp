@@ -21,7 +21,7 @@ void ActionRunner::add(Action* action, Node* target)
             return;
     }
     const uint32_t flat = flat_.append(*action);
-    entries_.push_back(Entry{Ptr<Action>(action), target, flat});
+    entries_.push_back(Entry{Ptr<Action>(action), target, flat, {}});
     if (flat == FlatActions::kNone)
     {
         action->start(target);
