@@ -37,6 +37,8 @@ constexpr Size kBarSize{160, 24};
 // A part layout's flow wraps at this width: icons and cards stay compact.
 constexpr float kPartWidth = 220;
 constexpr int kMaxRounds = 3;
+// A picture's own button placeholder: this share of the picture's smaller side, in a corner.
+constexpr float kCornerShare = 0.4f;
 
 // What a pass changed: a pass that changed something runs once more, as a size it gave can move
 // what flows around it.
@@ -96,6 +98,12 @@ bool clips(const Node* node)
     return widget && widget->clipsChildren();
 }
 
+bool takesTouches(const Node* node)
+{
+    const auto* widget = dynamic_cast<const Widget*>(node);
+    return widget && widget->isTouchEnabled();
+}
+
 /// A plain widget placeholder holding no placeholders: a touch area of the real layout (what the
 /// code adds to it later, such as a flight, does not make it a container).
 bool isTouchArea(const Node* node)
@@ -151,6 +159,32 @@ bool isAutoList(const Node* node)
     return node->isPlaceholder() && node->isAutoSized() && dynamic_cast<const ScrollPanel*>(node);
 }
 
+/// A placeholder container standing in a list: the holder of the list's items.
+bool isListContent(const Node* node)
+{
+    const Node* inner = node->parent();
+    const auto* list = inner ? dynamic_cast<const ScrollPanel*>(inner->parent()) : nullptr;
+    return node->isPlaceholder() && list && list->inner() == inner;
+}
+
+/// A list is as wide as the row it is given, and no wider than the screen shows around the middle
+/// of its screen layout (a layout moved towards one edge, as a side panel, shows less of its box on
+/// one side). The screen layout's place is the code's, so the width is the same pass after pass.
+float listWidth(const Node* owner, float rowWidth)
+{
+    const Size design = Stage::instance().designSize();
+    float shown = design.width;
+    for (const Node* n = owner; n; n = n->parent())
+        if (const auto* root = dynamic_cast<const LayoutRoot*>(n);
+            root && root->isAuto() && root->placement() == LayoutRoot::Placement::Screen)
+        {
+            const float mid = root->toWorld({AutoLayout::kScreenLayoutSize.width / 2, 0}).x;
+            shown = 2 * std::max(0.0f, std::min(mid, design.width - mid));
+            break;
+        }
+    return std::max(kMinAvail, std::min(rowWidth, shown - 2 * kPad));
+}
+
 /// A child the code placed (or any node the code made), as opposed to a placeholder left to us.
 bool placedByCode(const Node* node)
 {
@@ -203,7 +237,7 @@ private:
 
     void sizeLeaf(Node* node);
     void flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox);
-    void layoutList(ScrollPanel* list);
+    void layoutList(ScrollPanel* list, Size viewBefore);
     void keepOnScreen(Node* root, std::vector<FlowItem>& items);
 };
 
@@ -241,11 +275,13 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox)
         if (root->placement() == LayoutRoot::Placement::Undecided && node->scene())
         {
             // A screen layout stands at the screen's origin, or shifted onto a wider screen's
-            // middle; anything else is a part of something placed.
+            // middle (or by as much the other way, as a side panel that keeps to one edge);
+            // anything else is a part of something placed.
             const Size design = Stage::instance().designSize();
             const Vec2 at = node->toWorld({0, 0});
             const float shift = (design.width - AutoLayout::kScreenLayoutSize.width) / 2;
-            const bool screen = std::fabs(at.y) < 2 && (std::fabs(at.x) < 2 || std::fabs(at.x - shift) < 2);
+            const bool screen =
+                std::fabs(at.y) < 2 && (std::fabs(at.x) < 2 || std::fabs(std::fabs(at.x) - std::fabs(shift)) < 2);
             root->setPlacement(screen ? LayoutRoot::Placement::Screen : LayoutRoot::Placement::Part);
         }
         if (root->placement() == LayoutRoot::Placement::Screen)
@@ -297,8 +333,8 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox)
     }
     if (list)
     {
-        if (list->inner()->layoutFlags() & Node::kLayoutHoldsPlaceholders)
-            layoutList(list);
+        if (isAutoList(list) || (list->inner()->layoutFlags() & Node::kLayoutHoldsPlaceholders))
+            layoutList(list, list->contentSize());
         return;
     }
     if (node->layoutFlags() & Node::kLayoutHoldsPlaceholders)
@@ -391,7 +427,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         {
             Size size = item.extent.size;
             if (item.list)
-                size = {width, listHeight};
+                size = {listWidth(owner, width), listHeight};
             const bool fullRow = item.list;
             if ((fullRow || x + size.width > startX + width) && x > startX)
             {
@@ -475,11 +511,35 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     if (box && isPicture(owner))
     {
         // A picture's own placeholders are its decorations: pictures on its middle, texts in
-        // centred rows over it.
+        // centred rows over it, and its own small buttons in its corners, clear of its middle
+        // where a tap on the picture lands.
+        int corner = 0;
         for (FlowItem& item : items)
-            if (!isText(item.node))
+        {
+            if (isText(item.node))
+                continue;
+            if (!takesTouches(item.node))
+            {
                 item.target.origin = {box->midX() - item.target.size.width / 2,
                                       box->midY() - item.target.size.height / 2};
+                continue;
+            }
+            Node* n = item.node;
+            if (n->isAutoSized() && !isSettled(n))
+            {
+                const float side = std::min(box->size.width, box->size.height) * kCornerShare;
+                sizeTo(n, {side, side});
+                item.extent = extentInParent(n);
+            }
+            // The button's own box goes into the corner; what it holds comes along.
+            const Rect own = n->localTransform().applyRect({{0, 0}, n->contentSize()});
+            const bool right = corner % 2 == 0, up = (corner / 2) % 2 == 0;
+            const Vec2 to{right ? box->maxX() - own.size.width : box->minX(),
+                          up ? box->maxY() - own.size.height : box->minY()};
+            item.target = {{to.x + item.extent.minX() - own.minX(), to.y + item.extent.minY() - own.minY()},
+                           item.extent.size};
+            ++corner;
+        }
         Rect textBlock;
         for (const FlowItem& item : items)
             if (isText(item.node))
@@ -520,11 +580,15 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     }
     else if (!box)
     {
-        shiftRows(-block.size.width / 2, block.size.width);
+        // A list's content holder hangs its rows below and right of its origin, as a list's items
+        // start at its top; anything else centres them around it.
+        const bool content = isListContent(owner);
+        shiftRows(content ? 0 : -block.size.width / 2, block.size.width);
         block = {};
         for (const FlowItem& item : items)
             block = unite(block, item.target);
-        const float dy = hasArea(codeArea) ? codeArea.minY() - kGap - block.maxY() : -block.midY();
+        const float top = hasArea(codeArea) ? codeArea.minY() - kGap : 0;
+        const float dy = hasArea(codeArea) || content ? top - block.maxY() : -block.midY();
         for (FlowItem& item : items)
             item.target.origin.y += dy;
     }
@@ -570,6 +634,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     for (FlowItem& item : items)
     {
         Node* n = item.node;
+        const Size viewBefore = n->contentSize();
         if (item.list)
         {
             n->setAnchor({0, 0});
@@ -584,7 +649,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
                     (flags & Node::kLayoutAutoY) ? at.y + moveBy.y : at.y});
         content = unite(content, item.target);
         if (item.list)
-            layoutList(static_cast<ScrollPanel*>(n));
+            layoutList(static_cast<ScrollPanel*>(n), viewBefore);
         if (settle_)
             settle(n);
     }
@@ -635,13 +700,20 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     }
 }
 
-void Pass::layoutList(ScrollPanel* list)
+void Pass::layoutList(ScrollPanel* list, Size viewBefore)
 {
     const Size view = list->contentSize();
     Node* inner = list->inner();
-    const bool vertical = list->direction() != ScrollDirection::Horizontal;
+    const Size old = list->innerSize();
+    const Vec2 at = list->innerPosition();
+    const ScrollDirection oldDirection = list->direction();
+    // A list nothing sized is the auto layout's: its inner size holds everything in it, and it
+    // scrolls where that overflows unless a layout file or the code chose its direction.
+    const bool own = isAutoList(list);
+    const bool vertical = oldDirection != ScrollDirection::Horizontal;
     float x = kPad, y = 0, rowHeight = 0, right = 0;
     std::vector<std::pair<Node*, Rect>> placed;
+    Rect fixed; // what the code placed, in the inner's space
     for (const auto& kid : inner->children())
     {
         Node* k = kid.get();
@@ -649,7 +721,10 @@ void Pass::layoutList(ScrollPanel* list)
         if (!hasArea(extent))
             continue;
         if (!k->isPlaceholder() || !k->isAutoPlaced())
+        {
+            fixed = unite(fixed, extent);
             continue;
+        }
         if (vertical && x > kPad && x + extent.size.width > view.width - kPad)
         {
             y += rowHeight + kGap;
@@ -663,33 +738,48 @@ void Pass::layoutList(ScrollPanel* list)
         rowHeight = std::max(rowHeight, extent.size.height);
     }
     const float itemsHeight = placed.empty() ? 0 : y + rowHeight;
-    const Size old = list->innerSize();
-    // The inner size grows to hold the placeholders; what the code placed, it sized for.
-    const Size fit = placed.empty() ? Size{} : Size{right + kPad, itemsHeight + 2 * kPad};
-    if (placed.empty())
-        return;
-    const Size size{std::max(old.width, fit.width), std::max(old.height, fit.height)};
-    for (auto& [node, at] : placed)
+    // The inner size grows to hold the placeholders; what the code placed, it sized for, unless
+    // the list is the auto layout's too. An own list's inner is at least its view, so it never
+    // stands below the view's top.
+    Size fit = placed.empty() ? Size{} : Size{right + kPad, itemsHeight + 2 * kPad};
+    if (own)
+    {
+        if (hasArea(fixed))
+            fit = {std::max(fit.width, fixed.maxX() + kPad), std::max(fit.height, fixed.maxY() + kPad)};
+        fit = {std::max(fit.width, view.width), std::max(fit.height, view.height)};
+    }
+    // A size the pass gave earlier (from a first pass over a list not yet sized) does not hold.
+    const Size given = list->givenInnerSize();
+    const Size size{std::max(given.width, fit.width), std::max(given.height, fit.height)};
+    for (auto& [node, spot] : placed)
     {
         const Rect extent = extentInParent(node);
         // Horizontal rows sit in the middle of the view; vertical ones start at the top.
-        const float top = vertical ? size.height - kPad - at.minY()
-                                   : (size.height + at.size.height) / 2 - (size.height - view.height) / 2;
-        const Rect target{at.minX(), top - at.size.height, at.size.width, at.size.height};
+        const float top = vertical ? size.height - kPad - spot.minY()
+                                   : (size.height + spot.size.height) / 2 - (size.height - view.height) / 2;
+        const Rect target{spot.minX(), top - spot.size.height, spot.size.width, spot.size.height};
         const uint8_t flags = node->layoutFlags();
         const Vec2 p = node->position();
         placeAt(node, {(flags & Node::kLayoutAutoX) ? p.x + target.minX() - extent.minX() : p.x,
                        (flags & Node::kLayoutAutoY) ? p.y + target.minY() - extent.minY() : p.y});
     }
-    if (size.width != old.width || size.height != old.height)
+    if (own && !list->isDirectionGiven())
     {
-        const Vec2 at = list->innerPosition();
-        const float oldTop = view.height - old.height;
-        list->setInnerSize(size);
-        // A list shown from its top stays at its top.
-        if (vertical && (at.y == 0 || at.y == oldTop))
-            list->setInnerPosition({at.x, view.height - size.height});
+        const bool wide = size.width > view.width + 0.5f, tall = size.height > view.height + 0.5f;
+        if (wide || tall)
+            list->setDirectionByLayout(wide && tall ? ScrollDirection::Both
+                                       : tall       ? ScrollDirection::Vertical
+                                                    : ScrollDirection::Horizontal);
     }
+    const bool resized = size.width != old.width || size.height != old.height;
+    if (resized)
+        list->setInnerSizeByLayout(size);
+    // A list shown from its top (as a new one is) stays at its top when its sizes or direction
+    // change; one the player scrolled keeps where it is.
+    const bool changed = resized || view.height != viewBefore.height || list->direction() != oldDirection;
+    const bool atTop = at.y == 0 || std::fabs(at.y - (viewBefore.height - old.height)) < 0.01f;
+    if (changed && atTop && list->direction() != ScrollDirection::Horizontal)
+        list->setInnerPosition({at.x, view.height - size.height});
 }
 
 void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items)

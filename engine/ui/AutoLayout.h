@@ -9,8 +9,15 @@
 // later placeholders flow around it, so what a player saw or a guide pointed at does not move.
 // Shown or hidden, a placeholder holds its place. Per parent:
 // - A placeholder is sized by what it is: a text by its text, a picture (sprite, image, button,
-//   bar) by its frame or else a small box, a scroll list by its parent's box with an inner size
-//   that fits its items; a container (a node or widget holding placeholders) by what it holds.
+//   bar) by its frame or else a small box, a container (a node or widget holding placeholders) by
+//   what it holds.
+// - A placeholder scroll list takes its row of its parent's box (a popup's panel, else the screen),
+//   no wider than the screen shows, and an inner size that holds everything in it (at least what
+//   the code set, and its view); it scrolls where that overflows unless a layout file or the code
+//   chose its direction, and opens at its top. Its items flow in rows (columns when horizontal);
+//   a content holder among them hangs its rows from its top. Every item is in view or a drag
+//   away.
+// - A picture's own button placeholders sit in its corners, clear of its middle.
 // - Placeholders flow in rows inside the parent's box (the screen for a screen layout, the node's
 //   own box when it has one, else around the node's origin below what the code put there),
 //   skipping what the code placed; a screen layout with one block (a popup's panel) centres it.

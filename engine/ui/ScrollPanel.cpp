@@ -77,6 +77,12 @@ std::string ScrollPanel::describe() const
 
 void ScrollPanel::setInnerSize(Size size)
 {
+    givenInnerSize_ = {std::max(0.0f, size.width), std::max(0.0f, size.height)};
+    inner_->setContentSize(givenInnerSize_);
+}
+
+void ScrollPanel::setInnerSizeByLayout(Size size)
+{
     inner_->setContentSize({std::max(0.0f, size.width), std::max(0.0f, size.height)});
 }
 
@@ -201,28 +207,58 @@ bool ScrollPanel::handleBegan(const Touch& touch)
     return true;
 }
 
-void ScrollPanel::handleMoved(const Touch& touch)
+void ScrollPanel::dragWith(const Touch& touch, bool fromItem)
 {
-    if (touch.id == dragTouch_)
+    if (touch.id != dragTouch_)
+        return;
+    if (!dragging_ && touch.location.distance(dragStartWorld_) >= kDragThreshold)
     {
-        if (!dragging_ && touch.location.distance(dragStartWorld_) >= kDragThreshold)
+        const Size view = contentSize(), in = innerSize();
+        const bool across = direction_ != ScrollDirection::Vertical && in.width > view.width;
+        const bool down = direction_ != ScrollDirection::Horizontal && in.height > view.height;
+        if (!fromItem || across || down)
         {
             dragging_ = true;
             stopAutoScroll();
         }
-        if (dragging_)
-        {
-            Vec2 delta = toNode(touch.location) - toNode(touch.previous);
-            if (direction_ == ScrollDirection::Horizontal)
-                delta.y = 0;
-            else if (direction_ == ScrollDirection::Vertical)
-                delta.x = 0;
-            const Vec2 next = clampToBounds(innerPosition() + delta);
-            if (!(next == innerPosition()))
-                setInnerPosition(next);
-        }
     }
+    if (dragging_)
+    {
+        Vec2 delta = toNode(touch.location) - toNode(touch.previous);
+        if (direction_ == ScrollDirection::Horizontal)
+            delta.y = 0;
+        else if (direction_ == ScrollDirection::Vertical)
+            delta.x = 0;
+        const Vec2 next = clampToBounds(innerPosition() + delta);
+        if (!(next == innerPosition()))
+            setInnerPosition(next);
+    }
+}
+
+void ScrollPanel::handleMoved(const Touch& touch)
+{
+    dragWith(touch, false);
     Widget::handleMoved(touch);
+}
+
+void ScrollPanel::itemTouchBegan(const Touch& touch)
+{
+    if (dragTouch_ >= 0)
+        return;
+    dragTouch_ = touch.id;
+    dragging_ = false;
+    dragStartWorld_ = touch.location;
+}
+
+void ScrollPanel::itemTouchMoved(const Touch& touch)
+{
+    dragWith(touch, true);
+}
+
+void ScrollPanel::itemTouchEnded(const Touch& touch)
+{
+    if (touch.id == dragTouch_)
+        dragTouch_ = -1, dragging_ = false;
 }
 
 void ScrollPanel::handleEnded(const Touch& touch)

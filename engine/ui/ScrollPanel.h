@@ -59,12 +59,25 @@ public:
 
     void setInnerSize(Size size);
     Size innerSize() const { return inner_->contentSize(); }
+    /// The inner size a layout file or the code set (zero when none did).
+    Size givenInnerSize() const { return givenInnerSize_; }
+    /// The auto layout's inner size, which leaves the given one as it was.
+    void setInnerSizeByLayout(Size size);
     /// Places the inner container as given (no clamping), reporting Scrolling.
     void setInnerPosition(Vec2 position);
     Vec2 innerPosition() const { return inner_->position(); }
 
-    void setDirection(ScrollDirection direction) { direction_ = direction; }
+    void setDirection(ScrollDirection direction)
+    {
+        direction_ = direction;
+        directionGiven_ = true;
+    }
     ScrollDirection direction() const { return direction_; }
+    /// Whether a layout file or the code chose the direction (an auto layout's list scrolls where
+    /// its items overflow otherwise).
+    bool isDirectionGiven() const { return directionGiven_; }
+    /// The auto layout's choice, which leaves the direction not given.
+    void setDirectionByLayout(ScrollDirection direction) { direction_ = direction; }
 
     void setScrollBarVisible(bool visible) { scrollBarVisible_ = visible; }
     bool isScrollBarVisible() const { return scrollBarVisible_ && scrollBarWidth_ > 0; }
@@ -88,6 +101,13 @@ public:
     void setScrollCallback(ScrollCallback fn) { scrollCallback_ = std::move(fn); }
     bool isDragging() const { return dragTouch_ >= 0 && dragging_; }
 
+    /// A touch that a widget among the items took: once it moves past the drag threshold along a
+    /// way the items overflow, the list drags with it and the widget's release is no click (a
+    /// finger laid on a button scrolls the list, as on a phone). Widget forwards these.
+    void itemTouchBegan(const Touch& touch);
+    void itemTouchMoved(const Touch& touch);
+    void itemTouchEnded(const Touch& touch);
+
 protected:
     bool isDraggingTouch(int touchId) const override { return dragging_ && dragTouch_ == touchId; }
     bool handleBegan(const Touch& touch) override;
@@ -99,12 +119,17 @@ private:
     void startAutoScroll(Vec2 target, float seconds, bool slowDown);
     void stepAutoScroll(float dt);
     void moved();
+    /// Starts (past the threshold) and follows a drag of the touch; an item's touch starts one
+    /// only where the items can scroll.
+    void dragWith(const Touch& touch, bool fromItem);
     Vec2 clampToBounds(Vec2 p) const;
     void emit(ScrollEvent event);
 
     Ptr<Node> inner_;
     ScrollCallback scrollCallback_;
     ScrollDirection direction_ = ScrollDirection::Horizontal;
+    bool directionGiven_ = false;
+    Size givenInnerSize_;
     float scrollBarWidth_ = 4;
     bool scrollBarVisible_ = true;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Widget.h"
 
 #include "engine/scene/Stage.h"
+#include "engine/ui/ScrollPanel.h"
 
 namespace eng::ui
 {
@@ -186,6 +187,18 @@ void Widget::setHighlighted(bool highlighted)
     onLookChanged();
 }
 
+ScrollPanel* Widget::listAround() const
+{
+    // A list's own touches are its own, and a widget that lets touches through leaves them to the
+    // list as well; the widgets among its items that keep a touch hand it on.
+    if (!swallow_ || dynamic_cast<const ScrollPanel*>(this))
+        return nullptr;
+    for (Node* n = parent(); n; n = n->parent())
+        if (auto* list = dynamic_cast<ScrollPanel*>(n))
+            return list;
+    return nullptr;
+}
+
 bool Widget::draggedByAncestor(int touchId) const
 {
     for (const Node* n = parent(); n; n = n->parent())
@@ -207,6 +220,8 @@ bool Widget::handleBegan(const Touch& touch)
     beganAt_ = movedAt_ = touch.location;
     setHighlighted(true);
     report(TouchEvent::Began);
+    if (ScrollPanel* list = listAround())
+        list->itemTouchBegan(touch);
     return true;
 }
 
@@ -214,6 +229,8 @@ void Widget::handleMoved(const Touch& touch)
 {
     if (touch.id != heldTouch_)
         return;
+    if (ScrollPanel* list = listAround())
+        list->itemTouchMoved(touch);
     movedAt_ = touch.location;
     setHighlighted(enabled_ && hitTest(touch.location) && !draggedByAncestor(touch.id));
     report(TouchEvent::Moved);
@@ -226,6 +243,8 @@ void Widget::handleEnded(const Touch& touch)
     endedAt_ = touch.location;
     heldTouch_ = -1;
     const bool inside = enabled_ && hitTest(touch.location) && !draggedByAncestor(touch.id);
+    if (ScrollPanel* list = listAround())
+        list->itemTouchEnded(touch);
     setHighlighted(false);
     if (!inside)
     {
@@ -246,6 +265,8 @@ void Widget::handleCancelled(const Touch& touch)
         return;
     endedAt_ = touch.location;
     heldTouch_ = -1;
+    if (ScrollPanel* list = listAround())
+        list->itemTouchEnded(touch);
     setHighlighted(false);
     report(TouchEvent::Cancelled);
 }

@@ -17,6 +17,8 @@
 namespace eng::ui
 {
 
+class ScrollPanel;
+
 enum class TouchEvent
 {
     Began,
@@ -99,6 +101,8 @@ protected:
 private:
     void syncListener();
     bool draggedByAncestor(int touchId) const;
+    /// The nearest scroll list this widget lies in (none for a list itself).
+    ScrollPanel* listAround() const;
 
     Ptr<TouchListener> listener_;
     TouchCallback touchCallback_;

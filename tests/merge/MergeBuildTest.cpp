@@ -209,7 +209,8 @@ TEST_F(MergeBuildTest, TheOverviewStripCentresThePageAndJumpsTheBuildPage)
     overview->scroll()->setInnerPosition({-861.645f, 0.0f});
     EXPECT_NEAR(overview->card(1)->scale(), 0.9f, 1e-4);
     EXPECT_NEAR(overview->card(2)->scale(), 0.9f, 1e-4);
-    overview->onButton(overview->cardButton(1), eng::ui::TouchEvent::Ended);
+    ASSERT_TRUE(scrollIntoView(overview->cardButton(1)));
+    touchTap(overview->cardButton(1));
     EXPECT_EQ(Build::selectIndex, 1);
     stepSeconds(1.2);
     EXPECT_EQ(entry->childByName(LayerMergeOverview::kNodeName), nullptr);

@@ -283,7 +283,8 @@ TEST_F(MergeBuildV2Test, TheOverviewsCardCentresTheMapOnItsBuilding)
         eng::ui::findChild(map->root(), getTableString(41))->childByName(getTableString(47)), getTableString(6549)));
     auto* overview = entry_->childAs<LayerMergeOverview>(LayerMergeOverview::kNodeName);
     ASSERT_NE(overview, nullptr);
-    overview->onButton(overview->cardButton(3), eng::ui::TouchEvent::Ended);
+    ASSERT_TRUE(scrollIntoView(overview->cardButton(3)));
+    touchTap(overview->cardButton(3));
     EXPECT_EQ(LayerMergeBuild::selectIndex, 3);
     EXPECT_EQ(map->map()->position(),
               Build::clampPosition(-map->buildingNode(3)->position(), map->scale(), {1280, 720}));

@@ -89,7 +89,8 @@ TEST_F(MergeCollectionTest, TheLevelFiveChestGivesTwoChestsOnce)
     EXPECT_FALSE(chestOf(popup, 2, 6)->button()->isEnabled()); // not made yet: locked
     EXPECT_TRUE(chestOf(popup, 2, 6)->greyCopy()->isVisible());
     const int chests = ItemMergeChest::count(0);
-    chest->onButton(chest->button(), eng::ui::TouchEvent::Ended);
+    ASSERT_TRUE(scrollIntoView(chest->button()));
+    touchTap(chest->button());
     EXPECT_EQ(ItemMergeChest::count(0), chests + 2);
     EXPECT_TRUE(Collection::isClaimed(2, 5));
     EXPECT_FALSE(chest->button()->isEnabled());
@@ -97,10 +98,12 @@ TEST_F(MergeCollectionTest, TheLevelFiveChestGivesTwoChestsOnce)
     EXPECT_EQ(ItemMergeChest::count(0), chests + 2);
     EXPECT_EQ(entry->collectionIcon()->badgeText()->text(), "1");
 
-    // The level-3 chest pays 500 coins.
+    // The level-3 chest pays 500 coins, once the chest popup has left by itself.
+    stepSeconds(5);
     const int coins = CoinBalance::count();
     NodeMergeCollectionChest* small = chestOf(popup, 2, 3);
-    small->onButton(small->button(), eng::ui::TouchEvent::Ended);
+    ASSERT_TRUE(scrollIntoView(small->button()));
+    touchTap(small->button());
     EXPECT_EQ(CoinBalance::count(), coins + 500);
     EXPECT_FALSE(entry->collectionIcon()->badge()->isVisible());
 }

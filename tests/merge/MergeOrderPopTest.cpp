@@ -162,14 +162,13 @@ TEST_F(MergeOrderPopTest, AHandInTakesAndPaysOnlyWhenEveryItemIsHeld)
 TEST_F(MergeOrderPopTest, TheButtonOpensThePopupWhoseRowsShowTheOrders)
 {
     Store::shared().setString(LayerMergeOrderPop::kStoreKey, "2*38*1*1*5*4*0*48*6*2*6*3*0*2*4*0");
-    auto* host = eng::Node::create();
-    scene()->addChild(host);
-    auto* icon = ItemMergeOrderPopIcon::create();
-    icon->setNodes(eng::Node::create(), host);
-    EXPECT_EQ(host->childByName(ItemMergeOrderPopIcon::kNodeName), icon);
+    LayerMergeEntry* entry = openEntry();
+    ItemMergeOrderPopIcon* icon = entry->orderPopButton();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(entry->childByName(ItemMergeOrderPopIcon::kNodeName), icon);
     EXPECT_FALSE(icon->badge()->isVisible());
-    icon->onButton(icon->button(), eng::ui::TouchEvent::Ended);
-    auto* popup = host->childAs<LayerMergeOrderPop>(getTableString(LayerMergeOrderPop::kNameEntry));
+    touchTap(icon->button());
+    auto* popup = entry->childAs<LayerMergeOrderPop>(getTableString(LayerMergeOrderPop::kNameEntry));
     ASSERT_NE(popup, nullptr);
     stepFrames(30);
     EXPECT_TRUE(popup->row(0)->rowNode()->isVisible());
@@ -181,7 +180,7 @@ TEST_F(MergeOrderPopTest, TheButtonOpensThePopupWhoseRowsShowTheOrders)
 
     // The refresh costs 6,000 coins.
     Store::shared().setInt("gold_count", 6000);
-    popup->onButton(popup->refreshButton(), eng::ui::TouchEvent::Ended);
+    touchTap(popup->refreshButton());
     EXPECT_EQ(CoinBalance::count(), 0);
     EXPECT_EQ(LayerMergeOrderPop::datas.size(), 4u);
     EXPECT_TRUE(popup->row(3)->rowNode()->isVisible());
@@ -205,10 +204,9 @@ TEST_F(MergeSeasonOneScreenTest, TheScreenTakesTheOrderPopupButtonAndTheMergeSto
         LayerMergeEntry* entry = openEntry();
         EXPECT_EQ(entry->orderPopButton() != nullptr, season == 1);
         EXPECT_EQ(entry->ordersButton() != nullptr, season == 0);
-        auto* store = eng::ui::Button::create();
-        store->setTag(2);
-        entry->addChild(store);
-        entry->onButton(store, eng::ui::TouchEvent::Ended);
+        auto* store = dynamic_cast<eng::ui::Button*>(entry->seekByName(getTableString(327)));
+        ASSERT_NE(store, nullptr);
+        touchTap(store);
         eng::Node* opened = entry->childByName(LayerMergeStore::kNodeName);
         ASSERT_NE(opened, nullptr);
         EXPECT_STREQ(opened->typeName(), season == 1 ? "LayerMergeStore" : "LayerMergeStoreSeaside");

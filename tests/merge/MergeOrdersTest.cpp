@@ -195,7 +195,7 @@ TEST_F(MergeOrdersTest, AHandInTakesTheBoardsItemAndTheStoragesAndPays)
     LayerMergeOrders* board = openOrdersBoard(entry);
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(Orders::datas[0].isReady());
-    board->onButton(board->card(0)->button(), eng::ui::TouchEvent::Ended);
+    touchTap(board->card(0)->button());
     EXPECT_EQ(CoinBalance::count(), 4100);
     EXPECT_TRUE(entry->board()->itemAt(4, 4)->isEmpty());
     LayerMergeStorage::load();
@@ -220,8 +220,7 @@ TEST_F(MergeOrdersTest, AnOrderAskingForOneItemTwiceNeedsTwoAndPaysOnce)
     LayerMergeOrders* board = openOrdersBoard(entry);
     ASSERT_NE(board, nullptr);
     EXPECT_FALSE(Orders::datas[0].isReady());
-    // The made-up layout leaves the card slots outside the scroll view, out of a tap's reach.
-    board->onButton(board->card(0)->button(), eng::ui::TouchEvent::Ended);
+    touchTap(board->card(0)->button());
     stepFrames(30);
     EXPECT_EQ(CoinBalance::count(), 100);
     EXPECT_EQ(entry->board()->itemAt(4, 4)->item(), (MergeItemData{3, 7}));
@@ -234,7 +233,7 @@ TEST_F(MergeOrdersTest, AnOrderAskingForOneItemTwiceNeedsTwoAndPaysOnce)
     board = openOrdersBoard(entry);
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(Orders::datas[0].isReady());
-    board->onButton(board->card(0)->button(), eng::ui::TouchEvent::Ended);
+    touchTap(board->card(0)->button());
     stepFrames(2);
     EXPECT_EQ(CoinBalance::count(), 4100);
     EXPECT_TRUE(entry->board()->itemAt(4, 4)->isEmpty());
@@ -254,7 +253,7 @@ TEST_F(MergeOrdersTest, AHandInWhoseItemIsGonePaysNothing)
     // The second item leaves the board without a save, so the counts are stale.
     entry->board()->itemAt(5, 4)->clear();
     ASSERT_TRUE(Orders::datas[0].isReady());
-    board->onButton(board->card(0)->button(), eng::ui::TouchEvent::Ended);
+    touchTap(board->card(0)->button());
     stepFrames(2);
     EXPECT_EQ(CoinBalance::count(), 100);
     EXPECT_EQ(entry->board()->itemAt(4, 4)->item(), (MergeItemData{3, 7}));
@@ -272,13 +271,13 @@ TEST_F(MergeOrdersTest, ASpecialRewardNeedsRoomForItsItems)
     ASSERT_NE(board, nullptr);
     ASSERT_EQ(entry->board()->countFreeCells(), 1);
     ASSERT_TRUE(Orders::datas[1].isReady());
-    board->onButton(board->card(1)->button(), eng::ui::TouchEvent::Ended);
+    touchTap(board->card(1)->button());
     EXPECT_EQ(ItemMergeTips::contentString, LangText::getStringById(423));
     EXPECT_EQ(entry->board()->itemAt(0, 6)->item(), (MergeItemData{7, 11}));
 
     // With two free cells both wild items land on the board, and only there.
     entry->board()->removeItemAt(2, 0);
-    board->onButton(board->card(1)->button(), eng::ui::TouchEvent::Ended);
+    touchTap(board->card(1)->button());
     int wild = 0;
     for (int row = 0; row < LayerMergeBoard::kRows; ++row)
         for (int col = 0; col < LayerMergeBoard::kCols; ++col)

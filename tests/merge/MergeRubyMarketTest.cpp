@@ -159,8 +159,12 @@ TEST_F(MergeRubyMarketTest, TheRefreshCostsTwentyRubies)
     touchTap(market->refreshButton());
     EXPECT_EQ(MergeConfig::getRubies(), 19);
     EXPECT_EQ(MergeConfig::getRubyMarketOffers()[1], sample()[1]);
-    EXPECT_NE(scene()->childByName(LayerMergeStore::kNodeName), nullptr);
+    auto* store = scene()->childAs<LayerMergeStore>(LayerMergeStore::kNodeName);
+    ASSERT_NE(store, nullptr);
 
+    // The store lies over the market: the player closes it before the next refresh.
+    touchTap(store->button(0));
+    stepSeconds(1);
     MergeConfig::addRubies(1);
     touchTap(market->refreshButton());
     EXPECT_EQ(MergeConfig::getRubies(), 0);

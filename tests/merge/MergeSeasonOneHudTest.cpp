@@ -158,19 +158,19 @@ TEST_F(MergeSeasonOneHudTest, AnOrderRowsInfoButtonsShowTheRewardAndTheItems)
     ASSERT_EQ(row->order(), &LayerMergeOrderPop::datas[0]);
 
     EXPECT_FALSE(rubies->rewardInfoButton()->isVisible());
-    rubies->onButton(rubies->rewardInfoButton(), eng::ui::TouchEvent::Ended);
+    tapNode(rubies->rewardInfoButton()); // where it would be: the hidden button takes nothing
     EXPECT_EQ(entry->childByName(LayerMergeItemBirthInfo::kNodeName), nullptr);
     EXPECT_EQ(entry->childByName(LayerMergeItemInfo::kNodeName), nullptr);
 
-    row->onButton(row->rewardInfoButton(), eng::ui::TouchEvent::Ended);
+    touchTap(row->rewardInfoButton());
     EXPECT_NE(entry->childByName(LayerMergeItemBirthInfo::kNodeName), nullptr);
-    row->onButton(row->itemInfoButton(1), eng::ui::TouchEvent::Ended);
+    touchTap(row->itemInfoButton(1));
     auto* info = entry->childAs<LayerMergeItemInfo>(LayerMergeItemInfo::kNodeName);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->nameText()->text(), LayerMergeItemInfo::getChainTitle(3) + " lv.2");
     // The third slot of a two-item order opens nothing (and reads no item past the list).
     info->removeFromParent();
-    row->onButton(row->itemInfoButton(2), eng::ui::TouchEvent::Ended);
+    tapNode(row->itemInfoButton(2));
     EXPECT_EQ(entry->childByName(LayerMergeItemInfo::kNodeName), nullptr);
 }
 
@@ -184,7 +184,7 @@ TEST_F(MergeSeasonOneHudTest, AnOrdersRubiesAndCoinsArePaidAtTheHandInAndOnlySho
     const size_t children = entry->children().size();
 
     // Rubies: the balance and its counter change with the tap; an icon flies from the row.
-    popup->onButton(popup->row(0)->completeButton(), eng::ui::TouchEvent::Ended);
+    touchTap(popup->row(0)->completeButton());
     EXPECT_EQ(MergeConfig::getRubies(), rubies + 6);
     EXPECT_EQ(entry->rubyCount()->countText()->text(), std::to_string(rubies + 6));
     EXPECT_EQ(entry->children().size(), children + 1);
@@ -195,7 +195,7 @@ TEST_F(MergeSeasonOneHudTest, AnOrdersRubiesAndCoinsArePaidAtTheHandInAndOnlySho
     // Coins: paid with the tap, counted up on the counters as the coins land.
     const int coinsRow = LayerMergeOrderPop::datas[0].rewardItem == GameItem::Coins ? 0 : 1;
     ASSERT_EQ(LayerMergeOrderPop::datas[size_t(coinsRow)].rewardItem, GameItem::Coins);
-    popup->onButton(popup->row(coinsRow)->completeButton(), eng::ui::TouchEvent::Ended);
+    touchTap(popup->row(coinsRow)->completeButton());
     EXPECT_EQ(CoinBalance::count(), coins + 500);
     EXPECT_EQ(NodeCoins::shownCount(), coins);
     // The screen closed mid-flight: nothing more is paid, and the counters show it all.

@@ -104,17 +104,16 @@ TEST_F(MergeStorageTest, TheWindowSellsTheNextSlotForItsPrice)
     ASSERT_NE(slotWidget(window, 3), nullptr);
     EXPECT_EQ(slotWidget(window, 4), nullptr);
     EXPECT_TRUE(slotWidget(window, 3)->buyButton()->isVisible());
-    // The slots lie in the scroll view; their buttons are pressed as a tap would.
-    slotWidget(window, 3)->onButton(slotWidget(window, 3)->buyButton(), eng::ui::TouchEvent::Ended);
+    touchTap(slotWidget(window, 3)->buyButton());
     EXPECT_EQ(Storage::getSlotCount(), 4);
     EXPECT_EQ(CoinBalance::count(), 500);
     ASSERT_NE(slotWidget(window, 4), nullptr);
     EXPECT_FALSE(slotWidget(window, 3)->buyButton()->isVisible());
-    slotWidget(window, 4)->doBuy();
+    touchTap(slotWidget(window, 4)->buyButton());
     EXPECT_EQ(Storage::getSlotCount(), 5);
     EXPECT_EQ(CoinBalance::count(), 0);
     // Short of coins the coin store is asked for and nothing changes.
-    slotWidget(window, 5)->doBuy();
+    touchTap(slotWidget(window, 5)->buyButton());
     EXPECT_EQ(Storage::getSlotCount(), 5);
     Store::shared().setInt(Storage::kCountKey, 18);
     Storage::addSlots(0);
@@ -137,7 +136,7 @@ TEST_F(MergeStorageTest, AGeneratorComesBackWithItsStateAndIsSavedAtOnce)
 
     LayerMergeStorage* window = openStorage(entry);
     ASSERT_NE(window, nullptr);
-    slotWidget(window, 0)->onButton(slotWidget(window, 0)->slotButton(), eng::ui::TouchEvent::Ended);
+    touchTap(slotWidget(window, 0)->slotButton());
     NodeMergeItem* back = board->itemAt(0, 0);
     EXPECT_EQ(back->item(), (MergeItemData{17, 1}));
     EXPECT_EQ(back->charges(), 0);
@@ -154,7 +153,7 @@ TEST_F(MergeStorageTest, AFullBoardKeepsTheItemInItsSlot)
     LayerMergeEntry* entry = openEntry();
     LayerMergeStorage* window = openStorage(entry);
     ASSERT_NE(window, nullptr);
-    slotWidget(window, 0)->takeOut();
+    touchTap(slotWidget(window, 0)->slotButton());
     EXPECT_EQ(ItemMergeTips::contentString, LangText::getStringById(423));
     Storage::load();
     EXPECT_EQ(Storage::slotItem(0), (MergeItemData{5, 3}));

@@ -20,6 +20,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/AutoLayout.h"
+#include "engine/ui/ScrollPanel.h"
 
 namespace testing_support
 {
@@ -53,6 +55,7 @@ void forgetMergeState()
 void MergeTest::SetUp()
 {
     GameTest::SetUp();
+    eng::ui::AutoLayout::setEnabled(true);
     forgetMergeState();
     setLevel(30);
     ASSERT_EQ(LayerMergeEntry::getSecondsLeft(), LayerMergeEntry::kRunSeconds);
@@ -61,6 +64,7 @@ void MergeTest::SetUp()
 void MergeTest::TearDown()
 {
     forgetMergeState();
+    eng::ui::AutoLayout::setEnabled(false);
     GameTest::TearDown();
 }
 
@@ -138,6 +142,39 @@ void MergeTest::drag(eng::Vec2 from, eng::Vec2 to)
     stepFrames(1);
     touches.inject(eng::TouchDispatch::Phase::Ended, 0, to);
     stepFrames(1);
+}
+
+bool MergeTest::scrollIntoView(eng::Node* node)
+{
+    eng::ui::ScrollPanel* list = nullptr;
+    for (eng::Node* n = node ? node->parent() : nullptr; n != nullptr && list == nullptr; n = n->parent())
+        list = dynamic_cast<eng::ui::ScrollPanel*>(n);
+    if (list == nullptr)
+        return false;
+    const auto shows = [&]
+    {
+        eng::Stage::instance().updateLayout();
+        const eng::Rect box = node->worldBoundingBox();
+        return list->worldBoundingBox().contains({box.midX(), box.midY()});
+    };
+    // Strokes of a third of the view, towards the node, from the view's middle.
+    for (int i = 0; i < 60 && !shows(); ++i)
+    {
+        const eng::Rect view = list->worldBoundingBox();
+        const eng::Rect box = node->worldBoundingBox();
+        const eng::Vec2 mid{view.midX(), view.midY()};
+        eng::Vec2 to = mid;
+        if (box.midX() > view.maxX())
+            to.x -= view.size.width / 3;
+        else if (box.midX() < view.minX())
+            to.x += view.size.width / 3;
+        if (box.midY() < view.minY())
+            to.y += view.size.height / 3;
+        else if (box.midY() > view.maxY())
+            to.y -= view.size.height / 3;
+        drag(mid, to);
+    }
+    return shows();
 }
 
 std::vector<int> MergeTest::savedPlate()

@@ -33,6 +33,9 @@ protected:
     static eng::Vec2 cellPoint(int col, int row) { return LayerMergeBoard::getCellPosition(col, row); }
     /// A press at from, a move to to and a release there, a frame apart.
     void drag(eng::Vec2 from, eng::Vec2 to);
+    /// Drags the scroll list holding the node until the node's centre shows in the list's view,
+    /// as a player brings an item into sight; false when it never shows.
+    bool scrollIntoView(eng::Node* node);
     /// The saved "merge_plate" as its 126 numbers.
     static std::vector<int> savedPlate();
     static std::string stored(const char* key);

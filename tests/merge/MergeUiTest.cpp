@@ -79,7 +79,7 @@ TEST_F(MergeUiTest, PopupsShowTheirTitlePairByLanguageAndCloseFromTheirCloseButt
             auto* close = dynamic_cast<eng::ui::Button*>(panel->childByName(getTableString(50)));
             ASSERT_NE(close, nullptr);
             EXPECT_EQ(close->tag(), 0);
-            tapNode(close);
+            touchTap(close);
             stepSeconds(1.2);
             EXPECT_EQ(scene()->childByName("popup"), nullptr);
         }

@@ -201,4 +201,87 @@ TEST_F(AutoLayoutPass, WhatAFrameShowedKeepsItsPlaceWhenSiblingsArriveOrHide)
     EXPECT_EQ(log.clicks, 1);
 }
 
+TEST_F(AutoLayoutPass, APlaceholderListKeepsToTheScreenAndScrollsToEveryRowItHolds)
+{
+    // A popup centred on the screen, and a side panel whose code moved its root the other way.
+    const float shift = (Stage::instance().designSize().width - AutoLayout::kScreenLayoutSize.width) / 2;
+    for (const float rootX : {shift, -shift})
+    {
+        SCOPED_TRACE(rootX);
+        LayoutRoot* root = LayoutLoader::load("spirit/list_unwritten.csb");
+        root->setName("popup");
+        root->setPositionX(rootX);
+        scene()->addChild(root);
+        Node* panel = child<Node>(child<Node>(root, "Root"), "InnerPanel");
+        child<Text>(panel, "title")->setText("A list of rows");
+        auto* list = child<ScrollPanel>(panel, "list");
+        Node* content = child<Node>(list, "content");
+        std::vector<Button*> firsts;
+        for (int r = 0; r < 12; ++r)
+        {
+            Node* row = child<Node>(content, "row" + std::to_string(r));
+            child<Text>(row, "label")->setText("row " + std::to_string(r));
+            for (int b = 0; b < 6; ++b)
+                child<Button>(row, "b" + std::to_string(b));
+            firsts.push_back(child<Button>(row, "b0"));
+        }
+        stepFrames(1);
+
+        const Rect view = list->worldBoundingBox();
+        EXPECT_GE(view.minX(), 0.0f);
+        EXPECT_LE(view.maxX(), Stage::instance().designSize().width);
+        EXPECT_GT(view.size.width, 300.0f) << "a list takes its row's width, not a placeholder's";
+        // Taller than its view: it scrolls up and down and opens at its first row.
+        EXPECT_EQ(list->direction(), ScrollDirection::Vertical);
+        EXPECT_TRUE(view.contains(centreOf(firsts.front())));
+        EXPECT_FALSE(view.contains(centreOf(firsts.back())));
+        const Rect inner = list->inner()->worldBoundingBox();
+        for (Button* b : firsts)
+            EXPECT_TRUE(inner.contains(centreOf(b))) << b->parent()->name();
+
+        // Dragged up (the finger laid on the rows' buttons) until the last row shows; its button
+        // takes the tap there.
+        for (int i = 0; i < 30 && !list->worldBoundingBox().contains(centreOf(firsts.back())); ++i)
+        {
+            const Vec2 mid{view.midX(), view.midY()};
+            began(mid);
+            moved({mid.x, mid.y + view.size.height / 4});
+            moved({mid.x, mid.y + view.size.height / 2});
+            ended({mid.x, mid.y + view.size.height / 2});
+        }
+        EventLog log;
+        log.attach(firsts.back());
+        ASSERT_TRUE(list->worldBoundingBox().contains(centreOf(firsts.back())));
+        tapNode(firsts.back());
+        EXPECT_EQ(log.clicks, 1);
+        root->removeFromParent();
+        LayoutLoader::clearCache();
+    }
+}
+
+TEST_F(AutoLayoutPass, AButtonsOwnButtonSitsInItsCornerClearOfItsMiddle)
+{
+    Node* card = Node::create();
+    card->setPosition(540, 360);
+    scene()->addChild(card);
+    LayoutRoot* root = LayoutLoader::load("spirit/slot_unwritten.csb");
+    card->addChild(root);
+    Button* slot = child<Button>(root, "slot");
+    child<Sprite>(slot, "picture");
+    Button* info = child<Button>(slot, "info");
+    stepFrames(1);
+
+    const Rect box = slot->worldBoundingBox();
+    const Rect corner = info->worldBoundingBox();
+    EXPECT_FALSE(corner.contains(centreOf(slot)));
+    EXPECT_TRUE(box.contains(centreOf(info)));
+    EventLog slotLog, infoLog;
+    slotLog.attach(slot);
+    infoLog.attach(info);
+    tapNode(slot);
+    tapNode(info);
+    EXPECT_EQ(slotLog.clicks, 1);
+    EXPECT_EQ(infoLog.clicks, 1);
+}
+
 } // namespace

@@ -407,6 +407,46 @@ TEST_F(ScrollPanelTest, RowsThatPassTouchesLetTheListDrag)
     EXPECT_EQ(f.logs[2].clicks, 0);
 }
 
+TEST_F(ScrollPanelTest, AButtonAmongTheItemsTakesItsTapAndADragOnItScrollsTheList)
+{
+    ScrollPanel* list = ScrollPanel::create();
+    list->setContentSize({400, 100});
+    list->setPosition(100, 100);
+    list->setInnerSize({1000, 100});
+    scene()->addChild(list);
+    std::vector<EventLog> logs(5);
+    for (int i = 0; i < 5; ++i)
+    {
+        Button* b = Button::create();
+        b->setContentSize({180, 80});
+        b->setAnchor({0, 0});
+        b->setPosition(200.0f * float(i) + 10, 10);
+        list->addItem(b);
+        logs[size_t(i)].attach(b);
+    }
+    tapAt({200, 150});
+    EXPECT_EQ(logs[0].clicks, 1);
+
+    // A drag that starts on a button scrolls the list; the button's release is no click.
+    began({450, 150});
+    moved({400, 150});
+    moved({250, 150});
+    EXPECT_FLOAT_EQ(list->innerPosition().x, -200);
+    ended({250, 150});
+    EXPECT_EQ(logs[1].clicks, 0);
+    EXPECT_EQ(logs[1].events.back(), TouchEvent::Cancelled);
+
+    // A list whose items all show does not move: a finger that slides a little on a button and
+    // lifts on it still presses it.
+    list->setInnerSize({400, 100});
+    list->setInnerPosition({0, 0});
+    began({200, 150});
+    moved({215, 150});
+    ended({215, 150});
+    EXPECT_EQ(logs[0].clicks, 2);
+    EXPECT_FLOAT_EQ(list->innerPosition().x, 0);
+}
+
 TEST_F(ScrollPanelTest, ScrollToPercentOverTimeLandsExactly)
 {
     ListFixture f(scene());

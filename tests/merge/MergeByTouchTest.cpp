@@ -1,0 +1,129 @@
+// The merge screens' lists by touch with every item they can hold: the orders board's seven cards
+// all show, and a storage slot in a lower row and a collection chest far down are brought into
+// sight by dragging their list; each is tapped through the stage as a player does.
+
+#include "src/core/CoinBalance.h"
+#include "src/core/GameUtils.h"
+#include "src/merge/ItemMergeChest.h"
+#include "src/merge/ItemMergeCollectionIcon.h"
+#include "src/merge/ItemMergeOrder.h"
+#include "src/merge/ItemMergeOrderIcon.h"
+#include "src/merge/ItemMergeStorageButton.h"
+#include "src/merge/ItemMergeStorageSlot.h"
+#include "src/merge/LayerMergeBoard.h"
+#include "src/merge/LayerMergeCollection.h"
+#include "src/merge/LayerMergeEntry.h"
+#include "src/merge/LayerMergeOrders.h"
+#include "src/merge/LayerMergeStorage.h"
+#include "src/merge/NodeMergeCollectionChest.h"
+#include "tests/merge/MergeTestSupport.h"
+
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollPanel.h"
+
+#include <string>
+
+namespace
+{
+
+using testing_support::MergeTest;
+using Store = eng::KeyValueStore;
+
+class MergeByTouchTest : public MergeTest
+{
+protected:
+    /// Whether the node's centre shows in the view of the list holding it, before any drag.
+    static bool inView(eng::Node* node)
+    {
+        for (eng::Node* n = node->parent(); n != nullptr; n = n->parent())
+            if (auto* list = dynamic_cast<eng::ui::ScrollPanel*>(n))
+            {
+                const eng::Rect box = node->worldBoundingBox();
+                return list->worldBoundingBox().contains({box.midX(), box.midY()});
+            }
+        return false;
+    }
+};
+
+TEST_F(MergeByTouchTest, TheSeventhOrderCardShowsBesideTheOthersAndHandsItsOrderIn)
+{
+    LayerMergeCollection::markSeen(1, 7, true);
+    LayerMergeCollection::markSeen(7, 14, true);
+    const MergeOrderData filler{11, 1, 4, 1, 7, 1};
+    Store::shared().setString(
+        LayerMergeOrders::kListKey,
+        LayerMergeOrders::format({filler, filler, filler, filler, filler, filler, {11, 3000, 3, 2, 7, 5}}));
+    Store::shared().setInt(LayerMergeOrders::kEndKey, getGameTime() + 1000);
+    storePlate({{{4, 4}, {3, 7}}, {{5, 4}, {2, 5}}});
+    Store::shared().setInt("gold_count", 100);
+    LayerMergeEntry* entry = openEntry();
+    touchTap(entry->ordersButton()->button());
+    stepFrames(2);
+    auto* board = entry->childAs<LayerMergeOrders>(LayerMergeOrders::kNodeName);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(LayerMergeOrders::datas.size(), 7u);
+    for (int i = 0; i < LayerMergeOrders::kCards; ++i)
+        EXPECT_TRUE(inView(board->card(i)->button())) << i;
+
+    touchTap(board->card(6)->button());
+    EXPECT_EQ(CoinBalance::count(), 3100);
+    EXPECT_EQ(Store::shared().getInt("gold_count"), 3100);
+    EXPECT_TRUE(entry->board()->itemAt(4, 4)->isEmpty());
+    EXPECT_TRUE(entry->board()->itemAt(5, 4)->isEmpty());
+    EXPECT_EQ(savedPlate()[size_t(2 * (4 * LayerMergeBoard::kCols + 4))], 0);
+}
+
+TEST_F(MergeByTouchTest, AStorageSlotInALowerRowIsDraggedIntoSightAndTakenOut)
+{
+    // 24 slots in four rows; slot 20 (row 3) holds a generator.
+    Store::shared().setInt(LayerMergeStorage::kCountKey, 24);
+    std::string slots;
+    for (int i = 0; i < 24; ++i)
+        slots += i == 20 ? "17*1*" : "0*0*";
+    Store::shared().setString("merge_storage", slots);
+    storePlate({});
+    LayerMergeEntry* entry = openEntry();
+    touchTap(entry->storageButton()->button());
+    stepFrames(2);
+    auto* window = entry->childAs<LayerMergeStorage>(LayerMergeStorage::kNodeName);
+    ASSERT_NE(window, nullptr);
+    auto* slot = dynamic_cast<ItemMergeStorageSlot*>(window->scroll()->item("20"));
+    ASSERT_NE(slot, nullptr);
+    // The list opens at its first row.
+    EXPECT_TRUE(inView(dynamic_cast<ItemMergeStorageSlot*>(window->scroll()->item("0"))->slotButton()));
+    EXPECT_FALSE(inView(slot->slotButton()));
+
+    ASSERT_TRUE(scrollIntoView(slot->slotButton()));
+    touchTap(slot->slotButton());
+    EXPECT_EQ(entry->board()->itemAt(0, 0)->item(), (MergeItemData{17, 1}));
+    LayerMergeStorage::load();
+    EXPECT_EQ(LayerMergeStorage::slotItem(20), MergeItemData{});
+    EXPECT_EQ(savedPlate()[0], 17);
+}
+
+TEST_F(MergeByTouchTest, AChestFarDownTheCollectionIsDraggedIntoSightAndClaimed)
+{
+    storePlate({});
+    LayerMergeCollection::markSeen(8, 5, true);
+    LayerMergeEntry* entry = openEntry();
+    touchTap(entry->collectionIcon()->button());
+    stepFrames(2);
+    auto* popup = entry->childAs<LayerMergeCollection>(LayerMergeCollection::kNodeName);
+    ASSERT_NE(popup, nullptr);
+    eng::Node* cell = popup->cell(8, 4);
+    ASSERT_NE(cell, nullptr);
+    auto* chest = dynamic_cast<NodeMergeCollectionChest*>(cell->childByName("NodeMergeCollectionChest"));
+    ASSERT_NE(chest, nullptr);
+    EXPECT_FALSE(inView(chest->button()));
+
+    ASSERT_TRUE(scrollIntoView(chest->button()));
+    const int chests = ItemMergeChest::count(0);
+    touchTap(chest->button());
+    EXPECT_TRUE(LayerMergeCollection::isClaimed(8, 5));
+    EXPECT_EQ(ItemMergeChest::count(0), chests + 2);
+    LayerMergeCollection::unload();
+    EXPECT_TRUE(LayerMergeCollection::isClaimed(8, 5)) << "the claim is stored with its chests";
+}
+
+} // namespace
