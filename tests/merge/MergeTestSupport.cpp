@@ -55,6 +55,8 @@ void forgetMergeState()
 void MergeTest::SetUp()
 {
     GameTest::SetUp();
+    // The merge screens are auto layouts: their tests tap them as the player sees them.
+    layoutWasEnabled_ = eng::ui::AutoLayout::isEnabled();
     eng::ui::AutoLayout::setEnabled(true);
     forgetMergeState();
     setLevel(30);
@@ -64,7 +66,7 @@ void MergeTest::SetUp()
 void MergeTest::TearDown()
 {
     forgetMergeState();
-    eng::ui::AutoLayout::setEnabled(false);
+    eng::ui::AutoLayout::setEnabled(layoutWasEnabled_);
     GameTest::TearDown();
 }
 

@@ -39,6 +39,9 @@ protected:
     /// The saved "merge_plate" as its 126 numbers.
     static std::vector<int> savedPlate();
     static std::string stored(const char* key);
+
+private:
+    bool layoutWasEnabled_ = false;
 };
 
 } // namespace testing_support
