@@ -735,7 +735,12 @@ void Pass::layoutList(ScrollPanel* list, Size viewBefore)
         placed.push_back({k, Rect{x, y, extent.size.width, extent.size.height}});
         x += extent.size.width + kGap;
         right = std::max(right, x - kGap);
-        rowHeight = std::max(rowHeight, extent.size.height);
+        // One whose height the code placed (a content holder at the top of the list) stands
+        // where it is on that axis.
+        if (k->layoutFlags() & Node::kLayoutAutoY)
+            rowHeight = std::max(rowHeight, extent.size.height);
+        else
+            fixed = unite(fixed, Rect{extent.minX(), extent.minY(), 0.01f, extent.size.height});
     }
     const float itemsHeight = placed.empty() ? 0 : y + rowHeight;
     // The inner size grows to hold the placeholders; what the code placed, it sized for, unless
@@ -744,7 +749,7 @@ void Pass::layoutList(ScrollPanel* list, Size viewBefore)
     Size fit = placed.empty() ? Size{} : Size{right + kPad, itemsHeight + 2 * kPad};
     if (own)
     {
-        if (hasArea(fixed))
+        if (fixed.size.height > 0)
             fit = {std::max(fit.width, fixed.maxX() + kPad), std::max(fit.height, fixed.maxY() + kPad)};
         fit = {std::max(fit.width, view.width), std::max(fit.height, view.height)};
     }
