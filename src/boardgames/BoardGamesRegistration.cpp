@@ -24,6 +24,10 @@
 #include "src/core/GuideSteps.h"
 #include "src/core/OwedPurchases.h"
 #include "src/core/PurchaseRows.h"
+#include "src/core/StringTable.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Lookup.h"
 
 namespace
 {
@@ -259,4 +263,14 @@ void registerBoardGamesRows()
 
     // The guide steps.
     registerGuides();
+
+    // The dice icon shows the super dice while the dice journey's super window runs.
+    GameItemStore::registerIconLook(GameItem::AsiaJourneyDice,
+                                    [](eng::Node* icon)
+                                    {
+                                        if (LayerAsiaJourneyEvent::getSuperSecondsLeft() < 1)
+                                            return;
+                                        if (auto* image = eng::ui::child<eng::ui::Image>(icon, getTableString(641)))
+                                            image->loadTexture("shape/work/slowly/filt_ok.png");
+                                    });
 }

@@ -200,15 +200,6 @@ int LevelData::getUndoCost(int n)
     return stepped(cancelCost, n, 100);
 }
 
-int LevelData::getBoosterCost(int item)
-{
-    static constexpr int kDefaults[4] = {2500, 3000, 4000, 4000};
-    if (item < 3 || item > 6)
-        return 0;
-    const size_t k = static_cast<size_t>(item - 3);
-    return boosterCost.size() >= 4 ? boosterCost[k] : kDefaults[k];
-}
-
 int LevelData::getTableCount()
 {
     return 1 + static_cast<int>(extraTablesCards.size());

@@ -1,9 +1,11 @@
 #pragma once
 // The card game's level data: everything one card level is made of, filled from the level's
-// scrambled file by loadLevel, over the player's current level (PlayerLevel). Static members only.
+// scrambled file by loadLevel, over the player's current level (PlayerLevel) and the parts of the
+// file that core services read (LoadedLevel). Static members only.
 
 #include "src/cardgame/CardData.h"
 #include "src/cardgame/LevelFile.h"
+#include "src/core/LoadedLevel.h"
 #include "src/core/PlayerLevel.h"
 
 #include <cstdint>
@@ -11,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-class LevelData : public PlayerLevel
+class LevelData : public PlayerLevel, public LoadedLevel
 {
 public:
     /// Highest level of data set 1; the levels above it are in data set 0.
@@ -60,8 +62,6 @@ public:
 
     static int getDrawCardCost(int n);
     static int getUndoCost(int n);
-    /// Coin price of a pre-level booster (GameItem 3..6); 0 for any other item.
-    static int getBoosterCost(int item);
     static int getTableCount();
     /// Records of table t: 0 the main table, 1..extra count the extra tables, else the main one.
     static int getTableCardCount(int t);
@@ -77,9 +77,7 @@ public:
     static inline std::vector<int> continuousRewardScores;
     static inline std::vector<int> bottomCardCost;
     static inline std::vector<int> cancelCost;
-    static inline std::vector<int> boosterCost;
     static inline int wildCost = 0;
-    static inline std::vector<int> starScores;
     static inline std::vector<int> boosterType;
     static inline int cardSendInterval = 0;
     static inline int cardFlyInterval = 0;

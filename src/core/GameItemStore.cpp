@@ -1,10 +1,10 @@
 #include "src/core/GameItemStore.h"
 
-#include "src/cardgame/LevelData.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
 #include "src/core/LivesManager.h"
+#include "src/core/LoadedLevel.h"
 #include "src/core/PlayerLevel.h"
 
 #include "engine/base/Log.h"
@@ -236,7 +236,7 @@ bool GameItemStore::isUnlocked(GameItem item)
 
 int GameItemStore::getBoosterPrice(GameItem item)
 {
-    return LevelData::getBoosterCost(toInt(item));
+    return LoadedLevel::getBoosterCost(toInt(item));
 }
 
 std::string GameItemStore::countText(GameItem item, int count)

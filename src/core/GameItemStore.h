@@ -43,6 +43,9 @@ public:
     static void registerCount(GameItem item, int (*count)());
     /// A payout that its feature takes in place of addCount (the open-box progress).
     static void registerGrant(GameItem item, void (*grant)(int n));
+    /// A change its feature makes to the item's icon as getNode builds it (the dice journey's
+    /// super dice); an item takes one.
+    static void registerIconLook(GameItem item, void (*look)(eng::Node* icon));
 
     /// Seconds left of the item's unlimited window (boosters 3..6 read items 7..10); 0 when over.
     static int getUnlimitedBoosterTimeLeft(GameItem item);

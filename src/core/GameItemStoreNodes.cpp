@@ -2,7 +2,6 @@
 
 #include "src/core/GameItemStore.h"
 
-#include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/core/CountLabel.h"
 #include "src/core/FlyingGrant.h"
 #include "src/core/GameEffects.h"
@@ -18,6 +17,8 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
+
+#include <array>
 
 namespace
 {
@@ -119,7 +120,26 @@ void flyIcon(GameItem item, eng::Node* parent, eng::Vec2 from, eng::Vec2 to, int
     }
 }
 
+/// Each item's icon change that its feature registered; null for none.
+std::array<void (*)(eng::Node*), kGameItemCount>& iconLooks()
+{
+    static std::array<void (*)(eng::Node*), kGameItemCount> looks{};
+    return looks;
+}
 } // namespace
+
+void GameItemStore::registerIconLook(GameItem item, void (*look)(eng::Node* icon))
+{
+    if (!isValidItem(item))
+        return;
+    void (*&slot)(eng::Node*) = iconLooks()[size_t(toInt(item))];
+    if (slot != nullptr)
+    {
+        ENG_LOGW("GameItemStore: icon look of item %d registered twice; the first is kept", toInt(item));
+        return;
+    }
+    slot = look;
+}
 
 eng::Node* GameItemStore::getNode(GameItem item, int count, int yOffset, bool useBitmapFont)
 {
@@ -161,11 +181,9 @@ eng::Node* GameItemStore::getNode(GameItem item, int count, int yOffset, bool us
         setVisible(eng::ui::child<eng::Node>(icon, getTableString(626)), first);
         setVisible(eng::ui::child<eng::Node>(icon, getTableString(627)), !first);
     }
-    if (item == GameItem::AsiaJourneyDice && LayerAsiaJourneyEvent::getSuperSecondsLeft() > 0)
-    {
-        if (auto* image = eng::ui::child<eng::ui::Image>(icon, getTableString(641)))
-            image->loadTexture("shape/work/slowly/filt_ok.png");
-    }
+    if (isValidItem(item))
+        if (void (*look)(eng::Node*) = iconLooks()[size_t(toInt(item))])
+            look(icon);
     return icon;
 }
 

@@ -1,14 +1,13 @@
 #include "src/core/LayerGiftReward.h"
 
-#include "src/hub/SceneMain.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/LangText.h"
+#include "src/core/MapScene.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/NodeLevelQuest.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
-#include "src/passes/NodeAdventurePassIcon.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -165,18 +164,44 @@ void LayerGiftReward::onCollect(eng::ui::Widget* widget, eng::ui::TouchEvent eve
         NodeCoins::showPaidEffect(host, {640, 360}, target, int(std::min<long long>(coins, INT32_MAX)), &heldCoins_);
 }
 
+namespace
+{
+struct WaitingPopup
+{
+    int popup = 0;
+    bool (*waiting)() = nullptr;
+};
+
+WaitingPopup& waitingPopup()
+{
+    static WaitingPopup registered;
+    return registered;
+}
+
+bool popupWaits()
+{
+    return waitingPopup().waiting != nullptr && waitingPopup().waiting();
+}
+} // namespace
+
+void LayerGiftReward::registerWaitingPopup(int popup, bool (*waiting)())
+{
+    waitingPopup() = {popup, waiting};
+}
+
 void LayerGiftReward::closeStepA()
 {
     NodeLevelQuest::willReward = false;
-    // The adventure pass waiting to open goes first; it runs the map's chain when it closes.
-    if (NodeAdventurePassIcon::willLayer)
-        SceneMain::showStartPopup(22);
+    // A popup waiting to open (the adventure pass) goes first; it runs the map's chain when it
+    // closes.
+    if (popupWaits())
+        MapScene::showStartPopup(waitingPopup().popup);
     else
         eng::Notifications::instance().post("check_show_layer");
 }
 
 void LayerGiftReward::closeStepB()
 {
-    if (SceneMain::instance && !NodeAdventurePassIcon::willLayer)
-        SceneMain::instance->layoutBottomIcons();
+    if (MapScene::instance && !popupWaits())
+        MapScene::instance->layoutBottomIcons();
 }

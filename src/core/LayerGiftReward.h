@@ -40,6 +40,9 @@ public:
     void show();
     /// The place of reward index of count in the row at y = 410.
     static eng::Vec2 getRewardPosition(int count, int index);
+    /// A popup that waits for the gift to close and opens in place of the map's popup chain: its
+    /// number and the probe that says it waits. The feature that queues it registers both.
+    static void registerWaitingPopup(int popup, bool (*waiting)());
 
     void onCollect(eng::ui::Widget* widget, eng::ui::TouchEvent event);
 

@@ -5,9 +5,6 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
-#include "src/events/LayerOpenBoxEvent.h"
-#include "src/events/LayerOpenBoxQuestPass.h"
-#include "src/passes/LayerFlowerPass.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -20,13 +17,43 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace
 {
 constexpr int kLayout = 3323;
 constexpr int kTitle = 90;
 constexpr float kFlightSeconds = 1.0f;
+
+struct ScreenBelow
+{
+    LayerRewardItems::Refresh when;
+    int nameEntry;
+    void (*refresh)(eng::Node* screen);
+};
+
+std::vector<ScreenBelow>& screensBelow()
+{
+    static std::vector<ScreenBelow> screens;
+    return screens;
+}
+
+/// Updates the registered screens of one moment that lie under the host.
+void refreshScreensBelow(eng::Node* host, LayerRewardItems::Refresh when)
+{
+    if (host == nullptr)
+        return;
+    for (const ScreenBelow& screen : screensBelow())
+        if (screen.when == when && screen.refresh != nullptr)
+            if (eng::Node* node = host->childByName(getTableString(screen.nameEntry)))
+                screen.refresh(node);
+}
 } // namespace
+
+void LayerRewardItems::registerScreenBelow(Refresh when, int nameEntry, void (*refresh)(eng::Node* screen))
+{
+    screensBelow().push_back({when, nameEntry, refresh});
+}
 
 LayerRewardItems* LayerRewardItems::create()
 {
@@ -92,14 +119,8 @@ void LayerRewardItems::show()
     if (parent() && !prepaid_)
         heldCoins_.add(counts_[size_t(toInt(GameItem::Coins))]);
     grantAll();
-    // The open-box pass and board that may lie below show what was just paid.
-    if (eng::Node* host = parent())
-    {
-        if (auto* pass = host->childAs<LayerOpenBoxQuestPass>(getTableString(LayerOpenBoxQuestPass::kNameEntry)))
-            pass->updateView();
-        if (auto* board = host->childAs<LayerOpenBoxEvent>(getTableString(LayerOpenBoxEvent::kNameEntry)))
-            board->updateView();
-    }
+    // The screens that may lie below (the open-box pass and board) show what was just paid.
+    refreshScreensBelow(parent(), Refresh::Shown);
     timeline_->play(0, 20, false);
     int p = 0;
     for (int c : counts_)
@@ -193,9 +214,6 @@ void LayerRewardItems::onArrival(size_t index)
         return;
     heldCoins_.release();
     closePopupLayout(this, timeline_.get(), true);
-    // The level pass screen that may lie below shows the new state.
-    if (eng::Node* host = parent())
-        if (auto* pass =
-                dynamic_cast<LayerFlowerPass*>(host->childByName(getTableString(LayerFlowerPass::kNodeNameEntry))))
-            pass->updateView();
+    // The screens that may lie below (the level pass) show the new state.
+    refreshScreensBelow(parent(), Refresh::Landed);
 }

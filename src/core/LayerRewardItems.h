@@ -39,6 +39,16 @@ public:
     /// The place of the t-th of p shown items in the container.
     static eng::Vec2 cellPosition(int t, int p);
 
+    /// When a screen that may lie below the popup shows what was paid again.
+    enum class Refresh
+    {
+        Shown,  // as the items are paid
+        Landed, // as the last flight lands
+    };
+    /// A feature's screen below (the host's child named by string-table entry `nameEntry`) that
+    /// `refresh` updates; each moment runs its screens in the order they were registered.
+    static void registerScreenBelow(Refresh when, int nameEntry, void (*refresh)(eng::Node* screen));
+
     int count(GameItem item) const { return isValidItem(item) ? counts_[size_t(toInt(item))] : 0; }
     const std::vector<eng::Node*>& rowCells() const { return rowCells_; }
     bool isGranted() const { return granted_; }

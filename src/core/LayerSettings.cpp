@@ -1,7 +1,6 @@
 #include "src/core/UiTheme.h"
 #include "src/core/LayerSettings.h"
 
-#include "src/cardgame/LayerConfirmQuitLevel.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
@@ -12,6 +11,7 @@
 #include "src/core/StringTable.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
@@ -54,7 +54,18 @@ eng::KeyValueStore& kv()
     return eng::KeyValueStore::shared();
 }
 
+void (*&quitLevel())(eng::Node*)
+{
+    static void (*openQuit)(eng::Node*) = nullptr;
+    return openQuit;
+}
+
 } // namespace
+
+void LayerSettings::setQuitLevel(void (*openQuit)(eng::Node* host))
+{
+    quitLevel() = openQuit;
+}
 
 bool LayerSettings::isSoundOn()
 {
@@ -243,7 +254,10 @@ void LayerSettings::onTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event)
         {
             eng::Ptr<eng::Node> host = parent();
             close();
-            LayerConfirmQuitLevel::openQuitPopup(host.get(), true);
+            if (quitLevel())
+                quitLevel()(host.get());
+            else
+                ENG_LOGW("settings: no way out of the level was registered");
         }
         return;
     case kTagInbox:

@@ -50,6 +50,9 @@ public:
     static void flipSound();
     /// Unmuting starts the music; muting stops it (all audio while none was started).
     static void flipMusic();
+    /// The way out of the level that the in-level entry opens on the popup's host (the card
+    /// table fills it at launch).
+    static void setQuitLevel(void (*openQuit)(eng::Node* host));
 
     /// The widgets of the settings layouts' panel that this popup and the runner's pause menu share.
     struct PanelWidgets

@@ -1,8 +1,8 @@
 #include "src/core/LevelQuestData.h"
 
-#include "src/core/PlayerLevel.h"
+#include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
-#include "src/passes/LayerAdventurePass.h"
+#include "src/core/PlayerLevel.h"
 
 #include "engine/base/Log.h"
 
@@ -25,7 +25,8 @@ constexpr const char* kRewardCountKey = "quest_reward_item_count";
 
 bool LevelQuestData::isActive()
 {
-    return LayerAdventurePass::getSecondsLeft() < 1 && PlayerLevel::level() > 19;
+    // The quest rests while the adventure pass runs.
+    return EventScheduler::runningSecondsLeft(EActivitiesType::AdventurePass) < 1 && PlayerLevel::level() > 19;
 }
 
 bool LevelQuestData::addProgress(int suit, int value)

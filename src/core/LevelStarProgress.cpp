@@ -1,7 +1,7 @@
 #include "src/core/LevelStarProgress.h"
 
-#include "src/cardgame/LevelData.h"
 #include "src/core/GameConfig.h"
+#include "src/core/LoadedLevel.h"
 #include "src/core/StringTable.h"
 
 #include "engine/ui/LayoutLoader.h"
@@ -66,7 +66,7 @@ void LevelStarProgress::setNodes(eng::Node* bar, eng::Node* parent)
         progress_->setPercent(0);
     marker_ = eng::ui::child<eng::Node>(holder, getTableString(124));
 
-    const std::array<int, 3> marks = LevelStarData::markPositions(LevelData::starScores);
+    const std::array<int, 3> marks = LevelStarData::markPositions(LoadedLevel::starScores);
     for (int i = 0; i < 3; ++i)
     {
         const std::string name = getTableString(714) + std::to_string(i + 1);

@@ -66,6 +66,8 @@ public:
     virtual EffectGrey* greyEffect() = 0;
     virtual NodeVillaStar* villaStar() const = 0;
     virtual NodeVillaCollect* villaCollect() const = 0;
+    /// Lays the bottom panel's icons out again.
+    virtual void layoutBottomIcons() = 0;
 
 protected:
     /// Called by the scene's init: it is the map the features reach from now on.

@@ -8,6 +8,7 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GuideSteps.h"
+#include "src/core/LayerRewardItems.h"
 #include "src/core/OwedPurchases.h"
 #include "src/core/PurchaseRows.h"
 #include "src/core/StringTable.h"
@@ -24,6 +25,7 @@
 #include "src/events/LayerMagicalSaleComplete.h"
 #include "src/events/LayerOpenBoxEvent.h"
 #include "src/events/LayerOpenBoxInfo.h"
+#include "src/events/LayerOpenBoxQuestPass.h"
 #include "src/events/LayerOpenBoxQuestPassComplete.h"
 #include "src/events/LayerOpenBoxSaleComplete.h"
 #include "src/events/LayerPiggyBank.h"
@@ -406,4 +408,18 @@ void registerEventsRows()
 
     // The guide steps.
     registerGuides();
+
+    // The open-box pass and board under a reward popup show what it paid.
+    LayerRewardItems::registerScreenBelow(LayerRewardItems::Refresh::Shown, LayerOpenBoxQuestPass::kNameEntry,
+                                          [](eng::Node* screen)
+                                          {
+                                              if (auto* pass = dynamic_cast<LayerOpenBoxQuestPass*>(screen))
+                                                  pass->updateView();
+                                          });
+    LayerRewardItems::registerScreenBelow(LayerRewardItems::Refresh::Shown, LayerOpenBoxEvent::kNameEntry,
+                                          [](eng::Node* screen)
+                                          {
+                                              if (auto* board = dynamic_cast<LayerOpenBoxEvent*>(screen))
+                                                  board->updateView();
+                                          });
 }

@@ -1,6 +1,7 @@
 #include "src/hub/RegisterFeatures.h"
 
 #include "src/boardgames/BoardGamesRegistration.h"
+#include "src/cardgame/CardGameRegistration.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/MapScene.h"
@@ -73,6 +74,7 @@ void registerFeatures()
     // decides which feature's rows are in first.
     // The purchase row of the mini-game packs, which pay tickets of two features.
     PurchaseRows::registerRow(3, &purchaseRow3);
+    registerCardGameRows();
     registerEventsRows();
     registerPassesRows();
     registerFarmRows();

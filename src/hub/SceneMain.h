@@ -93,7 +93,7 @@ public:
 
     void setTouchBlocked(bool blocked) override;
     bool isTouchBlocked() const override;
-    void layoutBottomIcons();
+    void layoutBottomIcons() override;
     void updateLevelLabel();
     void onButtonTouch(eng::ui::Widget* widget, eng::ui::TouchEvent event);
     void onVideoWatched();

@@ -6,6 +6,8 @@
 #include "src/cardgame/LevelTaskReports.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GuideSteps.h"
+#include "src/core/LayerGiftReward.h"
+#include "src/core/LayerRewardItems.h"
 #include "src/core/PurchaseRows.h"
 #include "src/passes/LayerAdventurePass.h"
 #include "src/passes/LayerAdventurePassBuy.h"
@@ -17,6 +19,7 @@
 #include "src/passes/LayerSnowmanRiderComplete.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
 #include "src/passes/LayerSnowmanRiderWin.h"
+#include "src/passes/NodeAdventurePassIcon.h"
 #include "src/passes/NodeSnowmanTicket.h"
 
 #include "engine/base/Random.h"
@@ -182,4 +185,15 @@ void registerPassesRows()
 
     // The guide steps.
     registerGuides();
+
+    // The adventure pass queued by its icon opens as the map's gift popup closes (popup 22).
+    LayerGiftReward::registerWaitingPopup(22, &NodeAdventurePassIcon::isLayerPending);
+
+    // The level pass under a reward popup shows the new state once the items have landed.
+    LayerRewardItems::registerScreenBelow(LayerRewardItems::Refresh::Landed, LayerFlowerPass::kNodeNameEntry,
+                                          [](eng::Node* screen)
+                                          {
+                                              if (auto* pass = dynamic_cast<LayerFlowerPass*>(screen))
+                                                  pass->updateView();
+                                          });
 }
