@@ -1,13 +1,13 @@
 #include "src/core/LayerVillaGuide.h"
 
-#include "src/hub/SceneMain.h"
+#include "src/core/MapScene.h"
+#include "src/core/VillaBase.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
 #include "src/core/LayoutNames.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
-#include "src/home/VillaLayer.h"
 #include "src/core/StarBalance.h"
 
 #include "engine/actions/Actions.h"
@@ -117,13 +117,11 @@ void LayerVillaGuide::setTouchGate(std::function<bool()> isBlocked, std::functio
     setBlocked_ = std::move(setBlocked);
 }
 
-VillaLayer* LayerVillaGuide::villa() const
+VillaBase* LayerVillaGuide::villa() const
 {
-    if (villa_)
-        return villa_;
-    if (SceneMain::instance && SceneMain::instance->villa())
-        return SceneMain::instance->villa();
-    return parent() ? dynamic_cast<VillaLayer*>(parent()->seekByName("VillaLayer")) : nullptr;
+    if (MapScene::instance && MapScene::instance->mapVilla())
+        return MapScene::instance->mapVilla();
+    return parent() ? dynamic_cast<VillaBase*>(parent()->seekByName("VillaLayer")) : nullptr;
 }
 
 void LayerVillaGuide::show(int page)
@@ -144,7 +142,7 @@ void LayerVillaGuide::onVillaGuideTap(eng::ui::Widget* sender, eng::ui::TouchEve
         return;
     // Taps act while the map's input passes (the next page blocks it for 0.75 s), unless the
     // popup was given another gate.
-    if (isBlocked_ ? isBlocked_() : (SceneMain::instance && SceneMain::instance->isTouchBlocked()))
+    if (isBlocked_ ? isBlocked_() : (MapScene::instance && MapScene::instance->isTouchBlocked()))
         return;
     // A popup on its way out takes no more taps: a quick second tap would buy again.
     if (closing_)
@@ -170,24 +168,18 @@ void LayerVillaGuide::onVillaGuideTap(eng::ui::Widget* sender, eng::ui::TouchEve
 void LayerVillaGuide::buy()
 {
     const int stars = StarBalance::getTopStarNum();
-    VillaLayer* home = villa();
+    VillaBase* home = villa();
     if (!home)
     {
         ENG_LOGW("villa guide: no villa to buy for");
         return;
     }
-    home->guideFlag = 0;
-    if (home->timeline())
-        home->timeline()->play(155, 175, false);
-    if (home->animatedNode())
-        home->animatedNode()->stopAllActions();
+    home->stopGuide();
     // The guide asks for three times the house's number of stars; the flight takes the piece's price.
-    if (stars < 3 * (std::max(0, VillaLayer::m_petIndex) + 1))
+    if (stars < 3 * (std::max(0, VillaBase::m_petIndex) + 1))
         return;
     close();
-    home->furnitureCount += 1;
-    setIntDefault(VillaLayer::furnitureKey(VillaLayer::m_petIndex), home->furnitureCount);
-    home->showStarFly();
+    home->buyGuidedPiece();
 }
 
 void LayerVillaGuide::nextPage()
@@ -199,23 +191,14 @@ void LayerVillaGuide::nextPage()
     timeline_->play(5, 40, false);
     LangText::setLangStringById(text_, 238);
 
-    if (VillaLayer* home = villa())
-    {
-        if (home->furnitureCount == 0)
-            LangText::setLangStringById(home->textLabel(), 151);
-        if (home->timeline())
-            home->timeline()->play(0, 45, false);
-        if (home->animatedNode())
-            home->animatedNode()->stopAllActions();
-        playTimelineDelayed(home->animatedNode(), home->timeline(), 45, 145, 0);
-        home->guideFlag = 1;
-    }
+    if (VillaBase* home = villa())
+        home->startGuide();
     std::function<void(bool)> gate = setBlocked_;
-    if (!gate && SceneMain::instance)
+    if (!gate && MapScene::instance)
         gate = [](bool blocked)
         {
-            if (SceneMain::instance)
-                SceneMain::instance->setTouchBlocked(blocked);
+            if (MapScene::instance)
+                MapScene::instance->setTouchBlocked(blocked);
         };
     if (gate)
     {

@@ -22,7 +22,7 @@ enum class TouchEvent;
 } // namespace ui
 } // namespace eng
 
-class VillaLayer;
+class VillaBase;
 
 class LayerVillaGuide : public eng::Node
 {
@@ -38,7 +38,7 @@ public:
     void refresh() {}
 
     /// The touch gate: taps act only while isBlocked() is false, and the next-page button blocks
-    /// for 0.75 s. By default the map's (SceneMain::isTouchBlocked); without a map taps act.
+    /// for 0.75 s. By default the map's (MapScene::isTouchBlocked); without a map taps act.
     void setTouchGate(std::function<bool()> isBlocked, std::function<void(bool)> setBlocked);
 
     eng::ui::Text* textLabel() const { return text_; }
@@ -46,7 +46,7 @@ public:
     bool isClosing() const { return closing_; }
 
 private:
-    VillaLayer* villa() const;
+    VillaBase* villa() const;
     void buy();
     void nextPage();
 
@@ -54,7 +54,6 @@ private:
     eng::Ptr<eng::ui::Timeline> timeline_;
     eng::Skeleton* pointer_ = nullptr;
     eng::ui::Text* text_ = nullptr;
-    VillaLayer* villa_ = nullptr;
     std::function<bool()> isBlocked_;
     std::function<void(bool)> setBlocked_;
     bool closing_ = false;

@@ -10,6 +10,7 @@
 class EffectGrey;
 class NodeVillaCollect;
 class NodeVillaStar;
+class VillaBase;
 
 /// How the main map scene was entered.
 enum class EnterLevelFromType
@@ -66,6 +67,8 @@ public:
     virtual EffectGrey* greyEffect() = 0;
     virtual NodeVillaStar* villaStar() const = 0;
     virtual NodeVillaCollect* villaCollect() const = 0;
+    /// The villa the map shows; null while it shows none.
+    virtual VillaBase* mapVilla() const = 0;
     /// Lays the bottom panel's icons out again.
     virtual void layoutBottomIcons() = 0;
 

@@ -2,7 +2,7 @@
 
 #include "src/core/HudButtonSupport.h"
 #include "src/core/StringTable.h"
-#include "src/home/VillaLayer.h"
+#include "src/core/VillaBase.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -40,7 +40,7 @@ int NodeVillaCollect::targetOf(int furniture, int step)
 
 int NodeVillaCollect::progressOf(int furniture)
 {
-    return std::max(0, eng::KeyValueStore::shared().getInt(VillaLayer::furnitureKey(furniture), 0));
+    return std::max(0, eng::KeyValueStore::shared().getInt(VillaBase::furnitureKey(furniture), 0));
 }
 
 int NodeVillaCollect::stepOf(int furniture)

@@ -33,7 +33,6 @@
 #include <cmath>
 
 bool VillaLayer::isShow = false;
-int VillaLayer::m_petIndex = 0;
 bool VillaLayer::switchedOnForTests = false;
 
 namespace
@@ -105,11 +104,6 @@ constexpr int kWrappedLines[] = {1, 2, 3, 4, 5, 6, 7, 12, 14, 15, 17, 18, 20};
 int VillaLayer::getStarCost()
 {
     return villa::starCost(villa::clampHouse(m_petIndex));
-}
-
-std::string VillaLayer::furnitureKey(int house)
-{
-    return keyOf("furnitureIndex_", house);
 }
 
 std::string VillaLayer::unlockKey(int house)
@@ -887,4 +881,32 @@ void VillaLayer::openVillaView()
         return;
     if (LayerVillaView* view = LayerVillaView::create())
         host->addChild(view, 0, LayerVillaView::kName);
+}
+
+void VillaLayer::startGuide()
+{
+    if (furnitureCount == 0)
+        LangText::setLangStringById(textLabel(), 151);
+    if (timeline())
+        timeline()->play(0, 45, false);
+    if (animatedNode())
+        animatedNode()->stopAllActions();
+    playTimelineDelayed(animatedNode(), timeline(), 45, 145, 0);
+    guideFlag = 1;
+}
+
+void VillaLayer::stopGuide()
+{
+    guideFlag = 0;
+    if (timeline())
+        timeline()->play(155, 175, false);
+    if (animatedNode())
+        animatedNode()->stopAllActions();
+}
+
+void VillaLayer::buyGuidedPiece()
+{
+    furnitureCount += 1;
+    setIntDefault(furnitureKey(m_petIndex), furnitureCount);
+    showStarFly();
 }

@@ -5,6 +5,8 @@
 // room panning, the star flight of a purchase with the piece's reveal, the completion of a house,
 // and a pet that idles, speaks, dances on a tap and can be dragged to a saved place.
 
+#include "src/core/VillaBase.h"
+
 #include "engine/base/RefCounted.h"
 #include "engine/input/TouchDispatch.h"
 #include "engine/scene/Node.h"
@@ -29,13 +31,11 @@ enum class TouchEvent;
 } // namespace ui
 } // namespace eng
 
-class VillaLayer : public eng::Node
+class VillaLayer : public eng::Node, public VillaBase
 {
 public:
     /// The villa is the map's background.
     static bool isShow;
-    /// The current house, the one the villa layer shows.
-    static int m_petIndex;
     /// Tests only: initVillaData stores 2 under "test_villa" in place of 3, so the villa is shown.
     /// Players never have it set.
     static bool switchedOnForTests;
@@ -52,7 +52,6 @@ public:
     static bool shouldShowGuide();
 
     // The villa's keys.
-    static std::string furnitureKey(int house);
     static std::string unlockKey(int house);
     static std::string completeKey(int house);
     static std::string petXKey(int house);
@@ -109,6 +108,9 @@ public:
     void openVillaView();
 
     // What the villa guide and tests reach.
+    void startGuide() override;
+    void stopGuide() override;
+    void buyGuidedPiece() override;
     /// The purchase panel's timeline.
     eng::ui::Timeline* timeline() const { return panelTimeline_.get(); }
     /// The marker's inner node: the next piece's picture, which a tap opens the panel on.

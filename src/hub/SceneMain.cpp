@@ -297,6 +297,11 @@ SceneMain* SceneMain::createScene()
     return eng::makeObject<SceneMain>();
 }
 
+VillaBase* SceneMain::mapVilla() const
+{
+    return villa_;
+}
+
 SceneMain::~SceneMain()
 {
     eng::Notifications::instance().removeAllObservers(this);

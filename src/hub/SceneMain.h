@@ -110,6 +110,7 @@ public:
     VillaLayer* villa() const { return villa_; }
     NodeVillaStar* villaStar() const override { return villaStar_; }
     NodeVillaCollect* villaCollect() const override { return villaCollect_; }
+    VillaBase* mapVilla() const override;
     EffectGrey* greyEffect() override;
     TutorialGuideLayer* guideLayer() const { return guide_; }
     ItemMergeMapIcon* mergeIcon() const { return mergeIcon_; }
