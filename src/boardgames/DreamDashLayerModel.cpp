@@ -80,10 +80,11 @@ std::vector<int> distinct(int count, int bound, const DreamDashLayer::Random& ra
     return out;
 }
 
-/// The run's clock; the event keeps the rest of its state under single keys.
+/// The run's clock and its start popup's shown mark; the rest of its state is under single keys.
 TimedEventState& state()
 {
-    static TimedEventState s(EActivitiesType::DreamDash, DreamDashLayer::kWindow, DreamDashLayer::endTime);
+    static TimedEventState s(EActivitiesType::DreamDash, DreamDashLayer::kWindow, DreamDashLayer::endTime,
+                             {.shownKey = "dream_showtime"});
     return s;
 }
 
@@ -118,7 +119,7 @@ void DreamDashLayer::resetData()
 
 bool DreamDashLayer::shouldShowPopup()
 {
-    const int shown = store().getInt("dream_showtime", 0);
+    const int shown = state().popupShownAt();
     const int now = getGameTime();
     const int left = getSecondsLeft();
     if (left < 1)

@@ -49,7 +49,8 @@ TimedEventState& state()
                              {.key = "asiajourney_config",
                               .count = LayerAsiaJourneyEvent::kConfigCount,
                               .ticketsSlot = kTickets,
-                              .guideSlot = kGuideStep});
+                              .guideSlot = kGuideStep,
+                              .shownSlot = kShownAt});
     return s;
 }
 
@@ -138,14 +139,14 @@ void LayerAsiaJourneyEvent::reset()
 
 bool LayerAsiaJourneyEvent::shouldShowPopup()
 {
-    if (static_cast<long long>(getGameTime()) - configs().get(kShownAt) <= kPopupPause)
+    if (static_cast<long long>(getGameTime()) - state().popupShownAt() <= kPopupPause)
         return false;
     return pendingDice() > 1;
 }
 
 void LayerAsiaJourneyEvent::markPopupShown()
 {
-    configs().set(kShownAt, getGameTime());
+    state().markPopupShown();
 }
 
 int LayerAsiaJourneyEvent::getTickets()

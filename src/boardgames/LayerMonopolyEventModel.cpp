@@ -40,10 +40,11 @@ int floored(int a, int b)
     return int(std::clamp<long long>(static_cast<long long>(a) + b, 0, INT_MAX));
 }
 
-/// The run's clock; the event keeps the rest of its state under single keys.
+/// The run's clock and its start popup's shown mark; the rest of its state is under single keys.
 TimedEventState& state()
 {
-    static TimedEventState s(EActivitiesType::Monopoly, LayerMonopolyEvent::kWindow, LayerMonopolyEvent::endTime);
+    static TimedEventState s(EActivitiesType::Monopoly, LayerMonopolyEvent::kWindow, LayerMonopolyEvent::endTime,
+                             {.shownKey = kShowTimeKey});
     return s;
 }
 
@@ -75,13 +76,13 @@ bool LayerMonopolyEvent::shouldShowPopup()
         return false;
     if (left <= kEarlyStretch && getTickets() != 12)
         return false;
-    const int shown = store().getInt(kShowTimeKey, 0);
+    const int shown = state().popupShownAt();
     return shown == 0 || now - shown > kPopupPause;
 }
 
 void LayerMonopolyEvent::markPopupShown()
 {
-    store().setInt(kShowTimeKey, getGameTime());
+    state().markPopupShown();
 }
 
 int LayerMonopolyEvent::getDiceCount()

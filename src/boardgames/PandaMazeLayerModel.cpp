@@ -38,13 +38,16 @@ enum Index : int
     kCells = 28,
 };
 
+constexpr const char* kShowTimeKey = "PandaMaze_run_showtime";
+
 TimedEventState& state()
 {
     static TimedEventState s(EActivitiesType::PandaMaze, PandaMazeLayer::kWindow, PandaMazeLayer::endTime,
                              {.key = "panda_maze_config",
                               .count = PandaMazeLayer::kConfigCount,
                               .ticketsSlot = kTickets,
-                              .guideSlot = kGuideStep});
+                              .guideSlot = kGuideStep,
+                              .shownKey = kShowTimeKey});
     return s;
 }
 
@@ -55,7 +58,6 @@ StarList& configs()
 
 constexpr int kStartLives = 10;
 constexpr int kIdleDown = int(NPCMoveType::IdleDown);
-constexpr const char* kShowTimeKey = "PandaMaze_run_showtime";
 /// The start popup's closing stretch: in the last two days it wants a run's tickets.
 constexpr int kLastStretch = 172785;
 constexpr int kPopupPause = 900;
@@ -511,7 +513,7 @@ int PandaMazeLayer::getSecondsLeft()
 
 bool PandaMazeLayer::shouldShowPopup()
 {
-    const int shown = getUserInt(kShowTimeKey, 0);
+    const int shown = state().popupShownAt();
     const int now = getGameTime();
     const auto paused = [&] { return shown == 0 || now - shown > kPopupPause; };
     const int left = getSecondsLeft();

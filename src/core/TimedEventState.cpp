@@ -1,6 +1,9 @@
 #include "src/core/TimedEventState.h"
 
+#include "src/core/GameUtils.h"
+
 #include "engine/base/Log.h"
+#include "engine/storage/KeyValueStore.h"
 
 #include <algorithm>
 #include <utility>
@@ -43,6 +46,21 @@ int TimedEventState::guideStep()
 void TimedEventState::setGuideStep(int step)
 {
     list_.set(layout_.guideSlot, step);
+}
+
+int TimedEventState::popupShownAt()
+{
+    if (layout_.shownKey)
+        return eng::KeyValueStore::shared().getInt(layout_.shownKey, 0);
+    return layout_.shownSlot >= 0 ? list_.get(layout_.shownSlot) : 0;
+}
+
+void TimedEventState::markPopupShown()
+{
+    if (layout_.shownKey)
+        eng::KeyValueStore::shared().setInt(layout_.shownKey, getGameTime());
+    else if (layout_.shownSlot >= 0)
+        list_.set(layout_.shownSlot, getGameTime());
 }
 
 void TimedEventState::restart(std::vector<int> fresh, std::initializer_list<int> kept)

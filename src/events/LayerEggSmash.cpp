@@ -3,7 +3,7 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
-#include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 
@@ -15,10 +15,19 @@ namespace
 
 using E = LayerEggSmash;
 
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::EggSmash, E::kWindow, E::endTime,
+                             {.key = "egg_smash_config",
+                              .count = E::kConfigCount,
+                              .ticketsSlot = E::kTicketsSlot,
+                              .guideSlot = E::kGuideSlot});
+    return s;
+}
+
 StarList& configs()
 {
-    static StarList list("egg_smash_config", E::kConfigCount);
-    return list;
+    return state().list();
 }
 
 std::vector<int> copy()
@@ -80,7 +89,7 @@ int LayerEggSmash::config(int index)
 
 int LayerEggSmash::getSecondsLeft()
 {
-    return EventScheduler::secondsLeft(EActivitiesType::EggSmash, kWindow);
+    return state().secondsLeft();
 }
 
 void LayerEggSmash::reset()
@@ -89,18 +98,17 @@ void LayerEggSmash::reset()
     fresh[kTicketsSlot] = 10;
     fresh[kStageSlot] = 1;
     clearBoard(fresh);
-    fresh[kGuideSlot] = configs().get(kGuideSlot);
-    configs().assign(std::move(fresh));
+    state().restart(std::move(fresh));
 }
 
 int LayerEggSmash::getTickets()
 {
-    return std::max(0, configs().get(kTicketsSlot));
+    return state().tickets();
 }
 
 void LayerEggSmash::addTickets(int n)
 {
-    configs().addFloored(kTicketsSlot, n);
+    state().addTickets(n);
 }
 
 int LayerEggSmash::index()
@@ -138,12 +146,12 @@ LayerEggSmash::SmashProgress LayerEggSmash::getSmashProgress()
 
 int LayerEggSmash::getGuideStep()
 {
-    return configs().get(kGuideSlot);
+    return state().guideStep();
 }
 
 void LayerEggSmash::setGuideStep(int step)
 {
-    configs().set(kGuideSlot, step);
+    state().setGuideStep(step);
 }
 
 int LayerEggSmash::getRewardRow()

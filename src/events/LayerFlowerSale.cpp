@@ -8,7 +8,7 @@
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
 #include "src/core/RewardPopupSupport.h"
-#include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 #include "src/core/EventPopup.h"
@@ -31,10 +31,16 @@
 namespace
 {
 
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::FlowerSale, LayerFlowerSale::kWindow, LayerFlowerSale::endTime,
+                             {.key = "flower_sale_config", .count = LayerFlowerSale::kConfigCount});
+    return s;
+}
+
 StarList& configs()
 {
-    static StarList list("flower_sale_config", LayerFlowerSale::kConfigCount);
-    return list;
+    return state().list();
 }
 
 constexpr int kBuyCountBase = 9;
@@ -102,8 +108,7 @@ int LayerFlowerSale::getConfig(int index)
 
 int LayerFlowerSale::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::FlowerSale);
-    return EventScheduler::secondsLeft(EActivitiesType::FlowerSale, kWindow);
+    return state().secondsLeft();
 }
 
 void LayerFlowerSale::reset()

@@ -6,7 +6,7 @@
 #include "src/core/JavaCalls.h"
 #include "src/core/LangText.h"
 #include "src/core/PopupLayout.h"
-#include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"
@@ -33,10 +33,16 @@ namespace
 
 using S = LayerMagicalSale;
 
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::MagicalSale, S::kWindow, S::endTime,
+                             {.key = "magical_sale_config", .count = S::kConfigCount});
+    return s;
+}
+
 StarList& configs()
 {
-    static StarList list("magical_sale_config", S::kConfigCount);
-    return list;
+    return state().list();
 }
 
 enum Slot : int
@@ -102,8 +108,7 @@ int LayerMagicalSale::endTime = 0;
 
 int LayerMagicalSale::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::MagicalSale);
-    return EventScheduler::secondsLeft(EActivitiesType::MagicalSale, kWindow);
+    return state().secondsLeft();
 }
 
 void LayerMagicalSale::reset()

@@ -6,7 +6,7 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/SceneBase.h"
-#include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Notifications.h"
@@ -29,10 +29,16 @@ enum Slot : int
     kRunCount = 8,
 };
 
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::TreasureExpress, S::kWindow, S::endTime,
+                             {.key = "treasure_express_config", .count = S::kConfigCount, .ticketsSlot = kTickets});
+    return s;
+}
+
 StarList& configs()
 {
-    static StarList list("treasure_express_config", S::kConfigCount);
-    return list;
+    return state().list();
 }
 
 bool isCoinCell(int c)
@@ -71,7 +77,7 @@ int LayerTreasureExpressSale::getConfig(int index)
 
 int LayerTreasureExpressSale::getSecondsLeft()
 {
-    return EventScheduler::secondsLeft(EActivitiesType::TreasureExpress, kWindow);
+    return state().secondsLeft();
 }
 
 void LayerTreasureExpressSale::reset()
@@ -82,12 +88,12 @@ void LayerTreasureExpressSale::reset()
 
 int LayerTreasureExpressSale::ticket()
 {
-    return configs().get(kTickets);
+    return state().tickets();
 }
 
 void LayerTreasureExpressSale::addTickets(int n)
 {
-    configs().addFloored(kTickets, n);
+    state().addTickets(n);
 }
 
 int LayerTreasureExpressSale::getFreeRefreshes()

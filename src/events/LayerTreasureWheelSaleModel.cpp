@@ -5,6 +5,7 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -34,6 +35,13 @@ int drawSlot()
     return eng::random::next() % S::kSlots;
 }
 
+/// The run's clock; the rest of its state is under single keys.
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::TreasureWheel, S::kWindow, S::endTime);
+    return s;
+}
+
 } // namespace
 
 int LayerTreasureWheelSale::endTime = -1;
@@ -42,8 +50,7 @@ int LayerTreasureWheelSale::rewardIndexRight = 0;
 
 int LayerTreasureWheelSale::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::TreasureWheel);
-    return EventScheduler::secondsLeft(EActivitiesType::TreasureWheel, kWindow);
+    return state().secondsLeft();
 }
 
 bool LayerTreasureWheelSale::shouldShowPopup()

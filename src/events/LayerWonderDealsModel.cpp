@@ -6,7 +6,7 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
-#include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 
@@ -18,18 +18,24 @@ namespace
 
 using W = LayerWonderDeals;
 
-StarList& configs()
-{
-    static StarList list("wonderdeals_config", W::kConfigCount);
-    return list;
-}
-
 enum Slot : int
 {
     kDealSlot = 0,
     kShownSlot = 1,
     kBuySlot = 2,
 };
+
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::WonderDeals, W::kWindow, W::endTime,
+                             {.key = "wonderdeals_config", .count = W::kConfigCount, .shownSlot = kShownSlot});
+    return s;
+}
+
+StarList& configs()
+{
+    return state().list();
+}
 
 } // namespace
 
@@ -76,21 +82,20 @@ int LayerWonderDeals::endTime = -1;
 
 int LayerWonderDeals::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::WonderDeals);
-    return EventScheduler::secondsLeft(EActivitiesType::WonderDeals, kWindow);
+    return state().secondsLeft();
 }
 
 bool LayerWonderDeals::shouldShowPopup()
 {
     const long long now = getGameTime();
-    if (now - configs().get(kShownSlot) < kPopupSpacing || LevelData::level() < kMinLevel)
+    if (now - state().popupShownAt() < kPopupSpacing || LevelData::level() < kMinLevel)
         return false;
     return getSecondsLeft() >= 1;
 }
 
 void LayerWonderDeals::markPopupShown()
 {
-    configs().set(kShownSlot, int(getGameTime()));
+    state().markPopupShown();
 }
 
 void LayerWonderDeals::reset()

@@ -10,6 +10,7 @@
 #include "src/core/SceneBase.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
+#include "src/core/TimedEventState.h"
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
@@ -114,6 +115,14 @@ eng::Body* attachStatic(eng::Node* node, eng::Body* body, int tag)
     return body;
 }
 
+/// The run's clock and its start popup's shown mark; the rest of its state is under single keys.
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::Jackpot, SceneJackpot::kWindow, SceneJackpot::endTime,
+                             {.shownKey = kShowTimeKey});
+    return s;
+}
+
 } // namespace
 
 // --- the model --------------------------------------------------------------------------------
@@ -122,8 +131,7 @@ int SceneJackpot::endTime = 0;
 
 int SceneJackpot::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::Jackpot);
-    return EventScheduler::secondsLeft(EActivitiesType::Jackpot, kWindow);
+    return state().secondsLeft();
 }
 
 int SceneJackpot::getTickets()
@@ -148,17 +156,15 @@ void SceneJackpot::addFreeDrops(int n)
 
 bool SceneJackpot::shouldShowPopup()
 {
-    const long long left =
-        static_cast<long long>(EventScheduler::getEventEndTime(EActivitiesType::Jackpot)) - getGameTime();
-    if (left < 1 || left > kWindow || getFreeDrops() < 2)
+    if (getSecondsLeft() < 1 || getFreeDrops() < 2)
         return false;
-    const int shown = store().getInt(kShowTimeKey, 0);
+    const int shown = state().popupShownAt();
     return shown == 0 || static_cast<long long>(getGameTime()) - shown >= kPopupSpacing;
 }
 
 void SceneJackpot::markPopupShown()
 {
-    store().setInt(kShowTimeKey, getGameTime());
+    state().markPopupShown();
 }
 
 int SceneJackpot::guestIndex()

@@ -114,3 +114,23 @@ TEST_F(TimedEventStateTest, SecondsLeftCountsOnlyInsideTheWindowAndCachesTheEndT
     EXPECT_EQ(state_.secondsLeft(), -1);
     EXPECT_EQ(endTime_, 0);
 }
+
+TEST_F(TimedEventStateTest, TheStartPopupMarkIsTheGameTimeInItsSlotOrUnderItsKey)
+{
+    int end = 0;
+    TimedEventState inList(EActivitiesType::WonderDeals, kWindow, end,
+                           {.key = "probe_event_config", .count = 5, .shownSlot = 1});
+    TimedEventState underKey(EActivitiesType::Monopoly, kWindow, end, {.shownKey = "probe_showtime"});
+    TimedEventState none(EActivitiesType::Jackpot, kWindow, end);
+    for (TimedEventState* s : {&inList, &underKey, &none})
+        EXPECT_EQ(s->popupShownAt(), 0);
+    inList.markPopupShown();
+    underKey.markPopupShown();
+    none.markPopupShown();
+    EXPECT_EQ(store().getString("probe_event_config"), "0*" + std::to_string(getGameTime()) + "*0*0*0");
+    EXPECT_EQ(store().getInt("probe_showtime", 0), getGameTime());
+    EXPECT_EQ(underKey.popupShownAt(), getGameTime());
+    EXPECT_EQ(none.popupShownAt(), 0);
+    // The clock-only state wrote nothing of its own.
+    EXPECT_FALSE(store().has(""));
+}
