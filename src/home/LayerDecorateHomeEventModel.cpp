@@ -7,6 +7,7 @@
 #include "src/core/GameUtils.h"
 #include "src/core/OwedPurchases.h"
 #include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 #include "src/core/StringTable.h"
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/home/LayerDecorateHomePackBought.h"
@@ -23,10 +24,20 @@ namespace
 
 using D = LayerDecorateHomeEvent;
 
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::DecorateHome, D::kWindow, D::endTime,
+                             {.key = D::kKey,
+                              .count = D::kConfigCount,
+                              .ticketsSlot = D::kTicketsSlot,
+                              .guideSlot = D::kIconGuideSlot,
+                              .shownKey = "DecorateHome_run_showtime"});
+    return s;
+}
+
 StarList& configs()
 {
-    static StarList list(D::kKey, D::kConfigCount);
-    return list;
+    return state().list();
 }
 
 // stage, amount, doubled, room, chapter
@@ -166,31 +177,27 @@ int LayerDecorateHomeEvent::config(int index)
 
 int LayerDecorateHomeEvent::getSecondsLeft()
 {
-    const int left = EventScheduler::secondsLeft(EActivitiesType::DecorateHome, kWindow);
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::DecorateHome);
-    return left;
+    return state().secondsLeft();
 }
 
 void LayerDecorateHomeEvent::reset()
 {
     std::vector<int> v(kConfigCount, 0);
     v[kTicketsSlot] = 2;
-    v[kIconGuideSlot] = configs().get(kIconGuideSlot);
-    v[kBoardGuideSlot] = configs().get(kBoardGuideSlot);
     clearRoomProgress(v);
-    configs().assign(std::move(v));
+    state().restart(std::move(v), {kBoardGuideSlot});
     // A chain of the last run ends with it (its coins were paid or are lost with the run's items).
     chain().assign({0, 0, 0, 0, 0});
 }
 
 int LayerDecorateHomeEvent::getTickets()
 {
-    return std::max(0, configs().get(kTicketsSlot));
+    return state().tickets();
 }
 
 void LayerDecorateHomeEvent::addTickets(int n)
 {
-    configs().addFloored(kTicketsSlot, n);
+    state().addTickets(n);
 }
 
 int LayerDecorateHomeEvent::getRoom()
@@ -200,12 +207,12 @@ int LayerDecorateHomeEvent::getRoom()
 
 int LayerDecorateHomeEvent::getGuideStep()
 {
-    return configs().get(kIconGuideSlot);
+    return state().guideStep();
 }
 
 void LayerDecorateHomeEvent::setGuideStep(int step)
 {
-    configs().set(kIconGuideSlot, step);
+    state().setGuideStep(step);
 }
 
 int LayerDecorateHomeEvent::getRawIndex2()
@@ -512,7 +519,7 @@ int LayerDecorateHomeEvent::tryBonusCoins()
 
 bool LayerDecorateHomeEvent::shouldShowPopup()
 {
-    const int last = eng::KeyValueStore::shared().getInt("DecorateHome_run_showtime", 0);
+    const int last = state().popupShownAt();
     const int left = getSecondsLeft();
     if (left < 1)
         return false;

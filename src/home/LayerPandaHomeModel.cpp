@@ -5,6 +5,7 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
 #include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -35,10 +36,17 @@ enum Index : int
     kTargetColumn = 11,
 };
 
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::PandaHome, P::kWindow, P::endTime,
+                             {.key = P::kKey, .count = P::kConfigCount, .shownKey = "pandaHome_run_showtime"});
+    return s;
+}
+
+/// The list as stored; loaded() is the list once its values were checked.
 StarList& configs()
 {
-    static StarList list(P::kKey, P::kConfigCount);
-    return list;
+    return state().list();
 }
 
 /// The record of the find in progress: stage, base amount, doubled.
@@ -507,8 +515,7 @@ int LayerPandaHome::tryBonusCoins()
 
 int LayerPandaHome::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::PandaHome);
-    return EventScheduler::secondsLeft(EActivitiesType::PandaHome, kWindow);
+    return state().secondsLeft();
 }
 
 bool LayerPandaHome::shouldShowPopup()
@@ -518,7 +525,7 @@ bool LayerPandaHome::shouldShowPopup()
         return false;
     if (left <= 172785 && !hasEnoughTickets())
         return false;
-    const int last = getUserInt("pandaHome_run_showtime", 0);
+    const int last = state().popupShownAt();
     return last == 0 || getGameTime() - last > 900;
 }
 

@@ -6,7 +6,7 @@
 
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
-#include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 #include "src/passes/NodeAdventurePassIcon.h"
 
 #include "engine/base/Log.h"
@@ -39,10 +39,17 @@ enum Slot
     kVipClaim = 32,
 };
 
+TimedEventState& state()
+{
+    static TimedEventState s(
+        EActivitiesType::AdventurePass, Pass::kWindow, Pass::endTime,
+        {.key = Pass::kConfigKey, .count = Pass::kConfigCount, .ticketsSlot = kTickets, .guideSlot = kGuide});
+    return s;
+}
+
 StarList& configs()
 {
-    static StarList list(Pass::kConfigKey, Pass::kConfigCount);
-    return list;
+    return state().list();
 }
 
 int slot(int index)
@@ -142,8 +149,7 @@ std::array<int, LayerAdventurePass::kSlots> LayerAdventurePass::tempAddCount_2{}
 
 int LayerAdventurePass::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::AdventurePass);
-    return EventScheduler::secondsLeft(EActivitiesType::AdventurePass, kWindow);
+    return state().secondsLeft();
 }
 
 void LayerAdventurePass::resetProgress()
@@ -154,8 +160,7 @@ void LayerAdventurePass::resetProgress()
     fresh[kTierCount] = 1;
     fresh[kKind + 1] = 1;
     fresh[kKind + 2] = 2;
-    fresh[kGuide] = slot(kGuide);
-    configs().assign(std::move(fresh));
+    state().restart(std::move(fresh));
 }
 
 void LayerAdventurePass::reset()
@@ -217,22 +222,22 @@ void LayerAdventurePass::setVipIndex(int v)
 
 int LayerAdventurePass::getGuideStep()
 {
-    return slot(kGuide);
+    return state().guideStep();
 }
 
 void LayerAdventurePass::setGuideStep(int v)
 {
-    configs().set(kGuide, v);
+    state().setGuideStep(v);
 }
 
 int LayerAdventurePass::getTicketCount()
 {
-    return slot(kTickets);
+    return state().tickets();
 }
 
 void LayerAdventurePass::addTickets(int n)
 {
-    configs().addFloored(kTickets, n);
+    state().addTickets(n);
 }
 
 int LayerAdventurePass::getStage()

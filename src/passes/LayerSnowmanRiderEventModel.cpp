@@ -6,7 +6,7 @@
 #include "src/core/GameItem.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
-#include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 
@@ -19,10 +19,19 @@ namespace
 
 using E = LayerSnowmanRiderEvent;
 
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::SnowmanRider, E::kWindow, E::endTime,
+                             {.key = "snowman_rider_config",
+                              .count = E::kConfigCount,
+                              .ticketsSlot = E::kTicketsSlot,
+                              .guideSlot = E::kGuideSlot});
+    return s;
+}
+
 StarList& configs()
 {
-    static StarList list("snowman_rider_config", E::kConfigCount);
-    return list;
+    return state().list();
 }
 
 constexpr int kCyclePrice = std::accumulate(E::kRidePrices.begin(), E::kRidePrices.end(), 0);
@@ -53,24 +62,22 @@ void LayerSnowmanRiderEvent::unloadConfig()
 
 int LayerSnowmanRiderEvent::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::SnowmanRider);
-    return EventScheduler::secondsLeft(EActivitiesType::SnowmanRider, kWindow);
+    return state().secondsLeft();
 }
 
 void LayerSnowmanRiderEvent::reset()
 {
-    const int guide = configs().get(kGuideSlot);
-    configs().assign({30, 0, 1, -1, -1, -1, -1, kCoinKind, 0, 0, 0, 0, 0, 0, 0, guide});
+    state().restart({30, 0, 1, -1, -1, -1, -1, kCoinKind, 0, 0, 0, 0, 0, 0, 0, 0});
 }
 
 int LayerSnowmanRiderEvent::getGuideStep()
 {
-    return configs().get(kGuideSlot);
+    return state().guideStep();
 }
 
 void LayerSnowmanRiderEvent::setGuideStep(int step)
 {
-    configs().set(kGuideSlot, step);
+    state().setGuideStep(step);
 }
 
 bool LayerSnowmanRiderEvent::isBought()
@@ -85,12 +92,12 @@ void LayerSnowmanRiderEvent::setBought()
 
 int LayerSnowmanRiderEvent::getTickets()
 {
-    return configs().get(kTicketsSlot);
+    return state().tickets();
 }
 
 void LayerSnowmanRiderEvent::addTickets(int n)
 {
-    configs().addFloored(kTicketsSlot, n);
+    state().addTickets(n);
 }
 
 int LayerSnowmanRiderEvent::getRideNumber()
