@@ -4,7 +4,7 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LayerRewardItems.h"
-#include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
@@ -19,10 +19,16 @@ namespace
 
 using R = LayerCarRaceEvent;
 
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::CarRace, R::kDuration, R::endTime,
+                             {.key = "car_real_config", .count = R::kConfigCount});
+    return s;
+}
+
 StarList& configs()
 {
-    static StarList list("car_real_config", R::kConfigCount);
-    return list;
+    return state().list();
 }
 
 int clampPos(int value)
@@ -96,8 +102,7 @@ int LayerCarRaceEvent::endTime = -1;
 
 int LayerCarRaceEvent::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::CarRace);
-    return EventScheduler::secondsLeft(EActivitiesType::CarRace, kDuration);
+    return state().secondsLeft();
 }
 
 void LayerCarRaceEvent::reset()

@@ -6,7 +6,7 @@
 #include "src/core/CoinBalance.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
-#include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -19,11 +19,24 @@ namespace
 {
 using Jigsaw = LayerJigsawEvent;
 
+/// The event shows while it ends within a day.
+constexpr int kWindow = 86400;
+
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::Jigsaw, kWindow, Jigsaw::endTime,
+                             {.key = "jigsaw_config",
+                              .count = Jigsaw::kConfigCount,
+                              .ticketsSlot = Jigsaw::kTicketsSlot,
+                              .guideSlot = Jigsaw::kGuideSlot});
+    return s;
+}
+
 StarList& configs()
 {
-    static StarList list("jigsaw_config", Jigsaw::kConfigCount);
-    return list;
+    return state().list();
 }
+
 } // namespace
 
 int LayerJigsawEvent::endTime = 0;
@@ -70,12 +83,12 @@ int LayerJigsawEvent::getConfig(int index)
 
 int LayerJigsawEvent::getSecondsLeft()
 {
-    return EventScheduler::secondsLeft(EActivitiesType::Jigsaw, 86400);
+    return state().secondsLeft();
 }
 
 int LayerJigsawEvent::getTickets()
 {
-    return configs().get(kTicketsSlot);
+    return state().tickets();
 }
 
 int LayerJigsawEvent::getPicture()
@@ -94,7 +107,7 @@ int LayerJigsawEvent::getDice()
 
 void LayerJigsawEvent::addTickets(int n)
 {
-    configs().addFloored(kTicketsSlot, n);
+    state().addTickets(n);
 }
 
 void LayerJigsawEvent::addDice(int n)
@@ -125,12 +138,12 @@ void LayerJigsawEvent::setConvertShown(bool shown)
 
 int LayerJigsawEvent::getGuideStep()
 {
-    return configs().get(kGuideSlot);
+    return state().guideStep();
 }
 
 void LayerJigsawEvent::setGuideStep(int n)
 {
-    configs().set(kGuideSlot, n);
+    state().setGuideStep(n);
 }
 
 int LayerJigsawEvent::getPieceCount()
@@ -177,9 +190,8 @@ bool LayerJigsawEvent::advanceCompletePicture()
 void LayerJigsawEvent::reset()
 {
     std::vector<int> fresh(kConfigCount, 0);
-    fresh[kGuideSlot] = configs().get(kGuideSlot);
     fresh[kDiceSlot] = 2;
-    configs().assign(std::move(fresh));
+    state().restart(std::move(fresh));
 }
 
 int LayerJigsawEvent::convertTickets()

@@ -6,6 +6,7 @@
 #include "src/core/LayerRewardClaim.h"
 #include "src/core/LayerRewardClaim3.h"
 #include "src/core/StringTable.h"
+#include "src/core/TimedEventState.h"
 #include "src/minigames/LayerMagicPairBoard.h"
 #include "src/minigames/LayerMagicPairHelp.h"
 #include "src/minigames/LayerMagicPairRestart.h"
@@ -24,12 +25,23 @@
 #include <algorithm>
 #include <climits>
 
+namespace
+{
+
+/// The run's clock; the rest of the event's state is the board's list.
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::MagicPair, LayerMagicPairEvent::kWindow, LayerMagicPairEvent::endTime);
+    return s;
+}
+
+} // namespace
+
 int LayerMagicPairEvent::endTime = 0;
 
 int LayerMagicPairEvent::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::MagicPair);
-    return EventScheduler::secondsLeft(EActivitiesType::MagicPair, kWindow);
+    return state().secondsLeft();
 }
 
 void LayerMagicPairEvent::resetProgress()

@@ -2,7 +2,7 @@
 
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
-#include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
@@ -15,10 +15,19 @@ namespace
 {
 using Bingo = LayerPandaBingoEvent;
 
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::PandaBingo, Bingo::kWindow, Bingo::endTime,
+                             {.key = "panda_bingo_config",
+                              .count = Bingo::kConfigCount,
+                              .ticketsSlot = Bingo::kTicketsSlot,
+                              .guideSlot = Bingo::kGuideSlot});
+    return s;
+}
+
 StarList& configs()
 {
-    static StarList list("panda_bingo_config", Bingo::kConfigCount);
-    return list;
+    return state().list();
 }
 
 bool validCell(int card, int cell)
@@ -36,12 +45,12 @@ int LayerPandaBingoEvent::config(int index)
 
 int LayerPandaBingoEvent::getTickets()
 {
-    return configs().get(kTicketsSlot);
+    return state().tickets();
 }
 
 void LayerPandaBingoEvent::addTickets(int n)
 {
-    configs().addFloored(kTicketsSlot, n);
+    state().addTickets(n);
 }
 
 int LayerPandaBingoEvent::getStage()
@@ -62,12 +71,12 @@ LayerPandaBingoEvent::PlayProgress LayerPandaBingoEvent::getPlayProgress()
 
 int LayerPandaBingoEvent::getGuideStep()
 {
-    return configs().get(kGuideSlot);
+    return state().guideStep();
 }
 
 void LayerPandaBingoEvent::setGuideStep(int v)
 {
-    configs().set(kGuideSlot, v);
+    state().setGuideStep(v);
 }
 
 int LayerPandaBingoEvent::getCalledBall(int i)
@@ -162,11 +171,10 @@ void LayerPandaBingoEvent::reset()
 {
     // A new run starts from zeros; the guide step outlives runs.
     std::vector<int> fresh(kConfigCount, 0);
-    fresh[kGuideSlot] = configs().get(kGuideSlot);
     fresh[kTicketsSlot] = 10;
     fresh[kStageSlot] = 1;
     eng::KeyValueStore::Batch batch;
-    configs().assign(std::move(fresh));
+    state().restart(std::move(fresh));
     eng::KeyValueStore::shared().setInt(kRewardStartedKey, 0);
     batch.commit();
 }
@@ -222,6 +230,5 @@ void LayerPandaBingoEvent::unloadConfig()
 
 int LayerPandaBingoEvent::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::PandaBingo);
-    return EventScheduler::secondsLeft(EActivitiesType::PandaBingo, kWindow);
+    return state().secondsLeft();
 }

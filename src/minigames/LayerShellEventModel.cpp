@@ -3,6 +3,7 @@
 
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -23,6 +24,14 @@ int rnd()
 {
     return eng::random::next();
 }
+/// The run's clock and its start popup's shown mark; the rest of its state is under single keys.
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::Shell, LayerShellEvent::kDuration, LayerShellEvent::endTime,
+                             {.shownKey = "last_shell_showtime"});
+    return s;
+}
+
 } // namespace
 
 const std::array<const char*, LayerShellEvent::kKinds> LayerShellEvent::startStrings = {
@@ -32,8 +41,7 @@ const std::array<const char*, LayerShellEvent::kKinds> LayerShellEvent::endStrin
 
 int LayerShellEvent::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::Shell);
-    return EventScheduler::secondsLeft(EActivitiesType::Shell, kDuration);
+    return state().secondsLeft();
 }
 
 void LayerShellEvent::resetProgress()
@@ -97,13 +105,13 @@ bool LayerShellEvent::shouldShowPopup()
     const bool ready = valid && left >= 1 && store().getInt("shell_ticket", kRunTickets) >= kRunTickets;
     if (!started && !ready)
         return false;
-    const int shown = store().getInt("last_shell_showtime", 0);
+    const int shown = state().popupShownAt();
     return shown == 0 || static_cast<long long>(getGameTime()) - shown > kPopupSpacing;
 }
 
 void LayerShellEvent::markPopupShown()
 {
-    store().setInt("last_shell_showtime", getGameTime());
+    state().markPopupShown();
 }
 
 std::string LayerShellEvent::rewardLabel(int kind, int amount)

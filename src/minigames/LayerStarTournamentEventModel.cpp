@@ -6,6 +6,7 @@
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
 #include "src/core/LayerInbox.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -50,12 +51,19 @@ void ensureBots()
         LayerStarTournamentEvent::loadBotStars();
 }
 
+/// The run's clock; the rest of its state is under single keys.
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::StarTournament, LayerStarTournamentEvent::kDuration,
+                             LayerStarTournamentEvent::endTime);
+    return s;
+}
+
 } // namespace
 
 int LayerStarTournamentEvent::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::StarTournament);
-    return EventScheduler::secondsLeft(EActivitiesType::StarTournament, kDuration);
+    return state().secondsLeft();
 }
 
 void LayerStarTournamentEvent::addUserStars(int n)

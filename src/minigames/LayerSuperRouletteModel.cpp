@@ -4,7 +4,7 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
-#include "src/core/StarList.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -17,17 +17,27 @@ namespace
 {
 using S = LayerSuperRoulette;
 
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::SuperRoulette, S::kDuration, S::endTime,
+                             {.key = "super_roulette_config",
+                              .count = S::kConfigCount,
+                              .ticketsSlot = S::kTickets,
+                              .guideSlot = S::kGuide,
+                              .shownSlot = S::kShownAt});
+    return s;
+}
+
 StarList& configs()
 {
-    static StarList list("super_roulette_config", S::kConfigCount);
-    return list;
+    return state().list();
 }
+
 } // namespace
 
 int LayerSuperRoulette::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::SuperRoulette);
-    return EventScheduler::secondsLeft(EActivitiesType::SuperRoulette, kDuration);
+    return state().secondsLeft();
 }
 
 void LayerSuperRoulette::reset()
@@ -39,12 +49,12 @@ void LayerSuperRoulette::reset()
 
 int LayerSuperRoulette::ticket()
 {
-    return std::max(0, configs().get(kTickets));
+    return state().tickets();
 }
 
 void LayerSuperRoulette::addTickets(int n)
 {
-    configs().set(kTickets, std::max(0, configs().get(kTickets) + n));
+    state().addTickets(n);
 }
 
 int LayerSuperRoulette::index()
@@ -69,24 +79,24 @@ int LayerSuperRoulette::getOfferIndex()
 
 bool LayerSuperRoulette::shouldShowPopup()
 {
-    if (static_cast<long long>(getGameTime()) - configs().get(kShownAt) <= kPopupSpacing)
+    if (static_cast<long long>(getGameTime()) - state().popupShownAt() <= kPopupSpacing)
         return false;
     return ticket() > kSpinCost - 1;
 }
 
 void LayerSuperRoulette::markPopupShown()
 {
-    configs().set(kShownAt, getGameTime());
+    state().markPopupShown();
 }
 
 int LayerSuperRoulette::getGuideStep()
 {
-    return configs().get(kGuide);
+    return state().guideStep();
 }
 
 void LayerSuperRoulette::setGuideStep(int value)
 {
-    configs().set(kGuide, value);
+    state().setGuideStep(value);
 }
 
 int LayerSuperRoulette::getConfig(int index)

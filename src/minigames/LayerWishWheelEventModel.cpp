@@ -3,6 +3,7 @@
 
 #include "src/core/EventScheduler.h"
 #include "src/core/GameItemStore.h"
+#include "src/core/TimedEventState.h"
 
 #include "engine/base/Random.h"
 #include "engine/storage/KeyValueStore.h"
@@ -38,12 +39,18 @@ int spinsNeeded(int segment)
         return 0;
     }
 }
+/// The run's clock; the rest of its state is under single keys.
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::WishWheel, LayerWishWheelEvent::kDuration, LayerWishWheelEvent::endTime);
+    return s;
+}
+
 } // namespace
 
 int LayerWishWheelEvent::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::WishWheel);
-    return EventScheduler::secondsLeft(EActivitiesType::WishWheel, kDuration);
+    return state().secondsLeft();
 }
 
 void LayerWishWheelEvent::reset()

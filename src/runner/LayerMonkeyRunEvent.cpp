@@ -4,6 +4,7 @@
 #include "src/core/GameEffects.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LayerRewardClaim3.h"
+#include "src/core/TimedEventState.h"
 #include "src/runner/LayerMonkeyRunHelp.h"
 #include "src/runner/LayerMonkeyRunShop.h"
 #include "src/runner/RunNames.h"
@@ -29,6 +30,14 @@ eng::KeyValueStore& store()
 {
     return eng::KeyValueStore::shared();
 }
+/// The run's clock and its start popup's shown mark; the rest of its state is under single keys.
+TimedEventState& state()
+{
+    static TimedEventState s(EActivitiesType::MonkeyRun, LayerMonkeyRunEvent::kWindow, LayerMonkeyRunEvent::endTime,
+                             {.shownKey = LayerMonkeyRunEvent::kShowTimeKey});
+    return s;
+}
+
 } // namespace
 
 int LayerMonkeyRunEvent::endTime = 0;
@@ -36,8 +45,7 @@ bool LayerMonkeyRunEvent::isRestart = false;
 
 int LayerMonkeyRunEvent::getSecondsLeft()
 {
-    endTime = EventScheduler::getEventEndTime(EActivitiesType::MonkeyRun);
-    return EventScheduler::secondsLeft(EActivitiesType::MonkeyRun, kWindow);
+    return state().secondsLeft();
 }
 
 void LayerMonkeyRunEvent::reset()
@@ -90,12 +98,12 @@ bool LayerMonkeyRunEvent::isLevelFinished()
 
 bool LayerMonkeyRunEvent::shouldShowPopup()
 {
-    return miniGamePopupDue(getSecondsLeft(), canPlay(), store().getInt(kShowTimeKey, 0), kPopupGap);
+    return miniGamePopupDue(getSecondsLeft(), canPlay(), state().popupShownAt(), kPopupGap);
 }
 
 void LayerMonkeyRunEvent::markPopupShown()
 {
-    store().setInt(kShowTimeKey, getGameTime());
+    state().markPopupShown();
 }
 
 PlayProgress LayerMonkeyRunEvent::getPlayProgress()
