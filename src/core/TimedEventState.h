@@ -30,9 +30,6 @@ public:
     /// An event kept under single keys of its own, with no list and no shown mark: the clock alone.
     TimedEventState(EActivitiesType type, int window, int& endTime);
 
-    EActivitiesType type() const { return type_; }
-    int window() const { return window_; }
-
     /// Reads the scheduler's end time into the cached one; the seconds left while
     /// 0 < left <= window, else -1.
     int secondsLeft();
