@@ -239,8 +239,20 @@ void Node::setPosition(Vec2 p)
 Vec2 Node::position() const
 {
     if (layoutFlags_ & kLayoutAutoPosition)
-        Stage::instance().updateLayout();
+        readByCode();
     return position_;
+}
+
+void Node::readByCode() const
+{
+    Stage& stage = Stage::instance();
+    if (stage.isInLayoutPass())
+        return;
+    stage.updateLayout();
+    // What the code read (a guide's target, a flight's goal, a marker set on it) stays there.
+    for (const Node* n = this; n; n = n->parent_)
+        if ((n->layoutFlags_ & kLayoutAutoPosition) && n->running_)
+            n->layoutFlags_ |= kLayoutSettled;
 }
 
 void Node::setPositionX(float x)
@@ -375,7 +387,7 @@ const Transform& Node::localTransform() const
 
 Transform Node::worldTransform() const
 {
-    Stage::instance().updateLayout();
+    readByCode();
     Transform t = localTransform();
     for (const Node* p = parent_; p; p = p->parent_)
         t = p->localTransform() * t;

@@ -95,7 +95,7 @@ public:
 
     // --- transform ---------------------------------------------------------------------------
     /// A placeholder's position lays out the auto layouts first when they changed, so code reads
-    /// where the player sees it.
+    /// where the player sees it; the placeholder keeps that place from then on.
     Vec2 position() const;
     void setPosition(Vec2 p);
     void setPosition(float x, float y) { setPosition({x, y}); }
@@ -245,6 +245,9 @@ protected:
     void markTransformDirty() { transformDirty_ = true; }
     /// Asks for a layout pass when this node's change can move placeholders.
     void layoutChanged() const;
+    /// The code reads where the node stands: the layout is brought up to date first, and the
+    /// placeholders on the way up keep those places from now on.
+    void readByCode() const;
 
 private:
     void insertChild(Node* child, int localZ);
@@ -284,7 +287,8 @@ private:
     bool visible_ = true;
     bool running_ = false;
     bool paused_ = false;
-    uint8_t layoutFlags_ = 0;
+    // Mutable: a read of a placeholder's place settles it (readByCode).
+    mutable uint8_t layoutFlags_ = 0;
 };
 
 } // namespace eng

@@ -82,6 +82,7 @@ public:
     /// picture or hit test.
     void markLayoutDirty() { layoutDirty_ = true; }
     bool isLayoutDirty() const { return layoutDirty_; }
+    bool isInLayoutPass() const { return inLayoutPass_; }
     /// Runs the pass now when something changed, so code reads where a player will see a node.
     /// Placeholders placed since the last settle may still move while a screen is being built.
     void updateLayout()

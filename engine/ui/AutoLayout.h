@@ -5,7 +5,8 @@
 //
 // The pass runs on the stage before each frame's touches when something that can move a
 // placeholder changed (Stage::updateLayout), and before pictures and hit tests. A placeholder
-// keeps the place it had at the frame, touch or picture that first showed it (Stage::settleLayout):
+// keeps the place it had at the frame, touch or picture that first showed it (Stage::settleLayout),
+// or that code first read (Node::position, worldTransform):
 // later placeholders flow around it, so what a player saw or a guide pointed at does not move.
 // Shown or hidden, a placeholder holds its place. Per parent:
 // - A placeholder is sized by what it is: a text by its text, a picture (sprite, image, button,

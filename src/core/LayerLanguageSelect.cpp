@@ -74,6 +74,7 @@ bool LayerLanguageSelect::init()
     eng::ui::Button* closeButton = child<eng::ui::Button>(panel, getTableString(kCloseButton));
     list_ = child<eng::ui::ScrollPanel>(panel, getTableString(kList));
     eng::ui::Button* confirm = child<eng::ui::Button>(inner, getTableString(kConfirmButton));
+    confirm_ = confirm;
     title_ = child<eng::ui::Text>(child<eng::Node>(inner, getTableString(kTitleHolder)), "Text");
     confirmLabel_ = child<eng::ui::Text>(confirm, "Text");
     marker_ = child<eng::Node>(list_, getTableString(kMarker));

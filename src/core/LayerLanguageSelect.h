@@ -44,6 +44,7 @@ public:
     eng::Node* marker() const { return marker_; }
     eng::ui::Text* titleLabel() const { return title_; }
     eng::ui::Text* confirmLabel() const { return confirmLabel_; }
+    eng::ui::Button* confirmButton() const { return confirm_; }
     eng::ui::Timeline* timeline() const { return timeline_.get(); }
     bool isClosing() const { return closing_; }
 
@@ -56,6 +57,7 @@ private:
     eng::Node* marker_ = nullptr;
     eng::ui::Text* title_ = nullptr;
     eng::ui::Text* confirmLabel_ = nullptr;
+    eng::ui::Button* confirm_ = nullptr;
     std::array<eng::ui::Button*, kLanguageButtons> buttons_{};
     bool closing_ = false;
 };

@@ -182,7 +182,10 @@ TEST_F(Settings, TheLanguagePopupOpensFromSettingsAndAPickRelabelsTheOpenScreens
     EXPECT_EQ(flag->frameName(), "device/decision/menu_bg13_ui_" + std::to_string(slot + 1) + ".png");
     EXPECT_EQ(relabels_, 1);
 
-    // Closed settings stop listening.
+    // The picker is confirmed and goes; the closed settings stop listening.
+    tapNode(picker->confirmButton());
+    stepSeconds(0.4);
+    EXPECT_EQ(settings->childByName(LayerLanguageSelect::kName), nullptr);
     tapNode(settings->closeButton());
     stepSeconds(0.4);
     EXPECT_EQ(scene()->childByName(LayerSettings::kName), nullptr);
