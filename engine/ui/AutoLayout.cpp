@@ -846,7 +846,7 @@ void runPass(bool settle)
 
 namespace
 {
-bool g_enabled = false;
+bool g_enabled = true;
 }
 
 void AutoLayout::setEnabled(bool enabled)

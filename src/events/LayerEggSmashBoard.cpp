@@ -179,7 +179,11 @@ bool LayerEggSmash::init()
     for (int e = 0; e < kEggs; ++e)
     {
         Egg& egg = eggs_[size_t(e)];
-        egg.node = eng::ui::child<eng::ui::Button>(eggsPanel_, getTableString(kEgg) + std::to_string(e + 1));
+        eng::ui::Button* eggButton =
+            eng::ui::child<eng::ui::Button>(eggsPanel_, getTableString(kEgg) + std::to_string(e + 1));
+        // The board's own listener picks the egg by its picture: the egg's button takes no touch.
+        eggButton->setTouchEnabled(false);
+        egg.node = eggButton;
         egg.whole = tableChild<eng::Node>(egg.node, kWhole);
         egg.broken = tableChild<eng::Node>(egg.node, kBroken);
         egg.glow = tableChild<eng::Node>(egg.node, kGlow);

@@ -109,6 +109,9 @@ bool FarmLayerView::init()
     markerTimeline_ = eng::ui::Timeline::create();
     marker_->runAction(markerTimeline_.get());
     markerTimeline_->play(0, 80, true);
+    // Placed by the code from here on, so the marker stays out of the buttons' flow; onEnter puts
+    // it where the player sees the button.
+    viewed_ = viewed;
     if (buttons_[viewed] != nullptr)
         marker_->setPosition(buttons_[viewed]->position());
 
@@ -122,6 +125,13 @@ bool FarmLayerView::init()
                                                     bOpenNewMap = false;
                                                 })));
     return true;
+}
+
+void FarmLayerView::onEnter()
+{
+    Node::onEnter();
+    if (buttons_[viewed_] != nullptr)
+        marker_->setPosition(buttons_[viewed_]->position());
 }
 
 void FarmLayerView::onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event)

@@ -22,6 +22,9 @@ public:
 
     static FarmLayerView* create();
     bool init() override;
+    /// The marker goes onto the viewed chapter's button once the select stands on the stage, where
+    /// its auto layout put the buttons.
+    void onEnter() override;
     const char* typeName() const override { return "FarmLayerView"; }
     void onButton(eng::ui::Widget* sender, eng::ui::TouchEvent event);
 
@@ -48,5 +51,6 @@ private:
     eng::ui::Text* tipText_ = nullptr;
     eng::Node* marker_ = nullptr;
     eng::Node* scrollContent_ = nullptr;
+    int viewed_ = 0;
     bool closing_ = false;
 };

@@ -77,7 +77,7 @@ constexpr OwnClose kOwnCloses[] = {
 
 /// The button that a player taps to get rid of the topmost popup on the map other than the
 /// level-start popup: a reward popup's collect button (the level quest's gift), a popup's own
-/// close (above), else the usual close; null when there is none.
+/// close (above), else the usual close or one named "close"; null when there is none.
 eng::ui::Button* dismissButtonOfTopPopup(eng::Node* map, const std::string& playName)
 {
     const std::string closeName = getTableString(50);
@@ -96,7 +96,12 @@ eng::ui::Button* dismissButtonOfTopPopup(eng::Node* map, const std::string& play
                  own != std::end(kOwnCloses))
             button = eng::findByPath(child, own->path);
         else
+        {
+            // The usual close, else one its layout names plainly (the shell event's).
             button = child->seekByName(closeName);
+            if (button == nullptr)
+                button = child->seekByName("close");
+        }
         auto* close = dynamic_cast<eng::ui::Button*>(button);
         if (close != nullptr && close->isVisibleInTree() && close->isEnabled())
             return close;

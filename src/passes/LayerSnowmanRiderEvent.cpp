@@ -299,13 +299,28 @@ bool LayerSnowmanRiderEvent::init()
     listener_->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
     eng::Stage::instance().touches().add(listener_.get(), this);
 
-    Button* play = buttons_[4];
-    if (getGuideStep() == 1 && TutorialGuideLayer::instance &&
-        TutorialGuideLayer::instance->tryShowSnowmanRiderGuide1(play) != 0)
-        return true;
+    playGuidePending_ = getGuideStep() == 1 && TutorialGuideLayer::instance != nullptr;
+    if (!playGuidePending_)
+        popInPlayButton();
+    return true;
+}
+
+void LayerSnowmanRiderEvent::onEnter()
+{
+    Node::onEnter();
+    if (!playGuidePending_)
+        return;
+    playGuidePending_ = false;
+    if (TutorialGuideLayer::instance == nullptr ||
+        TutorialGuideLayer::instance->tryShowSnowmanRiderGuide1(buttons_[4]) == 0)
+        popInPlayButton();
+}
+
+void LayerSnowmanRiderEvent::popInPlayButton()
+{
+    eng::ui::Button* play = buttons_[4];
     play->setScale(0.1f);
     play->runAction(eng::seq(eng::delay(0.02f), eng::scaleTo(0.25f, 1.1f), eng::scaleTo(0.15f, 1.0f)));
-    return true;
 }
 
 int LayerSnowmanRiderEvent::cellKind(int row, int column) const

@@ -138,6 +138,9 @@ public:
     ~LayerSnowmanRiderEvent() override;
     const char* typeName() const override { return "LayerSnowmanRiderEvent"; }
     bool init() override;
+    /// The play button's guide shows once the board stands on the stage, where its auto layout
+    /// put the button.
+    void onEnter() override;
 
     void buildTrack();
     void update(float dt) override;
@@ -181,6 +184,9 @@ public:
     float scrolledPercent() const;
 
 private:
+    /// The play button grows in from a tenth of its size (not while its guide shows).
+    void popInPlayButton();
+
     struct Cell
     {
         eng::Node* node = nullptr;
@@ -223,6 +229,7 @@ private:
     int lastCaughtColumn_ = -1;
     int lane_ = 0;
     bool busy_ = true;
+    bool playGuidePending_ = false;
     bool riding_ = false;
     bool finishing_ = false;
     bool buttonsBlocked_ = false;

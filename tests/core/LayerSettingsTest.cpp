@@ -1,11 +1,13 @@
 #include "src/core/LayerSettings.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/NodePath.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Reach.h"
 #include "engine/ui/Text.h"
 #include "src/cardgame/LayerConfirmQuitLevel.h"
 #include "src/cardgame/LayerQuitLevel.h"
@@ -152,9 +154,13 @@ TEST_F(Settings, InALevelTheQuitEntryOpensTheQuitPopupThatFitsWhatIsAtStake)
         LayerSettings* settings = open(1);
         EXPECT_FALSE(settings->inboxButton()->isVisible());
         ASSERT_TRUE(settings->quitLevelButton()->isVisible());
-        tapNode(settings->quitLevelButton());
-        stepFrames(1);
-        tapNode(settings->quitLevelButton());
+        touchTap(settings->quitLevelButton());
+        // The quit popup covers the entry at once: a second tap there reaches the popup, not the
+        // closing settings.
+        const eng::Node* taker = nullptr;
+        EXPECT_FALSE(eng::ui::touchReaches(settings->quitLevelButton(), taker));
+        ASSERT_NE(taker, nullptr);
+        EXPECT_NE(eng::pathOf(scene(), taker).find(c.expected), std::string::npos) << eng::pathOf(scene(), taker);
         stepSeconds(0.4);
         EXPECT_EQ(scene()->childByName(LayerSettings::kName), nullptr);
         ASSERT_NE(scene()->childByName(c.expected), nullptr);

@@ -874,7 +874,6 @@ TEST_F(DecorateHomeTest, ShopChestsWobbleUntilThePackIsBoughtAndPayOncePerPurcha
     EXPECT_TRUE(shop->button(0)->isEnabled());
 }
 
-
 // --- shop and pack callbacks -----------------------------------------------------------------------
 
 size_t plays(std::string_view sound)
@@ -980,11 +979,11 @@ TEST_F(DecorateHomeTest, TheSecondChestResetsTheShopAndTheCloseButtonReturnsAfte
     auto* rewards = LayerDecorateHomeRewards::create();
     ASSERT_NE(rewards, nullptr);
     scene()->addChild(rewards, 0, getTableString(LayerDecorateHomeRewards::kNameEntry));
-    tapNode(shop->button(2));
+    touchTap(shop->button(2));
     stepSeconds(1.5);
     ASSERT_NE(rewards->ticketText(), nullptr);
     rewards->ticketText()->setText("stale");
-    tapNode(shop->button(3));
+    touchTap(shop->button(3));
     D::unloadConfigs();
     EXPECT_EQ(D::config(4), 0);
     EXPECT_EQ(D::config(5), 0);

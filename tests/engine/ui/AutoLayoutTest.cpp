@@ -31,16 +31,6 @@ using ui_test::UiTest;
 class AutoLayoutPass : public UiTest
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        AutoLayout::setEnabled(true);
-    }
-    void TearDown() override
-    {
-        AutoLayout::setEnabled(false);
-        UiTest::TearDown();
-    }
     static bool overlap(const Rect& a, const Rect& b)
     {
         return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
