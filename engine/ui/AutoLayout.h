@@ -50,8 +50,8 @@ public:
     /// The box of a screen layout's root (the width its positions are made for).
     static constexpr Size kScreenLayoutSize{1280, 720};
 
-    /// Installs (or removes) the stage's layout pass. Off until every screen's tests run with it:
-    /// placeholders then keep the grid spots and boxes the lookups give them.
+    /// Installs (or removes) the stage's layout pass; on by default. Off, placeholders keep the
+    /// grid spots and boxes the lookups give them.
     static void setEnabled(bool enabled);
     static bool isEnabled();
     /// Asks for a pass before the next touches, picture or hit test (when enabled).
