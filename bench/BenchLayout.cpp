@@ -1,0 +1,123 @@
+// The auto layout's pass over the main map scene with every event icon on it, as it runs when
+// something on the map changed (its placeholders already shown, so they keep their places and the
+// pass measures and flows around them), beside a bare walk that unites the same nodes' boxes on
+// plain structs (counter vs_bare): the least any layout of that tree has to do.
+
+#include "bench/BareRatio.h"
+#include "bench/BenchGame.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/AutoLayout.h"
+#include "src/cardgame/LevelData.h"
+#include "src/core/EventScheduler.h"
+#include "src/core/GameUtils.h"
+#include "src/hub/SceneMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+// --- the bare walk -----------------------------------------------------------------------------
+
+/// A node's box in its own space and its place in its parent, with its children's indices.
+struct BareBox
+{
+    eng::Rect box;
+    eng::Vec2 offset;
+    std::vector<int> children;
+};
+
+int copyTree(const eng::Node* node, std::vector<BareBox>& out)
+{
+    const int at = int(out.size());
+    out.push_back({{{0, 0}, node->contentSize()},
+                   node->position() - eng::Vec2{node->anchor().x * node->contentSize().width,
+                                                node->anchor().y * node->contentSize().height},
+                   {}});
+    for (const auto& child : node->children())
+    {
+        const int c = copyTree(child.get(), out);
+        out[size_t(at)].children.push_back(c);
+    }
+    return at;
+}
+
+eng::Rect unite(const eng::Rect& a, const eng::Rect& b)
+{
+    if (a.size.width <= 0 || a.size.height <= 0)
+        return b;
+    if (b.size.width <= 0 || b.size.height <= 0)
+        return a;
+    const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+    return {x0, y0, std::max(a.maxX(), b.maxX()) - x0, std::max(a.maxY(), b.maxY()) - y0};
+}
+
+/// The box of node i and all it holds, in its parent's space.
+eng::Rect bareExtent(const std::vector<BareBox>& boxes, int i)
+{
+    const BareBox& b = boxes[size_t(i)];
+    eng::Rect out = b.box;
+    for (int c : b.children)
+        out = unite(out, bareExtent(boxes, c));
+    out.origin = out.origin + b.offset;
+    return out;
+}
+
+int countPlaceholders(const eng::Node* node)
+{
+    int n = node->isPlaceholder() ? 1 : 0;
+    for (const auto& child : node->children())
+        n += countPlaceholders(child.get());
+    return n;
+}
+
+int countNodes(const eng::Node* node)
+{
+    int n = 1;
+    for (const auto& child : node->children())
+        n += countNodes(child.get());
+    return n;
+}
+
+/// The layout pass over the map of a level-40 player with all 24 event icons, past its intro,
+/// beside the bare walk over a copy of its nodes' boxes.
+void BM_LayoutPassOverTheMap(benchmark::State& state)
+{
+    auto bridge = bench::silentBridge();
+    bridge->setRemoteValue(1, 216);
+    bench::QuietProcess process(bridge);
+    bench::freshGame();
+    LevelData::setLevel(40);
+    bench::launchApp();
+    const int end = getGameTime() + 3600;
+    for (int t = 0; t < EventScheduler::kTypeCount; ++t)
+        EventScheduler::setEventEndTime(static_cast<EActivitiesType>(t), end);
+    eng::Stage& stage = eng::Stage::instance();
+    stage.replaceScene(SceneMain::createScene());
+    bench::stepFrames(120);
+    eng::Scene* scene = stage.runningScene();
+    if (SceneMain::instance == nullptr || scene == nullptr || countPlaceholders(scene) == 0)
+    {
+        state.SkipWithError("the map did not run with its auto layouts");
+        return;
+    }
+    std::vector<BareBox> boxes;
+    copyTree(scene, boxes);
+    bench::BareRatio ratio(state);
+    for (auto _ : state)
+    {
+        ratio.work([&] { eng::ui::AutoLayout::layoutTree(scene); });
+        ratio.bare([&] { benchmark::DoNotOptimize(bareExtent(boxes, 0)); });
+    }
+    state.counters["nodes"] = double(countNodes(scene));
+    state.counters["placeholders"] = double(countPlaceholders(scene));
+}
+BENCHMARK(BM_LayoutPassOverTheMap)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
