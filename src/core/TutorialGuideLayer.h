@@ -127,9 +127,6 @@ public:
     void tryShowBoosterGuide(eng::Vec2 pos, GameItem booster, const WidgetCopy& addCopy);
 
     // --- steps of features with their own guide store ------------------------------------------
-    /// The farm's step `step` (0..11) on the farm's own guide store.
-    int tryShowFarmGuide(int step, const GuideStepStore& farmStore, eng::Node* target1, eng::Node* target2 = nullptr,
-                         eng::Node* target3 = nullptr);
     /// The farm's steps on its registered guide store.
     int tryShowFarmGuide0(eng::Node* t) { return farmStep(0, t); }
     int tryShowFarmGuide1(eng::Node* t) { return farmStep(1, t); }

@@ -413,15 +413,6 @@ int TutorialGuideLayer::featureIconStep(GuideId id, eng::Node* icon)
     return tryShowIconStep(guide->store, GuideSteps::isRunning(id), row, icon);
 }
 
-int TutorialGuideLayer::tryShowFarmGuide(int step, const GuideStepStore& farmStore, eng::Node* target1,
-                                         eng::Node* target2, eng::Node* target3)
-{
-    const FeatureGuide* farm = GuideSteps::find(GuideId::Farm);
-    if (!farm || step < 0 || size_t(step) >= farm->rows.size())
-        return 0;
-    return tryShowStep(farmStore, step, farm->rows[size_t(step)], target1, target2, target3);
-}
-
 int TutorialGuideLayer::farmStep(int step, eng::Node* t1, eng::Node* t2, eng::Node* t3)
 {
     return featureStep(GuideId::Farm, step, t1, t2, t3);

@@ -219,10 +219,13 @@ TEST_F(TutorialGuideTest, StoredProgressOutsideTheKnownStepsShowsNothing)
                     overlay->tryShowMergeBuyItemGuide(target, other) + overlay->tryShowLevelQuestGuide(target) +
                     overlay->tryShowMedusaGuide0(target, other) + overlay->tryShowMergeIntroGuide0() +
                     overlay->tryShowMergeIntroGuide1() + overlay->tryShowMedusaCardGuide(nullptr);
-        const GuideStepStore farm = GuideStepStore::key("farm_guide");
-        store().setInt("farm_guide", bad);
-        for (int step = -1; step <= 12; ++step)
-            shown += overlay->tryShowFarmGuide(step, farm, target);
+        FarmMapLayer::setGuideStep(bad);
+        shown += overlay->tryShowFarmGuide0(target) + overlay->tryShowFarmGuide1(target) +
+                 overlay->tryShowFarmGuide2(target) + overlay->tryShowFarmGuide3(target) +
+                 overlay->tryShowFarmGuide4(target, other) + overlay->tryShowFarmGuide5(target) +
+                 overlay->tryShowFarmGuide6(target) + overlay->tryShowFarmGuide7(target) +
+                 overlay->tryShowFarmGuide8(target) + overlay->tryShowFarmGuide9(target) +
+                 overlay->tryShowFarmGuide10(target) + overlay->tryShowFarmGuide11(target, other, nullptr);
         EXPECT_EQ(shown, 0);
         EXPECT_FALSE(overlay->isVisible());
         EXPECT_EQ(store().getInt("merge_guide", 0), bad);
