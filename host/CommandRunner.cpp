@@ -326,7 +326,9 @@ CommandRunner::Outcome CommandRunner::tap(std::string_view args)
     step(1);
     out_ << eng::formatString("tap %.*s at (%.1f,%.1f)", int(args.size()), args.data(), centre.x, centre.y)
          << std::endl;
-    if (reached)
+    // Another node under the same path (two popups of one kind, stacked) is the one the path names
+    // where a player sees it.
+    if (reached || (taker && takerPath == eng::pathOf(scene, node)))
         return Outcome::Done;
     return fail("tap", std::string(args) + ": " + (taker ? "taken by " + takerPath : "nothing takes the touch"));
 }

@@ -49,6 +49,9 @@ std::string resourceDirProblem(const std::string& dir);
 /// True when the resource root comes from --resources or $PEAKS_RESOURCES.
 bool resourceDirIsExplicit(const std::string& resourceDir);
 
+/// The Java side's screen aspect (x 100) the host reports unless --remote 1=... says otherwise: a
+/// 16:9 phone's, a design size of 1281 x 720 points, the shape the layouts' positions are made for.
+inline constexpr int kDefaultScreenAspect = 178;
 /// The store's file inside the data folder.
 inline constexpr const char kStoreFileName[] = "peaks.db";
 /// The simulated clock's instant at the end of the last run, beside the store.

@@ -14,6 +14,7 @@
 #include "host/StoreLock.h"
 #include "platform/DesktopBridge.h"
 #include "platform/NativeHandlers.h"
+#include "src/core/JavaCalls.h"
 #include "src/core/LangText.h"
 
 #include <atomic>
@@ -218,6 +219,7 @@ int runHost(const host::HostOptions& options)
 
     // The Java side.
     auto bridge = std::make_shared<platform::DesktopBridge>();
+    bridge->setRemoteValue(kRemoteScreenAspect, host::kDefaultScreenAspect);
     for (const auto& [index, value] : options.remotes)
         bridge->setRemoteValue(index, value);
     platform::setJavaBridge(bridge);

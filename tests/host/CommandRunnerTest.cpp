@@ -397,6 +397,23 @@ TEST_F(CommandRunnerTest, TapClicksAButtonByItsNamePath)
     ASSERT_EQ(run("tree popup"), Outcome::Done);
     EXPECT_NE(takeOut().find("title=\"OK\""), std::string::npos);
 
+    // A second popup of the same kind on top: the path names the one a player sees, so its OK
+    // takes the tap, and the tap is no failure.
+    eng::ui::Panel* second = eng::ui::Panel::createBlocker();
+    second->setName("popup");
+    scene()->addChild(second, 11);
+    int secondClicks = 0;
+    eng::ui::Button* secondOk = eng::ui::Button::create();
+    secondOk->setName("okButton");
+    secondOk->setContentSize({120, 60});
+    secondOk->setPosition(540, 360);
+    secondOk->setClickCallback([&](eng::ui::Widget*) { ++secondClicks; });
+    second->addChild(secondOk);
+    ASSERT_EQ(run("tap popup/okButton"), Outcome::Done) << takeErr();
+    EXPECT_EQ(secondClicks, 1);
+    EXPECT_EQ(okClicks, 1);
+    second->removeFromParent();
+
     popup->removeFromParent();
     ASSERT_EQ(run("tap mapButton"), Outcome::Done);
     EXPECT_EQ(mapClicks, 1);
