@@ -70,6 +70,7 @@ void BM_LaunchToFirstMapFrame(benchmark::State& state)
                 benchmark::DoNotOptimize(bench::launchApp());
                 eng::Stage::instance().step(kFrame);
             });
+        store.openInMemory(); // the launch's connection closed, as at the end of its process
         ratio.bare([&] { benchmark::DoNotOptimize(bench::bareReadEveryKey(file.path())); });
     }
 }

@@ -137,6 +137,7 @@ void laterLaunch(benchmark::State& state, LaunchSetting& setting, const bench::S
                 store.open(file.path());
                 launchAndStep();
             });
+        store.openInMemory();
         ratio.bare([&] { benchmark::DoNotOptimize(bench::bareReadEveryKey(file.path())); });
     }
     state.counters["keys"] = double(bench::bareReadEveryKey(file.path()));

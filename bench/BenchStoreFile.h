@@ -18,13 +18,17 @@ namespace bench
 
 /// Every row of the store's table at `path`, read with bare SQLite on a connection of its own:
 /// the file opened, the rows stepped through with their key, type and value, the file closed.
-/// The number of keys read.
+/// The number of keys read. Run it with no other connection on the file, as a launch's open is
+/// the first of its process: SQLite then rebuilds the WAL's index from the WAL's frames, as it
+/// does for the game. The close leaves the WAL as it was (no checkpoint), so the read writes
+/// nothing and the next launch finds the file as this one did.
 inline size_t bareReadEveryKey(const std::string& path)
 {
     sqlite3* db = nullptr;
     size_t keys = 0;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK)
     {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &stmt, nullptr) == SQLITE_OK)
         {
