@@ -42,8 +42,21 @@ void LangTable::makeLanguage(int language) const
     }
 }
 
+bool LangTable::sameAsClean(const std::vector<uint8_t>& scrambled, std::string_view name) const
+{
+    if (!clean_ || name != cleanName_ || scrambled.size() != text_.size())
+        return false;
+    const auto* held = reinterpret_cast<const uint8_t*>(text_.data());
+    uint8_t differ = 0;
+    for (size_t i = 0; i < scrambled.size(); ++i)
+        differ |= uint8_t((scrambled[i] ^ kXorByte) ^ held[i]);
+    return differ == 0;
+}
+
 void LangTable::clear()
 {
+    clean_ = false;
+    cleanName_.clear();
     text_.clear();
     std::fill(fields_.begin(), fields_.end(), Field{});
     for (std::vector<std::string>& texts : languages_)
@@ -52,6 +65,10 @@ void LangTable::clear()
 
 bool LangTable::load(const std::vector<uint8_t>& scrambled, std::string_view name)
 {
+    // A launch reads the same file again: bytes a clean read already holds are kept, with the
+    // language texts made from them, instead of being unscrambled, checked and indexed again.
+    if (sameAsClean(scrambled, name))
+        return true;
     clear();
     text_.resize(scrambled.size());
     std::transform(scrambled.begin(), scrambled.end(), text_.begin(), [](uint8_t b) { return char(b ^ kXorByte); });
@@ -174,5 +191,11 @@ bool LangTable::read(std::string_view name)
         ENG_LOGW("LangText: '%.*s' holds no complete row; all texts empty", nameLen, nameText);
         return false;
     }
+    // Only a read that logged nothing is kept for the next load of the same bytes, so a damaged
+    // file logs its lines at every read.
+    clean_ = text.starts_with(kByteOrderMark) && start >= text.size() && column == 0 && rowsDropped == 0 &&
+             fieldsDropped == 0 && shortRows == 0 && badFields == 0;
+    if (clean_)
+        cleanName_.assign(name);
     return true;
 }

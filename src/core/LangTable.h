@@ -1,8 +1,8 @@
 #pragma once
 // One language file in memory: a fixed grid of [text id][language] texts, and the reader of the
-// file format. The file is read once, and a language's texts are made when one of them is first
-// asked for. The reader never writes past the grid: rows and fields beyond it are dropped and
-// logged, and damaged bytes give empty texts, never a crash.
+// file format. The file is read once (loading the same bytes again keeps what was read), and a
+// language's texts are made when one of them is first asked for. The reader never writes past the grid: rows and fields
+// beyond it are dropped and logged, and damaged bytes give empty texts, never a crash.
 
 #include <cstdint>
 #include <string>
@@ -46,11 +46,15 @@ private:
     };
 
     bool read(std::string_view name);
+    // True when `scrambled` unscrambles to the text a read under `name` took without a log line.
+    bool sameAsClean(const std::vector<uint8_t>& scrambled, std::string_view name) const;
     void makeLanguage(int language) const;
 
-    std::string text_;           // the unscrambled file
-    std::vector<Field> fields_;  // [id][language]; empty for a missing, cut-off or damaged field
+    std::string text_;          // the unscrambled file
+    std::vector<Field> fields_; // [id][language]; empty for a missing, cut-off or damaged field
     int ids_;
+    bool clean_ = false; // text_ was read under cleanName_ without a log line
+    std::string cleanName_;
     // The texts of each language read so far, made from fields_ on first use: one language is
     // shown at a time, so the other columns' texts are never made.
     mutable std::vector<std::string> languages_[kLanguages];

@@ -84,6 +84,29 @@ TEST_F(LangTest, StoredIndexPicksTheColumnAndSwitchingTakesEffectAtOnce)
     EXPECT_EQ(LangText::getStringById(1), "one\ntwo");
 }
 
+// A later launch reads the table again: the same bytes keep the texts already made, other bytes
+// of the same length are read anew, and a damaged file logs its line at every read.
+TEST_F(LangTest, ReadingTheTableAgainKeepsSameBytesAndReadsChangedOnes)
+{
+    useTempRoot();
+    packFile("hit.csv", "@rows 750\n0\tPlay\n");
+    LangText::readLanguageTable();
+    EXPECT_EQ(LangText::getStringById(0), "Play");
+    LangText::readLanguageTable();
+    EXPECT_EQ(LangText::getStringById(0), "Play");
+
+    packFile("hit.csv", "@rows 750\n0\tStop\n");
+    LangText::readLanguageTable();
+    EXPECT_EQ(LangText::getStringById(0), "Stop");
+
+    const std::vector<uint8_t> unmarked = langpack::scramble("plain\n");
+    writeRaw("hit.csv", std::string(unmarked.begin(), unmarked.end()));
+    LangText::readLanguageTable();
+    LangText::readLanguageTable();
+    EXPECT_EQ(logCount("no byte-order mark"), 2);
+    EXPECT_EQ(LangText::getStringById(0), "plain");
+}
+
 TEST_F(LangTest, LanguageIndexOutsideTheTableIsClampedOrRefused)
 {
     useTempRoot();
