@@ -16,6 +16,7 @@
 #include <cmath>
 #include <optional>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace eng::ui
@@ -87,6 +88,67 @@ Rect inset(const Rect& r, float by)
             std::max(0.0f, r.size.height - 2 * by)};
 }
 
+// What a node is, of the kinds the pass tells apart. A dynamic_cast that fails walks the node's
+// class tree comparing type names as strings, and the pass asks these questions of every node it
+// visits and of each child's extent, so the answer is kept per dynamic type.
+enum Kind : uint16_t
+{
+    kWidget = 1 << 0,
+    kPlainWidget = 1 << 1, // a Widget and no subclass
+    kLayoutRoot = 1 << 2,
+    kPicture = 1 << 3, // a sprite, an image, a button or a progress bar
+    kProgressBar = 1 << 4,
+    kText = 1 << 5, // a text or a bitmap text
+    kScrollPanel = 1 << 6,
+    kPanel = 1 << 7,
+    kScene = 1 << 8,
+};
+
+uint16_t kindsOf(const Node* node)
+{
+    static std::unordered_map<const std::type_info*, uint16_t> kinds;
+    const std::type_info* type = &typeid(*node);
+    if (const auto it = kinds.find(type); it != kinds.end())
+        return it->second;
+    uint16_t k = 0;
+    if (dynamic_cast<const Widget*>(node))
+        k |= kWidget;
+    if (*type == typeid(Widget))
+        k |= kPlainWidget;
+    if (dynamic_cast<const LayoutRoot*>(node))
+        k |= kLayoutRoot;
+    if (dynamic_cast<const Sprite*>(node) || dynamic_cast<const Image*>(node) || dynamic_cast<const Button*>(node) ||
+        dynamic_cast<const ProgressBar*>(node))
+        k |= kPicture;
+    if (dynamic_cast<const ProgressBar*>(node))
+        k |= kProgressBar;
+    if (dynamic_cast<const Text*>(node) || dynamic_cast<const BitmapText*>(node))
+        k |= kText;
+    if (dynamic_cast<const ScrollPanel*>(node))
+        k |= kScrollPanel;
+    if (dynamic_cast<const Panel*>(node))
+        k |= kPanel;
+    if (dynamic_cast<const Scene*>(node))
+        k |= kScene;
+    kinds.emplace(type, k);
+    return k;
+}
+
+bool isKind(const Node* node, Kind kind)
+{
+    return node && (kindsOf(node) & kind) != 0;
+}
+
+/// The node as a T when it is one of the kind that stands for T; null otherwise.
+template <class T> T* as(Node* node, Kind kind)
+{
+    return isKind(node, kind) ? static_cast<T*>(node) : nullptr;
+}
+template <class T> const T* as(const Node* node, Kind kind)
+{
+    return isKind(node, kind) ? static_cast<const T*>(node) : nullptr;
+}
+
 Size shrink(Size s)
 {
     return {std::max(kMinAvail, s.width - 2 * kPad), std::max(kMinAvail, s.height - 2 * kPad)};
@@ -94,13 +156,13 @@ Size shrink(Size s)
 
 bool clips(const Node* node)
 {
-    const auto* widget = dynamic_cast<const Widget*>(node);
+    const auto* widget = as<Widget>(node, kWidget);
     return widget && widget->clipsChildren();
 }
 
 bool takesTouches(const Node* node)
 {
-    const auto* widget = dynamic_cast<const Widget*>(node);
+    const auto* widget = as<Widget>(node, kWidget);
     return widget && widget->isTouchEnabled();
 }
 
@@ -108,7 +170,7 @@ bool takesTouches(const Node* node)
 /// code adds to it later, such as a flight, does not make it a container).
 bool isTouchArea(const Node* node)
 {
-    return node->isPlaceholder() && typeid(*node) == typeid(Widget) &&
+    return node->isPlaceholder() && isKind(node, kPlainWidget) &&
            (node->layoutFlags() & Node::kLayoutHoldsPlaceholders) == 0;
 }
 
@@ -118,7 +180,7 @@ Rect extentInNode(const Node* node)
 {
     // An auto layout's root has the screen's size only as the box its children may fill: on a card
     // or an icon it shows no more than what it holds.
-    const auto* root = dynamic_cast<const LayoutRoot*>(node);
+    const auto* root = as<LayoutRoot>(node, kLayoutRoot);
     const Size size = root && root->isAuto() ? Size{} : node->contentSize();
     Rect out = size.width > 0 && size.height > 0 ? Rect{0, 0, size.width, size.height} : Rect{};
     if (clips(node))
@@ -145,25 +207,24 @@ Rect extentInParent(const Node* node)
 
 bool isPicture(const Node* node)
 {
-    return dynamic_cast<const Sprite*>(node) || dynamic_cast<const Image*>(node) || dynamic_cast<const Button*>(node) ||
-           dynamic_cast<const ProgressBar*>(node);
+    return isKind(node, kPicture);
 }
 
 bool isText(const Node* node)
 {
-    return dynamic_cast<const Text*>(node) || dynamic_cast<const BitmapText*>(node);
+    return isKind(node, kText);
 }
 
 bool isAutoList(const Node* node)
 {
-    return node->isPlaceholder() && node->isAutoSized() && dynamic_cast<const ScrollPanel*>(node);
+    return node->isPlaceholder() && node->isAutoSized() && isKind(node, kScrollPanel);
 }
 
 /// A placeholder container standing in a list: the holder of the list's items.
 bool isListContent(const Node* node)
 {
     const Node* inner = node->parent();
-    const auto* list = inner ? dynamic_cast<const ScrollPanel*>(inner->parent()) : nullptr;
+    const auto* list = inner ? as<ScrollPanel>(inner->parent(), kScrollPanel) : nullptr;
     return node->isPlaceholder() && list && list->inner() == inner;
 }
 
@@ -175,7 +236,7 @@ float listWidth(const Node* owner, float rowWidth)
     const Size design = Stage::instance().designSize();
     float shown = design.width;
     for (const Node* n = owner; n; n = n->parent())
-        if (const auto* root = dynamic_cast<const LayoutRoot*>(n);
+        if (const auto* root = as<LayoutRoot>(n, kLayoutRoot);
             root && root->isAuto() && root->placement() == LayoutRoot::Placement::Screen)
         {
             const float mid = root->toWorld({AutoLayout::kScreenLayoutSize.width / 2, 0}).x;
@@ -204,7 +265,7 @@ void settle(Node* node)
 /// A placeholder whose code-placed children stand at screen coordinates.
 bool isScreenPanel(const Node* node)
 {
-    if (!node->isPlaceholder() || dynamic_cast<const ScrollPanel*>(node))
+    if (!node->isPlaceholder() || isKind(node, kScrollPanel))
         return false;
     const Rect nearOrigin{-kNearOrigin, -kNearOrigin, 2 * kNearOrigin, 2 * kNearOrigin};
     for (const auto& child : node->children())
@@ -247,7 +308,7 @@ void Pass::sizeLeaf(Node* node)
     if (!node->isPlaceholder() || !node->isAutoSized() || isSettled(node))
         return;
     // A container is as big as what it holds; a touch area is sized by the flow of its siblings.
-    if (!isPicture(node) && !isText(node) && !dynamic_cast<ScrollPanel*>(node) && !isTouchArea(node))
+    if (!isPicture(node) && !isText(node) && !isKind(node, kScrollPanel) && !isTouchArea(node))
     {
         if (node->contentSize().width != 0 || node->contentSize().height != 0)
             sizeTo(node, {0, 0});
@@ -256,7 +317,7 @@ void Pass::sizeLeaf(Node* node)
     const Size size = node->contentSize();
     if (size.width > 0 && size.height > 0)
         return;
-    if (dynamic_cast<ProgressBar*>(node))
+    if (isKind(node, kProgressBar))
         sizeTo(node, kBarSize);
     else if (isPicture(node) && !isText(node))
         sizeTo(node, AutoLayout::kBoxSize);
@@ -269,7 +330,7 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox)
         settle(node);
     std::optional<Rect> box = lentBox;
     bool screenBox = false;
-    auto* root = dynamic_cast<LayoutRoot*>(node);
+    auto* root = as<LayoutRoot>(node, kLayoutRoot);
     if (root && root->isAuto())
     {
         if (root->placement() == LayoutRoot::Placement::Undecided && node->scene())
@@ -301,11 +362,11 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox)
         const bool container = node->isPlaceholder() && node->isAutoSized() && !isPicture(node);
         if (size.width > 0 && size.height > 0 && !container)
             box = Rect{{0, 0}, size};
-        screenBox = dynamic_cast<Scene*>(node) != nullptr;
+        screenBox = isKind(node, kScene);
     }
     const Size childAvail = shrink(box ? box->size : avail);
 
-    auto* list = dynamic_cast<ScrollPanel*>(node);
+    auto* list = as<ScrollPanel>(node, kScrollPanel);
     Node* holder = list ? list->inner() : node;
     const std::vector<Ptr<Node>> kids = holder->children();
     for (const auto& kid : kids)
@@ -353,7 +414,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     for (const auto& kid : holder->children())
     {
         Node* k = kid.get();
-        if (auto* w = dynamic_cast<Widget*>(k); w && !isTouchArea(k) && w->isTouchEnabled() && !dynamic_cast<Panel*>(k))
+        if (auto* w = as<Widget>(k, kWidget); w && !isTouchArea(k) && w->isTouchEnabled() && !isKind(k, kPanel))
             touchTaken = true;
         if (isTouchArea(k) && k->isAutoPlaced())
         {
@@ -361,7 +422,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
                 touchAreas.push_back(k);
             continue;
         }
-        if (dynamic_cast<Panel*>(k) && k->isPlaceholder())
+        if (isKind(k, kPanel) && k->isPlaceholder())
             continue; // a full-screen blocker: a background
         if (k->isPlaceholder() && k->isAutoPlaced() && isScreenPanel(k))
         {
@@ -593,7 +654,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
             item.target.origin.y += dy;
     }
 
-    if (auto* root = dynamic_cast<LayoutRoot*>(owner); root && root->placement() == LayoutRoot::Placement::Part)
+    if (auto* root = as<LayoutRoot>(owner, kLayoutRoot); root && root->placement() == LayoutRoot::Placement::Part)
         keepOnScreen(owner, items);
 
     if (!pinned.empty())
