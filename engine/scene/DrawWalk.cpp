@@ -107,8 +107,8 @@ void paintDrawList(const DrawList& list, PictureSurface& surface)
             // An auto layout's container stands in for the panel its real layout would draw.
             if (item.node->layoutFlags() & Node::kLayoutPanel)
             {
-                surface.fillRect(item.node->layoutBox(), {34, 40, 56, 235});
-                surface.strokeRect(item.node->layoutBox(), {120, 130, 160, 255});
+                surface.fillRect(item.node->layoutBox(), kLayoutPanelFill);
+                surface.strokeRect(item.node->layoutBox(), kLayoutPanelEdge);
             }
             item.node->paint(surface);
         }

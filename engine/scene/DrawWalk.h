@@ -20,6 +20,11 @@ namespace eng
 class Node;
 class PictureSurface;
 
+/// The stand-in panel an auto layout's placeholder container draws behind its children
+/// (Node::kLayoutPanel), and its edge.
+constexpr Color4B kLayoutPanelFill{34, 40, 56, 235};
+constexpr Color4B kLayoutPanelEdge{120, 130, 160, 255};
+
 /// A child clip of an ancestor (Node::childClip): a rectangle in that ancestor's node space.
 struct DrawClip
 {

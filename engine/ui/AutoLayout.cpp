@@ -1,5 +1,6 @@
 #include "engine/ui/AutoLayout.h"
 
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
@@ -279,6 +280,55 @@ bool isScreenPanel(const Node* node)
     return false;
 }
 
+/// A plain placeholder of a screen layout holding nothing but colour layers the code put there: the
+/// layout's backdrop (a popup's background with its dim), which covers the screen.
+bool isBackdrop(const Node* node)
+{
+    if (!node->isPlaceholder() || typeid(*node) != typeid(Node) || node->children().empty())
+        return false;
+    const auto* root = dynamic_cast<const LayoutRoot*>(node->parent());
+    if (!root || !root->isAuto() || root->placement() != LayoutRoot::Placement::Screen)
+        return false;
+    return std::all_of(node->children().begin(), node->children().end(),
+                       [](const Ptr<Node>& c)
+                       { return !c->isPlaceholder() && dynamic_cast<const ColorLayer*>(c.get()); });
+}
+
+/// The backdrop stands on the screen, as big as the screen. A colour layer the code sized to it
+/// (all it could read then was the stand-in box) takes the same size: its dim covers the screen.
+void placeBackdrop(Node* backdrop)
+{
+    const Transform world = backdrop->parent()->worldTransform();
+    if (std::fabs(world.a * world.d - world.b * world.c) < 1e-6f)
+        return; // a popup scaled to nothing before it grows in
+    const Rect screen = Stage::instance().visibleRect();
+    const Transform toParent = world.inverse();
+    const Vec2 from = toParent.apply(screen.origin), to = toParent.apply({screen.maxX(), screen.maxY()});
+    const float sx = std::fabs(backdrop->scaleX()) > 1e-6f ? backdrop->scaleX() : 1;
+    const float sy = std::fabs(backdrop->scaleY()) > 1e-6f ? backdrop->scaleY() : 1;
+    const Size size{std::fabs(to.x - from.x) / std::fabs(sx), std::fabs(to.y - from.y) / std::fabs(sy)};
+    const Size before = backdrop->contentSize();
+    if (backdrop->isAutoSized())
+        sizeTo(backdrop, size);
+    const Size own = backdrop->contentSize();
+    for (const auto& child : backdrop->children())
+    {
+        const Size dim = child->contentSize();
+        const bool standIn = !hasArea({{}, dim}) || dim == AutoLayout::kBoxSize || dim == before;
+        if (standIn && dim != own)
+        {
+            child->setContentSize(own);
+            ++g_changes;
+        }
+    }
+    const uint8_t flags = backdrop->layoutFlags();
+    const Vec2 at = backdrop->position();
+    const Vec2 anchor = backdrop->anchor();
+    const Vec2 want{std::min(from.x, to.x) + anchor.x * own.width * sx,
+                    std::min(from.y, to.y) + anchor.y * own.height * sy};
+    placeAt(backdrop, {(flags & Node::kLayoutAutoX) ? want.x : at.x, (flags & Node::kLayoutAutoY) ? want.y : at.y});
+}
+
 struct FlowItem
 {
     Node* node;
@@ -305,7 +355,7 @@ private:
 void Pass::sizeLeaf(Node* node)
 {
     // A settled placeholder keeps its size as well as its place.
-    if (!node->isPlaceholder() || !node->isAutoSized() || isSettled(node))
+    if (!node->isPlaceholder() || !node->isAutoSized() || isSettled(node) || isBackdrop(node))
         return;
     // A container is as big as what it holds; a touch area is sized by the flow of its siblings.
     if (!isPicture(node) && !isText(node) && !isKind(node, kScrollPanel) && !isTouchArea(node))
@@ -424,6 +474,11 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         }
         if (isKind(k, kPanel) && k->isPlaceholder())
             continue; // a full-screen blocker: a background
+        if (isBackdrop(k))
+        {
+            placeBackdrop(k);
+            continue;
+        }
         if (k->isPlaceholder() && k->isAutoPlaced() && isScreenPanel(k))
         {
             for (const auto& inner : k->children())

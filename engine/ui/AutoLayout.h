@@ -22,6 +22,9 @@
 // - Placeholders flow in rows inside the parent's box (the screen for a screen layout, the node's
 //   own box when it has one, else around the node's origin below what the code put there),
 //   skipping what the code placed; a screen layout with one block (a popup's panel) centres it.
+// - A screen layout's plain placeholder holding only the code's colour layers is its backdrop (a
+//   popup's background and its dim): it covers the screen, takes no part in the flow, and a colour
+//   layer the code sized to it (to the stand-in box it read) takes its size.
 // - A plain widget placeholder with nothing of its own (a touch area) covers its flowed siblings
 //   when none of them takes touches.
 // - A container whose code-placed children stand at screen coordinates (a full-screen panel of

@@ -3,6 +3,7 @@
 #include "engine/input/TouchDispatch.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Covers.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Widget.h"
@@ -142,9 +143,22 @@ std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
     checked = int(widgets.size());
     std::vector<ReachProblem> out;
     const Rect screen = Stage::instance().visibleRect();
+    std::vector<Vec2> centres;
     for (const Node* w : widgets)
+        centres.push_back(tapPoint(w));
+    const Node* top = root;
+    while (top && top->parent())
+        top = top->parent();
+    const std::vector<bool> hidden = hiddenByCovers(top, widgets, centres);
+    for (size_t i = 0; i < widgets.size(); ++i)
     {
-        ReachProblem p{w, tapPoint(w)};
+        const Node* w = widgets[i];
+        if (hidden[i])
+        {
+            --checked; // under a popup's dim or panel: not on the screen for a player
+            continue;
+        }
+        ReachProblem p{w, centres[i]};
         bool scrolls = false;
         const Widget* clip = cuttingClip(w, p.centre, scrolls);
         if (!screen.contains(p.centre))

@@ -46,8 +46,9 @@ bool touchReaches(const Node* node, const Node*& taker);
 std::vector<const Node*> touchableWidgets(const Node* root);
 
 /// The touchable widgets under root (root included) that a tap at their centre does not reach.
-/// One a popup's blocker (a panel over the whole screen) takes is behind the popup on purpose:
-/// neither reported nor counted. `checked` gets how many were tried.
+/// One a popup's blocker (a panel over the whole screen) takes, or one a cover drawn above it hides
+/// (a popup's dim or panel, engine/ui/Covers.h), is behind the popup on purpose: neither reported
+/// nor counted. `checked` gets how many were tried.
 std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked);
 
 /// "taken by <path>", "nothing takes the touch", "off the screen" or "outside the clip of <path>",

@@ -1,10 +1,8 @@
 #include "engine/ui/TextBoxes.h"
 
-#include "engine/input/InputOrder.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Panel.h"
+#include "engine/ui/Covers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,25 +14,11 @@ namespace
 {
 
 constexpr float kSliver = 0.5f;
-/// A fill at least this opaque hides what lies below it.
-constexpr int kHidingAlpha = 128;
 
-bool hides(const Node* node)
-{
-    if (const auto* layer = dynamic_cast<const ColorLayer*>(node))
-        return layer->fillColor().a >= kHidingAlpha; // its opacity is the fill's alpha
-    if (const auto* panel = dynamic_cast<const Panel*>(node))
-        return panel->hasBackgroundColor() &&
-               panel->backgroundOpacity() * node->displayedOpacity() / 255 >= kHidingAlpha;
-    return false;
-}
-
-void collect(const Node* node, std::vector<TextBox>& out, std::vector<const Node*>& covers)
+void collect(const Node* node, std::vector<TextBox>& out)
 {
     if (!node->isVisible() || node->opacity() == 0)
         return;
-    if (hides(node))
-        covers.push_back(node);
     if (const auto* label = dynamic_cast<const Label*>(node))
     {
         std::optional<Rect> box;
@@ -56,7 +40,7 @@ void collect(const Node* node, std::vector<TextBox>& out, std::vector<const Node
             out.push_back(TextBox{label, *box});
     }
     for (const auto& child : node->children())
-        collect(child.get(), out, covers);
+        collect(child.get(), out);
 }
 
 const Node* topOf(const Node* node)
@@ -75,29 +59,17 @@ std::vector<TextBox> drawnTexts(const Node* root)
         return texts;
     // Covers are looked for in the whole tree: a popup's dim above the screen asked about hides it.
     std::vector<TextBox> all;
-    std::vector<const Node*> covers;
     const Node* top = topOf(root);
-    collect(top, all, covers);
-    std::vector<const Node*> nodes;
+    collect(top, all);
+    std::vector<const Node*> labels;
+    std::vector<Vec2> centres;
     for (const TextBox& t : all)
-        nodes.push_back(t.label);
-    const size_t labels = nodes.size();
-    nodes.insert(nodes.end(), covers.begin(), covers.end());
-    // Topmost first: a label is hidden when a cover above it holds the centre of its box.
-    std::vector<const Node*> above;
-    std::vector<bool> hidden(labels, false);
-    for (size_t i : topmostFirst(top, nodes, true))
     {
-        if (i >= labels)
-        {
-            above.push_back(nodes[i]);
-            continue;
-        }
-        const Vec2 c{all[i].box.midX(), all[i].box.midY()};
-        hidden[i] = std::any_of(above.begin(), above.end(),
-                                [&](const Node* cover) { return cover->worldBoundingBox().contains(c); });
+        labels.push_back(t.label);
+        centres.push_back({t.box.midX(), t.box.midY()});
     }
-    for (size_t i = 0; i < labels; ++i)
+    const std::vector<bool> hidden = hiddenByCovers(top, labels, centres);
+    for (size_t i = 0; i < all.size(); ++i)
     {
         if (hidden[i])
             continue;

@@ -24,8 +24,8 @@ struct TextBox
     Rect box; // world points
 };
 
-/// The shown, non-empty texts under root (root included), in tree order, but for those a dimming
-/// layer or a filled panel drawn above them hides (a popup's dim over the map's texts): what a
+/// The shown, non-empty texts under root (root included), in tree order, but for those a cover
+/// drawn above them hides (a popup's dim or panel over the map's texts, engine/ui/Covers.h): what a
 /// player reads on the screen.
 std::vector<TextBox> drawnTexts(const Node* root);
 

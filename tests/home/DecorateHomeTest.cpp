@@ -975,10 +975,11 @@ TEST_F(DecorateHomeTest, AChestClaimedBehindAnOpenShopPaysNothingAtItsStaleButto
 TEST_F(DecorateHomeTest, TheSecondChestResetsTheShopAndTheCloseButtonReturnsAfterTheRelock)
 {
     D::setBought(4);
-    LayerDecorateHomeShop* shop = openShop(scene());
+    // The rewards popup lies open below the shop, whose panel covers it.
     auto* rewards = LayerDecorateHomeRewards::create();
     ASSERT_NE(rewards, nullptr);
     scene()->addChild(rewards, 0, getTableString(LayerDecorateHomeRewards::kNameEntry));
+    LayerDecorateHomeShop* shop = openShop(scene());
     touchTap(shop->button(2));
     stepSeconds(1.5);
     ASSERT_NE(rewards->ticketText(), nullptr);

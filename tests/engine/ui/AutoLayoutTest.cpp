@@ -5,6 +5,8 @@
 
 #include "tests/engine/ui/UiTestSupport.h"
 
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/AutoLayout.h"
@@ -12,8 +14,10 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
+#include "engine/ui/Reach.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +128,89 @@ TEST_F(AutoLayoutPass, APopupPanelIsCentredAndItsListHoldsEveryItem)
     tapNode(close);
     EXPECT_EQ(first.clicks, 1);
     EXPECT_EQ(closeLog.clicks, 1);
+}
+
+TEST_F(AutoLayoutPass, APopupFramesBackdropDimsTheScreenAndItsPanelHidesWhatLiesBelow)
+{
+    // The screen below: a text and a button where the popup's panel will stand, a text in a corner.
+    const Size design = Stage::instance().designSize();
+    Node* below = Node::create();
+    below->setName("map");
+    scene()->addChild(below);
+    Label* under = Label::createWithTtf("Under the panel", "", 24);
+    under->setPosition(design.width / 2, design.height / 2);
+    below->addChild(under);
+    Label* corner = Label::createWithTtf("Corner", "", 24);
+    corner->setPosition(60, 30);
+    below->addChild(corner);
+    Button* covered = Button::create();
+    covered->setContentSize({80, 80});
+    covered->setPosition(design.width / 2, design.height / 2 - 20);
+    below->addChild(covered);
+
+    // A popup as the shared frame opens one without its layout file: shifted onto the screen's
+    // middle, a dim sized to its background (a placeholder then), its widgets in Root/InnerPanel.
+    Node* popup = Node::create();
+    popup->setName("popup");
+    scene()->addChild(popup, 5);
+    LayoutRoot* root = LayoutLoader::load("spirit/frame_unwritten.csb");
+    root->setName("frame");
+    popup->addChild(root);
+    root->setPositionX((design.width - AutoLayout::kScreenLayoutSize.width) / 2);
+    for (const uint8_t alpha : {uint8_t(170), uint8_t(60)})
+    {
+        SCOPED_TRACE(int(alpha));
+        Node* background = child<Node>(root, alpha == 60 ? "LightPanel" : "Panel");
+        auto* dim =
+            ColorLayer::create({0, 0, 0, alpha}, background->contentSize().width, background->contentSize().height);
+        dim->setScale(1.2f);
+        background->addChild(dim, -1);
+        if (alpha == 60)
+        {
+            Node* panel = child<Node>(child<Node>(root, "Root"), "InnerPanel");
+            child<Text>(panel, "title")->setText("A popup title");
+            child<Button>(panel, "close");
+            child<Text>(panel, "desc")->setText("What the popup is about");
+            child<Button>(panel, "ok");
+        }
+        stepFrames(1);
+
+        // The backdrop and its dim cover the whole screen, wherever the layout stands.
+        EXPECT_EQ(background->worldBoundingBox(), Stage::instance().visibleRect());
+        const Rect dimmed = dim->worldBoundingBox();
+        EXPECT_TRUE(dimmed.contains({0, 0}) && dimmed.contains({design.width, design.height}));
+    }
+
+    // The panel stands in the screen's middle, behind every widget it holds.
+    Node* panel = child<Node>(child<Node>(root, "Root"), "InnerPanel");
+    ASSERT_TRUE(panel->layoutFlags() & Node::kLayoutPanel);
+    const Rect shown = panel->worldTransform().applyRect(panel->layoutBox());
+    EXPECT_NEAR(shown.midX(), design.width / 2, 1.0f);
+    EXPECT_NEAR(shown.midY(), design.height / 2, 1.0f);
+    for (const auto& widget : panel->children())
+    {
+        const Rect box = widget->worldBoundingBox();
+        EXPECT_TRUE(shown.contains(box.origin) && shown.contains({box.maxX(), box.maxY()})) << widget->name();
+    }
+
+    // The dark dim hides every text below it; the panel over the light dim alone hides what it
+    // covers and leaves the corner text in sight. The popup's own texts show.
+    const auto names = [](const Node* of)
+    {
+        std::vector<std::string> out;
+        for (const TextBox& t : drawnTexts(of))
+            out.push_back(t.label->string());
+        return out;
+    };
+    EXPECT_EQ(names(scene()), (std::vector<std::string>{"A popup title", "What the popup is about"}));
+    child<Node>(root, "Panel")->setVisible(false);
+    EXPECT_EQ(names(below), std::vector<std::string>{"Corner"});
+    // The button under the panel is behind the popup: neither reported nor counted.
+    int checked = 0;
+    EXPECT_TRUE(unreachableWidgets(scene(), checked).empty());
+    EXPECT_EQ(checked, 2);
+    panel->setVisible(false);
+    EXPECT_EQ(names(below), (std::vector<std::string>{"Under the panel", "Corner"}));
 }
 
 TEST_F(AutoLayoutPass, APartLayoutFlowsAroundItsOriginAndATouchAreaCoversIt)

@@ -1,0 +1,88 @@
+#include "engine/ui/Covers.h"
+
+#include "engine/input/InputOrder.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/DrawWalk.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Panel.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace eng::ui
+{
+namespace
+{
+
+/// A fill at least this opaque hides what lies below it.
+constexpr int kHidingAlpha = 128;
+
+/// The world box a node covers, when it hides what lies below.
+std::optional<Rect> coverBox(const Node* node)
+{
+    if (const auto* layer = dynamic_cast<const ColorLayer*>(node); layer && layer->fillColor().a >= kHidingAlpha)
+        return node->worldBoundingBox(); // a colour layer's opacity is its fill's alpha
+    if (const auto* panel = dynamic_cast<const Panel*>(node);
+        panel && panel->hasBackgroundColor() &&
+        panel->backgroundOpacity() * node->displayedOpacity() / 255 >= kHidingAlpha)
+        return node->worldBoundingBox();
+    if ((node->layoutFlags() & Node::kLayoutPanel) &&
+        kLayoutPanelFill.a * node->displayedOpacity() / 255 >= kHidingAlpha)
+        return node->worldTransform().applyRect(node->layoutBox());
+    return std::nullopt;
+}
+
+void collect(const Node* node, std::vector<const Node*>& covers, std::vector<Rect>& boxes)
+{
+    if (!node->isVisible() || node->opacity() == 0)
+        return;
+    if (const std::optional<Rect> box = coverBox(node))
+    {
+        covers.push_back(node);
+        boxes.push_back(*box);
+    }
+    for (const auto& child : node->children())
+        collect(child.get(), covers, boxes);
+}
+
+bool isInside(const Node* node, const Node* ancestor)
+{
+    for (const Node* n = node; n; n = n->parent())
+        if (n == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<bool> hiddenByCovers(const Node* top, const std::vector<const Node*>& nodes,
+                                 const std::vector<Vec2>& points)
+{
+    std::vector<bool> hidden(nodes.size(), false);
+    if (!top || nodes.empty())
+        return hidden;
+    std::vector<const Node*> covers;
+    std::vector<Rect> boxes;
+    collect(top, covers, boxes);
+    if (covers.empty())
+        return hidden;
+    std::vector<const Node*> all = nodes;
+    all.insert(all.end(), covers.begin(), covers.end());
+    // Topmost first: a node is hidden when a cover met before it holds its point. A node listed
+    // both as a target and as a cover comes first as the target, so it does not hide itself.
+    std::vector<size_t> above;
+    for (size_t i : topmostFirst(top, all, true))
+    {
+        if (i >= nodes.size())
+        {
+            above.push_back(i - nodes.size());
+            continue;
+        }
+        hidden[i] =
+            std::any_of(above.begin(), above.end(),
+                        [&](size_t c) { return !isInside(covers[c], nodes[i]) && boxes[c].contains(points[i]); });
+    }
+    return hidden;
+}
+
+} // namespace eng::ui

@@ -1,0 +1,25 @@
+#pragma once
+// What a player cannot see on the screen: a node whose point lies under a cover drawn above it. A
+// cover is a dimming layer (a colour layer at least half opaque), a filled panel, or the stand-in
+// panel an auto layout draws behind a placeholder container, drawn at least half opaque. The
+// texts check (TextBoxes) and the reach check (Reach) leave out what a cover hides: the map's
+// texts and buttons under a popup's dim or panel are behind the popup on purpose.
+
+#include "engine/base/Math.h"
+
+#include <vector>
+
+namespace eng
+{
+class Node;
+}
+
+namespace eng::ui
+{
+
+/// For each of `nodes` (in the tree under `top`), whether a cover drawn above it holds its entry
+/// of `points` (world points). A node's own covers (itself, what it holds) never hide it.
+std::vector<bool> hiddenByCovers(const Node* top, const std::vector<const Node*>& nodes,
+                                 const std::vector<Vec2>& points);
+
+} // namespace eng::ui
