@@ -1,5 +1,7 @@
 # Every screen of data/scripts/every_screen.txt tried through the real host: its setup part makes a
-# store, then each "# screen <name>" part runs on a fresh copy of it. What `reach` and `texts`
+# store and each "# launch" part after it runs the game on that store once more (a player's next
+# launch, closing what its start popups show), then each "# screen <name>" part runs on a fresh
+# copy of it. What `reach` and `texts`
 # find on a screen (coordinates left out) must be in the known list; anything else fails the test,
 # and a known finding that no longer shows is reported so that the list can shrink. Every finding
 # of the run is written to <WORK>/found.txt.
@@ -9,10 +11,13 @@ file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} lines)
 set(part "")
 set(names "")
+set(setups "")
 foreach(line IN LISTS lines)
-  if(line MATCHES "^# setup$")
-    set(part setup)
-    file(WRITE ${WORK}/setup.txt "")
+  if(line MATCHES "^# (setup|launch)$")
+    list(LENGTH setups k)
+    set(part setup_${k})
+    list(APPEND setups ${part})
+    file(WRITE ${WORK}/${part}.txt "")
   elseif(line MATCHES "^# screen ([a-z0-9_]+)$")
     set(part ${CMAKE_MATCH_1})
     list(APPEND names ${part})
@@ -23,10 +28,12 @@ foreach(line IN LISTS lines)
 endforeach()
 
 set(run ${PEAKS} --fast --clock 2026-06-15T12:00:00 --seed 7)
-execute_process(COMMAND ${run} --data ${WORK}/setup --script ${WORK}/setup.txt RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the setup run exited with ${rc}\n${err}")
-endif()
+foreach(setup IN LISTS setups)
+  execute_process(COMMAND ${run} --data ${WORK}/setup --script ${WORK}/${setup}.txt RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the ${setup} run exited with ${rc}\n${err}")
+  endif()
+endforeach()
 
 file(STRINGS ${KNOWN} known REGEX "^[a-z0-9_]+: ")
 set(found "")
