@@ -103,6 +103,8 @@ enum Kind : uint16_t
     kScrollPanel = 1 << 6,
     kPanel = 1 << 7,
     kScene = 1 << 8,
+    kPlainNode = 1 << 9, // a Node and no subclass
+    kColorLayer = 1 << 10,
 };
 
 uint16_t kindsOf(const Node* node)
@@ -131,6 +133,10 @@ uint16_t kindsOf(const Node* node)
         k |= kPanel;
     if (dynamic_cast<const Scene*>(node))
         k |= kScene;
+    if (*type == typeid(Node))
+        k |= kPlainNode;
+    if (dynamic_cast<const ColorLayer*>(node))
+        k |= kColorLayer;
     kinds.emplace(type, k);
     return k;
 }
@@ -284,14 +290,13 @@ bool isScreenPanel(const Node* node)
 /// layout's backdrop (a popup's background with its dim), which covers the screen.
 bool isBackdrop(const Node* node)
 {
-    if (!node->isPlaceholder() || typeid(*node) != typeid(Node) || node->children().empty())
+    if (!node->isPlaceholder() || node->children().empty() || !isKind(node, kPlainNode))
         return false;
-    const auto* root = dynamic_cast<const LayoutRoot*>(node->parent());
+    const auto* root = as<LayoutRoot>(node->parent(), kLayoutRoot);
     if (!root || !root->isAuto() || root->placement() != LayoutRoot::Placement::Screen)
         return false;
     return std::all_of(node->children().begin(), node->children().end(),
-                       [](const Ptr<Node>& c)
-                       { return !c->isPlaceholder() && dynamic_cast<const ColorLayer*>(c.get()); });
+                       [](const Ptr<Node>& c) { return !c->isPlaceholder() && isKind(c.get(), kColorLayer); });
 }
 
 /// The backdrop stands on the screen, as big as the screen. A colour layer the code sized to it
