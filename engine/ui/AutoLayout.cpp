@@ -14,10 +14,11 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace eng::ui
@@ -107,16 +108,13 @@ enum Kind : uint16_t
     kColorLayer = 1 << 10,
 };
 
-uint16_t kindsOf(const Node* node)
+uint16_t kindsOfType(const Node* node)
 {
-    static std::unordered_map<const std::type_info*, uint16_t> kinds;
-    const std::type_info* type = &typeid(*node);
-    if (const auto it = kinds.find(type); it != kinds.end())
-        return it->second;
+    const std::type_info& type = typeid(*node);
     uint16_t k = 0;
     if (dynamic_cast<const Widget*>(node))
         k |= kWidget;
-    if (*type == typeid(Widget))
+    if (type == typeid(Widget))
         k |= kPlainWidget;
     if (dynamic_cast<const LayoutRoot*>(node))
         k |= kLayoutRoot;
@@ -133,12 +131,36 @@ uint16_t kindsOf(const Node* node)
         k |= kPanel;
     if (dynamic_cast<const Scene*>(node))
         k |= kScene;
-    if (*type == typeid(Node))
+    if (type == typeid(Node))
         k |= kPlainNode;
     if (dynamic_cast<const ColorLayer*>(node))
         k |= kColorLayer;
-    kinds.emplace(type, k);
     return k;
+}
+
+uint16_t kindsOf(const Node* node)
+{
+    // Open addressing on the type's address: far more slots than the program has node types.
+    struct Slot
+    {
+        const std::type_info* type = nullptr;
+        uint16_t kinds = 0;
+    };
+    constexpr size_t kSlots = 1024;
+    static std::array<Slot, kSlots> slots;
+    const std::type_info* type = &typeid(*node);
+    size_t i = size_t((uint64_t(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15ull) >> 54);
+    for (size_t probe = 0; probe < kSlots; ++probe, i = (i + 1) % kSlots)
+    {
+        if (slots[i].type == type)
+            return slots[i].kinds;
+        if (slots[i].type == nullptr)
+        {
+            slots[i] = {type, kindsOfType(node)};
+            return slots[i].kinds;
+        }
+    }
+    return kindsOfType(node);
 }
 
 bool isKind(const Node* node, Kind kind)
