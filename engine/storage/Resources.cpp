@@ -21,6 +21,20 @@ bool normalRelative(std::string_view text, std::string& out)
 {
     if (text.find('\0') != std::string_view::npos)
         return false;
+    // Most names are in normal form already: parts that are neither empty, "." nor "..".
+    bool normalAlready = !text.empty();
+    for (size_t from = 0; normalAlready && from <= text.size();)
+    {
+        const size_t slash = std::min(text.find('/', from), text.size());
+        const std::string_view part = text.substr(from, slash - from);
+        normalAlready = !part.empty() && part != "." && part != "..";
+        from = slash + 1;
+    }
+    if (normalAlready)
+    {
+        out.assign(text);
+        return true;
+    }
     const fs::path path{std::string(text)};
     if (path.has_root_name() || path.has_root_directory())
         return false;
@@ -42,9 +56,11 @@ bool isWithin(const fs::path& path, const fs::path& root)
     return !rel.empty() && *rel.begin() != "..";
 }
 
-// True when a part of `below` (a relative path in normal form) under root is a symbolic link.
-bool hasLinkBelow(const std::string& root, const std::string& below)
+// True when a part of `below` (a relative path in normal form, or "") under root is a symbolic link.
+bool hasLinkBelow(const std::string& root, std::string_view below)
 {
+    if (below.empty())
+        return false;
     std::string part = root.ends_with('/') ? root : root + "/";
     size_t from = 0;
     while (from <= below.size())
@@ -138,13 +154,17 @@ std::string Resources::find(std::string_view name, bool logMissing) const
         for (const std::string& root : roots_)
         {
             // The roots are canonical and `below` is in normal form, so without a link on the way
-            // the joined path is the file's canonical path: one stat per part, where resolving
-            // it reads every part of the root too.
+            // the joined path is the file's canonical path: one lstat per part, where resolving
+            // it reads every part of the root too. The file's own lstat comes first: a missing
+            // file costs that one call.
             std::string joined = root.ends_with('/') ? root + below : root + "/" + below;
             struct stat file = {};
-            if (::stat(joined.c_str(), &file) != 0)
+            if (::lstat(joined.c_str(), &file) != 0)
                 continue; // not there
-            if (!hasLinkBelow(root, below))
+            const size_t lastSlash = below.rfind('/');
+            const std::string_view folders =
+                lastSlash == std::string::npos ? std::string_view() : std::string_view(below).substr(0, lastSlash);
+            if (!S_ISLNK(file.st_mode) && !hasLinkBelow(root, folders))
             {
                 if (S_ISREG(file.st_mode))
                     return joined;
