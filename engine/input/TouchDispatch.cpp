@@ -193,6 +193,7 @@ void TouchDispatch::dispatch(Phase phase, int id, Vec2 location)
         }
         Touch touch{id, location, location, location};
         active_.push_back(Active{touch});
+        std::vector<Ptr<Node>> claimed; // held: a later listener's handler may drop an earlier node
         for (const Entry& e : orderedCandidates())
         {
             if (e.group)
@@ -210,9 +211,19 @@ void TouchDispatch::dispatch(Phase phase, int id, Vec2 location)
             if (l->onBegan(touch))
             {
                 claims_.push_back(Claim{id, keep, nullptr});
+                if (beganWatch_)
+                    claimed.emplace_back(e.node);
                 if (l->swallows)
                     break;
             }
+        }
+        if (beganWatch_)
+        {
+            std::vector<Node*> claimers;
+            for (const Ptr<Node>& n : claimed)
+                claimers.push_back(n.get());
+            auto watch = beganWatch_; // the watcher may replace itself
+            watch(claimers);
         }
         if (batching_ == 0)
             deliverGroups();

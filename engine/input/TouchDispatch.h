@@ -97,6 +97,10 @@ public:
     /// `began` asks but delivered to nobody: the nodes of the one-by-one listeners that would
     /// claim it, up to and with the first that swallows it. Empty while touches are blocked.
     std::vector<Node*> hitTest(Vec2 location) const;
+    /// Called with the nodes that claimed each touch as it began, topmost first: a watcher follows
+    /// where touches land, a touch a control passes on included (the host's tap). Unset: none.
+    using BeganWatch = std::function<void(const std::vector<Node*>& claimers)>;
+    void setBeganWatch(BeganWatch watch) { beganWatch_ = std::move(watch); }
     /// Ends every active touch as cancelled (scene change, background).
     void cancelAll();
     /// Blocks all touches while set (scene transitions).
@@ -147,6 +151,7 @@ private:
     int batchPhase_ = -1; // the group phase (began, moved, ended) of batches_
     int batching_ = 0;    // inside flush: batches wait for the end of their phase's run
     bool blocked_ = false;
+    BeganWatch beganWatch_;
 };
 
 } // namespace eng

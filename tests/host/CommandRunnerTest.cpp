@@ -420,6 +420,49 @@ TEST_F(CommandRunnerTest, TapClicksAButtonByItsNamePath)
     EXPECT_EQ(run("tap popup/okButton"), Outcome::Failed);
 }
 
+// A catcher over a button that passes its touch on to the point below (as a guide's does): the
+// tap on the button reaches it through the catcher and says so. One that keeps the touch fails.
+TEST_F(CommandRunnerTest, TapFollowsATouchACatcherPassesOn)
+{
+    int clicks = 0;
+    eng::ui::Button* icon = eng::ui::Button::create();
+    icon->setName("icon");
+    icon->setContentSize({100, 100});
+    icon->setPosition(300, 300);
+    icon->setClickCallback([&](eng::ui::Widget*) { ++clicks; });
+    scene()->addChild(icon);
+
+    eng::ui::Panel* guide = eng::ui::Panel::createBlocker();
+    guide->setName("guide");
+    scene()->addChild(guide, 10);
+    eng::ui::Button* catcher = eng::ui::Button::create();
+    catcher->setName("catcher");
+    catcher->setContentSize({60, 60});
+    catcher->setPosition(320, 320);
+    bool passesOn = true;
+    catcher->setClickCallback(
+        [&](eng::ui::Widget*)
+        {
+            guide->setVisible(false);
+            if (!passesOn)
+                return;
+            eng::TouchDispatch& touches = eng::Stage::instance().touches();
+            touches.dispatch(eng::TouchDispatch::Phase::Began, 0, {350, 350});
+            touches.dispatch(eng::TouchDispatch::Phase::Ended, 0, {350, 350});
+        });
+    guide->addChild(catcher);
+
+    ASSERT_EQ(run("tap icon"), Outcome::Done) << takeErr();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(takeOut(), "tap icon at (350.0,350.0) through guide/catcher\n");
+
+    guide->setVisible(true);
+    passesOn = false;
+    ASSERT_EQ(run("tap icon"), Outcome::Failed);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NE(takeErr().find("error: tap: icon: taken by guide/catcher\n"), std::string::npos);
+}
+
 // Each touchable widget is tried at its centre without a touch delivered: one under another
 // button, one off the screen and one cut by its panel's clip are reported; a scroll panel's item
 // that scrolling brings in, a disabled and a hidden button are not.
