@@ -37,7 +37,6 @@ namespace
 {
 
 using J = LayerAsiaJourneyEvent;
-using eng::ui::TouchEvent;
 
 class AsiaJourneyPopupsTest : public testing_support::GameTest
 {
@@ -248,7 +247,7 @@ TEST_F(AsiaJourneyPopupsTest, AGuidedBalloonWaitsForItsButtonAndCarriesThePiece)
     stepSeconds(3.0);
     ASSERT_EQ(child(LayerAsiaJourneyChestOpen::kNodeName), chest); // it waits
     EXPECT_TRUE(chest->button()->isEnabled());
-    chest->onButton(chest->button(), TouchEvent::Ended);
+    press(chest, chest->button());
     stepSeconds(4.0);
     EXPECT_EQ(child(LayerAsiaJourneyChestOpen::kNodeName), nullptr);
     EXPECT_EQ(J::getPathIndex(), steps);
@@ -282,10 +281,18 @@ TEST_F(AsiaJourneyPopupsTest, TheModeCountersShowTheirClocksAndTakeTurnsWhenBoth
 {
     eng::Node* host = eng::Node::create();
     scene()->addChild(host);
+    // The two counters' nodes side by side on the screen, as the event layer holds them.
+    const auto counterNode = [host](float x)
+    {
+        eng::Node* node = eng::Node::create();
+        node->setPosition(x, 360);
+        host->addChild(node);
+        return node;
+    };
     auto* super = AsiaJourneySuperDice::create();
-    super->setNodes(eng::Node::create(), host);
+    super->setNodes(counterNode(300), host);
     auto* extra = AsiaJourneyExtraCoins::create();
-    extra->setNodes(eng::Node::create(), host);
+    extra->setNodes(counterNode(800), host);
     ASSERT_EQ(host->childByName("AsiaJourneySuperDice"), super);
     ASSERT_EQ(host->childByName("AsiaJourneyExtraCoins"), extra);
 
@@ -317,7 +324,7 @@ TEST_F(AsiaJourneyPopupsTest, TheModeCountersShowTheirClocksAndTakeTurnsWhenBoth
     super->onTick();
     EXPECT_TRUE(super->node()->isVisible());
     EXPECT_EQ(super->countdown()->text(), "20:00");
-    super->onButton(super->button(), TouchEvent::Ended);
+    press(super, super->button());
     EXPECT_NE(scene()->childAs<LayerAsiaJourneyShopSuperDice>("LayerAsiaJourneyShopSuperDice"), nullptr);
 }
 

@@ -29,7 +29,6 @@ namespace
 
 using Maze = PandaMazeLayer;
 using Build = LayerPandaMazeBuild;
-using eng::ui::TouchEvent;
 
 class PandaMazeBuildTest : public testing_support::GameTest
 {
@@ -151,9 +150,7 @@ TEST_F(PandaMazeBuildTest, TheFourthPartPaysTwoRewardsAndOpensTheChestJustAfterT
     setStored(3, 100);
     Build* build = open();
     const int coins = CoinBalance::count();
-    // A placeholder of the auto layout lies over the build button on this stage.
-    build->onButton(build->buildButton(), TouchEvent::Began);
-    build->onButton(build->buildButton(), TouchEvent::Ended);
+    press(build, build->buildButton());
     // The stage's two distinct rewards are paid with the part.
     EXPECT_EQ(Maze::getHarvestCount(), 0);
     EXPECT_EQ(Maze::getBuildIndex(), 4);

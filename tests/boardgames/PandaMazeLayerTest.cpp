@@ -140,7 +140,7 @@ TEST_F(PandaMazeLayerTest, AReopenedRunChargesNothingAndKeepsThePandaAndTheExit)
     stepSeconds(0.4);
     EXPECT_FALSE(Maze::isRunStarted());
 
-    maze->onButton(maze->button(7), eng::ui::TouchEvent::Ended);
+    touchTap(maze->button(7));
     stepSeconds(0.5);
     ASSERT_TRUE(maze->isOnBoard());
     const MazeCell start = maze->board().panda();
@@ -251,7 +251,7 @@ TEST_F(PandaMazeLayerTest, ACardBlockKeepsTheLayerStillUntilItsRewardIsHandedOve
     stepSeconds(0.4);
     ASSERT_NE(scene()->childByName(LayerPandaMazeBlockCardAni::kNodeName), nullptr);
     EXPECT_TRUE(maze->isBusy());
-    maze->onButton(maze->button(8), eng::ui::TouchEvent::Ended); // back: ignored while busy
+    touchTap(maze->button(8)); // back: ignored while busy
     stepFrames(2);
     EXPECT_EQ(openMaze(), maze);
     const int livesBefore = Maze::getLives();
@@ -293,8 +293,11 @@ TEST_F(PandaMazeLayerTest, ADamagedListOpensTheLobbyWithoutHarm)
     {
         eng::KeyValueStore::shared().setString("panda_maze_config", text);
         Maze::unloadConfigs();
+        SCOPED_TRACE(text);
         Maze* maze = open();
-        maze->onButton(maze->button(7), eng::ui::TouchEvent::Ended);
+        // A list that reads as a run under way opens on its board, over the lobby.
+        if (!maze->isOnBoard())
+            touchTap(maze->button(7));
         stepSeconds(0.5);
         tapAt(maze->cellWorld(3, 3));
         stepSeconds(2.5);

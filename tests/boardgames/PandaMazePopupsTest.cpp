@@ -34,7 +34,6 @@ namespace
 {
 
 using Maze = PandaMazeLayer;
-using eng::ui::TouchEvent;
 
 class PandaMazePopupsTest : public testing_support::GameTest
 {
@@ -89,12 +88,6 @@ protected:
     {
         LayerStoreCoins::changeItemBought(product, true);
         SceneBase::dispatchBoughtItems(scene());
-    }
-    /// The button's handler, for a popup whose tap another popup over it takes.
-    template <class T> static void pressHandler(T* popup, eng::ui::Widget* button)
-    {
-        popup->onButton(button, TouchEvent::Began);
-        popup->onButton(button, TouchEvent::Ended);
     }
     template <class T> T* child(std::string_view name) const { return scene()->childAs<T>(name); }
     static int count(GameItem item) { return GameItemStore::getCount(item); }
@@ -230,7 +223,10 @@ TEST_F(PandaMazePopupsTest, TheStashOfferPricesAndSendsByTheStash)
         EXPECT_EQ(offer->badge()->isVisible(), c.forSale);
         EXPECT_EQ(offer->buyButton()->isEnabled(), c.forSale);
         EXPECT_FLOAT_EQ(offer->bar()->percent(), float(c.stash) / 12.0f * 100.0f);
-        offer->onButton(offer->buyButton(), TouchEvent::Ended);
+        if (c.forSale)
+            press(offer, offer->buyButton());
+        else
+            tapNode(offer->buyButton()); // disabled: the tap finds no button
         EXPECT_EQ(sentMessages(), c.code ? std::vector<int>{c.code} : std::vector<int>{});
         offer->removeFromParent();
     }
@@ -255,11 +251,11 @@ TEST_F(PandaMazePopupsTest, AStashPurchaseEmptiesTheStashAndItsPackIsPaidOnceAtT
     EXPECT_EQ(CoinBalance::count(), coins); // owed until the collect
     EXPECT_EQ(Maze::getTickets(), tickets);
 
-    pressHandler(done, done->collectButton()); // the open offer takes its tap
+    press(done, done->collectButton());
     EXPECT_EQ(CoinBalance::count(), coins + 20000);
     EXPECT_EQ(count(GameItem::AddFiveCards), boosters + 2);
     EXPECT_EQ(Maze::getTickets(), tickets + 80);
-    pressHandler(done, done->collectButton()); // a second tap pays nothing
+    tapNode(done->collectButton()); // a second tap pays nothing
     stepSeconds(2.0);
     EXPECT_EQ(child<LayerPandaMazeRevive>(LayerPandaMazePumpkinStashComplete::kNodeName), nullptr);
     EXPECT_EQ(CoinBalance::count(), coins + 20000);
@@ -302,8 +298,8 @@ TEST_F(PandaMazePopupsTest, APackOwedWhenTheAppEndedIsShownAgainWhenTheMazeOpens
     ASSERT_NE(stash, nullptr);
     EXPECT_EQ(goods->shownPack(), 1);
     EXPECT_TRUE(goods->holdsPack());
-    pressHandler(goods, goods->collectButton()); // the two popups take each other's taps
-    pressHandler(stash, stash->collectButton());
+    press(goods, goods->collectButton());
+    press(stash, stash->collectButton());
     EXPECT_EQ(CoinBalance::count(), coins + 15000 + 20000);
     stepSeconds(3.0);
     // A second opening finds nothing owed.
