@@ -429,9 +429,9 @@ TEST_F(JollySantaTest, TheGuidePausesTheFirstRunAndItsTapJumps)
     EXPECT_EQ(J::getGuideStep(), 3);
     EXPECT_TRUE(board->platform(1)->isPaused());
     EXPECT_FALSE(board->isBusy());
-    eng::Ptr<eng::ui::Button> catcher(eng::ui::Button::create());
-    catcher->setTag(17);
-    overlay->onGuideTap(catcher.get(), eng::ui::TouchEvent::Ended);
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->tapCatcher()->tag(), 17);
+    touchTap(overlay->tapCatcher());
     EXPECT_TRUE(board->isRising());
     EXPECT_FALSE(board->platform(1)->isPaused());
     UiTheme::screenSize = screen;

@@ -236,8 +236,9 @@ TEST_F(TreasureExpressTest, TheSpinAndTrainGuidesPointAtTheCentresOfTheirTargets
     store("10*1*8*0*0*0*0*0*2");
     S* sale = open(); // the spin guide shows 1/3 s after opening
     EXPECT_EQ(eng::KeyValueStore::shared().getInt("te_guide"), 2);
-    const auto centre = [](eng::Node* n)
-    { return n->toWorld({n->contentSize().width / 2, n->contentSize().height / 2}); };
+    const auto centre = [](eng::Node* n) {
+        return n->toWorld({n->contentSize().width / 2, n->contentSize().height / 2});
+    };
     eng::ui::Button* catcher = overlay->tapCatcher();
     ASSERT_NE(catcher, nullptr);
     EXPECT_EQ(catcher->tag(), 8);
@@ -269,7 +270,8 @@ TEST_F(TreasureExpressTest, TheFourthLandingFillsTheTrainAndTipsTellWhySpinsAreR
 
     const auto tipText = [](int id) { return LangText::wrapTextLines(LangText::getString(S::kTextFile, id), 3); };
     S::addTickets(10);
-    sale->onButton(sale->button(S::kSpinTag), eng::ui::TouchEvent::Ended); // full train
+    // The full-train tip: the spin button is disabled with four wagons loaded, so no tap reaches it.
+    sale->onButton(sale->button(S::kSpinTag), eng::ui::TouchEvent::Ended);
     EXPECT_EQ(sale->tipLabel()->text(), tipText(14));
     EXPECT_EQ(S::ticket(), 10);
 

@@ -377,10 +377,15 @@ TEST_F(DecorateHomeTest, TheGuidesFirstTapOpensTheFourthBoxAndABoardOfFewerBoxes
     set({{3, 0}});
     D* board = open();
     EXPECT_EQ(D::getRawIndex2(), 1);
-    eng::Ptr<eng::ui::Button> catcher(eng::ui::Button::create());
-    catcher->setTag(18);
+    // The player taps the guide's catcher (tag 18) over the box it points at.
+    const auto tapGuide = [this](TutorialGuideLayer* guide)
+    {
+        ASSERT_TRUE(guide->isVisible());
+        EXPECT_EQ(guide->tapCatcher()->tag(), 18);
+        touchTap(guide->tapCatcher());
+    };
     seedWhere(noBonus);
-    overlay->onGuideTap(catcher.get(), eng::ui::TouchEvent::Ended);
+    tapGuide(overlay);
     EXPECT_FALSE(D::isBlockClosed(3)); // row 1, column 1 of the first board
     EXPECT_EQ(board->blocks().size(), 3u);
     board->removeFromParent();
@@ -393,7 +398,7 @@ TEST_F(DecorateHomeTest, TheGuidesFirstTapOpensTheFourthBoxAndABoardOfFewerBoxes
     set({{3, 0}});
     closeBoxes({0, 1});
     board = open();
-    overlay->onGuideTap(catcher.get(), eng::ui::TouchEvent::Ended);
+    tapGuide(overlay);
     stepSeconds(1.0);
     EXPECT_EQ(board->blocks().size(), 2u);
     EXPECT_EQ(D::getRawIndex2(), 1);

@@ -42,7 +42,6 @@ namespace
 {
 
 using P = LayerPandaHome;
-using eng::ui::TouchEvent;
 
 class PandaHomeBoardTest : public testing_support::GameTest
 {
@@ -335,9 +334,7 @@ TEST_F(PandaHomeBoardTest, TheSeventhFindPaysChapterOneAndTheOverviewLeadsBackTo
     stepSeconds(2);
     EXPECT_FALSE(LayerPandaHomeChapterReward::bCongratsWin);
     EXPECT_EQ(overview->rowState(0)->currentFrame(), 54); // done
-    // The row lies outside the placeholder list's clip: its tap is taken by the board.
-    overview->onButton(overview->rowButton(1), TouchEvent::Began);
-    overview->onButton(overview->rowButton(1), TouchEvent::Ended);
+    press(overview, overview->rowButton(1));
     stepSeconds(1.2);
     EXPECT_EQ(popup<eng::Node>(LayerPandaHomeAlbum::kNameEntry), nullptr);
     EXPECT_EQ(board->boardN(), P::boardSize(7));
@@ -366,9 +363,7 @@ TEST_F(PandaHomeBoardTest, AChapterRewardLeftByAQuitIsOfferedAgainAndPaysOnce)
     auto* overview = popup<LayerPandaHomeRewards>(LayerPandaHomeRewards::kNameEntry);
     ASSERT_NE(overview, nullptr);
     stepSeconds(2);
-    // The row lies outside the placeholder list's clip: its tap is taken by the board.
-    overview->onButton(overview->rowButton(1), TouchEvent::Began);
-    overview->onButton(overview->rowButton(1), TouchEvent::Ended);
+    press(overview, overview->rowButton(1));
     stepSeconds(1.2);
     EXPECT_TRUE(board->hasBoard());
     EXPECT_FALSE(board->isBusy());
@@ -550,8 +545,8 @@ TEST_F(PandaHomeBoardTest, TheIconShowsTheOpensItsTicketsPayAndOpensTheBoardOnce
     EXPECT_EQ(icon->badgeText()->text(), "3");
     auto* button = icon->childAs<eng::ui::Button>("Button");
     ASSERT_NE(button, nullptr);
-    icon->onTap(button, TouchEvent::Ended);
-    icon->onTap(button, TouchEvent::Ended);
+    touchTap(button);
+    tapNode(button); // a second tap lands where the icon was
     int boards = 0;
     for (eng::Node* child : scene()->children())
         boards += dynamic_cast<LayerPandaHome*>(child) != nullptr;
@@ -580,9 +575,9 @@ TEST_F(PandaHomeBoardTest, TheGuidePointsAtTheSecondBlockThenTheAlbumAndItsTapAt
     EXPECT_EQ(P::getFind().stage, P::FindStage::None);
     stepSeconds(1.1);
     EXPECT_EQ(P::getGuideStep(), 3);
-    eng::Ptr<eng::ui::Button> catcher(eng::ui::Button::create());
-    catcher->setTag(12);
-    overlay->onGuideTap(catcher.get(), TouchEvent::Ended);
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->tapCatcher()->tag(), 12);
+    touchTap(overlay->tapCatcher());
     EXPECT_EQ(P::getGuideStep(), 4);
 }
 
