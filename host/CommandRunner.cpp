@@ -2,7 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/input/TouchDispatch.h"
+#include "engine/input/TouchTrail.h"
 #include "engine/picture/Picture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodePath.h"
@@ -323,33 +323,25 @@ CommandRunner::Outcome CommandRunner::tap(std::string_view args)
     const eng::Node* taker = nullptr;
     const bool reached = eng::ui::touchReaches(node, taker);
     const std::string takerPath = taker ? eng::pathOf(scene, taker) : std::string();
+    // Another node under the same path (two popups of one kind, stacked) is the one the path names
+    // where a player sees it. Asked before the tap, which may close the screen.
+    const bool samePath = taker && takerPath == eng::pathOf(scene, node);
     // The control that takes it may pass the touch on to the point below (a guide's catcher over
     // the control it points at): the named node is reached when a touch that began in this frame
     // reaches it.
-    int touchesBegun = 0;
-    int reachedBy = 0; // the touch that reached the named node, counted from 1
-    const eng::Ptr<eng::Node> named(node);
-    eng::TouchDispatch& touches = eng::Stage::instance().touches();
-    if (!reached)
-        touches.setBeganWatch(
-            [&touchesBegun, &reachedBy, target = named.get()](const std::vector<eng::Node*>& claimers)
-            {
-                ++touchesBegun;
-                for (const eng::Node* claimer : claimers)
-                    for (const eng::Node* n = claimer; n && reachedBy == 0; n = n->parent())
-                        if (n == target)
-                            reachedBy = touchesBegun;
-            });
-    touches.injectTap(centre);
-    step(1);
-    touches.setBeganWatch(nullptr);
+    bool passedOn = false, reachedLater = false;
+    {
+        const eng::TouchTrail trail(node);
+        eng::Stage::instance().touches().injectTap(centre);
+        step(1);
+        passedOn = trail.passedOn();
+        reachedLater = trail.reached();
+    }
     out_ << eng::formatString("tap %.*s at (%.1f,%.1f)", int(args.size()), args.data(), centre.x, centre.y);
-    if (reachedBy > 1 && taker)
+    if (passedOn && taker)
         out_ << " through " << takerPath;
     out_ << std::endl;
-    // Another node under the same path (two popups of one kind, stacked) is the one the path names
-    // where a player sees it.
-    if (reached || reachedBy > 0 || (taker && takerPath == eng::pathOf(scene, node)))
+    if (reached || reachedLater || samePath)
         return Outcome::Done;
     return fail("tap", std::string(args) + ": " + (taker ? "taken by " + takerPath : "nothing takes the touch"));
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/input/TouchTrail.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Reach.h"
@@ -89,8 +90,21 @@ void expectReaches(eng::Node* node)
 void StageTest::touchTap(eng::Node* node)
 {
     ASSERT_NE(node, nullptr);
-    expectReaches(node);
+    const eng::Node* taker = nullptr;
+    if (eng::ui::touchReaches(node, taker) || taker == nullptr)
+    {
+        expectReaches(node);
+        tapAt(eng::ui::tapPoint(node));
+        return;
+    }
+    // The taker may pass the touch on to the node (a guide's catcher over the control it points
+    // at): the tap reaches the node when a touch that began in its frame does.
+    eng::Scene* scene = eng::Stage::instance().runningScene();
+    const std::string path = eng::pathOf(scene, node);
+    const std::string takerPath = eng::pathOf(scene, taker);
+    const eng::TouchTrail trail(node);
     tapAt(eng::ui::tapPoint(node));
+    EXPECT_TRUE(trail.reached()) << "a tap on '" << path << "' is taken by '" << takerPath << "'";
 }
 
 void StageTest::touchDown(eng::Node* node)

@@ -41,8 +41,9 @@ protected:
     void tapNode(eng::Node* node);
     void tapAt(eng::Vec2 world);
     /// A player's tap on a control: the touch is asked who takes it first (the host's `tap` asks
-    /// the same) and the test fails, naming the taker, when it is not the node or a node inside it;
-    /// then the tap is dispatched within the next frame.
+    /// the same) and the test fails, naming the taker, when it is not the node or a node inside it
+    /// and the taker does not pass the touch on to it (a guide's catcher over the control it points
+    /// at); the tap is dispatched within the next frame.
     void touchTap(eng::Node* node);
     /// A finger put down on the node (it must reach it, as for touchTap) and lifted in a later
     /// frame, at the same point or at `releaseOffset` from it (a release moved off the control).

@@ -520,21 +520,27 @@ TEST_F(AdventurePassTest, TheGuideGoesFromTheIconThroughTheLayersStepsOnTag26)
     TutorialGuideLayer* overlay = TutorialGuideLayer::instance;
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->isVisible());
-    overlay->removeGuide();
-    Pass* pass = openPass(map);
+    // The player taps the icon the guide points at; its catcher passes the tap on to the icon.
+    touchTap(find("MapRoot/panel_44/NodeAdventurePassIcon/Button"));
+    stepFrames(1);
+    auto* pass = map->childAs<Pass>(passName());
     ASSERT_NE(pass, nullptr);
     stepSeconds(0.8);
     EXPECT_EQ(Pass::getGuideStep(), 2);
-    eng::Ptr<eng::ui::Button> catcher(eng::ui::Button::create());
-    catcher->setTag(26);
+    const auto tapGuide = [&]
+    {
+        ASSERT_TRUE(overlay->isVisible());
+        EXPECT_EQ(overlay->tapCatcher()->tag(), 26);
+        touchTap(overlay->tapCatcher());
+    };
     for (int step = 3; step <= 5; ++step)
     {
-        overlay->onGuideTap(catcher.get(), eng::ui::TouchEvent::Ended);
+        tapGuide();
         EXPECT_EQ(Pass::getGuideStep(), step);
     }
     EXPECT_EQ(pass->viewFlag(), 0);
     const int coins = NodeCoins::count();
-    overlay->onGuideTap(catcher.get(), eng::ui::TouchEvent::Ended);
+    tapGuide();
     EXPECT_TRUE(Pass::isFreeClaimed(0));
     EXPECT_EQ(NodeCoins::count(), coins + 1000);
 }

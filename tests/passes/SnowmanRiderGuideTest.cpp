@@ -66,21 +66,21 @@ TEST_F(SnowmanRiderGuideTest, TheFirstRidePausesForASwipeUpASwipeDownAndATap)
     TutorialGuideLayer* overlay = TutorialGuideLayer::instance;
     ASSERT_NE(overlay, nullptr);
     ASSERT_TRUE(overlay->isVisible());
-    overlay->removeGuide();
 
     NodeSnowmanRiderIcon* icon = nullptr;
     for (eng::Node* n : map->eventIcons())
         if (auto* i = dynamic_cast<NodeSnowmanRiderIcon*>(n))
             icon = i;
     ASSERT_NE(icon, nullptr);
-    tapNode(icon->childByName("Button"));
+    // The player taps the icon the guide points at; its catcher passes the tap on to the icon.
+    touchTap(icon->childByName("Button"));
     stepSeconds(0.6);
     auto* layer = dynamic_cast<E*>(map->childByName(getTableString(E::kNameEntry)));
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(E::getGuideStep(), 2); // the play button's step
     EXPECT_TRUE(overlay->isVisible());
     // The overlay's catcher plays the ride.
-    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    touchTap(overlay->tapCatcher());
     stepSeconds(3.0);
     ASSERT_TRUE(layer->isRiding());
     EXPECT_TRUE(layer->areButtonsBlocked());

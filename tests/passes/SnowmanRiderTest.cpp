@@ -107,12 +107,9 @@ TEST_F(SnowmanRiderTest, PricesAndAffordableRides)
     };
     const Case cases[] = {
         // tickets, ride, enough, cost, (rides, leftover, next price)
-        {29, 1, false, 30, 0, 29, 30},
-        {30, 1, true, 30, 1, 0, 32},
-        {100, 1, true, 30, 3, 4, 36},
-        {100, 9, true, 38, 3, 4, 36}, // the projection starts the table again at 30
-        {282, 1, true, 30, 8, 0, 30},
-        {20, 0, false, 30, 0, 20, 30}, // a store never reset reads as ride 1
+        {29, 1, false, 30, 0, 29, 30}, {30, 1, true, 30, 1, 0, 32},
+        {100, 1, true, 30, 3, 4, 36},  {100, 9, true, 38, 3, 4, 36},  // the projection starts the table again at 30
+        {282, 1, true, 30, 8, 0, 30},  {20, 0, false, 30, 0, 20, 30}, // a store never reset reads as ride 1
         {40, 12, true, 38, 1, 10, 32},
     };
     for (const Case& c : cases)
