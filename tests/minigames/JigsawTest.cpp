@@ -48,7 +48,6 @@ namespace
 {
 
 using Jigsaw = LayerJigsawEvent;
-using eng::ui::TouchEvent;
 
 class JigsawTest : public testing_support::LevelLoopTest
 {
@@ -115,7 +114,7 @@ protected:
     void roll(Jigsaw* layer, int face)
     {
         seedFace(face);
-        layer->onButton(layer->button(4), TouchEvent::Ended);
+        touchTap(layer->button(4));
         stepSeconds(2);
     }
     template <class T> T* popup(const std::string& name) { return scene()->childAs<T>(name); }
@@ -265,7 +264,7 @@ TEST_F(JigsawTest, ARollIsWrittenWithItsPayoutAndRefusedWithoutDice)
 
     // A layer at 0 dice ignores the roll button and stays free.
     Jigsaw* layer = openLayer();
-    layer->onButton(layer->button(4), TouchEvent::Ended);
+    touchTap(layer->button(4));
     stepSeconds(2);
     EXPECT_FALSE(layer->isBusy());
     EXPECT_EQ(popup<LayerJigsawReward>(LayerJigsawReward::kName), nullptr);
@@ -458,7 +457,7 @@ TEST_F(JigsawTest, TheDieTurnsToItsFaceAndSwapsForTheFlatPictureUnderPopups)
         SCOPED_TRACE(face);
         scene()->removeChildByName(LayerJigsawReward::kName);
         seedFace(face);
-        layer->onButton(layer->button(4), TouchEvent::Ended);
+        touchTap(layer->button(4));
         stepSeconds(1.4);
         const eng::Vec3 rest = Jigsaw::endRotations[size_t(face)];
         const eng::Vec3 r = layer->die()->rotation3D();

@@ -57,7 +57,6 @@ using Bingo = LayerPandaBingoEvent;
 using Board = LayerBingoMain;
 using Ladder = LayerBingoSaleLadder;
 using Shop = LayerBingoTicketShop;
-using eng::ui::TouchEvent;
 
 class PandaBingoTest : public testing_support::LevelLoopTest
 {
@@ -423,16 +422,13 @@ TEST_F(PandaBingoTest, ALongPressTurnsAutoDrawOnWhichDrawsUntilTheTicketsRunOutA
     stepFrames(2);
     ASSERT_NE(board, nullptr);
     eng::ui::Button* draw = drawButton(board);
-    board->onDrawTouch(draw, TouchEvent::Began);
+    touchDown(draw);
     stepSeconds(1.5);
     EXPECT_TRUE(board->isAutoDraw());
-    board->onDrawTouch(draw, TouchEvent::Ended);
+    touchUp();
     EXPECT_TRUE(board->isAutoDraw());
     EXPECT_EQ(Bingo::getTickets(), 20);
     EXPECT_TRUE(board->isBusy());
-    // A tap while busy draws nothing.
-    board->onButton(draw, TouchEvent::Began);
-    EXPECT_EQ(Bingo::getTickets(), 20);
 
     stepSeconds(30);
     EXPECT_EQ(Bingo::getTickets(), 0);
@@ -459,22 +455,23 @@ TEST_F(PandaBingoTest, AShortTapDrawsOneBallAndATapWithAutoDrawOnTurnsItOff)
     Board* board = openBoard(scene);
     stepFrames(2);
     ASSERT_NE(board, nullptr);
-    board->onDrawTouch(drawButton(board), TouchEvent::Began);
-    stepFrames(3);
-    board->onDrawTouch(drawButton(board), TouchEvent::Ended);
+    touchDown(drawButton(board));
+    stepFrames(2);
+    touchUp();
     EXPECT_FALSE(board->isAutoDraw());
+    ASSERT_TRUE(board->isBusy());
+    tapNode(drawButton(board)); // a tap while the ball rolls draws nothing
     stepSeconds(8);
     EXPECT_EQ(Bingo::getTickets(), 90);
     EXPECT_EQ(Bingo::calledBallCount(), 1);
     EXPECT_FALSE(board->isBusy());
 
-    board->onDrawTouch(drawButton(board), TouchEvent::Began);
+    touchDown(drawButton(board));
     stepSeconds(1.5);
-    board->onDrawTouch(drawButton(board), TouchEvent::Ended);
+    touchUp();
     EXPECT_TRUE(board->isAutoDraw());
     stepSeconds(0.5);
-    board->onDrawTouch(drawButton(board), TouchEvent::Began);
-    board->onDrawTouch(drawButton(board), TouchEvent::Ended);
+    touchTap(drawButton(board));
     EXPECT_FALSE(board->isAutoDraw());
     stepSeconds(10);
     EXPECT_EQ(Bingo::calledBallCount(), 2);
@@ -492,9 +489,9 @@ TEST_F(PandaBingoTest, AutoDrawPlaysATwoCardStageToItsEndAndPaysItOnce)
     stepFrames(2);
     ASSERT_NE(board, nullptr);
     ASSERT_EQ(board->cardCount(), 2);
-    board->onDrawTouch(drawButton(board), TouchEvent::Began);
+    touchDown(drawButton(board));
     stepSeconds(1.5);
-    board->onDrawTouch(drawButton(board), TouchEvent::Ended);
+    touchUp();
 
     // Play on until the board closes by itself; it stays open while only one card holds a line.
     bool oneLinedWhileOpen = false;
@@ -711,29 +708,32 @@ TEST_F(PandaBingoTest, TheMapShowsTheIconStepOnceAndTheIconOpensTheEvent)
     EXPECT_EQ(icon->label()->text(), formatTime(Bingo::getSecondsLeft()));
     EXPECT_TRUE(icon->badge()->isVisible());
     EXPECT_EQ(icon->badgeText()->text(), "1");
-    icon->openEvent();
-    stepFrames(2);
+    // The player taps the icon the guide points at; its catcher passes the tap on to the icon.
+    touchTap(icon->childByName("Button"));
+    stepFrames(1);
     EXPECT_NE(map->childByName(getTableString(Bingo::kNameEntry)), nullptr);
 
-    // The event layer's step 1 comes 0.8 s in; its bubble's tag 22 asks the layer for step 2; the
-    // board shows step 3, whose tag 23 asks the board for step 4.
+    // The event layer's step 1 comes 0.8 s in; its catcher's tag 22 asks the layer for step 2, on
+    // the board button; the board shows step 3, whose tag 23 asks the board for step 4.
     TutorialGuideLayer* overlay = TutorialGuideLayer::instance;
-    overlay->removeGuide();
+    const auto tapGuide = [&](int tag)
+    {
+        ASSERT_TRUE(overlay->isVisible());
+        EXPECT_EQ(overlay->tapCatcher()->tag(), tag);
+        touchTap(overlay->tapCatcher());
+    };
     stepSeconds(0.5);
     EXPECT_EQ(Bingo::getGuideStep(), 1);
     stepSeconds(0.5);
     EXPECT_EQ(Bingo::getGuideStep(), 2);
-    eng::Ptr<eng::ui::Button> bubble(eng::ui::Button::create());
-    bubble->setTag(22);
-    overlay->onGuideTap(bubble.get(), TouchEvent::Ended);
+    tapGuide(22);
     EXPECT_EQ(Bingo::getGuideStep(), 3);
-    overlay->removeGuide();
-    Board* board = openBoard(map);
+    tapGuide(8); // passed on to the board button
     stepFrames(2);
+    Board* board = boardOf(map);
+    ASSERT_NE(board, nullptr);
     EXPECT_EQ(Bingo::getGuideStep(), 4);
-    EXPECT_TRUE(overlay->isVisible());
-    bubble->setTag(23);
-    overlay->onGuideTap(bubble.get(), TouchEvent::Ended);
+    tapGuide(23);
     EXPECT_EQ(Bingo::getGuideStep(), 5);
     map->removeChild(board);
 

@@ -151,8 +151,8 @@ TEST_F(ShellEventTest, RevivePricesByRevivesBought)
         int stored;
         int price;
     };
-    for (const Case& c : {Case{0, 0}, Case{1, 15000}, Case{2, 15000}, Case{3, 35000}, Case{10, 35000},
-                          Case{99, 35000}, Case{-3, 0}})
+    for (const Case& c :
+         {Case{0, 0}, Case{1, 15000}, Case{2, 15000}, Case{3, 35000}, Case{10, 35000}, Case{99, 35000}, Case{-3, 0}})
     {
         store().setInt("treat_idx", c.stored);
         EXPECT_EQ(L::revivePrice(), c.price) << c.stored;
