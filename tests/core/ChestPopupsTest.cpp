@@ -84,24 +84,24 @@ TEST_F(StoreTest, ChestRewardIsGrantedWhenDrawnAndTheSecondPressFliesIt)
     EXPECT_EQ(count(booster.item), boosters0[toInt(booster.item)] + 1);
     EXPECT_EQ(count(GameItem::Coins), coins0 + coinSum);
 
-    // Hidden until the chest has shown itself: a press does nothing.
-    popup->onButton(popup->button(), eng::ui::TouchEvent::Ended);
+    // Hidden until the chest has shown itself: a tap where it will be does nothing.
+    tapNode(popup->button());
     EXPECT_FALSE(popup->isOpened());
     stepSeconds(1.5);
     EXPECT_TRUE(popup->button()->isVisible());
     EXPECT_EQ(popup->chest()->skeletonFile(), "ear_rule/ear_overflow/chest_purple.skel");
 
-    popup->onButton(popup->button(), eng::ui::TouchEvent::Ended);
+    touchTap(popup->button());
     EXPECT_TRUE(popup->isOpened());
     EXPECT_FALSE(popup->button()->isVisible());
-    popup->onButton(popup->button(), eng::ui::TouchEvent::Ended); // during the reveal: nothing
+    tapNode(popup->button()); // during the reveal: nothing
     stepSeconds(3);
     EXPECT_EQ(popup->chest()->currentAnimation(), "box");
 
     const size_t children = scene()->children().size();
-    popup->onButton(popup->button(), eng::ui::TouchEvent::Ended);
+    touchTap(popup->button());
     EXPECT_GT(scene()->children().size(), children) << "the coins fly";
-    popup->onButton(popup->button(), eng::ui::TouchEvent::Ended);
+    tapNode(popup->button()); // a second tap while the coins fly
     stepSeconds(3);
     EXPECT_EQ(count(booster.item), boosters0[toInt(booster.item)] + 1);
     EXPECT_EQ(count(GameItem::Coins), coins0 + coinSum);

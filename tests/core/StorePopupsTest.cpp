@@ -80,9 +80,12 @@ TEST_F(StorePopupsTest, TheCoinStoreShowsItsPacksAndSendsEachProductsCode)
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text(), "220,000");
 
-    shop->onButton(pack4, eng::ui::TouchEvent::Ended);
-    shop->onButton(storeButton(shop, shop->packagesPage(), getTableString(102) + "2", true),
-                   eng::ui::TouchEvent::Ended);
+    touchTap(pack4);
+    // The packages tab shows its page, with the second row's buy button.
+    eng::Node* packagesTab = eng::ui::findChild(shop->packagesPage()->parent(), getTableString(5088));
+    touchTap(eng::ui::findAs<eng::ui::Button>(packagesTab, getTableString(10)));
+    EXPECT_FALSE(shop->isCoinsTabShown());
+    touchTap(storeButton(shop, shop->packagesPage(), getTableString(102) + "2", true));
     EXPECT_EQ(sentMessages(), (std::vector<int>{54, 59}));
 
     touchTap(shop->closeButton());

@@ -161,10 +161,10 @@ TEST_F(TutorialGuideTest, ASecondGuideReplacesTheFirstSpotlight)
     overlay->showGuide("one", 1, 300, 0, {}, target);
     overlay->showGuide("two", 1, 300, 0, {}, other, target);
     EXPECT_EQ(spotlights(), 1);
-    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Began); // only an end counts
+    touchDown(overlay->tapCatcher()); // only the release counts
     EXPECT_TRUE(overlay->isVisible());
     overlay->tapCatcher()->setTag(2);
-    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    touchUp();
     EXPECT_EQ(spotlights(), 0);
     EXPECT_FALSE(overlay->isVisible());
 }
@@ -239,13 +239,13 @@ TEST_F(TutorialGuideTest, TheMergeStorageAndOrderGuidesHaveASecondPart)
     EXPECT_EQ(store().getInt("merge_storage_guide", 0), 1);
     EXPECT_EQ(overlay->tapCatcher()->tag(), 11);
     EXPECT_EQ(overlay->tryShowMergeStorageGuide(target), 0);
-    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    touchTap(overlay->tapCatcher());
     EXPECT_EQ(store().getInt("merge_storage_guide", 0), 2);
     EXPECT_TRUE(overlay->isVisible());
     EXPECT_NE(overlay->childByName("fingerMove"), nullptr);
     EXPECT_EQ(overlay->childByName("guide"), nullptr);
     EXPECT_EQ(overlay->dimLayer()->opacity(), 0);
-    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    touchTap(overlay->tapCatcher());
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(overlay->childByName("fingerMove"), nullptr);
     EXPECT_EQ(overlay->dimLayer()->opacity(), 170);
@@ -255,10 +255,10 @@ TEST_F(TutorialGuideTest, TheMergeStorageAndOrderGuidesHaveASecondPart)
     overlay->removeGuide();
     EXPECT_EQ(overlay->tryShowMergeOrderGuide1(target), 1);
     EXPECT_EQ(store().getInt("merge_order_guide", 0), 2);
-    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    touchTap(overlay->tapCatcher());
     EXPECT_EQ(store().getInt("merge_order_guide", 0), 3);
     EXPECT_TRUE(overlay->isVisible());
-    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    touchTap(overlay->tapCatcher());
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(store().getInt("merge_order_guide", 0), 3);
 }
@@ -269,7 +269,7 @@ TEST_F(TutorialGuideTest, FeatureTagsFindTheirLayerAndAMissingOneOnlyCloses)
     TutorialGuideLayer::setTagAction(13, [&](eng::Node* layer) { calls += layer->name() == "label_22" ? 1 : 100; });
     overlay->showGuide("egg", 1, 300, 0, {}, target);
     overlay->tapCatcher()->setTag(13);
-    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    touchTap(overlay->tapCatcher());
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(calls, 0); // no layer of that name under the overlay's parent
 
@@ -277,14 +277,14 @@ TEST_F(TutorialGuideTest, FeatureTagsFindTheirLayerAndAMissingOneOnlyCloses)
     scene()->addChild(layer, 0, "label_22");
     overlay->showGuide("egg", 1, 300, 0, {}, target);
     overlay->tapCatcher()->setTag(13);
-    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    touchTap(overlay->tapCatcher());
     EXPECT_EQ(calls, 1);
     TutorialGuideLayer::setTagAction(13, nullptr);
 
     // Tags above 29 only play the sound.
     overlay->showGuide("x", 1, 300, 0, {}, target);
     overlay->tapCatcher()->setTag(40);
-    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    touchTap(overlay->tapCatcher());
     EXPECT_TRUE(overlay->isVisible());
 }
 
@@ -434,20 +434,19 @@ TEST_F(FirstLevelGuideTest, CardGuidesOfOneRunShowOnceEachAndLevelOneEveryTime)
     // The tag-2 tap closes without playing the card.
     const size_t waste = table->model().wasteCards().size();
     overlay->cardHighlight()->setTag(2);
-    overlay->onGuideTap(overlay->cardHighlight(), eng::ui::TouchEvent::Ended);
+    touchTap(overlay->cardHighlight());
     EXPECT_FALSE(overlay->isVisible());
     stepSeconds(1);
     EXPECT_EQ(table->model().wasteCards().size(), waste);
 
-    // The table gone, the card guide's tap finds no table and only closes.
+    // The table gone under the guide, the card guide's tap finds no table and only closes.
     LevelData::setLevel(1);
-    eng::Ptr<TutorialGuideLayer> keep(overlay);
     EXPECT_EQ(overlay->tryShowLevel1Guide(card), 1);
-    eng::Ptr<eng::ui::Button> highlight(overlay->cardHighlight());
-    eng::Stage::instance().runScene(eng::Scene::create());
+    ASSERT_NE(overlay->parent(), table);
+    table->removeFromParent();
     stepFrames(2);
     EXPECT_EQ(LayerCardTable::getInstance(), nullptr);
-    overlay->onGuideTap(highlight.get(), eng::ui::TouchEvent::Ended);
+    touchTap(overlay->cardHighlight());
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(logContains("without its card table"));
 }
@@ -494,7 +493,7 @@ TEST_F(TutorialGuideTest, WidgetCopyGuidesShowOnceWithALiveCopy)
     GameItem tapped = GameItem::None;
     overlay->setBoosterTap([&](GameItem item) { tapped = item; });
     overlay->tryShowBoosterGuide({300, 300}, GameItem::StartBooster3, boosterCopy(GameItem::StartBooster3));
-    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    touchTap(overlay->tapCatcher());
     EXPECT_EQ(tapped, GameItem::StartBooster3);
     EXPECT_FALSE(overlay->isVisible());
     // An item outside the boosters is no guide.
@@ -519,7 +518,7 @@ TEST_F(TutorialGuideTest, TheFarmStepsRunOnTheFarmsOwnStepAndWaitForTheirTarget)
     // Step 1 leads on by tag 29; with no map to find the next button on, the tap only closes.
     EXPECT_EQ(overlay->tryShowFarmGuide1(target), 1);
     EXPECT_EQ(overlay->tapCatcher()->tag(), 29);
-    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    touchTap(overlay->tapCatcher());
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(FarmMapLayer::getGuideStep(), 2);
     // Steps 6, 7 and 8 share their text.
@@ -550,7 +549,7 @@ TEST_F(TutorialGuideTest, TheLevelQuestGuideShowsACopyAndItsTapOpensThePanel)
     EXPECT_FALSE(copy->button()->isEnabled());
     EXPECT_EQ(overlay->tapCatcher()->tag(), 4);
     EXPECT_FALSE(quest->isOpen());
-    overlay->onGuideTap(overlay->tapCatcher(), eng::ui::TouchEvent::Ended);
+    touchTap(overlay->tapCatcher());
     EXPECT_TRUE(quest->isOpen());
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(overlay->tryShowLevelQuestGuide(quest), 0);

@@ -781,7 +781,7 @@ TEST_F(FarmProductionTest, TheGuideLeadsFromTheFactoryFingerAndFromTheOrdersRowT
     EXPECT_TRUE(guide->isVisible());
     EXPECT_EQ(FarmMapLayer::getGuideStep(), 7);
     // The overlay's tap finds the screen by its name and hides the finger for the next step.
-    guide->onGuideTap(guide->tapCatcher(), eng::ui::TouchEvent::Ended);
+    touchTap(guide->tapCatcher());
     EXPECT_FALSE(screen->guideFinger()->isVisible());
     screen->close();
     stepSeconds(0.5);
@@ -790,7 +790,7 @@ TEST_F(FarmProductionTest, TheGuideLeadsFromTheFactoryFingerAndFromTheOrdersRowT
     openOrders(map);
     EXPECT_TRUE(guide->isVisible());
     EXPECT_EQ(FarmMapLayer::getGuideStep(), 11);
-    guide->onGuideTap(guide->tapCatcher(), eng::ui::TouchEvent::Ended);
+    touchTap(guide->tapCatcher());
     EXPECT_TRUE(guide->isVisible()); // the delivery step on the first card
     EXPECT_EQ(FarmMapLayer::getGuideStep(), 12);
 }
