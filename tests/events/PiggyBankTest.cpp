@@ -184,7 +184,7 @@ TEST_F(PiggyBankTest, TheFirstDepositWaitsForItsTap)
     EXPECT_TRUE(save->tapHint()->isVisible());
     stepSeconds(5.0);
     ASSERT_EQ(save->parent(), scene()); // still waiting
-    save->onTap(nullptr, eng::ui::TouchEvent::Ended);
+    tapNode(save.get());                // a tap anywhere on the popup
     EXPECT_FALSE(save->tapHint()->isVisible());
     stepSeconds(2.7);
     EXPECT_EQ(save->parent(), nullptr);

@@ -311,8 +311,8 @@ TEST_F(TreasureExpressTest, TheIconOpensTheSaleAndItsBadgeCountsSpins)
     S::addTickets(-16);
     icon->updateView();
     EXPECT_FALSE(icon->badge()->isVisible());
-    eng::Ptr<eng::ui::Button> tap(eng::ui::Button::create());
-    icon->onTap(tap.get(), eng::ui::TouchEvent::Ended);
+    touchTap(icon->button());
+    stepFrames(1);
     EXPECT_NE(scene()->childAs<S>(getTableString(S::kNameEntry)), nullptr);
 }
 
