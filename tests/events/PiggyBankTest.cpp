@@ -184,7 +184,8 @@ TEST_F(PiggyBankTest, TheFirstDepositWaitsForItsTap)
     EXPECT_TRUE(save->tapHint()->isVisible());
     stepSeconds(5.0);
     ASSERT_EQ(save->parent(), scene()); // still waiting
-    tapNode(save.get());                // a tap anywhere on the popup
+    // A tap anywhere on the popup.
+    tapNode(save.get());
     EXPECT_FALSE(save->tapHint()->isVisible());
     stepSeconds(2.7);
     EXPECT_EQ(save->parent(), nullptr);
