@@ -356,6 +356,23 @@ void placeBackdrop(Node* backdrop)
     placeAt(backdrop, {(flags & Node::kLayoutAutoX) ? want.x : at.x, (flags & Node::kLayoutAutoY) ? want.y : at.y});
 }
 
+/// A placeholder container of a screen layout, outside any scroll list: what flows around its
+/// origin belongs on the screen (a side panel the code stands at the screen's edge holds its
+/// content on the screen's side of it).
+bool holdsScreenContent(const Node* node)
+{
+    if (!node->isPlaceholder() || isPicture(node) || isText(node))
+        return false;
+    for (const Node* n = node->parent(); n; n = n->parent())
+    {
+        if (isKind(n, kScrollPanel))
+            return false;
+        if (const auto* root = as<LayoutRoot>(n, kLayoutRoot); root && root->isAuto())
+            return root->placement() == LayoutRoot::Placement::Screen;
+    }
+    return false;
+}
+
 struct FlowItem
 {
     Node* node;
@@ -368,15 +385,17 @@ class Pass
 {
 public:
     explicit Pass(bool settle) : settle_(settle) {}
-    void visit(Node* node, Size avail, const std::optional<Rect>& lentBox);
+    void visit(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen = false,
+               const std::vector<Rect>* lentTaken = nullptr);
 
 private:
     bool settle_;
 
     void sizeLeaf(Node* node);
-    void flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox);
+    void flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox,
+              const std::vector<Rect>* lentTaken);
     void layoutList(ScrollPanel* list, Size viewBefore);
-    void keepOnScreen(Node* root, std::vector<FlowItem>& items);
+    void keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole);
 };
 
 void Pass::sizeLeaf(Node* node)
@@ -400,13 +419,17 @@ void Pass::sizeLeaf(Node* node)
         sizeTo(node, AutoLayout::kBoxSize);
 }
 
-void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox)
+void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen,
+                 const std::vector<Rect>* lentTaken)
 {
     sizeLeaf(node);
     if (settle_ && node->isPlaceholder() && !node->isAutoPlaced())
         settle(node);
     std::optional<Rect> box = lentBox;
-    bool screenBox = false;
+    // A screen's box lent to a full-screen panel of the real layout is the screen's still: a HUD's
+    // placeholders beside what the code placed there keep to the top, they are not one block to
+    // centre as a popup's panel is.
+    bool screenBox = lentScreen && lentBox.has_value();
     auto* root = as<LayoutRoot>(node, kLayoutRoot);
     if (root && root->isAuto())
     {
@@ -446,6 +469,9 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox)
     auto* list = as<ScrollPanel>(node, kScrollPanel);
     Node* holder = list ? list->inner() : node;
     const std::vector<Ptr<Node>> kids = holder->children();
+    // Full-screen panels share the box they are lent: what one holds, the next flows around (in
+    // this node's space).
+    std::vector<Rect> panelsTaken;
     for (const auto& kid : kids)
     {
         if (list)
@@ -462,9 +488,20 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox)
                 const Vec2 at = kid->position();
                 placeAt(kid, {(flags & Node::kLayoutAutoX) ? 0.0f : at.x, (flags & Node::kLayoutAutoY) ? 0.0f : at.y});
             }
-            visit(kid.get(), avail,
-                  box ? box
-                      : std::optional<Rect>(Rect{-avail.width / 2, -avail.height / 2, avail.width, avail.height}));
+            const Rect lent = box ? *box : Rect{-avail.width / 2, -avail.height / 2, avail.width, avail.height};
+            std::vector<Rect> taken;
+            const Transform toKid = kid->localTransform().inverse();
+            for (const Rect& r : panelsTaken)
+                taken.push_back(toKid.applyRect(r));
+            visit(kid.get(), avail, lent, screenBox && box.has_value(), &taken);
+            for (const auto& inner : kid->children())
+            {
+                const Rect r = extentInParent(inner.get());
+                const bool background =
+                    r.size.width >= lent.size.width * 0.9f && r.size.height >= lent.size.height * 0.9f;
+                if (hasArea(r) && !background && !isKind(inner.get(), kPanel) && inner->localZ() >= 0)
+                    panelsTaken.push_back(kid->localTransform().applyRect(r));
+            }
             continue;
         }
         visit(kid.get(), childAvail, std::nullopt);
@@ -476,13 +513,16 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox)
         return;
     }
     if (node->layoutFlags() & Node::kLayoutHoldsPlaceholders)
-        flow(holder, node, box, avail, screenBox);
+        flow(holder, node, box, avail, screenBox, lentTaken);
 }
 
-void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox)
+void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox,
+                const std::vector<Rect>* lentTaken)
 {
     std::vector<FlowItem> items;
     std::vector<Rect> obstacles;
+    if (lentTaken)
+        obstacles = *lentTaken;
     std::vector<Node*> touchAreas;
     // What earlier settled passes placed stays; new placeholders flow around it.
     Rect settledContent;
@@ -643,7 +683,8 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
             size_t j = i;
             float rowMax = items[i].target.maxX();
             const float rowTop = items[i].target.maxY();
-            while (j + 1 < items.size() && items[j + 1].target.maxY() == rowTop)
+            // A row's items share its top, up to the float steps of top - height + height.
+            while (j + 1 < items.size() && std::fabs(items[j + 1].target.maxY() - rowTop) < 0.5f)
                 rowMax = std::max(rowMax, items[++j].target.maxX());
             const float dx = areaMinX + (areaWidth - (rowMax - items[i].target.minX())) / 2 - items[i].target.minX();
             for (size_t k = i; k <= j; ++k)
@@ -737,7 +778,9 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     }
 
     if (auto* root = as<LayoutRoot>(owner, kLayoutRoot); root && root->placement() == LayoutRoot::Placement::Part)
-        keepOnScreen(owner, items);
+        keepOnScreen(owner, items, false);
+    else if (!box && holdsScreenContent(owner))
+        keepOnScreen(owner, items, true);
 
     if (!pinned.empty())
     {
@@ -930,7 +973,7 @@ void Pass::layoutList(ScrollPanel* list, Size viewBefore)
         list->setInnerPosition({at.x, view.height - size.height});
 }
 
-void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items)
+void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole)
 {
     Rect block;
     for (const FlowItem& item : items)
@@ -949,11 +992,11 @@ void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items)
         dy = -shown.minY();
     else if (shown.maxY() > design.height)
         dy = design.height - shown.maxY();
-    // Only a nudge: the part's origin stays inside its block (a part placed off the screen, as a
-    // card flying in, keeps its content around it).
-    if (std::fabs(dx) > shown.size.width / 2)
+    // A part gets only a nudge: its origin stays inside its block (a part placed off the screen,
+    // as a card flying in, keeps its content around it).
+    if (!whole && std::fabs(dx) > shown.size.width / 2)
         dx = 0;
-    if (std::fabs(dy) > shown.size.height / 2)
+    if (!whole && std::fabs(dy) > shown.size.height / 2)
         dy = 0;
     if (dx == 0 && dy == 0)
         return;

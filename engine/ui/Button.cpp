@@ -157,6 +157,9 @@ void Button::setAdaptsToPicture(bool adapts)
 
 void Button::layoutRenderers()
 {
+    // A title the layout lacked stands on the button's centre at whatever size the button gets.
+    if (Text* t = findTitle(); t && t->isPlaceholder())
+        t->setPosition(contentSize().width / 2, contentSize().height / 2);
     if (!normal_)
         return;
     if (adapts_ && !normalFrame_.empty())

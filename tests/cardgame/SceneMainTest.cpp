@@ -608,7 +608,7 @@ TEST_F(SceneMainTest, EveryButtonOfTheMapItsIconsAndItsPopupsHasAPathOfNames)
     }
     auto* settings = widgetOn<NodeSettingsButton>(map->rightPanel());
     ASSERT_NE(settings, nullptr);
-    tapNode(settings->button());
+    touchTap(settings->button());
     stepSeconds(0.5);
     ASSERT_NE(map->childByName(LayerSettings::kName), nullptr);
     EXPECT_EQ(unreachableButtons(map), "");

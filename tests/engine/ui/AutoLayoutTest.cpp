@@ -361,4 +361,124 @@ TEST_F(AutoLayoutPass, AButtonsOwnButtonSitsInItsCornerClearOfItsMiddle)
     EXPECT_EQ(infoLog.clicks, 1);
 }
 
+TEST_F(AutoLayoutPass, FullScreenPanelsShareTheScreenAndAPanelAtItsEdgeKeepsItsContentOnIt)
+{
+    LayoutRoot* root = LayoutLoader::load("spirit/hud_unwritten.csb");
+    root->setName("hud");
+    scene()->addChild(root);
+    // Two full-screen panels of the real layout (their code-placed buttons stand at screen
+    // coordinates), each with placeholders of its own.
+    std::vector<Button*> flowed;
+    std::vector<Button*> placed;
+    for (const char* side : {"left", "right"})
+    {
+        Node* panel = child<Node>(root, side);
+        Button* fixed = child<Button>(panel, "fixed");
+        fixed->setPosition(side[0] == 'l' ? 100.0f : 980.0f, 300);
+        placed.push_back(fixed);
+        for (int i = 0; i < 5; ++i)
+            flowed.push_back(child<Button>(panel, "b" + std::to_string(i)));
+    }
+    // A side panel the code stands left of the screen's edge, holding a list and its close button.
+    Node* sideNode = child<Node>(root, "side");
+    sideNode->setPositionX(-180);
+    auto* list = child<ScrollPanel>(sideNode, "list");
+    for (int i = 0; i < 6; ++i)
+        child<Button>(list, "chapter" + std::to_string(i));
+    Button* close = child<Button>(sideNode, "close");
+    stepFrames(1);
+
+    const Size design = Stage::instance().designSize();
+    for (size_t i = 0; i < flowed.size(); ++i)
+    {
+        const Rect a = flowed[i]->worldBoundingBox();
+        // A HUD's placeholders keep to the top beside what the code placed, not a block in the middle.
+        EXPECT_GT(a.midY(), design.height / 2) << i;
+        for (size_t j = i + 1; j < flowed.size(); ++j)
+            EXPECT_FALSE(overlap(a, flowed[j]->worldBoundingBox())) << i << " covers " << j;
+        for (Button* fixed : placed)
+            EXPECT_FALSE(overlap(a, fixed->worldBoundingBox())) << i;
+    }
+    EXPECT_EQ(sideNode->positionX(), -180.0f);
+    for (Node* n : std::vector<Node*>{list, close})
+    {
+        const Rect box = n->worldBoundingBox();
+        EXPECT_GE(box.minX(), 0.0f) << n->name();
+        EXPECT_LE(box.maxX(), design.width) << n->name();
+    }
+    for (Button* b : flowed)
+    {
+        EventLog log;
+        log.attach(b);
+        tapNode(b);
+        EXPECT_EQ(log.clicks, 1) << b->parent()->name() << "/" << b->name();
+    }
+    EventLog closeLog;
+    closeLog.attach(close);
+    tapNode(close);
+    EXPECT_EQ(closeLog.clicks, 1);
+}
+
+TEST_F(AutoLayoutPass, AButtonsPlaceholderTitleStaysOnItsMiddleWhenTheLayoutSizesTheButton)
+{
+    Node* card = Node::create();
+    card->setPosition(540, 360);
+    scene()->addChild(card);
+    LayoutRoot* root = LayoutLoader::load("spirit/buy_unwritten.csb");
+    card->addChild(root);
+    Button* slot = child<Button>(root, "slot");
+    Button* buy = child<Button>(slot, "buy"); // sized down into the slot's corner
+    Text* price = child<Text>(buy, Button::kTitleName);
+    price->setText("100");
+    stepFrames(1);
+
+    const Rect button = buy->worldBoundingBox();
+    ASSERT_LT(button.size.width, AutoLayout::kBoxSize.width);
+    const Rect title = price->worldBoundingBox();
+    EXPECT_NEAR(title.midX(), button.midX(), 0.01f);
+    EXPECT_NEAR(title.midY(), button.midY(), 0.01f);
+}
+
+TEST_F(AutoLayoutPass, APanelsRowOfTextsButtonsAndHoldersOfMixedHeightsStaysOneRow)
+{
+    // A popup's panel under a list: a countdown holder, buttons and texts of several heights share
+    // the row below it (their tops meet only up to float steps).
+    LayoutRoot* root = LayoutLoader::load("spirit/board_unwritten.csb");
+    root->setName("popup");
+    scene()->addChild(root);
+    Node* panel = child<Node>(child<Node>(root, "Root"), "InnerPanel");
+    child<Text>(panel, "hint")->setText("You are not on the list \nyet.\nWin more stars to get in!");
+    auto* list = child<ScrollPanel>(panel, "List");
+    list->setInnerSize({list->innerSize().width, 2265});
+    for (int j = 0; j < 3; ++j)
+    {
+        Node* row = child<Node>(list, "Pack_" + std::to_string(j));
+        row->setPosition(370, 2219 - 75.0f * float(j));
+        child<Text>(row, "name")->setText("name");
+    }
+    Node* countdown = child<Node>(panel, "countdown");
+    child<Node>(countdown, "hands");
+    child<Text>(countdown, "Text")->setText("11:59:58");
+    child<Button>(panel, "BtnClose");
+    child<Text>(panel, "TitleLabel")->setText("Win levels to collect \nstars\nand climb the ranking!");
+    child<Text>(child<Button>(panel, "BtnOk"), Button::kTitleName)->setText("Play");
+    child<Text>(child<Node>(panel, "Title"), "Text")->setText("Star Tournament");
+    stepFrames(1);
+
+    std::vector<Rect> boxes;
+    std::vector<std::string> names;
+    for (const char* name : {"hint", "List", "BtnClose", "TitleLabel", "BtnOk"})
+    {
+        boxes.push_back(panel->childByName(name)->worldBoundingBox());
+        names.push_back(name);
+    }
+    boxes.push_back(countdown->childByName("Text")->worldBoundingBox());
+    names.push_back("countdown/Text");
+    boxes.push_back(panel->childByName("Title")->childByName("Text")->worldBoundingBox());
+    names.push_back("Title/Text");
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t k = i + 1; k < boxes.size(); ++k)
+            EXPECT_FALSE(overlap(boxes[i], boxes[k])) << names[i] << " covers " << names[k];
+}
+
 } // namespace
