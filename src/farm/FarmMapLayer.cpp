@@ -455,11 +455,15 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
     {
         FactoryMark& mark = marks_[slot];
         mark.node = eng::ui::findChild(chapterLayout_, getTableString(kFactoryPrefix) + std::to_string(slot + 1));
-        if (mark.node == nullptr && isFactories[2 * c + slot] < kChapterSlots)
+        const int item = isFactories[2 * c + slot] - 1; // the build that reaches the mark's step
+        if (mark.node == nullptr && item < kChapterSlots)
         {
             // No mark in the chapter's layout: the mark's own layout stands in at the item.
             mark.node = eng::ui::LayoutLoader::load(getTableString(kFactoryMarkLayout));
             mark.node->setName(getTableString(kFactoryPrefix) + std::to_string(slot + 1));
+            if (eng::Node* anchor =
+                    child<eng::Node>(chapterLayout_, getTableString(kItemPrefix) + std::to_string(item + 1)))
+                mark.node->setPosition(anchor->position());
             chapterLayout_->addChild(mark.node, 2);
         }
         if (mark.node == nullptr)

@@ -30,7 +30,9 @@
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/input/TouchDispatch.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Reach.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -77,12 +79,54 @@ protected:
         return dynamic_cast<T*>(scene->childByName(name));
     }
     static std::string buildPopupName() { return getTableString(4130); }
-    /// A press and release of the map's build button through its touch handler (on a screen
-    /// of placeholders the main scene's own widgets lie over the map's panel).
-    static void pressBuild(M* farm)
+    /// A finger dragged over the map by `by` from a point no control takes, held still before it
+    /// lifts (so the map does not glide on).
+    void dragMap(eng::Vec2 by)
     {
-        farm->onButton(farm->buildButton(), eng::ui::TouchEvent::Began);
-        farm->onButton(farm->buildButton(), eng::ui::TouchEvent::Ended);
+        eng::TouchDispatch& touches = eng::Stage::instance().touches();
+        const eng::Size screen = eng::Stage::instance().visibleSize();
+        eng::Vec2 from{-1, -1};
+        for (float y = 60; y < screen.height && from.x < 0; y += 60)
+            for (float x = 60; x < screen.width && from.x < 0; x += 60)
+                if (touches.hitTest({x, y}).empty())
+                    from = {x, y};
+        ASSERT_GE(from.x, 0) << "no free point to drag the map from";
+        touches.inject(eng::TouchDispatch::Phase::Began, 0, from);
+        stepFrames(1);
+        constexpr int kSteps = 8;
+        for (int i = 1; i <= kSteps; ++i)
+        {
+            touches.inject(eng::TouchDispatch::Phase::Moved, 0, from + by * (float(i) / kSteps));
+            stepFrames(1);
+        }
+        touches.inject(eng::TouchDispatch::Phase::Moved, 0, from + by);
+        touches.inject(eng::TouchDispatch::Phase::Ended, 0, from + by);
+        stepFrames(1);
+    }
+    /// Drags the map, as a player would, until a tap on the farm's control reaches it: the control
+    /// is brought to the middle of the screen, or beside it when the main scene's own widgets
+    /// cover the middle.
+    void panIntoReach(eng::Node* control)
+    {
+        ASSERT_NE(control, nullptr);
+        const eng::Size screen = eng::Stage::instance().visibleSize();
+        const eng::Vec2 mid{screen.width / 2, screen.height / 2};
+        const eng::Vec2 spots[] = {mid, mid + eng::Vec2{0, 150}, mid - eng::Vec2{0, 150}, mid + eng::Vec2{250, 0},
+                                   mid - eng::Vec2{250, 0}};
+        const eng::Node* taker = nullptr;
+        for (const eng::Vec2& spot : spots)
+        {
+            eng::Stage::instance().updateLayout();
+            if (eng::ui::touchReaches(control, taker))
+                return;
+            dragMap(spot - eng::ui::tapPoint(control));
+        }
+    }
+    /// A player's tap on the map's build button.
+    void pressBuild(M* farm)
+    {
+        panIntoReach(farm->buildButton());
+        touchTap(farm->buildButton());
     }
     int countPosts(const char* name)
     {
@@ -110,7 +154,7 @@ TEST_F(FarmMapLayerTest, ABuildPaysItsStarsAndAdvancesAfterItsAnimation)
     M* farm = map->farmMap();
     ASSERT_NE(farm, nullptr);
     countPosts("farm_star_count_changed");
-    tapNode(farm->buildButton());
+    pressBuild(farm);
     stepFrames(1);
     EXPECT_EQ(store().getInt("top_star_num", -1), 0);
     EXPECT_EQ(posts_, 1);
@@ -127,7 +171,7 @@ TEST_F(FarmMapLayerTest, ABuildPaysItsStarsAndAdvancesAfterItsAnimation)
 
     // Without the stars the not-enough-stars popup opens and nothing is stored.
     const std::string before = store().getString("farm_layer_config");
-    tapNode(farm->buildButton());
+    pressBuild(farm);
     stepFrames(2);
     EXPECT_NE(map->childByName("FarmLayerNotEnoughStars"), nullptr);
     EXPECT_EQ(store().getString("farm_layer_config"), before);
@@ -356,8 +400,7 @@ TEST_F(FarmMapLayerTest, OnAFreshFarmTheChapterSelectLocksEveryLaterChapter)
     {
         SCOPED_TRACE(n);
         EXPECT_TRUE(view->isLocked(n));
-        view->onButton(view->chapterButton(n), eng::ui::TouchEvent::Began);
-        view->onButton(view->chapterButton(n), eng::ui::TouchEvent::Ended);
+        touchTap(view->chapterButton(n));
         stepFrames(2);
         EXPECT_EQ(view->tipText()->text(), LangText::getString("hit_farm.csv", n == 6 ? 81 : 80));
         EXPECT_EQ(M::m_index, 0);
@@ -451,10 +494,17 @@ TEST_F(FarmMapLayerTest, ThePreviousAndNextChapterButtonsStayInTheOpenChapters)
         }
         SceneMain* map = openMap();
         M* farm = map->farmMap();
+        // The chapter on view, as the chapter select shows one.
         M::m_index = c.viewed;
+        farm->initChapter(true, c.current);
+        farm->setFocusToChapterEnd(-1);
+        // A turn past the open chapters has no button to tap: it is hidden there.
         eng::ui::Button* button = farm->chapterButton(c.tag == 3);
-        farm->onButton(button, eng::ui::TouchEvent::Began);
-        farm->onButton(button, eng::ui::TouchEvent::Ended);
+        if (button->isVisible())
+        {
+            panIntoReach(button);
+            touchTap(button);
+        }
         stepSeconds(1.0);
         EXPECT_EQ(M::m_index, c.expected);
         EXPECT_EQ(layerConfig()[8], c.current > 0 ? 1 : 0); // no build wrote chapter 0's flag
@@ -624,7 +674,8 @@ TEST_F(FarmMapLayerTest, TheFactoryMarksOpenTheFactoryOfTheirSlot)
         SceneMain* map = openMap();
         eng::ui::Button* mark = map->farmMap()->factoryButton(c.slot);
         ASSERT_NE(mark, nullptr);
-        map->farmMap()->onButton(mark, eng::ui::TouchEvent::Ended);
+        panIntoReach(mark);
+        touchTap(mark);
         EXPECT_EQ(FarmLayerFactory::factoryType, FarmFactoryType(c.factory));
         EXPECT_NE(map->childByName(FarmLayerFactory::nodeName()), nullptr);
     }
@@ -656,7 +707,7 @@ TEST_F(FarmMapLayerTest, ChoosingAnOpenChapterShowsItOnTheMap)
         FarmLayerView* view = FarmLayerView::create();
         map->addChild(view, 0, "FarmLayerView");
         EXPECT_FLOAT_EQ(view->scrollContent()->positionX(), c.scroll);
-        view->onButton(view->chapterButton(c.button), eng::ui::TouchEvent::Ended);
+        touchTap(view->chapterButton(c.button));
         EXPECT_EQ(M::m_index, c.shown);
         EXPECT_NE(map->farmMap()->describe().find("chapter " + std::to_string(c.shown) + " "), std::string::npos);
         stepSeconds(1.2);
