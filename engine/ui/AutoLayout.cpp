@@ -998,6 +998,11 @@ void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole)
         dx = 0;
     if (!whole && std::fabs(dy) > shown.size.height / 2)
         dy = 0;
+    // A block bigger than the screen along an axis cannot be brought onto it that way: it stays.
+    if (shown.size.width > design.width)
+        dx = 0;
+    if (shown.size.height > design.height)
+        dy = 0;
     if (dx == 0 && dy == 0)
         return;
     const float sx = std::fabs(world.a) > 1e-6f ? world.a : 1, sy = std::fabs(world.d) > 1e-6f ? world.d : 1;
