@@ -293,7 +293,9 @@ TEST_F(FarmMapLayerTest, TheHarvestPaysItsCoinsOnceAndRestartsTheGrowthOnlyAfter
     M* farm = map->farmMap();
     const int coins = NodeCoins::count();
     const int now = getGameTime();
-    farm->harvest();
+    // The ripe field's marker takes the player's tap.
+    panIntoReach(farm->harvestButton(0));
+    touchTap(farm->harvestButton(0));
     EXPECT_EQ(store().getInt("farm_run_endtime", 0), now + 7200);
     EXPECT_EQ(farm->owedHarvestCoins(), 3000);
     stepSeconds(6.0);
