@@ -28,8 +28,10 @@ constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_O
 // The first connection of a process rebuilds the WAL's index by reading and checksumming every
 // frame written since the last checkpoint, so the WAL is checkpointed every 128 frames (512 KB)
 // instead of SQLite's 1000 (4 MB, read at every launch before its first key).
-constexpr const char kPragmas[] =
-    "PRAGMA synchronous=NORMAL; PRAGMA busy_timeout=250; PRAGMA wal_autocheckpoint=128;";
+constexpr int kWalFrames = 128; // the wal_autocheckpoint of kPragmas
+constexpr const char kPragmas[] = "PRAGMA synchronous=NORMAL; PRAGMA busy_timeout=250; PRAGMA wal_autocheckpoint=128;";
+// A WAL frame of the default page size; the WAL's own header is 32 bytes.
+constexpr uintmax_t kWalFrameBytes = 24 + 4096;
 
 constexpr char kHeader[] = "SQLite format 3"; // followed by a NUL: 16 bytes
 
@@ -295,7 +297,24 @@ bool KeyValueStore::openDatabase(const std::string& path, bool checkFirst, std::
         return false;
     }
     sqlite3_free(message);
+    restartLongWal(path);
     return prepareStatements(error) && loadRows(path, error);
+}
+
+void KeyValueStore::restartLongWal(const std::string& path)
+{
+    // The first connection of a process rebuilds the WAL's index and no longer knows which frames
+    // a checkpoint already copied, so SQLite starts the WAL over only when a second write follows
+    // a checkpoint on the same connection. A launch that writes once and ends (a set, the
+    // automatic checkpoint, the app killed) would leave the WAL growing by its frames each launch
+    // and copy every page again at each of them. Past the checkpoint's length the open folds the
+    // WAL into the file and empties it, so this launch's sets start it afresh.
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path + "-wal", ec);
+    if (ec || size <= 32 + kWalFrames * kWalFrameBytes)
+        return;
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        ENG_LOGW("KeyValueStore: checkpoint of the long WAL of '%s' failed: %s", path.c_str(), sqlite3_errmsg(db_));
 }
 
 void KeyValueStore::openMemoryDatabase()

@@ -3,6 +3,8 @@
 #include "StorageTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sqlite3.h>
 
 #include <csignal>
@@ -209,6 +211,28 @@ TEST(KeyValueStore, ADroppedConnectionLeavesItsWalToTheNextOpenAndCloseCheckpoin
     store.close();
     EXPECT_FALSE(std::filesystem::exists(wal));
     EXPECT_EQ(queryText(path, "SELECT value FROM kv WHERE key = 'launches'"), "2");
+}
+
+// Launches that each write one set and end without a clean close, as a killed app does: the WAL
+// stays bounded (it was growing by a frame per launch, each launch copying it all back into the
+// file), and every launch's value is kept.
+TEST(KeyValueStore, LaunchesThatWriteOnceAndAreKilledKeepTheWalBounded)
+{
+    TempDir dir;
+    const std::string path = dir.file("store.db");
+    KeyValueStore store;
+    uintmax_t longest = 0;
+    for (int launch = 1; launch <= 300; ++launch)
+    {
+        ASSERT_TRUE(store.open(path));
+        ASSERT_EQ(store.getInt("launches"), launch - 1);
+        store.setInt("launches", launch);
+        store.openInMemory();
+        longest = std::max(longest, std::filesystem::file_size(path + "-wal"));
+    }
+    EXPECT_LE(longest, 32u + 130u * (24 + 4096));
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("launches"), 300);
 }
 
 TEST(KeyValueStore, ASetReplacesValueAndType)
