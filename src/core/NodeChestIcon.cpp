@@ -123,7 +123,7 @@ void NodeChestIcon::updateView()
         barHolder_->setVisible(!isFull);
     if (badge_)
         badge_->setVisible(hasPerk());
-    LangText::setLangStringById(title_, 35);
+    LangText::setLangStringById(title_, kind_.titleText);
     if (count_)
         count_->setText(std::to_string(n) + "/" + std::to_string(need));
     if (!chest_)

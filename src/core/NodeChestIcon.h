@@ -41,6 +41,7 @@ public:
     eng::ui::Button* button() const { return button_; }
     eng::Skeleton* chest() const { return chest_; }
     eng::ui::Text* countLabel() const { return count_; }
+    eng::ui::Text* titleLabel() const { return title_; }
     eng::ui::ProgressBar* bar() const { return bar_; }
     eng::Node* fullNode() const { return full_; }
     bool hasFinger() const { return childByName("guide") != nullptr; }
@@ -53,6 +54,7 @@ public:
         const char* refreshNotification;
         int popupType;
         bool fingerOnlyWhenTurningFull;
+        int titleText; // language text of the chest's own name
     };
 
 protected:

@@ -44,7 +44,7 @@ NodeLevelChestIcon* NodeLevelChestIcon::create()
 
 NodeLevelChestIcon::NodeLevelChestIcon()
     : NodeChestIcon({"ear_rule/ear_avenue/chest_blue.skel", "ear_rule/ear_avenue/chest_blue.atlas", "level_chest_guide",
-                     "refresh_level_chest", 0, true})
+                     "refresh_level_chest", 0, true, 687})
 {
 }
 

@@ -41,7 +41,7 @@ NodeStarChestIcon* NodeStarChestIcon::create()
 
 NodeStarChestIcon::NodeStarChestIcon()
     : NodeChestIcon({"ear_rule/ear_overflow/chest_purple.skel", "ear_rule/ear_overflow/chest_purple.atlas",
-                     "star_chest_guide", "refresh_star_chest", 1, false})
+                     "star_chest_guide", "refresh_star_chest", 1, false, 35})
 {
 }
 

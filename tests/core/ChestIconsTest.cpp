@@ -76,6 +76,11 @@ TEST_F(StoreTest, TheLevelChestPointsOnlyAsItTurnsFull)
     icon->setNodes(scene(), scene());
     EXPECT_EQ(icon->countLabel()->text(), "9/10");
     EXPECT_FALSE(icon->hasFinger());
+    // Each chest is titled by its own name.
+    EXPECT_EQ(icon->titleLabel()->text(), "Level Chest");
+    NodeStarChestIcon* stars = NodeStarChestIcon::create();
+    stars->setNodes(scene(), scene());
+    EXPECT_EQ(stars->titleLabel()->text(), "Star Chest");
     NodeLevelChestIcon::addLevels(1);
     icon->updateView();
     EXPECT_TRUE(icon->hasFinger());
