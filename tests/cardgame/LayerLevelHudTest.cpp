@@ -12,6 +12,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Reach.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 #include "src/cardgame/CardNode.h"
@@ -575,8 +576,12 @@ TEST_F(LayerLevelHudTest, UndoSpendsOnlyWhenAMoveCanBeTakenBack)
     LevelData::cancelCost = {150};
     CoinBalance::addCoins(-CoinBalance::count() + 1000);
     GameItemStore::addCount(GameItem::Undo, -GameItemStore::getCount(GameItem::Undo));
-    // Only the first draw on the waste: nothing to undo, nothing spent.
-    hud_->undoButton()->onTap();
+    // Only the first draw on the waste: nothing to undo, so no button; a tap on its spot spends
+    // nothing.
+    ASSERT_NE(hud_->undoButton()->button(), nullptr);
+    EXPECT_FALSE(hud_->isUndoButtonShown());
+    tapAt(eng::ui::tapPoint(hud_->undoButton()->button()));
+    stepFrames(2);
     EXPECT_EQ(CoinBalance::count(), 1000);
 
     table_->drawFromStock(false);
@@ -584,15 +589,21 @@ TEST_F(LayerLevelHudTest, UndoSpendsOnlyWhenAMoveCanBeTakenBack)
     ASSERT_TRUE(table_->model().canUndo());
     const size_t waste = table_->model().wasteCards().size();
     GameItemStore::addCount(GameItem::Undo, 1);
-    hud_->undoButton()->onTap();
-    stepSeconds(0.5);
+    EXPECT_TRUE(hud_->isUndoButtonShown());
+    tapButton(hud_->undoButton());
     EXPECT_EQ(GameItemStore::getCount(GameItem::Undo), 0);
+    EXPECT_EQ(CoinBalance::count(), 1000);
+    EXPECT_EQ(table_->model().wasteCards().size(), waste - 1);
+    // The button hides with nothing left to take back; a second tap while it goes spends nothing.
+    EXPECT_FALSE(hud_->isUndoButtonShown());
+    tapAt(eng::ui::tapPoint(hud_->undoButton()->button()));
+    stepSeconds(0.5);
     EXPECT_EQ(CoinBalance::count(), 1000);
     EXPECT_EQ(table_->model().wasteCards().size(), waste - 1);
 
     table_->drawFromStock(false);
     stepSeconds(0.5);
-    hud_->undoButton()->onTap();
+    tapButton(hud_->undoButton());
     stepSeconds(0.5);
     EXPECT_EQ(CoinBalance::count(), 850);
 }
