@@ -1,7 +1,8 @@
-// The auto layout's pass over the main map scene with every event icon on it, as it runs when
-// something on the map changed (its placeholders already shown, so they keep their places and the
-// pass measures and flows around them), beside a bare walk that unites the same nodes' boxes on
-// plain structs (counter vs_bare): the least any layout of that tree has to do.
+// The auto layout's pass over the main map scene with every event icon on it (its placeholders
+// already shown, so they keep their places and the pass measures and flows around them): over the
+// whole tree, and as a frame runs it after one change or none. Beside a bare walk that unites the
+// same nodes' boxes on plain structs (counter vs_bare): the least any layout of the whole tree has
+// to do.
 
 #include "bench/BareRatio.h"
 #include "bench/BenchGame.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/AutoLayout.h"
+#include "engine/ui/Text.h"
 #include "src/cardgame/LevelData.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
@@ -85,13 +87,21 @@ int countNodes(const eng::Node* node)
     return n;
 }
 
-/// The layout pass over the map of a level-40 player with all 24 event icons, past its intro,
-/// beside the bare walk over a copy of its nodes' boxes.
-void BM_LayoutPassOverTheMap(benchmark::State& state)
+eng::Node* firstPlaceholderText(eng::Node* node)
 {
-    auto bridge = bench::silentBridge();
-    bridge->setRemoteValue(1, 216);
-    bench::QuietProcess process(bridge);
+    for (const auto& child : node->children())
+    {
+        if (child->isPlaceholder() && dynamic_cast<eng::ui::Text*>(child.get()))
+            return child.get();
+        if (eng::Node* found = firstPlaceholderText(child.get()))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The map of a level-40 player with all 24 event icons, past its intro: its placeholders shown.
+eng::Scene* mapWithEveryIcon(benchmark::State& state)
+{
     bench::freshGame();
     LevelData::setLevel(40);
     bench::launchApp();
@@ -105,8 +115,20 @@ void BM_LayoutPassOverTheMap(benchmark::State& state)
     if (SceneMain::instance == nullptr || scene == nullptr || countPlaceholders(scene) == 0)
     {
         state.SkipWithError("the map did not run with its auto layouts");
-        return;
+        return nullptr;
     }
+    return scene;
+}
+
+/// The layout pass over all of that map, beside the bare walk over a copy of its nodes' boxes.
+void BM_LayoutPassOverTheMap(benchmark::State& state)
+{
+    auto bridge = bench::silentBridge();
+    bridge->setRemoteValue(1, 216);
+    bench::QuietProcess process(bridge);
+    eng::Scene* scene = mapWithEveryIcon(state);
+    if (scene == nullptr)
+        return;
     std::vector<BareBox> boxes;
     copyTree(scene, boxes);
     bench::BareRatio ratio(state);
@@ -119,5 +141,50 @@ void BM_LayoutPassOverTheMap(benchmark::State& state)
     state.counters["placeholders"] = double(countPlaceholders(scene));
 }
 BENCHMARK(BM_LayoutPassOverTheMap)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// A frame's pass on that map after one change, as the stage runs it: one placeholder (an icon's
+/// text) moved in again, everything else as it stood. The pass looks only at what
+/// changed and what every pass looks at again (placeholders with nothing to show yet, lists);
+/// beside the same bare walk over the whole tree.
+void BM_LayoutPassAfterAMapChange(benchmark::State& state)
+{
+    auto bridge = bench::silentBridge();
+    bridge->setRemoteValue(1, 216);
+    bench::QuietProcess process(bridge);
+    eng::Scene* scene = mapWithEveryIcon(state);
+    if (scene == nullptr)
+        return;
+    eng::Node* moved = firstPlaceholderText(scene);
+    std::vector<BareBox> boxes;
+    copyTree(scene, boxes);
+    eng::Stage& stage = eng::Stage::instance();
+    bench::BareRatio ratio(state);
+    for (auto _ : state)
+    {
+        ratio.work(
+            [&]
+            {
+                moved->changeParent(moved->parent());
+                stage.settleLayout();
+            });
+        ratio.bare([&] { benchmark::DoNotOptimize(bareExtent(boxes, 0)); });
+    }
+}
+BENCHMARK(BM_LayoutPassAfterAMapChange)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// A frame's pass on that map when nothing changed: a check.
+void BM_LayoutPassOnAStillMap(benchmark::State& state)
+{
+    auto bridge = bench::silentBridge();
+    bridge->setRemoteValue(1, 216);
+    bench::QuietProcess process(bridge);
+    if (mapWithEveryIcon(state) == nullptr)
+        return;
+    eng::Stage& stage = eng::Stage::instance();
+    stage.settleLayout();
+    for (auto _ : state)
+        stage.settleLayout();
+}
+BENCHMARK(BM_LayoutPassOnAStillMap)->Unit(benchmark::kNanosecond);
 
 } // namespace

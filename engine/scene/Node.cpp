@@ -94,6 +94,9 @@ void Node::insertChild(Node* child, int localZ)
                          });
     children_.insert(at, Ptr<Node>(child));
     layoutChanged();
+    // The layout pass reaches the newcomer (and what is pending in it) from the root.
+    child->layoutPending_ = true;
+    markLayoutPendingUp();
     if (running_)
         child->onEnter();
 }
@@ -115,6 +118,7 @@ void Node::setLocalZ(int z)
     {
         arrival_ = nextArrival();
         parent_->resortChild(this);
+        markLayoutPending();
     }
 }
 
@@ -130,6 +134,7 @@ void Node::detachChild(Node* child, bool doCleanup)
         child->cleanup();
     child->parent_ = nullptr;
     children_.erase(it);
+    markLayoutPending();
 }
 
 void Node::removeFromParent()
@@ -160,6 +165,8 @@ void Node::removeAllChildren()
 {
     std::vector<Ptr<Node>> old;
     old.swap(children_);
+    if (!old.empty())
+        markLayoutPending();
     for (auto& child : old)
     {
         if (child->running_)
@@ -286,6 +293,15 @@ void Node::layoutChanged() const
 {
     if (layoutFlags_ != 0 || (parent_ && parent_->layoutFlags_ != 0))
         Stage::instance().markLayoutDirty();
+}
+
+void Node::markLayoutPendingUp() const
+{
+    for (const Node* n = this; n && !n->layoutPending_; n = n->parent_)
+    {
+        n->layoutPending_ = true;
+        n->layoutExtentKnown_ = false;
+    }
 }
 
 void Node::setPosition3D(Vec3 p)
@@ -452,7 +468,10 @@ void Node::onEnter()
     running_ = true;
     // Placeholders made before their tree was on the stage are laid out once it is.
     if (layoutFlags_ != 0)
+    {
+        markLayoutPending();
         Stage::instance().markLayoutDirty();
+    }
     if (!attachments_.empty())
     {
         std::vector<Ptr<NodeAttachment>> attached = attachments_;

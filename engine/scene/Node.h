@@ -231,6 +231,24 @@ public:
     /// Moves or sizes the node for the auto layout, keeping it the auto layout's to choose.
     void placeByLayout(Vec2 p);
     void sizeByLayout(Size s);
+    /// Something the layout pass measures changed in the node or under it since the last pass
+    /// that settled (a child came or went, a place, size or turn changed), or it holds what every
+    /// pass looks at again. Set up to the root (a pending node's parent is pending); a settling
+    /// pass looks only at what is pending, and clears it where nothing is left.
+    bool isLayoutPending() const { return layoutPending_; }
+    void setLayoutPending(bool pending)
+    {
+        layoutPending_ = pending;
+        layoutExtentKnown_ = false;
+    }
+    /// What the node and its subtree cover in its own space, as the layout pass last measured it:
+    /// kept only while nothing under the node changes (null once something did).
+    const Rect* knownLayoutExtent() const { return layoutExtentKnown_ && !layoutPending_ ? &layoutExtent_ : nullptr; }
+    void keepLayoutExtent(const Rect& extent) const
+    {
+        layoutExtent_ = extent;
+        layoutExtentKnown_ = !layoutPending_;
+    }
 
     /// Freezes this node's actions and schedules (not its children's).
     void pause();
@@ -242,14 +260,27 @@ public:
     const void* hotFields() const { return &position_; }
 
 protected:
-    void markTransformDirty() { transformDirty_ = true; }
+    /// The transform or size changed: the local transform is made again, and the layout pass
+    /// measures here again.
+    void markTransformDirty()
+    {
+        transformDirty_ = true;
+        markLayoutPending();
+    }
     /// Asks for a layout pass when this node's change can move placeholders.
     void layoutChanged() const;
+    /// Marks this node and its ancestors pending for the layout pass.
+    void markLayoutPending() const
+    {
+        if (!layoutPending_)
+            markLayoutPendingUp();
+    }
     /// The code reads where the node stands: the layout is brought up to date first, and the
     /// placeholders on the way up keep those places from now on.
     void readByCode() const;
 
 private:
+    void markLayoutPendingUp() const;
     void insertChild(Node* child, int localZ);
     void resortChild(Node* child);
     void detachChild(Node* child, bool doCleanup);
@@ -273,6 +304,7 @@ private:
     float skewX_ = 0, skewY_ = 0;
     mutable Transform local_;
     Rect layoutBox_;
+    mutable Rect layoutExtent_;
     Color3B color_;
     bool cascadeOpacity_ = true;
     bool cascadeColor_ = true;
@@ -289,6 +321,8 @@ private:
     bool paused_ = false;
     // Mutable: a read of a placeholder's place settles it (readByCode).
     mutable uint8_t layoutFlags_ = 0;
+    mutable bool layoutPending_ = false;
+    mutable bool layoutExtentKnown_ = false;
 };
 
 } // namespace eng

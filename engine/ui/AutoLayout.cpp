@@ -204,26 +204,29 @@ bool isTouchArea(const Node* node)
 }
 
 /// The node and what it holds, in its own node space. Hidden children count: a layout's places do
-/// not change when something in it shows or hides.
+/// not change when something in it shows or hides. Kept on the node until something under it
+/// changes.
 Rect extentInNode(const Node* node)
 {
+    if (const Rect* known = node->knownLayoutExtent())
+        return *known;
     // An auto layout's root has the screen's size only as the box its children may fill: on a card
     // or an icon it shows no more than what it holds.
     const auto* root = as<LayoutRoot>(node, kLayoutRoot);
     const Size size = root && root->isAuto() ? Size{} : node->contentSize();
     Rect out = size.width > 0 && size.height > 0 ? Rect{0, 0, size.width, size.height} : Rect{};
-    if (clips(node))
-        return out;
-    for (const auto& child : node->children())
-    {
-        // A touch area is sized by what it covers: it adds nothing, and the flow stays the same pass
-        // after pass.
-        if (isTouchArea(child.get()) && child->isAutoSized())
-            continue;
-        const Rect inner = extentInNode(child.get());
-        if (hasArea(inner))
-            out = unite(out, child->localTransform().applyRect(inner));
-    }
+    if (!clips(node))
+        for (const auto& child : node->children())
+        {
+            // A touch area is sized by what it covers: it adds nothing, and the flow stays the same
+            // pass after pass.
+            if (isTouchArea(child.get()) && child->isAutoSized())
+                continue;
+            const Rect inner = extentInNode(child.get());
+            if (hasArea(inner))
+                out = unite(out, child->localTransform().applyRect(inner));
+        }
+    node->keepLayoutExtent(out);
     return out;
 }
 
@@ -373,6 +376,16 @@ bool holdsScreenContent(const Node* node)
     return false;
 }
 
+/// A child its parent's flow places: a placeholder not settled that shows something (or a list),
+/// neither a touch area, a background panel, a backdrop nor a screen panel.
+bool flows(const Node* node)
+{
+    if (!node->isPlaceholder() || !node->isAutoPlaced() || isSettled(node) || isTouchArea(node) ||
+        isKind(node, kPanel) || isBackdrop(node) || isScreenPanel(node))
+        return false;
+    return isAutoList(node) || hasArea(extentInParent(node));
+}
+
 struct FlowItem
 {
     Node* node;
@@ -381,15 +394,37 @@ struct FlowItem
     Rect target;
 };
 
+/// After a pass that settled, what did not change since holds nothing a pass would move: every
+/// placeholder that flows is settled, and the rest (one with nothing to show yet, a screen panel, a
+/// list's rows) is placed from what it holds alone. So the mark is cleared, except on what is
+/// placed from where its ancestors stand: an auto layout's root whose place on the screen is not
+/// decided yet, and a backdrop (it covers the screen as its popup grows in). Returns whether the
+/// node stays pending.
+bool keepPending(Node* node)
+{
+    if (!node->isLayoutPending())
+        return false;
+    const auto* root = as<LayoutRoot>(node, kLayoutRoot);
+    bool pending =
+        (root && root->isAuto() && root->placement() == LayoutRoot::Placement::Undecided) || isBackdrop(node);
+    for (const auto& child : node->children())
+        if (keepPending(child.get()))
+            pending = true;
+    node->setLayoutPending(pending);
+    return pending;
+}
+
 class Pass
 {
 public:
-    explicit Pass(bool settle) : settle_(settle) {}
+    /// Over everything, or only what is pending: the rest holds nothing a pass would change.
+    Pass(bool settle, bool everything) : settle_(settle), everything_(everything) {}
     void visit(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen = false,
                const std::vector<Rect>* lentTaken = nullptr);
 
 private:
     bool settle_;
+    bool everything_;
 
     void sizeLeaf(Node* node);
     void flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox,
@@ -474,26 +509,36 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
     std::vector<Rect> panelsTaken;
     for (const auto& kid : kids)
     {
+        // What is not pending holds nothing a pass would move; a screen panel of it still takes its
+        // share of the box it is lent.
+        const bool look = everything_ || kid->isLayoutPending();
         if (list)
         {
-            visit(kid.get(), shrink(list->contentSize()), std::nullopt);
+            if (look)
+                visit(kid.get(), shrink(list->contentSize()), std::nullopt);
             continue;
         }
+        if (!look && !kid->isPlaceholder())
+            continue;
         if (isScreenPanel(kid.get()))
         {
-            // Stands at the parent's origin and lends its box to what it holds.
-            if (kid->isAutoPlaced())
-            {
-                const uint8_t flags = kid->layoutFlags();
-                const Vec2 at = kid->position();
-                placeAt(kid, {(flags & Node::kLayoutAutoX) ? 0.0f : at.x, (flags & Node::kLayoutAutoY) ? 0.0f : at.y});
-            }
             const Rect lent = box ? *box : Rect{-avail.width / 2, -avail.height / 2, avail.width, avail.height};
-            std::vector<Rect> taken;
-            const Transform toKid = kid->localTransform().inverse();
-            for (const Rect& r : panelsTaken)
-                taken.push_back(toKid.applyRect(r));
-            visit(kid.get(), avail, lent, screenBox && box.has_value(), &taken);
+            if (look)
+            {
+                // Stands at the parent's origin and lends its box to what it holds.
+                if (kid->isAutoPlaced())
+                {
+                    const uint8_t flags = kid->layoutFlags();
+                    const Vec2 at = kid->position();
+                    placeAt(kid,
+                            {(flags & Node::kLayoutAutoX) ? 0.0f : at.x, (flags & Node::kLayoutAutoY) ? 0.0f : at.y});
+                }
+                std::vector<Rect> taken;
+                const Transform toKid = kid->localTransform().inverse();
+                for (const Rect& r : panelsTaken)
+                    taken.push_back(toKid.applyRect(r));
+                visit(kid.get(), avail, lent, screenBox && box.has_value(), &taken);
+            }
             for (const auto& inner : kid->children())
             {
                 const Rect r = extentInParent(inner.get());
@@ -504,7 +549,8 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
             }
             continue;
         }
-        visit(kid.get(), childAvail, std::nullopt);
+        if (look)
+            visit(kid.get(), childAvail, std::nullopt);
     }
     if (list)
     {
@@ -519,6 +565,11 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
 void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox,
                 const std::vector<Rect>* lentTaken)
 {
+    // Without a child to flow or a backdrop to place (the tests of the loop below), nothing here
+    // moves.
+    if (std::none_of(holder->children().begin(), holder->children().end(),
+                     [](const Ptr<Node>& kid) { return flows(kid.get()) || isBackdrop(kid.get()); }))
+        return;
     std::vector<FlowItem> items;
     std::vector<Rect> obstacles;
     if (lentTaken)
@@ -1013,39 +1064,54 @@ void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole)
     }
 }
 
+void passOver(Node* root, bool settle, bool everything)
+{
+    Pass pass(settle, everything);
+    const Size size = root->contentSize();
+    pass.visit(root, size.width > 0 && size.height > 0 ? size : Stage::instance().designSize(), std::nullopt);
+}
+
+bool g_enabled = true;
+// The next stage pass looks at everything, not only what is pending (the pass was just switched on).
+bool g_everything = false;
+
 void runPass(bool settle)
 {
     Stage& stage = Stage::instance();
+    const bool everything = g_everything;
+    g_everything = false;
     for (Scene* scene : {stage.runningScene(), stage.incomingScene()})
-        if (scene)
+        if (scene && (everything || scene->isLayoutPending()))
         {
             // Until nothing moves (a size given in one round can move what flows around it), and
             // the last round settles.
             for (int round = 0; round < kMaxRounds; ++round)
             {
                 g_changes = 0;
-                AutoLayout::layoutTree(scene, false);
+                passOver(scene, false, everything);
                 if (g_changes == 0)
                     break;
             }
+            // Until it settles, what was placed may still move: it stays pending.
             if (settle)
-                AutoLayout::layoutTree(scene, true);
+            {
+                passOver(scene, true, everything);
+                keepPending(scene);
+            }
         }
 }
 
 } // namespace
-
-namespace
-{
-bool g_enabled = true;
-}
 
 void AutoLayout::setEnabled(bool enabled)
 {
     g_enabled = enabled;
     Stage::instance().setLayoutPass(enabled ? Stage::LayoutPass(runPass) : Stage::LayoutPass());
     if (enabled)
+    {
+        g_everything = true;
         Stage::instance().markLayoutDirty();
+    }
 }
 
 bool AutoLayout::isEnabled()
@@ -1067,11 +1133,8 @@ void AutoLayout::requestPass()
 
 void AutoLayout::layoutTree(Node* root, bool settle)
 {
-    if (!root)
-        return;
-    Pass pass(settle);
-    const Size size = root->contentSize();
-    pass.visit(root, size.width > 0 && size.height > 0 ? size : Stage::instance().designSize(), std::nullopt);
+    if (root)
+        passOver(root, settle, true);
 }
 
 } // namespace eng::ui

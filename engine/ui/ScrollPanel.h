@@ -71,6 +71,7 @@ public:
     {
         direction_ = direction;
         directionGiven_ = true;
+        markLayoutPending();
     }
     ScrollDirection direction() const { return direction_; }
     /// Whether a layout file or the code chose the direction (an auto layout's list scrolls where

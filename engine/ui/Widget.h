@@ -76,7 +76,11 @@ public:
 
     /// Children outside the widget's box take no touches (scroll panels).
     bool clipsChildren() const { return clipsChildren_; }
-    void setClipsChildren(bool clips) { clipsChildren_ = clips; }
+    void setClipsChildren(bool clips)
+    {
+        clipsChildren_ = clips;
+        markLayoutPending();
+    }
     /// The content box when the widget clips its children, so pictures cut them as touches are.
     std::optional<Rect> childClip() const override;
 

@@ -481,4 +481,76 @@ TEST_F(AutoLayoutPass, APanelsRowOfTextsButtonsAndHoldersOfMixedHeightsStaysOneR
             EXPECT_FALSE(overlap(boxes[i], boxes[k])) << names[i] << " covers " << names[k];
 }
 
+/// What a layout pass can change on every node under root: its place, size and stand-in panel.
+std::vector<std::string> layoutState(const Node* root)
+{
+    std::vector<std::string> out;
+    const Vec3 at = root->position3D(); // a read that leaves placeholders unsettled
+    const Rect box = root->layoutBox();
+    out.push_back(root->name() + " " + std::to_string(at.x) + "," + std::to_string(at.y) + " " +
+                  std::to_string(root->contentSize().width) + "x" + std::to_string(root->contentSize().height) + " " +
+                  std::to_string(box.minX()) + "," + std::to_string(box.minY()) + "," + std::to_string(box.size.width) +
+                  "," + std::to_string(box.size.height) + " " +
+                  std::to_string(root->layoutFlags() & Node::kLayoutPanel));
+    for (const auto& child : root->children())
+        for (std::string& line : layoutState(child.get()))
+            out.push_back(root->name() + "/" + line);
+    return out;
+}
+
+TEST_F(AutoLayoutPass, EachFramesPassLooksOnlyWhereSomethingChangedAndPlacesWhatAPassOverAllWould)
+{
+    // After each frame's pass, one over the whole scene moves nothing: what the frame's pass left
+    // out had nothing to change.
+    auto passOverAllChangesNothing = [&](const char* when)
+    {
+        Stage::instance().settleLayout();
+        const std::vector<std::string> before = layoutState(scene());
+        AutoLayout::layoutTree(scene());
+        EXPECT_EQ(layoutState(scene()), before) << when;
+    };
+    LayoutRoot* root = LayoutLoader::load("spirit/pending_unwritten.csb");
+    root->setName("screen");
+    scene()->addChild(root);
+    std::vector<Button*> buttons;
+    for (int i = 0; i < 3; ++i)
+        buttons.push_back(child<Button>(root, "b" + std::to_string(i)));
+    child<Text>(root, "title")->setText("A screen that changes frame by frame");
+    stepFrames(1);
+    EXPECT_FALSE(scene()->isLayoutPending()) << "all settled and nothing changed: the next pass has nothing to look at";
+    passOverAllChangesNothing("the first frame");
+
+    // A part built off the stage under a plain node, then brought onto it.
+    Node* card = Node::create();
+    card->setPosition(900, 200);
+    LayoutRoot* part = LayoutLoader::load("spirit/pending_card_unwritten.csb");
+    card->addChild(part);
+    Sprite* face = child<Sprite>(part, "face");
+    child<Text>(part, "name")->setText("card");
+    scene()->addChild(card);
+    stepFrames(1);
+    passOverAllChangesNothing("a part came in");
+    EXPECT_EQ(part->placement(), LayoutRoot::Placement::Part);
+    EXPECT_TRUE(face->worldBoundingBox().contains({900, 200})) << "the part's content stays on the card's spot";
+
+    // A list with rows and a text with nothing to show yet; then more rows, and the text gets its
+    // text as another placeholder arrives.
+    Text* late = child<Text>(root, "late");
+    auto* list = child<ScrollPanel>(root, "list");
+    for (int i = 0; i < 3; ++i)
+        child<Button>(child<Node>(list, "row" + std::to_string(i)), "button");
+    stepFrames(1);
+    passOverAllChangesNothing("a list came in");
+    for (int i = 3; i < 6; ++i)
+        child<Button>(child<Node>(list, "row" + std::to_string(i)), "button");
+    stepFrames(1);
+    passOverAllChangesNothing("rows came into the list");
+    late->setText("a text set later");
+    buttons.push_back(child<Button>(root, "b3"));
+    stepFrames(1);
+    passOverAllChangesNothing("a text and a button");
+    for (Button* b : buttons)
+        EXPECT_FALSE(overlap(late->worldBoundingBox(), b->worldBoundingBox())) << b->name();
+}
+
 } // namespace
