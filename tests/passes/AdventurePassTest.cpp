@@ -27,11 +27,14 @@
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include "engine/base/Random.h"
+#include "engine/input/TouchDispatch.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Reach.h"
+#include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
 #include "platform/NativeHandlers.h"
 
@@ -103,15 +106,53 @@ protected:
         stepFrames(1);
         return map->childAs<Pass>(passName());
     }
-    /// Taps a button alone, clear of the stacked placeholders of the made-up layouts.
-    void tapAlone(eng::ui::Widget* button)
+    /// A player's tap on a control: once the map's touch blocker is off, through the dispatch.
+    void playerTap(eng::ui::Widget* button)
     {
         ASSERT_NE(button, nullptr);
-        eng::Ptr<eng::Node> keep(button);
-        button->removeFromParent();
-        eng::Stage::instance().runningScene()->addChild(button, 1000);
-        button->setPosition(1100, 650);
-        tapNode(button);
+        for (int i = 0; i < 600 && SceneMain::instance->isTouchBlocked(); ++i)
+            stepFrames(1);
+        touchTap(button);
+    }
+    /// A player who has seen the merge icon's, the quest icon's and the pass's guides: none is up.
+    static void seenGuides()
+    {
+        store().setInt("merge_guide", 3);
+        store().setInt("monthly_guide", 2);
+        Pass::setGuideStep(6);
+    }
+    /// A finger dragging the list the control sits in leftwards, stroke by stroke, until the
+    /// control is in its view.
+    void dragIntoView(eng::ui::Widget* control)
+    {
+        ASSERT_NE(control, nullptr);
+        eng::ui::ScrollPanel* list = nullptr;
+        for (eng::Node* node = control->parent(); node && !list; node = node->parent())
+            list = dynamic_cast<eng::ui::ScrollPanel*>(node);
+        ASSERT_NE(list, nullptr);
+        eng::Stage::instance().updateLayout();
+        const eng::Rect view = list->worldBoundingBox();
+        eng::TouchDispatch& touches = eng::Stage::instance().touches();
+        const auto inView = [&]
+        {
+            eng::Stage::instance().updateLayout();
+            return view.contains(eng::ui::tapPoint(control));
+        };
+        for (int stroke = 0; stroke < 8 && !inView(); ++stroke)
+        {
+            eng::Vec2 at{view.maxX() - 20, view.midY()};
+            touches.inject(eng::TouchDispatch::Phase::Began, 0, at);
+            stepFrames(1);
+            while (at.x > view.minX() + 40 && !inView())
+            {
+                at.x -= 20;
+                touches.inject(eng::TouchDispatch::Phase::Moved, 0, at);
+                stepFrames(1);
+            }
+            touches.inject(eng::TouchDispatch::Phase::Ended, 0, at);
+            stepSeconds(1);
+        }
+        EXPECT_TRUE(inView());
     }
     template <class P> static P* findChild(eng::Node* parent)
     {
@@ -356,6 +397,7 @@ TEST_F(AdventurePassTest, AnAnimatingLayerNeverCompletesATaskItsCountHasNotReach
 TEST_F(AdventurePassTest, TierClaimsPayReachedTiersOnceAndTheLastStageOneClaimStartsStageTwo)
 {
     startPass();
+    seenGuides();
     SceneMain* map = runMap(40, EnterLevelFromType::Launch);
     stepSeconds(1);
     Pass* pass = openPass(map);
@@ -365,22 +407,22 @@ TEST_F(AdventurePassTest, TierClaimsPayReachedTiersOnceAndTheLastStageOneClaimSt
 
     // Tier 1 is not reached at tier count 1: its tap pays nothing.
     const int wild7 = count(GameItem::UnlimitedStartBooster1);
-    tapAlone(pass->tier(1).free);
+    playerTap(pass->tier(1).free);
     stepSeconds(1);
     EXPECT_FALSE(Pass::isFreeClaimed(1));
     EXPECT_EQ(count(GameItem::UnlimitedStartBooster1), wild7);
 
     // Tier 0 pays 1000 coins at the tap, and only once.
-    tapAlone(pass->tier(0).free);
+    playerTap(pass->tier(0).free);
     EXPECT_TRUE(Pass::isFreeClaimed(0));
     EXPECT_EQ(NodeCoins::count(), coins + 1000);
     stepSeconds(1);
-    tapAlone(pass->tier(0).free);
+    playerTap(pass->tier(0).free);
     stepSeconds(1);
     EXPECT_EQ(NodeCoins::count(), coins + 1000);
 
     // A VIP tap without VIP opens the offer and claims nothing.
-    tapAlone(pass->tier(0).vip);
+    playerTap(pass->tier(0).vip);
     stepFrames(2);
     EXPECT_FALSE(Pass::isVipClaimed(0));
     EXPECT_NE(map->childByName(getTableString(Pass::kBuyNodeNameEntry)), nullptr);
@@ -393,7 +435,8 @@ TEST_F(AdventurePassTest, TierClaimsPayReachedTiersOnceAndTheLastStageOneClaimSt
         Pass::setFreeClaimed(i, 1);
         Pass::setVipClaimed(i, i == 9 ? 0 : 1);
     }
-    tapAlone(pass->tier(9).vip);
+    dragIntoView(pass->tier(9).vip);
+    playerTap(pass->tier(9).vip);
     stepSeconds(1);
     EXPECT_EQ(Pass::getStage(), 2);
     EXPECT_EQ(Pass::getTierCount(), 1);
@@ -453,7 +496,7 @@ TEST_F(AdventurePassTest, ARewardsPopupRemovedMidFlightNeitherLosesNorDoublesIts
     EXPECT_EQ(NodeCoins::count(), coins + 1000);
     EXPECT_EQ(count(GameItem::Undo), undo + 1);
     stepSeconds(0.7);
-    tapAlone(popup->claimButton());
+    playerTap(popup->claimButton());
     stepSeconds(0.2);
     popup->removeFromParent();
     stepSeconds(3);
@@ -468,13 +511,15 @@ TEST_F(AdventurePassTest, BoughtProductsOpenTheVipTrackAndTheBoughtPopup)
 {
     installJavaReportHandlers();
     startPass();
+    seenGuides();
     SceneMain* map = runMap(40, EnterLevelFromType::Launch);
     Pass* pass = openPass(map);
     ASSERT_NE(pass, nullptr);
-    tapAlone(pass->button(3));
+    playerTap(pass->button(3));
     stepFrames(2);
     auto* buy = map->childAs<LayerAdventurePassBuy>(getTableString(Pass::kBuyNodeNameEntry));
     ASSERT_NE(buy, nullptr);
+    eng::Ptr<LayerAdventurePassBuy> keep(buy); // its close may end within the purchase's second
     EXPECT_EQ(buy->priceText()->text(), "$4.99");
 
     ASSERT_TRUE(platform::notifyItemBought(85));
@@ -497,7 +542,7 @@ TEST_F(AdventurePassTest, BoughtProductsOpenTheVipTrackAndTheBoughtPopup)
     map->addChild(offer.get(), 5);
     EXPECT_EQ(offer->priceText()->text(), "$9.99");
     clearSent();
-    tapAlone(dynamic_cast<eng::ui::Button*>(offer->seekByName("BuyButton")));
+    playerTap(dynamic_cast<eng::ui::Button*>(offer->seekByName("BuyButton")));
     EXPECT_EQ(sentMessages(), std::vector<int>{136});
     EXPECT_EQ(Pass::getVipIndex(), 0);
 }

@@ -22,6 +22,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Reach.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollPanel.h"
@@ -63,15 +64,19 @@ protected:
         stepFrames(1);
         return map->childAs<Pass>(passName());
     }
-    /// Taps a button alone, clear of the stacked placeholders of the made-up layouts.
-    void tapAlone(eng::ui::Widget* button)
+    /// A player's tap on a control: once the map's touch blocker is off, through the dispatch.
+    void playerTap(eng::ui::Widget* button)
     {
         ASSERT_NE(button, nullptr);
-        eng::Ptr<eng::Node> keep(button);
-        button->removeFromParent();
-        eng::Stage::instance().runningScene()->addChild(button, 1000);
-        button->setPosition(1100, 650);
-        tapNode(button);
+        for (int i = 0; i < 600 && SceneMain::instance->isTouchBlocked(); ++i)
+            stepFrames(1);
+        touchTap(button);
+    }
+    /// A player who has seen the merge icon's and the quest icon's guides: neither is up.
+    static void seenIconGuides()
+    {
+        store().setInt("merge_guide", 3);
+        store().setInt("monthly_guide", 2);
     }
     void buy(int n)
     {
@@ -115,7 +120,7 @@ TEST_F(FlowerPassTest, OneClaimPaysEveryReachedFreeTierOnceAndShowsTheItems)
     EXPECT_TRUE(pass->claimButton()->isEnabled());
     const int three = count(3), four = count(4);
 
-    tapAlone(pass->claimButton());
+    playerTap(pass->claimButton());
     auto* popup = [&]() -> LayerRewardItems*
     {
         for (const auto& child : map->children())
@@ -185,7 +190,7 @@ TEST_F(FlowerPassTest, ABoughtVipOpensTheReachedVipTiersOnceInThePurchaseWrite)
     ASSERT_NE(bought, nullptr);
     eng::Ptr<LayerFlowerPassBuyComplete> keep(bought);
     store().setInt("flower_vcollect_index", 3);
-    tapAlone(dynamic_cast<eng::ui::Button*>(bought->seekByName("ok_button")));
+    playerTap(dynamic_cast<eng::ui::Button*>(bought->seekByName("ok_button")));
     stepSeconds(0.5);
     EXPECT_EQ(bought->parent(), nullptr);
     EXPECT_EQ(store().getInt("flower_vcollect_index"), 3);
@@ -261,13 +266,14 @@ TEST_F(FlowerPassTest, TheOfferListsTheReachedVipRewardsCentredOrScrolling)
 TEST_F(FlowerPassTest, ACycleEndsOnlyThroughItsPopupAndTheNextClose)
 {
     store().setInt("flower_vcollect_index", 5);
+    seenIconGuides();
     SceneMain* map = runMap(201, EnterLevelFromType::Launch);
     EXPECT_EQ(map->childByName(LayerFlowerPassCycleEnd::kNodeName), nullptr);
     Pass* pass = openPass(map);
     ASSERT_NE(pass, nullptr);
     EXPECT_FALSE(pass->cyclePanel()->isVisible());
     EXPECT_TRUE(pass->doneText()->isVisible());
-    tapAlone(dynamic_cast<eng::ui::Button*>(pass->root()->childByName("BtnClose")));
+    playerTap(dynamic_cast<eng::ui::Button*>(pass->root()->childByName("BtnClose")));
     stepSeconds(0.5);
     EXPECT_EQ(map->childByName(passName()), nullptr);
     EXPECT_EQ(store().getInt("flower_show_index"), 0);
@@ -285,13 +291,13 @@ TEST_F(FlowerPassTest, ACycleEndsOnlyThroughItsPopupAndTheNextClose)
     auto* end = map->childAs<LayerFlowerPassCycleEnd>(LayerFlowerPassCycleEnd::kNodeName);
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->localZ(), 1);
-    tapAlone(dynamic_cast<eng::ui::Button*>(end->seekByName("continue_button")));
+    playerTap(dynamic_cast<eng::ui::Button*>(end->seekByName("continue_button")));
     stepSeconds(0.5);
     EXPECT_EQ(store().getInt("flower_reset"), 1);
     pass = map->childAs<Pass>(passName());
     ASSERT_NE(pass, nullptr);
     EXPECT_EQ(store().getInt("flower_show_index"), 0);
-    tapAlone(dynamic_cast<eng::ui::Button*>(pass->root()->childByName("BtnClose")));
+    playerTap(dynamic_cast<eng::ui::Button*>(pass->root()->childByName("BtnClose")));
     stepSeconds(0.5);
     EXPECT_EQ(store().getInt("flower_show_index"), 1);
     EXPECT_EQ(store().getInt("flower_reward_index"), 1);
@@ -315,7 +321,7 @@ TEST_F(FlowerPassTest, TheMapIconShowsProgressAndBadgeAndOpensThePass)
     EXPECT_EQ(icon->badgeText()->text(), "2");
     EXPECT_TRUE(icon->badge()->isVisible());
     stepSeconds(1); // past the intro's touch blocker
-    tapAlone(icon->button());
+    playerTap(icon->button());
     stepFrames(1);
     ASSERT_NE(map->childAs<Pass>(passName()), nullptr);
 
@@ -345,6 +351,7 @@ TEST_F(FlowerPassTest, DamagedStoredCountsOpenTheScreenAndIconWithoutAStrayRead)
         SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.value));
         store().setInt(c.key, c.value);
         store().setInt("flower_vip" + std::to_string(Pass::getCycleIndex()), 1);
+        seenIconGuides();
         SceneMain* map = runMap(150, EnterLevelFromType::Launch);
         ASSERT_NE(map->flowerPassIcon(), nullptr);
         Pass* pass = openPass(map);
@@ -352,7 +359,11 @@ TEST_F(FlowerPassTest, DamagedStoredCountsOpenTheScreenAndIconWithoutAStrayRead)
         EXPECT_GE(Pass::getVariant(), 0);
         EXPECT_LE(Pass::getVariant(), 2);
         EXPECT_GE(Pass::flowerPassClaimableCount(), 0);
-        tapAlone(pass->claimButton());
+        // A disabled claim takes no touch: the player's tap lands on its point and pays nothing.
+        if (pass->claimButton()->isEnabled())
+            playerTap(pass->claimButton());
+        else
+            tapAt(eng::ui::tapPoint(pass->claimButton()));
         stepSeconds(3);
         for (const char* key :
              {"flower_collect_index", "flower_vcollect_index", "flower_show_index", "flower_reward_index"})
