@@ -8,8 +8,12 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
 #include "platform/DesktopBridge.h"
-#include "src/hub/GameApp.h"
+#include "src/cardgame/LevelData.h"
+#include "src/core/EventScheduler.h"
+#include "src/core/GameUtils.h"
 #include "src/core/StarList.h"
+#include "src/hub/GameApp.h"
+#include "src/hub/SceneMain.h"
 
 #include <cstdlib>
 #include <functional>
@@ -31,6 +35,14 @@ inline void stepFrames(int frames)
 inline std::shared_ptr<platform::DesktopBridge> silentBridge()
 {
     return std::make_shared<platform::DesktopBridge>([](std::string_view) {});
+}
+
+/// A silent desktop Java side with the remote value 1 at 216, as the map benchmarks run.
+inline std::shared_ptr<platform::DesktopBridge> mapBridge()
+{
+    auto bridge = silentBridge();
+    bridge->setRemoteValue(1, 216);
+    return bridge;
 }
 
 /// The build's resource folder: $PEAKS_RESOURCES when set, else the folder of the build the
@@ -65,6 +77,21 @@ inline bool launchApp()
     GameApp app;
     app.initGLContextAttrs();
     return app.applicationDidFinishLaunching();
+}
+
+/// A fresh player on `level` launched onto the map with every event running (so all its event
+/// icons show), stepped past the map's intro.
+inline void launchMapWithEveryEvent(int level)
+{
+    freshGame();
+    LevelData::setLevel(level);
+    launchApp();
+    const int end = getGameTime() + 3600;
+    for (int t = 0; t < EventScheduler::kTypeCount; ++t)
+        EventScheduler::setEventEndTime(static_cast<EActivitiesType>(t), end);
+    eng::Stage& stage = eng::Stage::instance();
+    stage.replaceScene(SceneMain::createScene());
+    stepFrames(120);
 }
 
 /// Logs dropped and `bridge` (a silent one when null) as the Java side while it lives; when it

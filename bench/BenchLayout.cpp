@@ -12,9 +12,6 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/AutoLayout.h"
 #include "engine/ui/Text.h"
-#include "src/cardgame/LevelData.h"
-#include "src/core/EventScheduler.h"
-#include "src/core/GameUtils.h"
 #include "src/hub/SceneMain.h"
 
 #include <benchmark/benchmark.h>
@@ -102,16 +99,8 @@ eng::Node* firstPlaceholderText(eng::Node* node)
 /// The map of a level-40 player with all 24 event icons, past its intro: its placeholders shown.
 eng::Scene* mapWithEveryIcon(benchmark::State& state)
 {
-    bench::freshGame();
-    LevelData::setLevel(40);
-    bench::launchApp();
-    const int end = getGameTime() + 3600;
-    for (int t = 0; t < EventScheduler::kTypeCount; ++t)
-        EventScheduler::setEventEndTime(static_cast<EActivitiesType>(t), end);
-    eng::Stage& stage = eng::Stage::instance();
-    stage.replaceScene(SceneMain::createScene());
-    bench::stepFrames(120);
-    eng::Scene* scene = stage.runningScene();
+    bench::launchMapWithEveryEvent(40);
+    eng::Scene* scene = eng::Stage::instance().runningScene();
     if (SceneMain::instance == nullptr || scene == nullptr || countPlaceholders(scene) == 0)
     {
         state.SkipWithError("the map did not run with its auto layouts");
@@ -123,9 +112,7 @@ eng::Scene* mapWithEveryIcon(benchmark::State& state)
 /// The layout pass over all of that map, beside the bare walk over a copy of its nodes' boxes.
 void BM_LayoutPassOverTheMap(benchmark::State& state)
 {
-    auto bridge = bench::silentBridge();
-    bridge->setRemoteValue(1, 216);
-    bench::QuietProcess process(bridge);
+    bench::QuietProcess process(bench::mapBridge());
     eng::Scene* scene = mapWithEveryIcon(state);
     if (scene == nullptr)
         return;
@@ -148,9 +135,7 @@ BENCHMARK(BM_LayoutPassOverTheMap)->UseManualTime()->Unit(benchmark::kMicrosecon
 /// beside the same bare walk over the whole tree.
 void BM_LayoutPassAfterAMapChange(benchmark::State& state)
 {
-    auto bridge = bench::silentBridge();
-    bridge->setRemoteValue(1, 216);
-    bench::QuietProcess process(bridge);
+    bench::QuietProcess process(bench::mapBridge());
     eng::Scene* scene = mapWithEveryIcon(state);
     if (scene == nullptr)
         return;
@@ -175,9 +160,7 @@ BENCHMARK(BM_LayoutPassAfterAMapChange)->UseManualTime()->Unit(benchmark::kMicro
 /// A frame's pass on that map when nothing changed: a check.
 void BM_LayoutPassOnAStillMap(benchmark::State& state)
 {
-    auto bridge = bench::silentBridge();
-    bridge->setRemoteValue(1, 216);
-    bench::QuietProcess process(bridge);
+    bench::QuietProcess process(bench::mapBridge());
     if (mapWithEveryIcon(state) == nullptr)
         return;
     eng::Stage& stage = eng::Stage::instance();

@@ -10,9 +10,7 @@
 #include "platform/DesktopBridge.h"
 #include "src/cardgame/LevelData.h"
 #include "src/hub/SceneMain.h"
-#include "src/core/EventScheduler.h"
 #include "src/core/GameConfig.h"
-#include "src/core/GameUtils.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,14 +21,6 @@ namespace
 
 using bench::kFrame;
 constexpr int kMapLevel = 40;
-
-// A desktop Java side with the remote value 1 at 216.
-std::shared_ptr<platform::DesktopBridge> mapBridge()
-{
-    auto bridge = bench::silentBridge();
-    bridge->setRemoteValue(1, 216);
-    return bridge;
-}
 
 /// A fresh store of a player on the map's level, the stage empty.
 void prepareRun()
@@ -51,7 +41,7 @@ const bench::StoreFile& mapStoreFile()
 /// key of the same file (counter vs_bare).
 void BM_LaunchToFirstMapFrame(benchmark::State& state)
 {
-    bench::QuietProcess process(mapBridge());
+    bench::QuietProcess process(bench::mapBridge());
     const bench::StoreFile& file = mapStoreFile();
     if (!file.ready())
     {
@@ -88,15 +78,9 @@ BENCHMARK(BM_LaunchBareStoreRead)->Unit(benchmark::kMicrosecond);
 /// One frame of the map with all 24 event icons present, past its intro.
 void BM_MapFrameEveryEventIcon(benchmark::State& state)
 {
-    bench::QuietProcess process(mapBridge());
-    prepareRun();
-    bench::launchApp();
-    const int end = getGameTime() + 3600;
-    for (int t = 0; t < EventScheduler::kTypeCount; ++t)
-        EventScheduler::setEventEndTime(static_cast<EActivitiesType>(t), end);
+    bench::QuietProcess process(bench::mapBridge());
+    bench::launchMapWithEveryEvent(kMapLevel);
     eng::Stage& stage = eng::Stage::instance();
-    stage.replaceScene(SceneMain::createScene());
-    bench::stepFrames(120);
     const SceneMain* map = SceneMain::instance;
     if (map == nullptr || map->eventIcons().size() != 24)
     {
