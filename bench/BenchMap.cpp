@@ -22,13 +22,6 @@ namespace
 using bench::kFrame;
 constexpr int kMapLevel = 40;
 
-/// A fresh store of a player on the map's level, the stage empty.
-void prepareRun()
-{
-    bench::freshGame();
-    LevelData::setLevel(kMapLevel);
-}
-
 /// The store file of a fresh player on the map's level, written once per process.
 const bench::StoreFile& mapStoreFile()
 {
