@@ -914,18 +914,21 @@ void CommandRunner::rebuildMap()
 {
     if (dynamic_cast<SceneMain*>(eng::Stage::instance().runningScene()) == nullptr)
         return;
+    const auto stepWhileTheMapBlocksTouches = [this]
+    {
+        for (int frames = 0; frames < 120 && SceneMain::instance && SceneMain::instance->isTouchBlocked(); ++frames)
+            step(1);
+    };
     // A player leaves the map only once its intro lets touches through, after its start chain ran:
     // a map left before would still run its chain while the new one shows, and its popup would
     // open on the new map beside the new map's own.
-    for (int frames = 0; frames < 120 && SceneMain::instance && SceneMain::instance->isTouchBlocked(); ++frames)
-        step(1);
+    stepWhileTheMapBlocksTouches();
     // As after a mini-game: the map is built again, with the icons of the events that run now.
     SceneMain::returnToMap(EnterLevelFromType::MiniGame);
     for (int frames = 0; frames < 120 && (frames < 2 || eng::Stage::instance().isInTransition()); ++frames)
         step(1);
     // The new map swallows touches through its intro; a tap of the next command must reach it.
-    for (int frames = 0; frames < 120 && SceneMain::instance && SceneMain::instance->isTouchBlocked(); ++frames)
-        step(1);
+    stepWhileTheMapBlocksTouches();
 }
 
 } // namespace host
