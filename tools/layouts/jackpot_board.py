@@ -22,8 +22,17 @@ def node(name, kind="node", pos=(0, 0), size=None, children=None, **extra):
     return n
 
 
-def text(name, pos=(0, 0)):
-    return node(name, "text", pos, text="", fontSize=24)
+def text(name, pos=(0, 0), **extra):
+    # A text stands on its bottom left corner and grows up and right from it.
+    return node(name, "text", pos, text="", fontSize=24, **extra)
+
+
+# A text line of the layout's 24-point texts is 28.8 points high; texts a line apart stand this
+# far apart, so that none is drawn over the one below.
+LINE = 29
+GAP = 4
+# The left column's texts start here (panel space, world x 60) and run up to the board's wall.
+COLUMN_X = -1180
 
 
 PEG_ROWS = [(80, 8), (50, 7), (20, 6), (-10, 7), (-40, 6), (-70, 8)]
@@ -71,10 +80,10 @@ def board():
                    children=[art("catcher_art", "unique/jackpot_catcher.png", (0, 14), (48, 26)),
                              node("board_1488"), text("label_1471", (0, -30))])
     drop = node("board_1462", "button", (65, 200 - 420), (160, 60),
-                children=[text("label_1463")])
+                children=[text("label_1463", (80, 30), anchor=[0.5, 0.5])])
     price = node("node_1464", pos=(65, -470), children=[
-        node("panel_1465", children=[text("mub"), text("label_1472", (0, 20))]),
-        node("panel_1467", children=[text("mub"), text("label_1473", (0, 20))]),
+        node("panel_1465", children=[text("mub"), text("label_1472", (0, LINE + GAP))]),
+        node("panel_1467", children=[text("mub"), text("label_1473", (0, LINE + GAP))]),
     ])
     return node("panel_1456", pos=(-665, 395), children=[
         node("dot", children=pegs("unique/jackpot_peg.png")),
@@ -110,22 +119,28 @@ def result_panel():
 
 
 def layout():
-    good = node("node_725", pos=(-1000, 330), children=[
-        node("button_1476", "button", (0, -60), (140, 56)),
-        text("label_1477", (0, 40)), text("label_1478", (0, 70)), text("label_94", (0, -100)),
-        text("label_1480", (0, 100)),
-        node("bar_1482", pos=(0, 0), children=[node("bar_1483", "progressbar", size=(200, 20), percent=0)]),
-        node("node_1484", pos=(-100, 100), children=[node("node_1485", "sprite", size=(48, 48))]),
+    # The left column, from the top: how to play (a title over two lines), the friendly guest
+    # (its name and number, the avatar right of them, two lines, the bar and the like button with its
+    # caption on it), the video (two lines over its button).
+    good = node("node_725", pos=(COLUMN_X, 330), children=[
+        node("button_1476", "button", (70, -130), (140, 56)),
+        text("label_1477", (0, -2 * LINE - GAP)), text("label_1478", (0, LINE + GAP)),
+        text("label_94", (70, -130), anchor=[0.5, 0.5]),
+        text("label_1480", (0, 0)),
+        node("bar_1482", pos=(100, -85), children=[node("bar_1483", "progressbar", size=(200, 20), percent=0)]),
+        # The avatar is added inside this node at the node's own position: twice its offset.
+        node("node_1484", pos=(150, 15), children=[node("node_1485", "sprite", size=(48, 48))]),
     ])
-    video = node("node_1511", pos=(-1000, 60), children=[
-        node("button_1512", "button", (0, -40), (140, 56), children=[text("label_1514")]),
+    video = node("node_1511", pos=(COLUMN_X, 60), children=[
+        node("button_1512", "button", (70, -40), (140, 56),
+             children=[text("label_1514", (70, 28), anchor=[0.5, 0.5])]),
         text("label_1513", (0, 40)),
     ])
     panel = node("panel_1455", pos=(1240, 150), children=[
         node("bg_1", "sprite", (-600, 210), (1280, 720)),
         node("node_317", pos=(-300, 540), size=(200, 50)),
         node("node_1458", pos=(-600, 540), children=[text("title")]),
-        node("node_1459", pos=(-1000, 460), children=[text("label_1460"), text("NameLabel", (0, -30))]),
+        node("node_1459", pos=(COLUMN_X, 460), children=[text("label_1460"), text("NameLabel", (0, -2 * LINE - GAP))]),
         good, video,
         node("node_1509", pos=(-300, 300)),
         node("node_1510", pos=(-300, 100)),
