@@ -58,6 +58,15 @@ bool isModalBlocker(const Node* node, const Rect& screen)
     return box.contains(screen.origin) && box.contains({screen.maxX(), screen.maxY()});
 }
 
+/// A blocker over the whole screen is no control a player aims at: it is there to keep touches
+/// from what lies below. It does its work when a touch at its centre reaches it or what its own
+/// popup or overlay holds above it (a guide's catcher laid over the whole screen, a popup's panel).
+bool blockerHolds(const Node* blocker, const Node* taker, const Rect& screen)
+{
+    return taker != nullptr && blocker->parent() != nullptr && isModalBlocker(blocker, screen) &&
+           isInside(taker, blocker->parent());
+}
+
 /// The node's ancestor just below the scene: the layer it belongs to.
 const Node* layerOf(const Node* node)
 {
@@ -168,7 +177,7 @@ std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
             p.kind = ReachProblem::Kind::OutsideClip;
             p.other = clip;
         }
-        else if (touchReaches(w, p.other))
+        else if (touchReaches(w, p.other) || blockerHolds(w, p.other, screen))
             continue;
         else if (isModalBlocker(p.other, screen) || behindModalLayer(w, p.other, screen))
         {

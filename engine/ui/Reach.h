@@ -48,7 +48,8 @@ std::vector<const Node*> touchableWidgets(const Node* root);
 /// The touchable widgets under root (root included) that a tap at their centre does not reach.
 /// One a popup's blocker (a panel over the whole screen) takes, or one a cover drawn above it hides
 /// (a popup's dim or panel, engine/ui/Covers.h), is behind the popup on purpose: neither reported
-/// nor counted. `checked` gets how many were tried.
+/// nor counted. Such a blocker itself is reached when its centre's touch stays with it or with what
+/// its popup or overlay holds above it (a guide's catcher). `checked` gets how many were tried.
 std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked);
 
 /// "taken by <path>", "nothing takes the touch", "off the screen" or "outside the clip of <path>",

@@ -540,9 +540,26 @@ TEST_F(CommandRunnerTest, ReachReportsEveryWidgetATapCannotReach)
     guide->setName("guide");
     scene()->addChild(guide, 10);
     guide->addChild(eng::ui::Panel::createBlocker());
-    button(guide, "catcher", {190, 490}, {120, 120});
+    eng::ui::Button* catcher = button(guide, "catcher", {190, 490}, {120, 120});
     EXPECT_EQ(run("reach"), Outcome::Done) << takeErr();
     EXPECT_EQ(takeOut(), "reach scene: 2 touchable, 0 unreachable\n");
+    // A step that turns the whole screen into the catcher: it takes the blocker's centre too. The
+    // blocker is no control: it keeps the touch from what lies below, as it is meant to.
+    catcher->setAnchor({0.5f, 0.5f});
+    catcher->setPosition(250, 550);
+    catcher->setScale(100);
+    EXPECT_EQ(run("reach"), Outcome::Done) << takeErr();
+    EXPECT_EQ(takeOut(), "reach scene: 2 touchable, 0 unreachable\n");
+    catcher->setScale(1);
+    // A blocker whose centre another layer's control takes is still reported.
+    eng::Node* other = eng::Node::create();
+    other->setName("other");
+    scene()->addChild(other, 20);
+    button(other, "stray", {500, 320}, {80, 80});
+    EXPECT_EQ(run("reach guide"), Outcome::Failed);
+    EXPECT_NE(takeOut().find(": taken by other/stray\n"), std::string::npos);
+    takeErr();
+    other->removeFromParent();
     // Without its blocker the catcher is a button over another: reported.
     guide->children().front()->removeFromParent();
     EXPECT_EQ(run("reach"), Outcome::Failed);
