@@ -15,6 +15,11 @@ namespace eng::ui
 namespace
 {
 
+bool hasArea(const Rect& r)
+{
+    return r.size.width > 0 && r.size.height > 0;
+}
+
 bool isInside(const Node* node, const Node* ancestor)
 {
     for (const Node* n = node; n; n = n->parent())
@@ -123,9 +128,12 @@ bool touchReaches(const Node* node, const Node*& taker)
     // A node that takes no touches itself (a sprite a layer's listener picks by position) is
     // reached by any listener that is not another control.
     const bool own = takesTouches(node);
+    // A control with an empty box claims only the one point it stands on, which no finger hits.
+    const bool empty = !hasArea(node->worldBoundingBox());
     return std::any_of(takers.begin(), takers.end(),
-                       [&](const Node* t) {
-                           return isInside(t, node) ||
+                       [&](const Node* t)
+                       {
+                           return (isInside(t, node) && !(t == node && empty)) ||
                                   (!own && (isInside(node, t) || dynamic_cast<const Widget*>(t) == nullptr));
                        });
 }
@@ -185,7 +193,9 @@ std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
             continue;
         }
         else
-            p.kind = p.other ? ReachProblem::Kind::TakenByOther : ReachProblem::Kind::NothingTakes;
+            p.kind = !hasArea(w->worldBoundingBox()) ? ReachProblem::Kind::NoSize
+                     : p.other                       ? ReachProblem::Kind::TakenByOther
+                                                     : ReachProblem::Kind::NothingTakes;
         out.push_back(p);
     }
     return out;
@@ -199,6 +209,8 @@ std::string describe(const ReachProblem& problem, const Node* scene)
         return "taken by " + pathOf(scene, problem.other);
     case ReachProblem::Kind::NothingTakes:
         return "nothing takes the touch";
+    case ReachProblem::Kind::NoSize:
+        return "its box is empty: no touch can reach it";
     case ReachProblem::Kind::OffScreen:
         return "off the screen";
     case ReachProblem::Kind::OutsideClip:

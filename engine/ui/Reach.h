@@ -24,6 +24,7 @@ struct ReachProblem
         NothingTakes, // no listener claims a touch at the centre
         OffScreen,    // the centre lies outside the screen
         OutsideClip,  // the centre lies outside a clipping ancestor (and cannot be scrolled in)
+        NoSize,       // the control's box is empty (no frame, no size): no finger can hit it
     };
     const Node* widget = nullptr;
     Vec2 centre;

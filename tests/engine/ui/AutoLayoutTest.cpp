@@ -235,6 +235,30 @@ TEST_F(AutoLayoutPass, APartLayoutFlowsAroundItsOriginAndATouchAreaCoversIt)
     EXPECT_EQ(log.clicks, 1);
 }
 
+TEST_F(AutoLayoutPass, ReachReportsAControlWithAnEmptyBoxAndCountsAHiddenOneOut)
+{
+    // The code made and placed both buttons and gave them no frame: no pass sizes them, so no
+    // touch can reach the shown one.
+    Button* empty = Button::create();
+    empty->setPosition(300, 300);
+    scene()->addChild(empty);
+    Button* hidden = Button::create();
+    hidden->setPosition(500, 300);
+    hidden->setContentSize({0, 0});
+    hidden->setVisible(false);
+    scene()->addChild(hidden);
+    stepFrames(1);
+
+    int checked = 0;
+    const std::vector<ReachProblem> problems = unreachableWidgets(scene(), checked);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].widget, empty);
+    EXPECT_EQ(problems[0].kind, ReachProblem::Kind::NoSize);
+    const Node* taker = nullptr;
+    EXPECT_FALSE(touchReaches(empty, taker));
+    EXPECT_EQ(checked, 1);
+}
+
 TEST_F(AutoLayoutPass, WhatAFrameShowedKeepsItsPlaceWhenSiblingsArriveOrHide)
 {
     LayoutRoot* root = LayoutLoader::load("spirit/settle_unwritten.csb");
