@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Notifications.h"
+#include "engine/ui/AutoLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/cardgame/LayerPlayLevel.h"
@@ -63,6 +64,10 @@ void NodeBoosterButton::setNodes(eng::Node* placeholder, eng::Node* popup)
     // The slot's parts are its own, centred on the place the popup gives it.
     button_ = eng::ui::Button::create();
     button_->setName("Button");
+    // The slot draws no picture of its own, so its button takes a frameless picture's small box,
+    // centred on the place: without a box no finger could hit it.
+    button_->setAnchor({0.5f, 0.5f});
+    button_->setContentSize(eng::ui::AutoLayout::kBoxSize);
     addChild(button_);
     const auto addPart = [this](eng::Node* part, const char* name)
     {

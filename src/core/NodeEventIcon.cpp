@@ -31,6 +31,13 @@ bool NodeEventIcon::init()
     setName(typeName());
     button_ = eng::ui::Button::create();
     button_->setName("Button");
+    // The button stands centred on the icon's place. Until it gets a picture (theme 0 gives none;
+    // some icons draw their plate in their own layout) it would have no box and no finger could
+    // hit it, so it takes a square within one cell of the icon grid; a picture it loads later
+    // sizes it.
+    button_->setAnchor({0.5f, 0.5f});
+    button_->setContentSize({kTapBoxSide, kTapBoxSide});
+    button_->setAdaptsToPicture(true);
     addChild(button_);
     label_ = eng::ui::Text::create();
     label_->setName("Text");

@@ -484,12 +484,12 @@ TEST_F(LevelResultTest, BoosterBoughtInTheStartPopupIsChosenAndKeptWhenUnchosen)
     ASSERT_NE(booster->button(), nullptr);
     const int coins = CoinBalance::count();
     const int price = GameItemStore::getBoosterPrice(GameItem::StartBooster1);
-    tapNode(booster->button());
+    touchTap(booster->button());
     stepFrames(2);
     EXPECT_TRUE(LayerPlayLevel::isSelect[0]);
     EXPECT_EQ(GameItemStore::getCount(GameItem::StartBooster1), 1);
     EXPECT_EQ(CoinBalance::count(), coins - price);
-    tapNode(booster->button());
+    touchTap(booster->button());
     stepFrames(2);
     EXPECT_FALSE(LayerPlayLevel::isSelect[0]);
     EXPECT_EQ(GameItemStore::getCount(GameItem::StartBooster1), 1);

@@ -25,6 +25,7 @@
 #include "src/core/LayerWelcomePack.h"
 #include "src/core/NodeEventIcon.h"
 #include "src/core/NodeFreeCoinsIcon.h"
+#include "src/hub/GameApp.h"
 #include "src/hub/NodeLevelCoinBonus.h"
 #include "src/core/NodeLivesIcon.h"
 #include "src/core/NodeSettingsButton.h"
@@ -34,6 +35,7 @@
 #include "src/core/RewardedVideo.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
+#include "src/core/UiTheme.h"
 #include "src/core/FlashSaleManager.h"
 #include "src/events/LayerEggSmash.h"
 #include "src/events/LayerPiggyBank.h"
@@ -90,6 +92,12 @@ protected:
         for (const auto& child : node->children())
             children.push_back(child.get());
         return children;
+    }
+    /// The phone's screen is `width` x 720 for this test (the fixture sets 1080 x 720 for each).
+    static void useScreen(int width)
+    {
+        UiTheme::screenSize = width;
+        eng::Stage::instance().setDesignSize({float(width), 720.0f});
     }
     bool playPopupOpen(SceneMain* map) const
     {
@@ -619,7 +627,9 @@ TEST_F(SceneMainTest, WithEveryEventRunningEachIconsTapOpensItsOwnEvent)
     // A level-40 player with every event running: the grid's 24 icons, the monkey run after them,
     // the adventure pass and the top-right column. Each icon's button takes a tap at its centre
     // through the stage's dispatch (no other icon, badge or stand-in above it takes the touch), and
-    // the tap opens that icon's own screen.
+    // the tap opens that icon's own screen. On a 16:9 phone, the shape the map's places fit: on a
+    // 1080-wide screen the grid's ninth column stands where the top-right column does.
+    useScreen(GameApp::designWidthForAspect(178));
     const int now = getGameTime();
     for (int t = 0; t < EventScheduler::kTypeCount; ++t)
         EventScheduler::setEventEndTime(EActivitiesType(t), now + 3600);
