@@ -96,7 +96,7 @@ eng::Node* firstPlaceholderText(eng::Node* node)
     return nullptr;
 }
 
-/// The map of a level-40 player with all 24 event icons, past its intro: its placeholders shown.
+/// The map of a level-40 player with every kind of event icon, past its intro: its placeholders shown.
 eng::Scene* mapWithEveryIcon(benchmark::State& state)
 {
     bench::launchMapWithEveryEvent(40);

@@ -68,14 +68,14 @@ void BM_LaunchBareStoreRead(benchmark::State& state)
 }
 BENCHMARK(BM_LaunchBareStoreRead)->Unit(benchmark::kMicrosecond);
 
-/// One frame of the map with all 24 event icons present, past its intro.
+/// One frame of the map with every kind of event icon present, past its intro.
 void BM_MapFrameEveryEventIcon(benchmark::State& state)
 {
     bench::QuietProcess process(bench::mapBridge());
     bench::launchMapWithEveryEvent(kMapLevel);
     eng::Stage& stage = eng::Stage::instance();
     const SceneMain* map = SceneMain::instance;
-    if (map == nullptr || map->eventIcons().size() != 24)
+    if (map == nullptr || map->eventIcons().size() != SceneMain::kEventIconKinds)
     {
         state.SkipWithError("the map did not show every event icon");
         return;

@@ -524,6 +524,7 @@ void SceneMain::buildEventIcons()
     static constexpr int kPlacement[] = {0,  5,  3,  4,  2,  6,  1,  7,  8,  10, 9,  11, 12,
                                          13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
     static_assert(std::size(kPlacement) == std::size(kIcons));
+    static_assert(std::size(kIcons) == kEventIconKinds);
     std::array<eng::Node*, std::size(kIcons)> made{};
     eventIcons_.clear();
     for (size_t i = 0; i < std::size(kIcons); ++i)

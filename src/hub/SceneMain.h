@@ -114,6 +114,9 @@ public:
     EffectGrey* greyEffect() override;
     TutorialGuideLayer* guideLayer() const { return guide_; }
     ItemMergeMapIcon* mergeIcon() const { return mergeIcon_; }
+    /// The kinds of event icon the map makes (its icon table): one for each event of the grid and
+    /// the monkey run's after them. With every event running, the map shows this many.
+    static constexpr size_t kEventIconKinds = 25;
     /// The event icons in creation order.
     const std::vector<eng::Node*>& eventIcons() const { return eventIcons_; }
     void placeIconInGrid() override;
