@@ -414,6 +414,71 @@ bool keepPending(Node* node)
     return pending;
 }
 
+/// A placeholder holder with an auto list in it (not inside another list).
+bool holdsList(const Node* node)
+{
+    if (!node->isPlaceholder() || isKind(node, kScrollPanel))
+        return false;
+    return std::any_of(node->children().begin(), node->children().end(),
+                       [](const Ptr<Node>& kid) { return isAutoList(kid.get()) || holdsList(kid.get()); });
+}
+
+/// A list's items in rows of a view's width (columns of one row when horizontal), as the list lays
+/// them out: the spots of its placeholders, counted down from the top of the items, and the box of
+/// what the code placed, in the inner's space.
+struct ListItems
+{
+    std::vector<std::pair<Node*, Rect>> placed;
+    Rect fixed;
+    float right = 0;
+    float height = 0;
+
+    /// The inner size that holds the placeholders, and with own (the list is the auto layout's
+    /// too) what the code placed as well.
+    Size fit(bool own) const
+    {
+        Size size = placed.empty() ? Size{} : Size{right + kPad, height + 2 * kPad};
+        if (own && fixed.size.height > 0)
+            size = {std::max(size.width, fixed.maxX() + kPad), std::max(size.height, fixed.maxY() + kPad)};
+        return size;
+    }
+};
+
+ListItems listItems(const Node* inner, float viewWidth, bool vertical)
+{
+    ListItems out;
+    float x = kPad, y = 0, rowHeight = 0;
+    for (const auto& kid : inner->children())
+    {
+        Node* k = kid.get();
+        const Rect extent = extentInParent(k);
+        if (!hasArea(extent))
+            continue;
+        if (!k->isPlaceholder() || !k->isAutoPlaced())
+        {
+            out.fixed = unite(out.fixed, extent);
+            continue;
+        }
+        if (vertical && x > kPad && x + extent.size.width > viewWidth - kPad)
+        {
+            y += rowHeight + kGap;
+            x = kPad;
+            rowHeight = 0;
+        }
+        out.placed.push_back({k, Rect{x, y, extent.size.width, extent.size.height}});
+        x += extent.size.width + kGap;
+        out.right = std::max(out.right, x - kGap);
+        // One whose height the code placed (a content holder at the top of the list) stands
+        // where it is on that axis.
+        if (k->layoutFlags() & Node::kLayoutAutoY)
+            rowHeight = std::max(rowHeight, extent.size.height);
+        else
+            out.fixed = unite(out.fixed, Rect{extent.minX(), extent.minY(), 0.01f, extent.size.height});
+    }
+    out.height = out.placed.empty() ? 0 : y + rowHeight;
+    return out;
+}
+
 class Pass
 {
 public:
@@ -425,6 +490,9 @@ public:
 private:
     bool settle_;
     bool everything_;
+    // Visiting one of several sibling holders that each hold a list (the lanes of a race): such a
+    // list is a part of its holder's row, not a row of the panel.
+    bool inListHolders_ = false;
 
     void sizeLeaf(Node* node);
     void flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox,
@@ -507,6 +575,12 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
     // Full-screen panels share the box they are lent: what one holds, the next flows around (in
     // this node's space).
     std::vector<Rect> panelsTaken;
+    const bool outerListHolders = inListHolders_;
+    if (list)
+        inListHolders_ = false;
+    else if (!inListHolders_)
+        inListHolders_ =
+            std::count_if(kids.begin(), kids.end(), [](const Ptr<Node>& k) { return holdsList(k.get()); }) >= 2;
     for (const auto& kid : kids)
     {
         // What is not pending holds nothing a pass would move; a screen panel of it still takes its
@@ -552,6 +626,7 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
         if (look)
             visit(kid.get(), childAvail, std::nullopt);
     }
+    inListHolders_ = outerListHolders;
     if (list)
     {
         if (isAutoList(list) || (list->inner()->layoutFlags() & Node::kLayoutHoldsPlaceholders))
@@ -653,6 +728,23 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     int lists = 0;
     for (const FlowItem& item : items)
         lists += item.list ? 1 : 0;
+    // A list takes a row of its parent's box. One inside one of several sibling holders that each
+    // hold a list (the lanes of a race, each with its finish panel) is a part of its holder's row:
+    // it is as big as its items need when they fit that row.
+    auto listSize = [&](const ScrollPanel* list, float listHeight)
+    {
+        Size size{listWidth(owner, width), listHeight};
+        if (box || !inListHolders_)
+            return size;
+        // Measured in rows unless the layout file or the code made it horizontal (a direction
+        // this pass chose follows from the size it gives).
+        const bool vertical = !list->isDirectionGiven() || list->direction() != ScrollDirection::Horizontal;
+        const ListItems rows = listItems(list->inner(), size.width, vertical);
+        const Size need = rows.fit(true);
+        if (need.width > 0 && need.height > 0 && need.width <= size.width && need.height <= size.height)
+            size = {std::max(need.width, kMinAvail), std::max(need.height, kMinAvail)};
+        return size;
+    };
     auto layoutRows = [&](float listHeight, bool avoid, float startX, float startY, bool& moved)
     {
         moved = false;
@@ -661,7 +753,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         {
             Size size = item.extent.size;
             if (item.list)
-                size = {listWidth(owner, width), listHeight};
+                size = listSize(static_cast<const ScrollPanel*>(item.node), listHeight);
             const bool fullRow = item.list;
             if ((fullRow || x + size.width > startX + width) && x > startX)
             {
@@ -948,48 +1040,14 @@ void Pass::layoutList(ScrollPanel* list, Size viewBefore)
     // scrolls where that overflows unless a layout file or the code chose its direction.
     const bool own = isAutoList(list);
     const bool vertical = oldDirection != ScrollDirection::Horizontal;
-    float x = kPad, y = 0, rowHeight = 0, right = 0;
-    std::vector<std::pair<Node*, Rect>> placed;
-    Rect fixed; // what the code placed, in the inner's space
-    for (const auto& kid : inner->children())
-    {
-        Node* k = kid.get();
-        const Rect extent = extentInParent(k);
-        if (!hasArea(extent))
-            continue;
-        if (!k->isPlaceholder() || !k->isAutoPlaced())
-        {
-            fixed = unite(fixed, extent);
-            continue;
-        }
-        if (vertical && x > kPad && x + extent.size.width > view.width - kPad)
-        {
-            y += rowHeight + kGap;
-            x = kPad;
-            rowHeight = 0;
-        }
-        // y counts down from the top of the items; fixed below once the height is known.
-        placed.push_back({k, Rect{x, y, extent.size.width, extent.size.height}});
-        x += extent.size.width + kGap;
-        right = std::max(right, x - kGap);
-        // One whose height the code placed (a content holder at the top of the list) stands
-        // where it is on that axis.
-        if (k->layoutFlags() & Node::kLayoutAutoY)
-            rowHeight = std::max(rowHeight, extent.size.height);
-        else
-            fixed = unite(fixed, Rect{extent.minX(), extent.minY(), 0.01f, extent.size.height});
-    }
-    const float itemsHeight = placed.empty() ? 0 : y + rowHeight;
+    const ListItems rows = listItems(inner, view.width, vertical);
+    const auto& placed = rows.placed;
     // The inner size grows to hold the placeholders; what the code placed, it sized for, unless
     // the list is the auto layout's too. An own list's inner is at least its view, so it never
     // stands below the view's top.
-    Size fit = placed.empty() ? Size{} : Size{right + kPad, itemsHeight + 2 * kPad};
+    Size fit = rows.fit(own);
     if (own)
-    {
-        if (fixed.size.height > 0)
-            fit = {std::max(fit.width, fixed.maxX() + kPad), std::max(fit.height, fixed.maxY() + kPad)};
         fit = {std::max(fit.width, view.width), std::max(fit.height, view.height)};
-    }
     // A size the pass gave earlier (from a first pass over a list not yet sized) does not hold.
     const Size given = list->givenInnerSize();
     const Size size{std::max(given.width, fit.width), std::max(given.height, fit.height)};

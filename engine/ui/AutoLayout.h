@@ -17,7 +17,8 @@
 //   the code set, and its view); it scrolls where that overflows unless a layout file or the code
 //   chose its direction, and opens at its top. Its items flow in rows (columns when horizontal);
 //   a content holder among them hangs its rows from its top. Every item is in view or a drag
-//   away.
+//   away. A list inside one of several sibling holders that each hold one (the lanes of a race)
+//   is a part of its holder's row: no bigger than its items when they fit.
 // - A picture's own button placeholders sit in its corners, clear of its middle.
 // - Placeholders flow in rows inside the parent's box (the screen for a screen layout, the node's
 //   own box when it has one, else around the node's origin below what the code put there),

@@ -11,6 +11,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/AutoLayout.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Lookup.h"
@@ -503,6 +504,52 @@ TEST_F(AutoLayoutPass, APanelsRowOfTextsButtonsAndHoldersOfMixedHeightsStaysOneR
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t k = i + 1; k < boxes.size(); ++k)
             EXPECT_FALSE(overlap(boxes[i], boxes[k])) << names[i] << " covers " << names[k];
+}
+
+TEST_F(AutoLayoutPass, LanesEachWithAHiddenFinishListStayOnTheScreenAndTheirButtonsTakeTheirTaps)
+{
+    // A race's panel: a close button, a status text and five lanes, each with a name, a badge's
+    // button, a car the code places along the lane, and a hidden finish panel whose list holds one
+    // picture. A list in one of several lanes is a part of its lane, not a row of the panel.
+    LayoutRoot* root = LayoutLoader::load("spirit/race_unwritten.csb");
+    root->setName("popup");
+    scene()->addChild(root);
+    Node* panel = child<Node>(child<Node>(root, "Root"), "InnerPanel");
+    Button* close = child<Button>(panel, "BtnClose");
+    child<Text>(panel, "status")->setText("Win levels to move ahead!");
+    std::vector<Button*> badges;
+    std::vector<ScrollPanel*> lists;
+    for (int i = 0; i < 5; ++i)
+    {
+        Node* lane = child<Node>(panel, "Slot_" + std::to_string(i));
+        child<Text>(child<Node>(lane, "holder"), "name")->setText("Player " + std::to_string(i));
+        badges.push_back(child<Button>(child<Node>(lane, "badge"), "button"));
+        child<Node>(lane, "car")->setPositionX(131);
+        Node* finish = child<Node>(lane, "finish");
+        lists.push_back(child<ScrollPanel>(finish, "List"));
+        child<Image>(lists.back(), "image");
+        finish->setVisible(false);
+    }
+    stepFrames(1);
+
+    int checked = 0;
+    const auto problems = unreachableWidgets(scene(), checked);
+    for (const ReachProblem& problem : problems)
+        ADD_FAILURE() << describe(problem, scene());
+    EXPECT_EQ(checked, 6);
+    // Each finish list is as big as its picture needs, not a row of the panel's height.
+    for (ScrollPanel* list : lists)
+    {
+        EXPECT_LE(list->contentSize().width, AutoLayout::kBoxSize.width + 2 * AutoLayout::kPad + 0.01f);
+        EXPECT_LE(list->contentSize().height, AutoLayout::kBoxSize.height + 2 * AutoLayout::kPad + 0.01f);
+    }
+    EventLog closeLog, badgeLog;
+    closeLog.attach(close);
+    badgeLog.attach(badges[4]);
+    tapNode(close);
+    tapNode(badges[4]);
+    EXPECT_EQ(closeLog.clicks, 1);
+    EXPECT_EQ(badgeLog.clicks, 1);
 }
 
 /// What a layout pass can change on every node under root: its place, size and stand-in panel.
