@@ -654,15 +654,27 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     Rect settledContent;
     int settledItems = 0;
     bool touchTaken = false;
+    // Where each child that takes touches stands in the drawing order (z, then order among the
+    // children), to tell whether a touch area lies below all of them.
+    std::vector<std::pair<int, size_t>> takers;
+    std::vector<std::pair<int, size_t>> areaOrder;
+    size_t order = 0;
     for (const auto& kid : holder->children())
     {
         Node* k = kid.get();
+        const std::pair<int, size_t> drawn{k->localZ(), order++};
         if (auto* w = as<Widget>(k, kWidget); w && !isTouchArea(k) && w->isTouchEnabled() && !isKind(k, kPanel))
+        {
             touchTaken = true;
+            takers.push_back(drawn);
+        }
         if (isTouchArea(k) && k->isAutoPlaced())
         {
             if (!isSettled(k))
+            {
                 touchAreas.push_back(k);
+                areaOrder.push_back(drawn);
+            }
             continue;
         }
         if (isKind(k, kPanel) && k->isPlaceholder())
@@ -984,15 +996,20 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     }
 
     // Touch areas cover the biggest of what flowed beside them (a card's or an icon's body) when
-    // none of it takes touches itself.
+    // none of it takes touches itself. One below every control beside it is the holder's own tap
+    // area (a board's body under its buttons): it covers all that flowed, and the controls above
+    // it keep their taps.
     Rect body;
     for (const FlowItem& item : items)
         if (item.target.size.width * item.target.size.height > body.size.width * body.size.height)
             body = item.target;
-    const Rect cover = hasArea(body) ? body : content;
-    for (Node* area : touchAreas)
+    for (size_t i = 0; i < touchAreas.size(); ++i)
     {
-        if (!hasArea(cover) || touchTaken)
+        Node* area = touchAreas[i];
+        const bool below = std::all_of(takers.begin(), takers.end(),
+                                       [&](const std::pair<int, size_t>& t) { return t > areaOrder[i]; });
+        const Rect cover = !touchTaken && hasArea(body) ? body : content;
+        if (!hasArea(cover) || (touchTaken && !below))
         {
             const Rect extent = extentInParent(area);
             if (!hasArea(extent) && area->isAutoSized())

@@ -27,7 +27,8 @@
 //   popup's background and its dim): it covers the screen, takes no part in the flow, and a colour
 //   layer the code sized to it (to the stand-in box it read) takes its size.
 // - A plain widget placeholder with nothing of its own (a touch area) covers its flowed siblings
-//   when none of them takes touches.
+//   when none of them takes touches, or all of them when it lies below every one that does (a
+//   board's body under its buttons).
 // - A container whose code-placed children stand at screen coordinates (a full-screen panel of
 //   the real layout) stays at its parent's origin and lends it its box.
 // - A layout nested in a part (a card, a map icon) flows around the part's origin and is kept

@@ -552,6 +552,57 @@ TEST_F(AutoLayoutPass, LanesEachWithAHiddenFinishListStayOnTheScreenAndTheirButt
     EXPECT_EQ(badgeLog.clicks, 1);
 }
 
+TEST_F(AutoLayoutPass, ATouchAreaBelowItsHoldersButtonsCoversThemAndTakesNoOtherHoldersTaps)
+{
+    // A popup's row of boards, each a tap area looked up before its two buttons; the first board
+    // is drawn above the others, as a board brought forward.
+    LayoutRoot* root = LayoutLoader::load("spirit/boards_unwritten.csb");
+    root->setName("popup");
+    scene()->addChild(root);
+    Node* panel = child<Node>(child<Node>(root, "Root"), "InnerPanel");
+    struct Board
+    {
+        Widget* area;
+        Button* left;
+        Button* right;
+    };
+    std::vector<Board> boards;
+    for (int n = 1; n <= 5; ++n)
+    {
+        Node* node = child<Node>(panel, "board_" + std::to_string(n));
+        Widget* area = child<Widget>(node, "area");
+        area->setTouchEnabled(true);
+        boards.push_back({area, child<Button>(node, "btn"), child<Button>(node, "btn_2")});
+    }
+    boards[0].area->parent()->setLocalZ(14);
+    stepFrames(1);
+
+    int checked = 0;
+    for (const ReachProblem& problem : unreachableWidgets(scene(), checked))
+        ADD_FAILURE() << describe(problem, scene());
+    EXPECT_EQ(checked, 15);
+    for (const Board& b : boards)
+    {
+        // The area spans its own buttons, and the gap between them is its tap.
+        const Rect area = b.area->worldBoundingBox();
+        const Rect left = b.left->worldBoundingBox(), right = b.right->worldBoundingBox();
+        EXPECT_LE(area.minX(), std::min(left.minX(), right.minX()) + 0.01f);
+        EXPECT_GE(area.maxX(), std::max(left.maxX(), right.maxX()) - 0.01f);
+        for (const Board& other : boards)
+        {
+            const bool covers =
+                overlap(area, other.left->worldBoundingBox()) || overlap(area, other.right->worldBoundingBox());
+            EXPECT_TRUE(&other == &b || !covers) << "the area covers another board's button";
+        }
+    }
+    EventLog areaLog, buttonLog;
+    areaLog.attach(boards[3].area);
+    buttonLog.attach(boards[3].right);
+    tapNode(boards[3].right);
+    EXPECT_EQ(buttonLog.clicks, 1);
+    EXPECT_EQ(areaLog.clicks, 0);
+}
+
 /// What a layout pass can change on every node under root: its place, size and stand-in panel.
 std::vector<std::string> layoutState(const Node* root)
 {
