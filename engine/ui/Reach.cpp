@@ -15,6 +15,9 @@ namespace eng::ui
 namespace
 {
 
+// The least part of a control on the screen that a finger can tap.
+constexpr float kFingertip = 44;
+
 bool hasArea(const Rect& r)
 {
     return r.size.width > 0 && r.size.height > 0;
@@ -118,7 +121,17 @@ void collect(const Node* node, std::vector<const Widget*>& out)
 Vec2 tapPoint(const Node* node)
 {
     const Rect box = node->worldBoundingBox();
-    return {box.midX(), box.midY()};
+    const Vec2 centre{box.midX(), box.midY()};
+    const Rect screen = Stage::instance().visibleRect();
+    if (screen.contains(centre))
+        return centre;
+    // A control bigger than what shows of it (a guide's catcher grown over the whole screen around
+    // a point off it) is tapped where it shows, when that part is a fingertip at least.
+    const float x0 = std::max(box.minX(), screen.minX()), x1 = std::min(box.maxX(), screen.maxX());
+    const float y0 = std::max(box.minY(), screen.minY()), y1 = std::min(box.maxY(), screen.maxY());
+    if (x1 - x0 >= kFingertip && y1 - y0 >= kFingertip)
+        return {(x0 + x1) / 2, (y0 + y1) / 2};
+    return centre;
 }
 
 bool touchReaches(const Node* node, const Node*& taker)

@@ -33,7 +33,8 @@ struct ReachProblem
     const Node* other = nullptr;
 };
 
-/// The point a tap on the node lands on: the centre of its box in the world.
+/// The point a tap on the node lands on: the centre of its box in the world, or of the part of
+/// the box on the screen when the centre is off it and that part is a fingertip or bigger.
 Vec2 tapPoint(const Node* node);
 
 /// Whether a touch beginning at the node's tap point reaches it: it or a node inside it claims

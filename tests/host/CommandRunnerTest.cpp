@@ -569,6 +569,35 @@ TEST_F(CommandRunnerTest, ReachReportsEveryWidgetATapCannotReach)
     EXPECT_EQ(run("reach a b"), Outcome::Failed);
 }
 
+// A guide's catcher grown over the whole screen around a point off it (a guide without a target)
+// is tapped where it shows; a button with only a sliver on the screen stays off it.
+TEST_F(CommandRunnerTest, AControlGrownOverTheScreenAroundAPointOffItIsTappedWhereItShows)
+{
+    int clicks = 0;
+    eng::ui::Button* catcher = eng::ui::Button::create();
+    catcher->setName("catcher");
+    catcher->setContentSize({64, 64});
+    catcher->setAnchor({0.5f, 0.5f});
+    catcher->setPosition(-100, -100);
+    catcher->setScale(100);
+    catcher->setClickCallback([&](eng::ui::Widget*) { ++clicks; });
+    scene()->addChild(catcher);
+    eng::ui::Button* sliver = eng::ui::Button::create();
+    sliver->setName("sliver");
+    sliver->setContentSize({64, 64});
+    sliver->setPosition(-40, 300);
+    scene()->addChild(sliver, 1);
+
+    EXPECT_EQ(run("reach"), Outcome::Failed);
+    EXPECT_EQ(takeOut(), "unreachable sliver at (-8.0,332.0): off the screen\n"
+                         "reach scene: 2 touchable, 1 unreachable\n");
+    takeErr();
+    const eng::Size design = eng::Stage::instance().designSize();
+    EXPECT_EQ(run("tap catcher"), Outcome::Done) << takeErr();
+    EXPECT_EQ(takeOut(), eng::formatString("tap catcher at (%.1f,%.1f)\n", design.width / 2, design.height / 2));
+    EXPECT_EQ(clicks, 1);
+}
+
 // Texts printed over each other and a text id in place of words are reported; a text under a
 // popup's dim is not on the screen, and texts side by side pass.
 TEST_F(CommandRunnerTest, TextsReportsOverlapsAndIdsOfTheShownTexts)
