@@ -677,8 +677,8 @@ TEST_F(SceneMainTest, WithEveryEventRunningEachIconsTapOpensItsOwnEvent)
         EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
                                 [icon](const Case& c) { return std::string(c.icon) == icon->typeName(); }))
             << icon->typeName() << " has no row";
-    // With the theme's countdown plate at its stand-in size, then at its real 320 x 120 once its
-    // sheet is loaded: wider than a cell of the grid, it must not take the next icon's taps.
+    // With the theme's countdown plate at its stand-in size, then as a plate wider than a cell of
+    // the grid (320 x 120; the art's size is not known): it must not take the next icon's taps.
     const std::string plate = NodeEventIcon::countdownImage(GameConfig::ui_theme);
     for (const bool plateKnown : {false, true})
         for (const Case& c : cases)

@@ -1,10 +1,11 @@
 # Runs the host twice on one script with the same seed and clock, each time on a fresh store,
 # and fails unless both runs quit normally and print the same lines.
 # Arguments: -DPEAKS=<host> -DSCRIPT=<script> -DWORK=<scratch folder> [-DEXPECT=<regex the output must match>]
+#            [-DOPTIONS=<more host options, separated by ';'>]
 foreach(run 1 2)
   file(REMOVE_RECURSE ${WORK}/data${run})
   execute_process(
-    COMMAND ${PEAKS} --fast --data ${WORK}/data${run} --clock 2026-06-15T12:00:00 --seed 7 --script ${SCRIPT}
+    COMMAND ${PEAKS} --fast --data ${WORK}/data${run} --clock 2026-06-15T12:00:00 --seed 7 ${OPTIONS} --script ${SCRIPT}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out${run} ERROR_VARIABLE err${run})
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "run ${run} exited with ${rc}\n${out${run}}\n${err${run}}")
