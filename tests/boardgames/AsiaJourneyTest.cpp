@@ -15,6 +15,7 @@
 #include "src/core/GameUtils.h"
 #include "src/core/LevelStarData.h"
 #include "src/core/StringTable.h"
+#include "src/core/TutorialGuideLayer.h"
 #include "tests/common/GameTest.h"
 
 #include "engine/base/Clock.h"
@@ -246,6 +247,37 @@ TEST_F(AsiaJourneyTest, MovePlansStopOnBuildingsAndAtTheEnd)
     EXPECT_EQ(J::kindFromText("7"), 7);
     EXPECT_EQ(J::kindFromText("chest"), 0);
     EXPECT_EQ(J::kindFromText(""), 0);
+}
+
+TEST_F(AsiaJourneyTest, TheGuidesTapsReachTheGuideButtonAboveThePathAndWalkItsSteps)
+{
+    // A new journey with dice: the guide points at the board's guide button, then at the bonus
+    // panel, then at the die. Each tap on the guide's catcher goes on to what it points at.
+    storeList("0*3*7*0*0*0*0*0*0*0*0*0*0*0*0*0*" + std::to_string(getGameTime() + 5000) + "*0*49*0");
+    TutorialGuideLayer* overlay = TutorialGuideLayer::create();
+    scene()->addChild(overlay, 5, "overlay");
+    J* board = open();
+    stepSeconds(1.0); // the hint bubble's delay, then the first step
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_EQ(J::getGuideStep(), 1);
+    eng::ui::Button* guideButton = board->button(J::kTagGuide);
+    const eng::Vec2 target = guideButton->toWorld({0, 0});
+    eng::ui::Button* catcherButton = overlay->tapCatcher();
+    const eng::Vec2 catcher = catcherButton->parent()->toWorld(catcherButton->position());
+    EXPECT_NEAR(catcher.x, target.x, 1.0f);
+    EXPECT_NEAR(catcher.y, target.y, 1.0f);
+
+    touchTap(overlay->tapCatcher());
+    stepSeconds(0.5);
+    EXPECT_EQ(J::getGuideStep(), 2); // the bonus panel's step
+    EXPECT_TRUE(overlay->isVisible());
+    touchTap(overlay->tapCatcher());
+    stepSeconds(0.5);
+    EXPECT_EQ(J::getGuideStep(), 3); // the die's step
+    EXPECT_TRUE(overlay->isVisible());
+    touchTap(overlay->tapCatcher());
+    stepSeconds(0.5);
+    EXPECT_EQ(J::getDice(), 2); // the die's step rolled
 }
 
 TEST_F(AsiaJourneyTest, ARollSpendsADieAndWalksThePieceCountingTheTask)
