@@ -236,20 +236,6 @@ Scene* Node::scene() const
 
 // --- transform -------------------------------------------------------------------------------
 
-void Node::setPosition(Vec2 p)
-{
-    layoutFlags_ &= uint8_t(~kLayoutAutoPosition);
-    position_ = p;
-    markTransformDirty();
-}
-
-Vec2 Node::position() const
-{
-    if (layoutFlags_ & kLayoutAutoPosition)
-        readByCode();
-    return position_;
-}
-
 void Node::readByCode() const
 {
     Stage& stage = Stage::instance();
@@ -326,18 +312,6 @@ void Node::setContentSize(Size s)
     markTransformDirty();
 }
 
-void Node::setScale(float s)
-{
-    setScale(s, s);
-}
-
-void Node::setScale(float sx, float sy)
-{
-    scaleX_ = sx;
-    scaleY_ = sy;
-    markTransformDirty();
-}
-
 void Node::setScaleX(float s)
 {
     setScale(s, scaleY_);
@@ -345,12 +319,6 @@ void Node::setScaleX(float s)
 void Node::setScaleY(float s)
 {
     setScale(scaleX_, s);
-}
-
-void Node::setRotation(float degrees)
-{
-    rotationZ_ = degrees;
-    markTransformDirty();
 }
 
 void Node::setRotation3D(Vec3 degrees)
@@ -428,11 +396,6 @@ bool Node::isVisibleInTree() const
         if (!n->visible_)
             return false;
     return true;
-}
-
-void Node::setOpacity(uint8_t o)
-{
-    opacity_ = o;
 }
 
 uint8_t Node::displayedOpacity() const

@@ -96,8 +96,18 @@ public:
     // --- transform ---------------------------------------------------------------------------
     /// A placeholder's position lays out the auto layouts first when they changed, so code reads
     /// where the player sees it; the placeholder keeps that place from then on.
-    Vec2 position() const;
-    void setPosition(Vec2 p);
+    Vec2 position() const
+    {
+        if (layoutFlags_ & kLayoutAutoPosition)
+            readByCode();
+        return position_;
+    }
+    void setPosition(Vec2 p)
+    {
+        layoutFlags_ &= uint8_t(~kLayoutAutoPosition);
+        position_ = p;
+        markTransformDirty();
+    }
     void setPosition(float x, float y) { setPosition({x, y}); }
     float positionX() const { return position().x; }
     float positionY() const { return position().y; }
@@ -117,13 +127,22 @@ public:
     float scaleY() const { return scaleY_; }
     /// The uniform scale; scaleX when the two differ.
     float scale() const { return scaleX_; }
-    void setScale(float s);
-    void setScale(float sx, float sy);
+    void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy)
+    {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        markTransformDirty();
+    }
     void setScaleX(float s);
     void setScaleY(float s);
     /// Degrees, clockwise.
     float rotation() const { return rotationZ_; }
-    void setRotation(float degrees);
+    void setRotation(float degrees)
+    {
+        rotationZ_ = degrees;
+        markTransformDirty();
+    }
     Vec3 rotation3D() const { return {rotationX_, rotationY_, rotationZ_}; }
     void setRotation3D(Vec3 degrees);
     float skewX() const { return skewX_; }
@@ -148,7 +167,7 @@ public:
     /// Visible itself and every ancestor up to the scene.
     bool isVisibleInTree() const;
     uint8_t opacity() const { return opacity_; }
-    void setOpacity(uint8_t o);
+    void setOpacity(uint8_t o) { opacity_ = o; }
     /// The opacity after cascading from ancestors that cascade.
     uint8_t displayedOpacity() const;
     Color3B color() const { return color_; }
