@@ -2,7 +2,6 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/Composite.h"
-#include "engine/actions/StepMath.h"
 #include "engine/scene/Node.h"
 
 namespace eng
@@ -74,34 +73,6 @@ void FlatActions::startStep(uint32_t i, Node& node)
     }
 }
 
-// A timed step at progress t, as its action object's update(t) (eased first when it is eased).
-[[gnu::always_inline]] inline void FlatActions::apply(Step& s, Node& node, float t)
-{
-    if (s.eased)
-        t = easeValue(s.easing, t, s.rate);
-    switch (s.kind)
-    {
-    case Kind::MoveBy:
-        step_math::followPath(node, s.from, s.applied, s.given * t);
-        break;
-    case Kind::MoveTo:
-        node.setPosition(t == 1.0f ? s.given : s.from + s.applied * t);
-        break;
-    case Kind::ScaleTo:
-    case Kind::ScaleBy:
-        step_math::scaleToward(node, s.from, s.applied, t);
-        break;
-    case Kind::FadeTo:
-        node.setOpacity(step_math::lerpByte(s.fromOpacity, s.toOpacity, t));
-        break;
-    case Kind::RotateBy:
-        node.setRotation(s.from.x + s.given.x * t);
-        break;
-    default:
-        break;
-    }
-}
-
 // A timed step advances as TimedAction::advance does.
 [[gnu::always_inline]] inline double FlatActions::advanceTimed(Step& s, Node& node, double dt)
 {
@@ -116,12 +87,6 @@ void FlatActions::startStep(uint32_t i, Node& node)
     }
     apply(s, node, static_cast<float>(s.elapsed / s.duration));
     return 0;
-}
-
-// Whether advancing the timed step by dt ends it, as advanceTimed decides.
-[[gnu::always_inline]] inline bool FlatActions::endsWithin(const Step& s, double dt)
-{
-    return s.elapsed + dt + Action::kTimeEpsilon >= s.duration;
 }
 
 // Timed steps are advanced in place; only composites recurse.
@@ -206,31 +171,6 @@ double FlatActions::advanceStep(uint32_t i, Node& node, double dt)
     }
 }
 
-// Most frames end no step: the run then only moves the steps it is in along, without the
-// composites' bookkeeping. False, having changed nothing, when a step would end this frame (the
-// full walk then runs).
-[[gnu::always_inline]] inline bool FlatActions::advanceWithin(uint32_t i, Node& node, double dt)
-{
-    Step& s = steps_[i];
-    if (s.done)
-        return false;
-    if (s.kind != Kind::Spawn)
-    {
-        if (endsWithin(s, dt))
-            return false;
-        advanceTimed(s, node, dt);
-        return true;
-    }
-    const uint32_t end = i + s.span;
-    for (uint32_t c = i + 1; c < end; c += steps_[c].span)
-        if (!steps_[c].done && (steps_[c].kind < Kind::Delay || endsWithin(steps_[c], dt)))
-            return false;
-    for (uint32_t c = i + 1; c < end; c += steps_[c].span)
-        if (!steps_[c].done)
-            advanceTimed(steps_[c], node, dt);
-    return true;
-}
-
 // The step that moves the node now, found down the repeats and the sequences' current parts;
 // kNoCursor when a part is yet to start or the run is done.
 FlatActions::Cursor FlatActions::runningStep(uint32_t first) const
@@ -256,11 +196,9 @@ FlatActions::Cursor FlatActions::runningStep(uint32_t first) const
     }
 }
 
-bool FlatActions::advance(uint32_t first, Cursor& running, Node& node, double dt)
+// The full walk from the run's root, for a frame that starts or ends a step.
+bool FlatActions::walk(uint32_t first, Cursor& running, Node& node, double dt)
 {
-    // Only the full walk starts or ends steps, and it finds the running step again after.
-    if (running.offset != kNoCursor && advanceWithin(first + running.offset, node, dt))
-        return false;
     advanceChild(first, node, dt);
     running = runningStep(first);
     return steps_[first].done;

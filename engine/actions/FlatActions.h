@@ -6,7 +6,9 @@
 // from (leftover time flowing on, exact end states, a repeat's restarts), so a tree runs the same
 // either way; any other kind in a tree makes the whole tree run as objects.
 
+#include "engine/actions/Action.h"
 #include "engine/actions/Easing.h"
+#include "engine/actions/StepMath.h"
 #include "engine/base/Math.h"
 
 #include <algorithm>
@@ -15,9 +17,6 @@
 
 namespace eng
 {
-
-class Action;
-class Node;
 
 class FlatActions
 {
@@ -96,11 +95,18 @@ public:
     static constexpr uint8_t kMaxPrefetch = 4;
 
     /// Advances the run by dt seconds; true once it is done. The run keeps its cursor up to date,
-    /// starting from a default one.
-    bool advance(uint32_t first, Cursor& running, Node& node, double dt);
+    /// starting from a default one. Inline: most frames only move the cursor's steps along.
+    [[gnu::always_inline]] bool advance(uint32_t first, Cursor& running, Node& node, double dt)
+    {
+        // Only the full walk starts or ends steps, and it finds the running step again after.
+        if (running.offset != kNoCursor && advanceWithin(first + running.offset, node, dt))
+            return false;
+        return walk(first, running, node, dt);
+    }
 
     /// Asks the memory for the steps the run's next advance reads first, without reading them.
-    void prefetch(uint32_t first, Cursor running) const
+    /// Always inlined: a call to it looks free of effects to the optimiser, which drops it.
+    [[gnu::always_inline]] void prefetch(uint32_t first, Cursor running) const
     {
         const Step* s = steps_.data() + first + (running.offset != kNoCursor ? running.offset : 0);
         for (uint8_t i = 0; i < running.steps; ++i)
@@ -124,7 +130,9 @@ private:
     double advanceChild(uint32_t i, Node& node, double dt);
     double advanceTimed(Step& s, Node& node, double dt);
     static bool endsWithin(const Step& s, double dt);
+    void advanceUnended(Step& s, Node& node, double dt);
     bool advanceWithin(uint32_t i, Node& node, double dt);
+    bool walk(uint32_t first, Cursor& running, Node& node, double dt);
     Cursor runningStep(uint32_t first) const;
     void apply(Step& s, Node& node, float t);
 
@@ -146,6 +154,73 @@ template <class Each> void FlatActions::compact(Each&& eachLiveFirst)
         });
     steps_.resize(write);
     dead_ = 0;
+}
+
+// A timed step at progress t, as its action object's update(t) (eased first when it is eased).
+[[gnu::always_inline]] inline void FlatActions::apply(Step& s, Node& node, float t)
+{
+    if (s.eased)
+        t = easeValue(s.easing, t, s.rate);
+    switch (s.kind)
+    {
+    case Kind::MoveBy:
+        step_math::followPath(node, s.from, s.applied, s.given * t);
+        break;
+    case Kind::MoveTo:
+        node.setPosition(t == 1.0f ? s.given : s.from + s.applied * t);
+        break;
+    case Kind::ScaleTo:
+    case Kind::ScaleBy:
+        step_math::scaleToward(node, s.from, s.applied, t);
+        break;
+    case Kind::FadeTo:
+        node.setOpacity(step_math::lerpByte(s.fromOpacity, s.toOpacity, t));
+        break;
+    case Kind::RotateBy:
+        node.setRotation(s.from.x + s.given.x * t);
+        break;
+    default:
+        break;
+    }
+}
+
+// Whether advancing the timed step by dt ends it, as advanceTimed decides.
+[[gnu::always_inline]] inline bool FlatActions::endsWithin(const Step& s, double dt)
+{
+    return s.elapsed + dt + Action::kTimeEpsilon >= s.duration;
+}
+
+// Advances a timed step that this frame does not end (endsWithin was false), as advanceTimed
+// does.
+[[gnu::always_inline]] inline void FlatActions::advanceUnended(Step& s, Node& node, double dt)
+{
+    s.elapsed += dt;
+    apply(s, node, static_cast<float>(s.elapsed / s.duration));
+}
+
+// Most frames end no step: the run then only moves the steps it is in along, without the
+// composites' bookkeeping. False, having changed nothing, when a step would end this frame (the
+// full walk then runs).
+[[gnu::always_inline]] inline bool FlatActions::advanceWithin(uint32_t i, Node& node, double dt)
+{
+    Step& s = steps_[i];
+    if (s.done)
+        return false;
+    if (s.kind != Kind::Spawn)
+    {
+        if (endsWithin(s, dt))
+            return false;
+        advanceUnended(s, node, dt);
+        return true;
+    }
+    const uint32_t end = i + s.span;
+    for (uint32_t c = i + 1; c < end; c += steps_[c].span)
+        if (!steps_[c].done && (steps_[c].kind < Kind::Delay || endsWithin(steps_[c], dt)))
+            return false;
+    for (uint32_t c = i + 1; c < end; c += steps_[c].span)
+        if (!steps_[c].done)
+            advanceUnended(steps_[c], node, dt);
+    return true;
 }
 
 } // namespace eng
