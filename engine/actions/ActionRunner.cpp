@@ -138,8 +138,7 @@ void ActionRunner::tick(float dt)
         {
             if (const Entry& ahead = entries_[i + kPrefetchAhead]; !ahead.removed)
             {
-                __builtin_prefetch(ahead.target->hotFields());
-                __builtin_prefetch(static_cast<const char*>(ahead.target->hotFields()) + 27);
+                ahead.target->prefetchActionFields();
                 if (ahead.flat != FlatActions::kNone)
                     flat_.prefetch(ahead.flat, ahead.running);
             }

@@ -17,10 +17,22 @@ inline float lerp(float a, float b, float t)
     return a + (b - a) * t;
 }
 
+/// The byte nearest to v, halves away from zero (as lround), held to 0..255; NaN gives 0. Without
+/// the library call: a fade rounds one every frame.
+inline uint8_t roundToByte(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v >= 255.0f)
+        return 255;
+    const int whole = static_cast<int>(v);
+    // v minus its whole part is exact below 2^23, so a half is seen as a half.
+    return static_cast<uint8_t>(whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
 inline uint8_t lerpByte(uint8_t a, uint8_t b, float t)
 {
-    const long v = std::lround(lerp(a, b, t));
-    return static_cast<uint8_t>(std::clamp(v, 0L, 255L));
+    return roundToByte(lerp(a, b, t));
 }
 
 /// Moves the node to `offset` from where the path started. Exact when this path alone moves the

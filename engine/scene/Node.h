@@ -275,8 +275,13 @@ public:
     bool isPaused() const { return paused_; }
     /// Running and not paused: actions and schedules advance.
     bool isActive() const { return running_ && !paused_; }
-    /// Where the fields a frame of actions reads and changes start (for prefetching).
-    const void* hotFields() const { return &position_; }
+    /// Asks the memory for the fields a frame of actions reads and changes, without reading them.
+    /// Always inlined: a call to it looks free of effects to the optimiser, which drops it.
+    [[gnu::always_inline]] void prefetchActionFields() const
+    {
+        __builtin_prefetch(&position_);
+        __builtin_prefetch(&layoutExtentKnown_);
+    }
 
 protected:
     /// The transform or size changed: the local transform is made again, and the layout pass
@@ -304,6 +309,23 @@ private:
     void resortChild(Node* child);
     void detachChild(Node* child, bool doCleanup);
 
+    int tag_ = kNoTag;
+    // What actions change every frame and the flags read with it, side by side in 28 bytes from
+    // the node's 16th (after the counted base and the tag): a frame of actions touches one cache
+    // line of the node, in three nodes of four.
+    Vec2 position_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotationZ_ = 0;
+    mutable bool transformDirty_ = true;
+    uint8_t opacity_ = 255;
+    bool visible_ = true;
+    bool running_ = false;
+    bool paused_ = false;
+    // Mutable: a read of a placeholder's place settles it (readByCode).
+    mutable uint8_t layoutFlags_ = 0;
+    mutable bool layoutPending_ = false;
+    mutable bool layoutExtentKnown_ = false;
+
     std::string name_;
     std::string extensionData_;
     std::vector<Ptr<Node>> children_;
@@ -311,7 +333,6 @@ private:
     Node* parent_ = nullptr;
     void* userData_ = nullptr;
     int userValue_ = 0;
-    int tag_ = kNoTag;
     int localZ_ = 0;
     float globalZ_ = 0;
     uint32_t arrival_ = 0;
@@ -327,21 +348,6 @@ private:
     Color3B color_;
     bool cascadeOpacity_ = true;
     bool cascadeColor_ = true;
-
-    // What actions change every frame and the flags read with it, side by side at the end: a
-    // frame of actions touches one or two cache lines of the node.
-    Vec2 position_;
-    float scaleX_ = 1, scaleY_ = 1;
-    float rotationZ_ = 0;
-    mutable bool transformDirty_ = true;
-    uint8_t opacity_ = 255;
-    bool visible_ = true;
-    bool running_ = false;
-    bool paused_ = false;
-    // Mutable: a read of a placeholder's place settles it (readByCode).
-    mutable uint8_t layoutFlags_ = 0;
-    mutable bool layoutPending_ = false;
-    mutable bool layoutExtentKnown_ = false;
 };
 
 } // namespace eng

@@ -1,12 +1,18 @@
 // Action kinds on real nodes of a stage stepped at 60 frames per second.
 
 #include "engine/actions/Actions.h"
+#include "engine/actions/StepMath.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "tests/common/StageTest.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 using namespace eng;
@@ -562,4 +568,28 @@ TEST_F(Actions, TreesOfCommonKindsRunAsTheyDoAsObjects)
         objects->removeFromParent();
     }
     EXPECT_EQ(Stage::instance().actions().total(), 0u);
+}
+
+TEST(StepMath, FadesRoundToTheNearestByteAsLroundDoes)
+{
+    // Every fade rounds its opacity each frame; the rounding must stay lround's, held to a byte.
+    const auto expected = [](float v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); };
+    // Each whole and each half, and the floats just below and above them.
+    for (int k = -2; k <= 258; ++k)
+        for (const float at : {float(k), float(k) + 0.5f})
+            for (float v = std::nextafter(std::nextafter(at, -1e9f), -1e9f); v <= std::nextafter(at, 1e9f);
+                 v = std::nextafter(v, 1e9f))
+                ASSERT_EQ(step_math::roundToByte(v), expected(v)) << v;
+    // A sweep of every 997th float from 0 to 300, so the fractions between the halves are seen too.
+    for (uint32_t bits = 0; bits <= std::bit_cast<uint32_t>(300.0f); bits += 997)
+    {
+        const float v = std::bit_cast<float>(bits);
+        ASSERT_EQ(step_math::roundToByte(v), expected(v)) << v;
+        ASSERT_EQ(step_math::roundToByte(-v), 0) << -v;
+    }
+    // Past the ends: nothing, or a full byte; NaN fades to nothing.
+    EXPECT_EQ(step_math::roundToByte(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(step_math::roundToByte(std::numeric_limits<float>::infinity()), 255);
+    EXPECT_EQ(step_math::roundToByte(-std::numeric_limits<float>::infinity()), 0);
+    EXPECT_EQ(step_math::roundToByte(1e30f), 255);
 }
