@@ -40,10 +40,16 @@ public:
     /// The scene's physics world, or null for a scene without one.
     PhysicsWorld* physics() const { return physics_; }
 
+    /// Whether a frame has run with the scene on the screen: what is added to it afterwards opens
+    /// over what a player already sees (the stage marks it at the end of each frame).
+    bool wasShown() const { return shown_; }
+    void markShown() { shown_ = true; }
+
 private:
     Ptr<Camera> camera_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     PhysicsWorld* physics_ = nullptr;
+    bool shown_ = false;
 };
 
 } // namespace eng

@@ -153,6 +153,8 @@ void Stage::step(float dt)
     drainMainThreadQueue();
     if (!paused_)
     {
+        // A scene that runs the whole frame has been on the screen by its end.
+        Scene* const shown = runningScene();
         totalTime_ += dt;
         Clock::advance(dt);
         Audio::instance().advance(dt);
@@ -189,6 +191,8 @@ void Stage::step(float dt)
             exitScene(top);
             enterScene(stack_.back());
         }
+        if (shown && shown == runningScene())
+            shown->markShown();
     }
     ReleasePool::instance().drain();
 }

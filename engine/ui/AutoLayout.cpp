@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/BitmapText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Covers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Panel.h"
@@ -311,6 +312,11 @@ bool isScreenPanel(const Node* node)
     return false;
 }
 
+bool isSingular(const Transform& t)
+{
+    return std::fabs(t.a * t.d - t.b * t.c) < 1e-6f;
+}
+
 /// A plain placeholder of a screen layout holding nothing but colour layers the code put there: the
 /// layout's backdrop (a popup's background with its dim), which covers the screen.
 bool isBackdrop(const Node* node)
@@ -329,7 +335,7 @@ bool isBackdrop(const Node* node)
 void placeBackdrop(Node* backdrop)
 {
     const Transform world = backdrop->parent()->worldTransform();
-    if (std::fabs(world.a * world.d - world.b * world.c) < 1e-6f)
+    if (isSingular(world))
         return; // a popup scaled to nothing before it grows in
     const Rect screen = Stage::instance().visibleRect();
     const Transform toParent = world.inverse();
@@ -357,6 +363,65 @@ void placeBackdrop(Node* backdrop)
     const Vec2 want{std::min(from.x, to.x) + anchor.x * own.width * sx,
                     std::min(from.y, to.y) + anchor.y * own.height * sy};
     placeAt(backdrop, {(flags & Node::kLayoutAutoX) ? want.x : at.x, (flags & Node::kLayoutAutoY) ? want.y : at.y});
+}
+
+/// A screen layout whose layer the code added to its scene after a frame had shown it, over
+/// something the scene draws below that layer: a full-screen layer or a popup opened over the map.
+bool opensOverItsScene(const Node* root)
+{
+    const Scene* scene = root->scene();
+    const Node* layer = root->parent();
+    if (!scene || !scene->wasShown() || !layer || layer->parent() != scene)
+        return false;
+    for (const auto& below : scene->children())
+    {
+        if (below.get() == layer)
+            return false;
+        if (below->isVisible() && hasArea(extentInParent(below.get())))
+            return true;
+    }
+    return false;
+}
+
+bool coversScreen(const Rect& box, const Rect& screen)
+{
+    return box.minX() <= screen.minX() + 1 && box.minY() <= screen.minY() + 1 && box.maxX() >= screen.maxX() - 1 &&
+           box.maxY() >= screen.maxY() - 1;
+}
+
+/// Whether a cover of the layer's own (a popup's dim or blocker panel, shown or not yet) hides the
+/// whole screen: what the code gave it, not the stand-in `except` draws.
+bool holdsScreenCover(const Node* node, const Node* except, const Rect& screen, int depth)
+{
+    if (node != except)
+        if (const std::optional<Rect> box = coverBox(node, false); box && coversScreen(*box, screen))
+            return true;
+    if (depth == 0)
+        return false;
+    return std::any_of(node->children().begin(), node->children().end(),
+                       [&](const Ptr<Node>& c) { return holdsScreenCover(c.get(), except, screen, depth - 1); });
+}
+
+/// A screen layout opened over its scene stands for a screen whose art covers what lies below:
+/// unless its layer has a cover of its own (a popup's dim), it draws the stand-in panel over the
+/// whole screen behind its children, so neither a picture nor a player sees the map through it.
+void placeScreenStandIn(LayoutRoot* root)
+{
+    const Transform world = root->worldTransform();
+    if (isSingular(world))
+        return; // a screen scaled to nothing before it grows in: decided once it shows
+    const Rect screen = Stage::instance().visibleRect();
+    // The layer, its layout and what they hold: a dim on a background node lies three steps down.
+    constexpr int kCoverDepth = 3;
+    uint8_t flags = root->layoutFlags() & uint8_t(~Node::kLayoutPanel);
+    if (!root->isBackgroundRemoved() && !holdsScreenCover(root->parent(), root, screen, kCoverDepth))
+    {
+        const Transform toRoot = world.inverse();
+        const Vec2 a = toRoot.apply(screen.origin), b = toRoot.apply({screen.maxX(), screen.maxY()});
+        root->setLayoutBox({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+        flags |= Node::kLayoutPanel;
+    }
+    root->setLayoutFlags(flags);
 }
 
 /// A placeholder container of a screen layout, outside any scroll list: what flows around its
@@ -398,15 +463,18 @@ struct FlowItem
 /// placeholder that flows is settled, and the rest (one with nothing to show yet, a screen panel, a
 /// list's rows) is placed from what it holds alone. So the mark is cleared, except on what is
 /// placed from where its ancestors stand: an auto layout's root whose place on the screen is not
-/// decided yet, and a backdrop (it covers the screen as its popup grows in). Returns whether the
-/// node stays pending.
+/// decided yet or that opened over its scene scaled to nothing (its stand-in waits until it
+/// shows), and a backdrop (it covers the screen as its popup grows in). Returns whether the node
+/// stays pending.
 bool keepPending(Node* node)
 {
     if (!node->isLayoutPending())
         return false;
     const auto* root = as<LayoutRoot>(node, kLayoutRoot);
-    bool pending =
-        (root && root->isAuto() && root->placement() == LayoutRoot::Placement::Undecided) || isBackdrop(node);
+    bool pending = (root && root->isAuto() &&
+                    (root->placement() == LayoutRoot::Placement::Undecided ||
+                     (root->opensOver() && isSingular(root->worldTransform())))) ||
+                   isBackdrop(node);
     for (const auto& child : node->children())
         if (keepPending(child.get()))
             pending = true;
@@ -547,6 +615,7 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
             const bool screen =
                 std::fabs(at.y) < 2 && (std::fabs(at.x) < 2 || std::fabs(std::fabs(at.x) - std::fabs(shift)) < 2);
             root->setPlacement(screen ? LayoutRoot::Placement::Screen : LayoutRoot::Placement::Part);
+            root->setOpensOver(screen && opensOverItsScene(root));
         }
         if (root->placement() == LayoutRoot::Placement::Screen)
         {
@@ -635,6 +704,8 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
     }
     if (node->layoutFlags() & Node::kLayoutHoldsPlaceholders)
         flow(holder, node, box, avail, screenBox, lentTaken);
+    if (root && root->isAuto() && root->opensOver())
+        placeScreenStandIn(root);
 }
 
 void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox,

@@ -17,21 +17,6 @@ namespace
 /// A fill at least this opaque hides what lies below it.
 constexpr int kHidingAlpha = 128;
 
-/// The world box a node covers, when it hides what lies below.
-std::optional<Rect> coverBox(const Node* node)
-{
-    if (const auto* layer = dynamic_cast<const ColorLayer*>(node); layer && layer->fillColor().a >= kHidingAlpha)
-        return node->worldBoundingBox(); // a colour layer's opacity is its fill's alpha
-    if (const auto* panel = dynamic_cast<const Panel*>(node);
-        panel && panel->hasBackgroundColor() &&
-        panel->backgroundOpacity() * node->displayedOpacity() / 255 >= kHidingAlpha)
-        return node->worldBoundingBox();
-    if ((node->layoutFlags() & Node::kLayoutPanel) &&
-        kLayoutPanelFill.a * node->displayedOpacity() / 255 >= kHidingAlpha)
-        return node->worldTransform().applyRect(node->layoutBox());
-    return std::nullopt;
-}
-
 void collect(const Node* node, std::vector<const Node*>& covers, std::vector<Rect>& boxes)
 {
     if (!node->isVisible() || node->opacity() == 0)
@@ -54,6 +39,19 @@ bool isInside(const Node* node, const Node* ancestor)
 }
 
 } // namespace
+
+std::optional<Rect> coverBox(const Node* node, bool fadesCount)
+{
+    const int opacity = fadesCount ? node->displayedOpacity() : 255;
+    if (const auto* layer = dynamic_cast<const ColorLayer*>(node); layer && layer->fillColor().a >= kHidingAlpha)
+        return node->worldBoundingBox(); // a colour layer's opacity is its fill's alpha
+    if (const auto* panel = dynamic_cast<const Panel*>(node);
+        panel && panel->hasBackgroundColor() && panel->backgroundOpacity() * opacity / 255 >= kHidingAlpha)
+        return node->worldBoundingBox();
+    if ((node->layoutFlags() & Node::kLayoutPanel) && kLayoutPanelFill.a * opacity / 255 >= kHidingAlpha)
+        return node->worldTransform().applyRect(node->layoutBox());
+    return std::nullopt;
+}
 
 std::vector<bool> hiddenByCovers(const Node* top, const std::vector<const Node*>& nodes,
                                  const std::vector<Vec2>& points)

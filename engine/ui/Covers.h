@@ -7,6 +7,7 @@
 
 #include "engine/base/Math.h"
 
+#include <optional>
 #include <vector>
 
 namespace eng
@@ -16,6 +17,10 @@ class Node;
 
 namespace eng::ui
 {
+
+/// The world box within which the node hides what lies below it, when it is a cover. Without
+/// `fadesCount`, a cover fading in (its own or an ancestor's opacity) counts as fully shown.
+std::optional<Rect> coverBox(const Node* node, bool fadesCount = true);
 
 /// For each of `nodes` (in the tree under `top`), whether a cover drawn above it holds its entry
 /// of `points` (world points). A node's own covers (itself, what it holds) never hide it.

@@ -39,12 +39,23 @@ public:
     };
     Placement placement() const { return placement_; }
     void setPlacement(Placement placement) { placement_ = placement; }
+    /// A screen layout whose layer was opened over what its scene already showed (a full-screen
+    /// layer or a popup over the map): without a cover of its own, the auto layout draws a
+    /// stand-in background over the whole screen behind it, as its missing art would.
+    bool opensOver() const { return opensOver_; }
+    void setOpensOver(bool over) { opensOver_ = over; }
+    /// The code took the layout's background away (a popup that shows what lies below it without
+    /// a dim): an auto layout draws no stand-in background either.
+    bool isBackgroundRemoved() const { return backgroundRemoved_; }
+    void setBackgroundRemoved(bool removed) { backgroundRemoved_ = removed; }
 
 private:
     std::string fileName_;
     std::shared_ptr<const TimelineData> timeline_;
     bool auto_ = false;
     Placement placement_ = Placement::Undecided;
+    bool opensOver_ = false;
+    bool backgroundRemoved_ = false;
 };
 
 } // namespace eng::ui

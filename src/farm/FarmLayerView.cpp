@@ -53,9 +53,10 @@ bool FarmLayerView::init()
     eng::ui::LayoutRoot* root = eng::ui::LayoutLoader::load(getTableString(kLayout));
     root->setName("FarmLayerViewRoot");
     addChild(root);
-    // No dimmed background behind the select.
+    // No dimmed background behind the select: the farm map shows through.
     if (eng::Node* background = eng::ui::findChild(root, getTableString(kBackground)))
         background->removeFromParent();
+    root->setBackgroundRemoved(true);
     timeline_ = root->runTimeline();
     timeline_->play(0, 30, false);
 

@@ -165,6 +165,7 @@ bool LayerMergeBuildV2::init()
     // The map shows without a dimmer: the background node goes.
     if (eng::Node* background = at<eng::Node>(root_, 6))
         background->removeFromParent();
+    root_->setBackgroundRemoved(true);
     timeline_ = root_->runTimeline();
     timeline_->play(0, 35, false);
 

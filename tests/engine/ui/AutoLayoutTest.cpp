@@ -214,6 +214,76 @@ TEST_F(AutoLayoutPass, APopupFramesBackdropDimsTheScreenAndItsPanelHidesWhatLies
     EXPECT_EQ(names(below), (std::vector<std::string>{"Under the panel", "Corner"}));
 }
 
+TEST_F(AutoLayoutPass, AScreenOpenedOverTheMapCoversItUnlessItHasADimOrItsBackgroundWasRemoved)
+{
+    // The map as its scene builds it: a farm drawn below and the map's own screen layout (its HUD)
+    // over it, both there before the scene's first frame.
+    const Size design = Stage::instance().designSize();
+    Node* farm = Node::create();
+    farm->setName("farm");
+    scene()->addChild(farm, -2);
+    Label* field = Label::createWithTtf("A field", "", 24);
+    field->setPosition(design.width / 2, 80);
+    farm->addChild(field);
+    LayoutRoot* map = LayoutLoader::load("spirit/map_unwritten.csb");
+    map->setName("map");
+    scene()->addChild(map);
+    child<Text>(map, "level")->setText("Level 40");
+    Button* play = child<Button>(map, "play");
+    stepFrames(1);
+    EXPECT_FALSE(map->layoutFlags() & Node::kLayoutPanel); // the farm shows through the HUD
+    const auto texts = [&]
+    {
+        std::vector<std::string> out;
+        for (const TextBox& t : drawnTexts(scene()))
+            out.push_back(t.label->string());
+        return out;
+    };
+    ASSERT_EQ(texts(), (std::vector<std::string>{"A field", "Level 40"}));
+
+    // Three layers opened over the map: a full-screen layer with no dim, a popup whose layer dims
+    // the screen, and a popup whose code took the background away.
+    const auto open = [&](const char* name, const char* file)
+    {
+        Node* layer = Node::create();
+        layer->setName(name);
+        scene()->addChild(layer);
+        LayoutRoot* root = LayoutLoader::load(file);
+        root->setName(std::string(name) + "Root");
+        layer->addChild(root);
+        root->setPositionX((design.width - AutoLayout::kScreenLayoutSize.width) / 2);
+        child<Text>(root, "title")->setText(std::string("The ") + name);
+        child<Button>(root, "close");
+        return root;
+    };
+    LayoutRoot* pass = open("pass", "ui/pass_unwritten.csb");
+    stepFrames(1);
+    // Its stand-in background covers the whole screen: the map's texts and its button are behind it.
+    ASSERT_TRUE(pass->layoutFlags() & Node::kLayoutPanel);
+    const Rect standIn = pass->worldTransform().applyRect(pass->layoutBox());
+    EXPECT_TRUE(standIn.contains({0, 0}) && standIn.contains({design.width, design.height}));
+    EXPECT_EQ(texts(), std::vector<std::string>{"The pass"});
+    int checked = 0;
+    EXPECT_TRUE(unreachableWidgets(scene(), checked).empty());
+    EXPECT_EQ(checked, 1); // the pass's close button; the map's play button is behind the pass
+    EXPECT_TRUE(child<Button>(pass, "close")->isVisibleInTree());
+    pass->parent()->removeFromParent();
+    stepFrames(1);
+
+    LayoutRoot* dimmed = open("dimmed", "ui/dimmed_unwritten.csb");
+    dimmed->parent()->addChild(ColorLayer::create({0, 0, 0, 170}, design.width, design.height), -1);
+    LayoutRoot* bare = open("bare", "ui/bare_unwritten.csb");
+    bare->setBackgroundRemoved(true);
+    stepFrames(1);
+    EXPECT_FALSE(dimmed->layoutFlags() & Node::kLayoutPanel);
+    EXPECT_FALSE(bare->layoutFlags() & Node::kLayoutPanel);
+    // The dim hides the map; the bare popup above it shows it all.
+    EXPECT_EQ(texts(), (std::vector<std::string>{"The dimmed", "The bare"}));
+    dimmed->parent()->setVisible(false);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"A field", "Level 40", "The bare"}));
+    EXPECT_TRUE(play->isVisibleInTree());
+}
+
 TEST_F(AutoLayoutPass, APartLayoutFlowsAroundItsOriginAndATouchAreaCoversIt)
 {
     Node* card = Node::create();
