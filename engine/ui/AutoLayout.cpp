@@ -317,6 +317,45 @@ bool isSingular(const Transform& t)
     return std::fabs(t.a * t.d - t.b * t.c) < 1e-6f;
 }
 
+/// A screen panel whose code-placed children stand on both sides of its origin, far below or left
+/// of it (a roll button at y = -324): its real layout stands it on the middle of the screen.
+bool isCentredPanel(const Node* node)
+{
+    return std::any_of(node->children().begin(), node->children().end(),
+                       [](const Ptr<Node>& child)
+                       {
+                           if (!placedByCode(child.get()))
+                               return false;
+                           const Rect box = extentInParent(child.get());
+                           return hasArea(box) && (box.minX() < -kNearOrigin || box.minY() < -kNearOrigin);
+                       });
+}
+
+/// The room a part layout has beside the next one of its kind the code placed on the same row (a
+/// list's tier rows 137 apart): its flow keeps to that width, so neighbours do not overlap.
+Size roomBesideItsKind(const Node* node, Size avail)
+{
+    const auto* root = as<LayoutRoot>(node, kLayoutRoot);
+    if (!root || !root->isAuto() || node->isPlaceholder() || !node->parent() || std::fabs(node->scaleX()) < 1e-6f)
+        return avail;
+    float pitch = 0;
+    for (const auto& other : node->parent()->children())
+    {
+        const auto* same = as<LayoutRoot>(other.get(), kLayoutRoot);
+        if (!same || same == root || !same->isAuto() || same->fileName() != root->fileName() ||
+            std::fabs(other->positionY() - node->positionY()) > 1)
+            continue;
+        const float dx = std::fabs(other->positionX() - node->positionX());
+        if (dx > 1 && (pitch == 0 || dx < pitch))
+            pitch = dx;
+    }
+    if (pitch == 0)
+        return avail;
+    // The flow keeps kPad inside what it is given.
+    const float room = (pitch - kGap) / std::fabs(node->scaleX()) + 2 * kPad;
+    return {std::max(kMinAvail, std::min(avail.width, room)), avail.height};
+}
+
 /// A plain placeholder of a screen layout holding nothing but colour layers the code put there: the
 /// layout's backdrop (a popup's background with its dim), which covers the screen.
 bool isBackdrop(const Node* node)
@@ -658,29 +697,32 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
         if (list)
         {
             if (look)
-                visit(kid.get(), shrink(list->contentSize()), std::nullopt);
+                visit(kid.get(), roomBesideItsKind(kid.get(), shrink(list->contentSize())), std::nullopt);
             continue;
         }
         if (!look && !kid->isPlaceholder())
             continue;
         if (isScreenPanel(kid.get()))
         {
-            const Rect lent = box ? *box : Rect{-avail.width / 2, -avail.height / 2, avail.width, avail.height};
+            Rect lent = box ? *box : Rect{-avail.width / 2, -avail.height / 2, avail.width, avail.height};
+            // Stands at the parent's origin, or on its box's middle when its children stand around
+            // a middle, and lends its box to what it holds.
+            const bool centred = box && isCentredPanel(kid.get());
+            const Vec2 origin = centred ? Vec2{box->midX(), box->midY()} : Vec2{};
             if (look)
             {
-                // Stands at the parent's origin and lends its box to what it holds.
                 if (kid->isAutoPlaced())
                 {
                     const uint8_t flags = kid->layoutFlags();
                     const Vec2 at = kid->position();
-                    placeAt(kid,
-                            {(flags & Node::kLayoutAutoX) ? 0.0f : at.x, (flags & Node::kLayoutAutoY) ? 0.0f : at.y});
+                    placeAt(kid, {(flags & Node::kLayoutAutoX) ? origin.x : at.x,
+                                  (flags & Node::kLayoutAutoY) ? origin.y : at.y});
                 }
                 std::vector<Rect> taken;
                 const Transform toKid = kid->localTransform().inverse();
                 for (const Rect& r : panelsTaken)
                     taken.push_back(toKid.applyRect(r));
-                visit(kid.get(), avail, lent, screenBox && box.has_value(), &taken);
+                visit(kid.get(), avail, centred ? toKid.applyRect(lent) : lent, screenBox && box.has_value(), &taken);
             }
             for (const auto& inner : kid->children())
             {
@@ -693,7 +735,7 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
             continue;
         }
         if (look)
-            visit(kid.get(), childAvail, std::nullopt);
+            visit(kid.get(), roomBesideItsKind(kid.get(), childAvail), std::nullopt);
     }
     inListHolders_ = outerListHolders;
     if (list)

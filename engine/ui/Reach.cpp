@@ -56,14 +56,17 @@ const Widget* cuttingClip(const Node* widget, Vec2 world, bool& scrolls)
 }
 
 /// A panel over the whole screen that takes the touches (a popup's blocker, a screen's intro
-/// lock): what lies below it is behind it on purpose.
+/// lock): what lies below it is behind it on purpose. A layout's panel 1280 wide on a screen a
+/// point wider still counts.
 bool isModalBlocker(const Node* node, const Rect& screen)
 {
     const auto* panel = dynamic_cast<const Panel*>(node);
     if (!panel)
         return false;
+    constexpr float kEdge = 1;
     const Rect box = panel->worldBoundingBox();
-    return box.contains(screen.origin) && box.contains({screen.maxX(), screen.maxY()});
+    return box.minX() <= screen.minX() + kEdge && box.minY() <= screen.minY() + kEdge &&
+           box.maxX() >= screen.maxX() - kEdge && box.maxY() >= screen.maxY() - kEdge;
 }
 
 /// A blocker over the whole screen is no control a player aims at: it is there to keep touches
