@@ -24,7 +24,7 @@
 #include "src/passes/LayerAdventurePassBuyComplete.h"
 #include "src/passes/LayerAdventurePassRewards.h"
 #include "src/passes/NodeAdventurePassIcon.h"
-#include "tests/cardgame/LevelLoopTestSupport.h"
+#include "tests/passes/PassScreenTest.h"
 
 #include "engine/base/Random.h"
 #include "engine/input/TouchDispatch.h"
@@ -48,12 +48,12 @@ using Pass = LayerAdventurePass;
 using Icon = NodeAdventurePassIcon;
 using T = AdventurePassType;
 
-class AdventurePassTest : public testing_support::LevelLoopTest
+class AdventurePassTest : public testing_support::PassScreenTest
 {
 protected:
     void SetUp() override
     {
-        LevelLoopTest::SetUp();
+        PassScreenTest::SetUp();
         resetStatics();
         // The welcome pack bought and the level quest's guide seen: either would come first in
         // the map's start chain.
@@ -106,53 +106,12 @@ protected:
         stepFrames(1);
         return map->childAs<Pass>(passName());
     }
-    /// A player's tap on a control: once the map's touch blocker is off, through the dispatch.
-    void playerTap(eng::ui::Widget* button)
-    {
-        ASSERT_NE(button, nullptr);
-        for (int i = 0; i < 600 && SceneMain::instance->isTouchBlocked(); ++i)
-            stepFrames(1);
-        touchTap(button);
-    }
     /// A player who has seen the merge icon's, the quest icon's and the pass's guides: none is up.
     static void seenGuides()
     {
         store().setInt("merge_guide", 3);
         store().setInt("monthly_guide", 2);
         Pass::setGuideStep(6);
-    }
-    /// A finger dragging the list the control sits in leftwards, stroke by stroke, until the
-    /// control is in its view.
-    void dragIntoView(eng::ui::Widget* control)
-    {
-        ASSERT_NE(control, nullptr);
-        eng::ui::ScrollPanel* list = nullptr;
-        for (eng::Node* node = control->parent(); node && !list; node = node->parent())
-            list = dynamic_cast<eng::ui::ScrollPanel*>(node);
-        ASSERT_NE(list, nullptr);
-        eng::Stage::instance().updateLayout();
-        const eng::Rect view = list->worldBoundingBox();
-        eng::TouchDispatch& touches = eng::Stage::instance().touches();
-        const auto inView = [&]
-        {
-            eng::Stage::instance().updateLayout();
-            return view.contains(eng::ui::tapPoint(control));
-        };
-        for (int stroke = 0; stroke < 8 && !inView(); ++stroke)
-        {
-            eng::Vec2 at{view.maxX() - 20, view.midY()};
-            touches.inject(eng::TouchDispatch::Phase::Began, 0, at);
-            stepFrames(1);
-            while (at.x > view.minX() + 40 && !inView())
-            {
-                at.x -= 20;
-                touches.inject(eng::TouchDispatch::Phase::Moved, 0, at);
-                stepFrames(1);
-            }
-            touches.inject(eng::TouchDispatch::Phase::Ended, 0, at);
-            stepSeconds(1);
-        }
-        EXPECT_TRUE(inView());
     }
     template <class P> static P* findChild(eng::Node* parent)
     {

@@ -16,7 +16,7 @@
 #include "src/passes/LayerFlowerPassCycleEnd.h"
 #include "src/passes/NodeFlowerPassIcon.h"
 #include "src/events/LayerDailyFlower.h"
-#include "tests/cardgame/LevelLoopTestSupport.h"
+#include "tests/passes/PassScreenTest.h"
 
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -37,12 +37,12 @@ namespace
 
 using Pass = LayerFlowerPass;
 
-class FlowerPassTest : public testing_support::LevelLoopTest
+class FlowerPassTest : public testing_support::PassScreenTest
 {
 protected:
     void SetUp() override
     {
-        LevelLoopTest::SetUp();
+        PassScreenTest::SetUp();
         // The welcome pack bought and the level quest's and merge icon's guides seen: any would
         // come first in the map's start chain.
         store().setInt("WelcomePack", 2);
@@ -63,14 +63,6 @@ protected:
         SceneMain::showStartPopup(0);
         stepFrames(1);
         return map->childAs<Pass>(passName());
-    }
-    /// A player's tap on a control: once the map's touch blocker is off, through the dispatch.
-    void playerTap(eng::ui::Widget* button)
-    {
-        ASSERT_NE(button, nullptr);
-        for (int i = 0; i < 600 && SceneMain::instance->isTouchBlocked(); ++i)
-            stepFrames(1);
-        touchTap(button);
     }
     /// A player who has seen the merge icon's and the quest icon's guides: neither is up.
     static void seenIconGuides()

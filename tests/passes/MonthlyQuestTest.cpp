@@ -16,7 +16,7 @@
 #include "src/passes/LayerMonthlyQuestRewards.h"
 #include "src/passes/NodeMonthlyQuestIcon.h"
 #include "src/cardgame/LayerGameScreen.h"
-#include "tests/cardgame/LevelLoopTestSupport.h"
+#include "tests/passes/PassScreenTest.h"
 
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -35,12 +35,12 @@ namespace
 
 using Quest = LayerMonthlyQuest;
 
-class MonthlyQuestTest : public testing_support::LevelLoopTest
+class MonthlyQuestTest : public testing_support::PassScreenTest
 {
 protected:
     void SetUp() override
     {
-        LevelLoopTest::SetUp();
+        PassScreenTest::SetUp();
         // The welcome pack bought and the level quest's and merge icon's guides seen: any would
         // come first in the map's start chain.
         store().setInt("WelcomePack", 2);
@@ -57,22 +57,13 @@ protected:
     static int count(int item) { return GameItemStore::getCount(toGameItem(item)); }
     static std::string questName() { return getTableString(Quest::kNodeNameEntry); }
 
+    /// A player who has seen the quest's guide on its icon and its screen: it is not up.
+    static void seenQuestGuide() { store().setInt("monthly_guide", 2); }
     Quest* openQuest(SceneMain* map)
     {
         SceneMain::showStartPopup(3);
         stepFrames(1);
         return map->childAs<Quest>(questName());
-    }
-    /// Taps a button alone, clear of the stacked placeholders and of every clipping list.
-    void tapAlone(eng::ui::Widget* button)
-    {
-        ASSERT_NE(button, nullptr);
-        eng::Ptr<eng::Node> keep(button);
-        eng::Node* top = eng::Stage::instance().runningScene();
-        button->removeFromParent();
-        top->addChild(button, 1000);
-        button->setPosition(1100, 650);
-        tapNode(button);
     }
     template <class T> static T* childOfType(eng::Node* parent)
     {
@@ -141,6 +132,7 @@ TEST_F(MonthlyQuestTest, StoredListsArePaddedCutAndWrittenAsThirtyFields)
 TEST_F(MonthlyQuestTest, TheIconShowsProgressBadgeAndVipAndLoopsWhileAnythingIsClaimable)
 {
     store().setInt("monthly_finished_level", 25);
+    seenQuestGuide();
     SceneMain* map = runMap(66, EnterLevelFromType::Launch);
     EXPECT_EQ(map->monthlyQuestIcon(), nullptr);
 
@@ -161,7 +153,7 @@ TEST_F(MonthlyQuestTest, TheIconShowsProgressBadgeAndVipAndLoopsWhileAnythingIsC
     EXPECT_TRUE(icon->vipMark()->isVisible());
 
     stepSeconds(1); // past the intro's touch blocker
-    tapAlone(icon->button());
+    playerTap(icon->button());
     stepFrames(1);
     EXPECT_NE(map->childAs<Quest>(questName()), nullptr);
 }
@@ -201,6 +193,7 @@ TEST_F(MonthlyQuestTest, ANewMonthClearsTheQuestAndTheMonthBoundItems)
 TEST_F(MonthlyQuestTest, EachTierIsClaimedOnceByItsOwnButton)
 {
     store().setInt("monthly_finished_level", 12);
+    seenQuestGuide();
     SceneMain* map = runMap(90, EnterLevelFromType::Launch);
     Quest* quest = openQuest(map);
     ASSERT_NE(quest, nullptr);
@@ -211,7 +204,7 @@ TEST_F(MonthlyQuestTest, EachTierIsClaimedOnceByItsOwnButton)
 
     const int coins = count(11);
     eng::ui::Button* freeClaim = quest->tier(0).freeClaim;
-    tapAlone(freeClaim);
+    playerTap(freeClaim);
     EXPECT_EQ(count(11), coins + 1000);
     EXPECT_FALSE(freeClaim->isVisible());
     EXPECT_EQ(store().getString("monthly_collected").substr(0, 3), "1*0");
@@ -222,7 +215,7 @@ TEST_F(MonthlyQuestTest, EachTierIsClaimedOnceByItsOwnButton)
     EXPECT_EQ(count(11), coins + 1000);
     EXPECT_EQ(Quest::claimTier(0, false).item, GameItem::None);
 
-    tapAlone(quest->tier(0).vipClaim);
+    playerTap(quest->tier(0).vipClaim);
     stepFrames(1);
     EXPECT_NE(map->childByName(getTableString(Quest::kRewardsNodeNameEntry)), nullptr);
     EXPECT_EQ(count(26), 0);
@@ -237,7 +230,7 @@ TEST_F(MonthlyQuestTest, EachTierIsClaimedOnceByItsOwnButton)
     EXPECT_FALSE(quest->buyButton()->isVisible());
     eng::ui::Button* vipClaim = quest->tier(0).vipClaim;
     ASSERT_TRUE(vipClaim->isVisible());
-    tapAlone(vipClaim);
+    playerTap(vipClaim);
     for (int item = 26; item <= 29; ++item)
         EXPECT_EQ(count(item), 5) << item;
     EXPECT_FALSE(vipClaim->isVisible());
@@ -270,14 +263,14 @@ TEST_F(MonthlyQuestTest, TheOverviewTotalsTheVipTrackByItemAndExplainsThePerks)
     EXPECT_EQ(button->tag(), 127);
     EXPECT_EQ(overview->panel(1)->childByName("Node_11")->childByName("button"), nullptr);
 
-    tapAlone(button);
+    playerTap(button);
     stepSeconds(0.3);
     EXPECT_FLOAT_EQ(overview->tooltip()->scaleX(), 1.0f);
     stepSeconds(2.3);
     EXPECT_FLOAT_EQ(overview->tooltip()->scaleX(), 0.0f);
 
     clearSent();
-    tapAlone(dynamic_cast<eng::ui::Button*>(overview->seekByName("buy_button")));
+    playerTap(dynamic_cast<eng::ui::Button*>(overview->seekByName("buy_button")));
     EXPECT_EQ(sentMessages(), std::vector<int>{69});
 }
 
