@@ -60,6 +60,11 @@ void collect(const Node* node, const Transform& parentTransform, int clip, DrawL
 
 } // namespace
 
+Color4B layoutPanelFill(const Node* node)
+{
+    return (node->layoutFlags() & Node::kLayoutOpaque) ? kScreenStandInFill : kLayoutPanelFill;
+}
+
 void collectDrawList(const Node* root, const Transform& parentTransform, DrawList& out)
 {
     out.clear();
@@ -107,7 +112,7 @@ void paintDrawList(const DrawList& list, PictureSurface& surface)
             // An auto layout's container stands in for the panel its real layout would draw.
             if (item.node->layoutFlags() & Node::kLayoutPanel)
             {
-                surface.fillRect(item.node->layoutBox(), kLayoutPanelFill);
+                surface.fillRect(item.node->layoutBox(), layoutPanelFill(item.node));
                 surface.strokeRect(item.node->layoutBox(), kLayoutPanelEdge);
             }
             item.node->paint(surface);

@@ -24,6 +24,10 @@ class PictureSurface;
 /// (Node::kLayoutPanel), and its edge.
 constexpr Color4B kLayoutPanelFill{34, 40, 56, 235};
 constexpr Color4B kLayoutPanelEdge{120, 130, 160, 255};
+/// The stand-in of a screen's background art (Node::kLayoutOpaque): nothing shows through it.
+constexpr Color4B kScreenStandInFill{34, 40, 56, 255};
+/// The fill of the node's stand-in panel.
+Color4B layoutPanelFill(const Node* node);
 
 /// A child clip of an ancestor (Node::childClip): a rectangle in that ancestor's node space.
 struct DrawClip

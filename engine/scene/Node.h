@@ -236,6 +236,8 @@ public:
         kLayoutPanel = 32,
         /// Placed by a pass that settled: later passes keep it where it stands and flow around it.
         kLayoutSettled = 64,
+        /// Its stand-in panel stands for a screen's background art: drawn opaque.
+        kLayoutOpaque = 128,
     };
     uint8_t layoutFlags() const { return layoutFlags_; }
     bool isPlaceholder() const { return (layoutFlags_ & kLayoutPlaceholder) != 0; }

@@ -27,8 +27,8 @@
 //   popup's background and its dim): it covers the screen, takes no part in the flow, and a colour
 //   layer the code sized to it (to the stand-in box it read) takes its size.
 // - A screen layout whose layer was opened over what its scene showed (a full-screen layer over
-//   the map) and that has no cover of its own (a popup's dim) draws a stand-in panel over the
-//   whole screen behind its children: its missing background art would cover what lies below.
+//   the map) and that has no cover of its own (a popup's dim) draws an opaque stand-in panel over
+//   the whole screen behind its children: its missing background art would cover what lies below.
 // - A plain widget placeholder with nothing of its own (a touch area) covers its flowed siblings
 //   when none of them takes touches, or all of them when it lies below every one that does (a
 //   board's body under its buttons).

@@ -48,7 +48,7 @@ std::optional<Rect> coverBox(const Node* node, bool fadesCount)
     if (const auto* panel = dynamic_cast<const Panel*>(node);
         panel && panel->hasBackgroundColor() && panel->backgroundOpacity() * opacity / 255 >= kHidingAlpha)
         return node->worldBoundingBox();
-    if ((node->layoutFlags() & Node::kLayoutPanel) && kLayoutPanelFill.a * opacity / 255 >= kHidingAlpha)
+    if ((node->layoutFlags() & Node::kLayoutPanel) && layoutPanelFill(node).a * opacity / 255 >= kHidingAlpha)
         return node->worldTransform().applyRect(node->layoutBox());
     return std::nullopt;
 }

@@ -260,6 +260,7 @@ TEST_F(AutoLayoutPass, AScreenOpenedOverTheMapCoversItUnlessItHasADimOrItsBackgr
     stepFrames(1);
     // Its stand-in background covers the whole screen: the map's texts and its button are behind it.
     ASSERT_TRUE(pass->layoutFlags() & Node::kLayoutPanel);
+    EXPECT_TRUE(pass->layoutFlags() & Node::kLayoutOpaque);
     const Rect standIn = pass->worldTransform().applyRect(pass->layoutBox());
     EXPECT_TRUE(standIn.contains({0, 0}) && standIn.contains({design.width, design.height}));
     EXPECT_EQ(texts(), std::vector<std::string>{"The pass"});
