@@ -248,6 +248,35 @@ bool isText(const Node* node)
     return isKind(node, kText);
 }
 
+/// A text, or a decoration that holds one and takes no touches (a countdown plate, a badge with
+/// its count): what a picture's flow stacks in rows over its middle.
+bool holdsText(const Node* node)
+{
+    for (const auto& child : node->children())
+        if (isText(child.get()) || holdsText(child.get()))
+            return true;
+    return false;
+}
+
+bool reads(const Node* node)
+{
+    return isText(node) || (!takesTouches(node) && holdsText(node));
+}
+
+/// What reads and holds no control: a text, or a holder of texts only (a countdown's holder).
+bool holdsControl(const Node* node)
+{
+    for (const auto& child : node->children())
+        if (takesTouches(child.get()) || holdsControl(child.get()))
+            return true;
+    return false;
+}
+
+bool readsOnly(const Node* node)
+{
+    return reads(node) && !takesTouches(node) && !holdsControl(node);
+}
+
 bool isAutoList(const Node* node)
 {
     return node->isPlaceholder() && node->isAutoSized() && isKind(node, kScrollPanel);
@@ -605,6 +634,7 @@ private:
     void flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox,
               const std::vector<Rect>* lentTaken);
     void layoutList(ScrollPanel* list, Size viewBefore);
+    void slideGrownTexts(Node* holder);
     void keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole);
 };
 
@@ -745,9 +775,53 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
         return;
     }
     if (node->layoutFlags() & Node::kLayoutHoldsPlaceholders)
+    {
+        if (!isPicture(node))
+            slideGrownTexts(holder);
         flow(holder, node, box, avail, screenBox, lentTaken);
+    }
     if (root && root->isAuto() && root->opensOver())
         placeScreenStandIn(root);
+}
+
+void Pass::slideGrownTexts(Node* holder)
+{
+    // What settled keeps its place, but a text the code changes after it settled can grow (a
+    // countdown that showed "1d 0m" and then "23:59:59") over what stands beside it. Such a text,
+    // or a holder of texts only, slides right, clear of what settled left of it; controls stay.
+    std::vector<std::pair<Node*, Rect>> settled;
+    for (const auto& kid : holder->children())
+    {
+        Node* k = kid.get();
+        if (!k->isPlaceholder() || !k->isAutoPlaced() || !isSettled(k) || isTouchArea(k) || isKind(k, kPanel) ||
+            isBackdrop(k) || isScreenPanel(k))
+            continue;
+        const Rect extent = extentInParent(k);
+        if (hasArea(extent))
+            settled.push_back({k, extent});
+    }
+    if (settled.size() < 2)
+        return;
+    std::stable_sort(settled.begin(), settled.end(),
+                     [](const auto& a, const auto& b) { return a.second.minX() < b.second.minX(); });
+    for (size_t i = 0; i < settled.size(); ++i)
+    {
+        auto& [node, extent] = settled[i];
+        if (!readsOnly(node) || (node->layoutFlags() & Node::kLayoutAutoX) == 0)
+            continue;
+        float shift = 0;
+        for (size_t j = 0; j < i; ++j)
+        {
+            const Rect& left = settled[j].second;
+            const Rect at{{extent.minX() + shift, extent.minY()}, extent.size};
+            if (left.minX() < extent.minX() && overlaps(left, at))
+                shift = left.maxX() + kGap - extent.minX();
+        }
+        if (shift <= 0)
+            continue;
+        placeAt(node, {node->position().x + shift, node->position().y});
+        extent.origin.x += shift;
+    }
 }
 
 void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox,
@@ -962,13 +1036,14 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     };
     if (box && isPicture(owner))
     {
-        // A picture's own placeholders are its decorations: pictures on its middle, texts in
-        // centred rows over it, and its own small buttons in its corners, clear of its middle
-        // where a tap on the picture lands.
+        // A picture's own placeholders are its decorations: pictures on its middle, what reads
+        // (texts, and plates or badges holding one) in centred rows over it, one row below the
+        // other, and its own small buttons in its corners, clear of its middle where a tap on the
+        // picture lands.
         int corner = 0;
         for (FlowItem& item : items)
         {
-            if (isText(item.node))
+            if (reads(item.node))
                 continue;
             if (!takesTouches(item.node))
             {
@@ -993,15 +1068,51 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
             ++corner;
         }
         Rect textBlock;
-        for (const FlowItem& item : items)
-            if (isText(item.node))
-                textBlock = unite(textBlock, item.target);
+        for (size_t i = 0; i < items.size();)
+        {
+            if (!reads(items[i].node))
+            {
+                ++i;
+                continue;
+            }
+            // One row: the readable items that share its top. Each row is centred on the middle.
+            size_t j = i;
+            float rowMin = items[i].target.minX(), rowMax = items[i].target.maxX();
+            const float rowTop = items[i].target.maxY();
+            while (j + 1 < items.size() && reads(items[j + 1].node) &&
+                   std::fabs(items[j + 1].target.maxY() - rowTop) < 0.5f)
+            {
+                ++j;
+                rowMin = std::min(rowMin, items[j].target.minX());
+                rowMax = std::max(rowMax, items[j].target.maxX());
+            }
+            const float dx = box->midX() - (rowMin + rowMax) / 2;
+            for (size_t k = i; k <= j; ++k)
+            {
+                items[k].target.origin.x += dx;
+                textBlock = unite(textBlock, items[k].target);
+            }
+            i = j + 1;
+        }
         if (hasArea(textBlock))
         {
-            const float dx = box->midX() - textBlock.midX(), dy = box->midY() - textBlock.midY();
+            float dy = box->midY() - textBlock.midY();
+            // A title the code put on the picture stays where it is: the rows go just below it, or
+            // just above when that is nearer.
+            Rect titles;
+            for (const auto& kid : holder->children())
+                if (placedByCode(kid.get()) && isText(kid.get()))
+                    titles = unite(titles, extentInParent(kid.get()));
+            const Rect centred{{textBlock.minX(), textBlock.minY() + dy}, textBlock.size};
+            if (hasArea(titles) && overlaps(centred, titles))
+            {
+                const float below = titles.minY() - kGap - centred.maxY();
+                const float above = titles.maxY() + kGap - centred.minY();
+                dy += std::fabs(below) <= std::fabs(above) ? below : above;
+            }
             for (FlowItem& item : items)
-                if (isText(item.node))
-                    item.target.origin = {item.target.minX() + dx, item.target.minY() + dy};
+                if (reads(item.node))
+                    item.target.origin.y += dy;
         }
     }
     else if (box && !moved)

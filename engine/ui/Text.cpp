@@ -39,7 +39,14 @@ std::string Text::describe() const
 
 void Text::fitToLabel()
 {
+    const float before = contentSize().width;
     Widget::setContentSize(label_->contentSize());
+    // A settled text of an auto layout (or the text of a settled holder) that grew, as a
+    // countdown's "1d 0m" turning "23:59:59", may now lie over what settled beside it: the layout
+    // pass looks at it.
+    const auto settled = [](const Node* n) { return n && (n->layoutFlags() & kLayoutSettled) != 0; };
+    if (contentSize().width > before && (settled(this) || settled(parent())))
+        layoutChanged();
 }
 
 void Text::setText(std::string_view text)

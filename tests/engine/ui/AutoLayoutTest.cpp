@@ -535,6 +535,58 @@ TEST_F(AutoLayoutPass, AButtonsPlaceholderTitleStaysOnItsMiddleWhenTheLayoutSize
     EXPECT_NEAR(title.midY(), button.midY(), 0.01f);
 }
 
+// What reads on a picture (a text, a plate or a badge holding one) stands in rows over its
+// middle, one below the other, and clear of a title the code put on the picture.
+TEST_F(AutoLayoutPass, APicturesPlatesBadgesAndCaptionsStandInRowsClearOfItsTitle)
+{
+    Node* card = Node::create();
+    card->setPosition(540, 360);
+    scene()->addChild(card);
+    LayoutRoot* root = LayoutLoader::load("spirit/icon_unwritten.csb");
+    card->addChild(root);
+    Button* icon = child<Button>(root, "Button");
+    child<Text>(child<Image>(icon, "CountdownImage"), "Text")->setText("4d 23h");
+    child<Text>(child<Node>(icon, "Badge"), "Text")->setText("3");
+    Button* buy = child<Button>(root, "buy");
+    buy->setContentSize({120, 40});
+    buy->setTitleText("100");
+    const Vec2 title = buy->title()->position();
+    child<Text>(buy, "caption")->setText("Buy this pack now!");
+    stepFrames(1);
+
+    const std::vector<TextBox> texts = drawnTexts(root);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_TRUE(overlappingTexts(texts).empty());
+    EXPECT_EQ(buy->title()->position(), title) << "the code's title stays";
+    for (const TextBox& t : texts)
+    {
+        const Rect on = t.label->parent()->parent() == buy ? buy->worldBoundingBox() : icon->worldBoundingBox();
+        EXPECT_NEAR(t.box.midX(), on.midX(), 0.01f) << t.label->string();
+    }
+}
+
+// A countdown that settled short ("1d 0m") and then grew ("23:59:59") slides clear of the text
+// beside it; the control before it keeps its place.
+TEST_F(AutoLayoutPass, ASettledTextThatGrowsSlidesClearOfItsNeighbourAndTheControlsStay)
+{
+    LayoutRoot* root = LayoutLoader::load("spirit/offer_unwritten.csb");
+    root->setName("screen");
+    scene()->addChild(root);
+    Node* row = child<Node>(root, "row");
+    Button* close = child<Button>(row, "close");
+    Text* clock = child<Text>(child<Node>(row, "countdown"), "Text");
+    clock->setText("1d 0m");
+    child<Text>(child<Node>(row, "offer"), "Text")->setText("Special Offer");
+    stepFrames(1);
+    const Rect closeBox = close->worldBoundingBox();
+
+    clock->setText("23:59:59");
+    stepFrames(1);
+    EXPECT_TRUE(overlappingTexts(drawnTexts(root)).empty());
+    EXPECT_FALSE(overlap(clock->worldBoundingBox(), closeBox));
+    EXPECT_EQ(close->worldBoundingBox(), closeBox);
+}
+
 TEST_F(AutoLayoutPass, APanelsRowOfTextsButtonsAndHoldersOfMixedHeightsStaysOneRow)
 {
     // A popup's panel under a list: a countdown holder, buttons and texts of several heights share
