@@ -41,6 +41,8 @@ constexpr Size kBarSize{160, 24};
 // A part layout's flow wraps at this width: icons and cards stay compact.
 constexpr float kPartWidth = 220;
 constexpr int kMaxRounds = 3;
+// A placeholder skipping what stands in its way tries at most this many places.
+constexpr int kMaxAvoidSteps = 1024;
 // A picture's own button placeholder: this share of the picture's smaller side, in a corner.
 constexpr float kCornerShare = 0.4f;
 
@@ -961,20 +963,27 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
                 rowHeight = 0;
             }
             Rect at{x, top - size.height, size.width, size.height};
-            for (int guard = 0; avoid && guard < 64; ++guard)
+            // Skips what stands in the way, row by row, until a free place or the box's bottom:
+            // one that finds no free place in the box stays on its last row there, not below it.
+            for (int guard = 0; avoid && guard < kMaxAvoidSteps; ++guard)
             {
                 auto hit =
                     std::find_if(obstacles.begin(), obstacles.end(), [&](const Rect& o) { return overlaps(at, o); });
                 if (hit == obstacles.end())
                     break;
-                moved = true;
-                x = hit->maxX() + kGap;
-                if (x + size.width > startX + width && x > startX)
+                float nextX = hit->maxX() + kGap, nextTop = top;
+                if (nextX + size.width > startX + width && nextX > startX)
                 {
-                    top -= std::max(rowHeight, 1.0f) + kGap;
-                    x = startX;
-                    rowHeight = 0;
+                    nextTop = top - std::max(rowHeight, 1.0f) - kGap;
+                    nextX = startX;
+                    if (nextTop - size.height < startY - limit.height)
+                        break;
                 }
+                moved = true;
+                if (nextTop != top)
+                    rowHeight = 0;
+                x = nextX;
+                top = nextTop;
                 at = {x, top - size.height, size.width, size.height};
             }
             item.target = at;
