@@ -946,17 +946,25 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
             size = {std::max(need.width, kMinAvail), std::max(need.height, kMinAvail)};
         return size;
     };
+    // A part (an icon, a card) stays about as wide as its button: what reads after one of its
+    // buttons and is wider than it (a countdown, a caption) hangs below the button, not beside it.
+    const auto* partRoot = as<LayoutRoot>(owner, kLayoutRoot);
+    const bool part = partRoot && partRoot->placement() == LayoutRoot::Placement::Part;
     auto layoutRows = [&](float listHeight, bool avoid, float startX, float startY, bool& moved)
     {
         moved = false;
         float x = startX, top = startY, rowHeight = 0;
+        const FlowItem* previous = nullptr;
         for (FlowItem& item : items)
         {
             Size size = item.extent.size;
             if (item.list)
                 size = listSize(static_cast<const ScrollPanel*>(item.node), listHeight);
             const bool fullRow = item.list;
-            if ((fullRow || x + size.width > startX + width) && x > startX)
+            const bool caption = part && previous && takesTouches(previous->node) && reads(item.node) &&
+                                 size.width > previous->extent.size.width;
+            previous = &item;
+            if ((fullRow || caption || x + size.width > startX + width) && x > startX)
             {
                 top -= rowHeight + kGap;
                 x = startX;

@@ -587,6 +587,28 @@ TEST_F(AutoLayoutPass, ASettledTextThatGrowsSlidesClearOfItsNeighbourAndTheContr
     EXPECT_EQ(close->worldBoundingBox(), closeBox);
 }
 
+// An icon stays about as wide as its button: a countdown wider than the button hangs below it,
+// centred (the map stands its icons 120 points apart).
+TEST_F(AutoLayoutPass, APartsCountdownWiderThanItsButtonHangsBelowIt)
+{
+    Node* icon = Node::create();
+    icon->setPosition(200, 300);
+    scene()->addChild(icon);
+    LayoutRoot* root = LayoutLoader::load("spirit/event_icon_unwritten.csb");
+    icon->addChild(root);
+    Button* button = child<Button>(root, "Button");
+    Image* plate = child<Image>(root, "CountdownImage");
+    Text* countdown = child<Text>(plate, "Text");
+    countdown->setText("11:59:54");
+    stepFrames(1);
+
+    const Rect face = button->worldBoundingBox();
+    const Rect shown = drawnTexts(countdown).at(0).box;
+    EXPECT_LE(plate->worldBoundingBox().maxY(), face.minY()) << "below the button";
+    EXPECT_NEAR(shown.midX(), face.midX(), 0.01f);
+    EXPECT_LT(std::max(face.maxX(), shown.maxX()) - std::min(face.minX(), shown.minX()), 120.0f);
+}
+
 TEST_F(AutoLayoutPass, APanelsRowOfTextsButtonsAndHoldersOfMixedHeightsStaysOneRow)
 {
     // A popup's panel under a list: a countdown holder, buttons and texts of several heights share
