@@ -654,7 +654,20 @@ void Pass::sizeLeaf(Node* node)
     }
     const Size size = node->contentSize();
     if (size.width > 0 && size.height > 0)
+    {
+        // A button's stand-in box holds its title: a title set after the box was given widens it.
+        // A picture's own corner buttons keep the size the picture gives them.
+        const auto* button = isPicture(node) ? dynamic_cast<const Button*>(node) : nullptr;
+        const Text* title = button ? button->findTitle() : nullptr;
+        if (title && title->isVisible() && !title->text().empty() && !isPicture(node->parent()))
+        {
+            const Rect drawn = title->localTransform().applyRect({{0, 0}, title->contentSize()});
+            const Size need{drawn.size.width + 2 * kGap, drawn.size.height + kGap};
+            if (need.width > size.width || need.height > size.height)
+                sizeTo(node, {std::max(size.width, need.width), std::max(size.height, need.height)});
+        }
         return;
+    }
     if (isKind(node, kProgressBar))
         sizeTo(node, kBarSize);
     else if (isPicture(node) && !isText(node))
