@@ -50,12 +50,139 @@ constexpr float kCornerShare = 0.4f;
 // what flows around it.
 int g_changes = 0;
 
+/// The extents a pass measured (a node and what it holds, in its own space), kept while the pass
+/// and its rounds run: nothing but the pass moves or sizes nodes then, and each change the pass
+/// makes forgets what it affects. A node's own mark keeps its extent only while it is not pending,
+/// and on a new screen everything is pending: without this, each node's extent was measured again
+/// for every ancestor that asked.
+class ExtentMemo
+{
+public:
+    const Rect* find(const Node* node) const
+    {
+        if (slots_.empty())
+            return nullptr;
+        for (size_t i = home(node);; i = (i + 1) & (slots_.size() - 1))
+        {
+            const Slot& slot = slots_[i];
+            if (slot.generation != generation_)
+                return nullptr;
+            if (slot.node == node)
+                return slot.known ? &slot.extent : nullptr;
+        }
+    }
+    void keep(const Node* node, const Rect& extent)
+    {
+        if (2 * (used_ + 1) > slots_.size())
+            grow();
+        Slot& slot = slotFor(node);
+        slot.known = true;
+        slot.extent = extent;
+    }
+    void forget(const Node* node)
+    {
+        if (slots_.empty())
+            return;
+        for (size_t i = home(node);; i = (i + 1) & (slots_.size() - 1))
+        {
+            Slot& slot = slots_[i];
+            if (slot.generation != generation_)
+                return;
+            if (slot.node == node)
+            {
+                slot.known = false;
+                return;
+            }
+        }
+    }
+    /// Forgets everything (a pass ended, or something outside it may have run).
+    void clear()
+    {
+        used_ = 0;
+        if (++generation_ == 0)
+        {
+            for (Slot& slot : slots_)
+                slot.generation = 0;
+            generation_ = 1;
+        }
+    }
+
+private:
+    struct Slot
+    {
+        const Node* node = nullptr;
+        uint32_t generation = 0; // the slot is in use while it holds the memo's generation
+        bool known = false;
+        Rect extent;
+    };
+    size_t home(const Node* node) const
+    {
+        const uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(node)) * 0x9E3779B97F4A7C15ull;
+        return size_t(h >> 32) & (slots_.size() - 1);
+    }
+    Slot& slotFor(const Node* node)
+    {
+        for (size_t i = home(node);; i = (i + 1) & (slots_.size() - 1))
+        {
+            Slot& slot = slots_[i];
+            if (slot.generation != generation_)
+            {
+                slot = {node, generation_, false, {}};
+                ++used_;
+                return slot;
+            }
+            if (slot.node == node)
+                return slot;
+        }
+    }
+    void grow()
+    {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(std::max<size_t>(1024, 2 * old.size()), Slot{});
+        const uint32_t generation = generation_;
+        used_ = 0;
+        for (const Slot& slot : old)
+            if (slot.generation == generation)
+                slotFor(slot.node) = slot;
+    }
+
+    std::vector<Slot> slots_;
+    uint32_t generation_ = 1;
+    size_t used_ = 0;
+};
+
+ExtentMemo g_memo;
+
+/// The node moved or turned: the extents of what holds it change, its own does not.
+void forgetHolders(const Node* node)
+{
+    for (const Node* n = node->parent(); n; n = n->parent())
+        g_memo.forget(n);
+}
+
+/// The node's size or what it holds changed (a picture's size may move and size what it holds):
+/// its extent, everything under it and what holds it change.
+void forgetUnder(const Node* node)
+{
+    g_memo.forget(node);
+    for (const auto& child : node->children())
+        forgetUnder(child.get());
+}
+
+void forgetAround(const Node* node)
+{
+    forgetUnder(node);
+    forgetHolders(node);
+}
+
 void placeAt(Node* node, Vec2 p)
 {
     const Vec2 at = node->position();
     if (std::fabs(at.x - p.x) > 0.01f || std::fabs(at.y - p.y) > 0.01f)
         ++g_changes;
     node->placeByLayout(p);
+    if (at != p)
+        forgetHolders(node);
 }
 
 void sizeTo(Node* node, Size s)
@@ -64,6 +191,7 @@ void sizeTo(Node* node, Size s)
     if (std::fabs(size.width - s.width) > 0.01f || std::fabs(size.height - s.height) > 0.01f)
         ++g_changes;
     node->sizeByLayout(s);
+    forgetAround(node);
 }
 
 bool hasArea(const Rect& r)
@@ -213,6 +341,8 @@ Rect extentInNode(const Node* node)
 {
     if (const Rect* known = node->knownLayoutExtent())
         return *known;
+    if (const Rect* known = g_memo.find(node))
+        return *known;
     // An auto layout's root has the screen's size only as the box its children may fill: on a card
     // or an icon it shows no more than what it holds.
     const auto* root = as<LayoutRoot>(node, kLayoutRoot);
@@ -230,6 +360,7 @@ Rect extentInNode(const Node* node)
                 out = unite(out, child->localTransform().applyRect(inner));
         }
     node->keepLayoutExtent(out);
+    g_memo.keep(node, out);
     return out;
 }
 
@@ -424,6 +555,7 @@ void placeBackdrop(Node* backdrop)
         if (standIn && dim != own)
         {
             child->setContentSize(own);
+            forgetAround(child.get());
             ++g_changes;
         }
     }
@@ -1233,6 +1365,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         if (item.list)
         {
             n->setAnchor({0, 0});
+            forgetHolders(n);
             sizeTo(n, item.target.size);
             item.extent = extentInParent(n);
             item.extent.size = item.target.size;
@@ -1344,13 +1477,19 @@ void Pass::layoutList(ScrollPanel* list, Size viewBefore)
     }
     const bool resized = size.width != old.width || size.height != old.height;
     if (resized)
+    {
         list->setInnerSizeByLayout(size);
+        forgetAround(inner);
+    }
     // A list shown from its top (as a new one is) stays at its top when its sizes or direction
     // change; one the player scrolled keeps where it is.
     const bool changed = resized || view.height != viewBefore.height || list->direction() != oldDirection;
     const bool atTop = at.y == 0 || std::fabs(at.y - (viewBefore.height - old.height)) < 0.01f;
     if (changed && atTop && list->direction() != ScrollDirection::Horizontal)
+    {
         list->setInnerPosition({at.x, view.height - size.height});
+        g_memo.clear(); // the list tells its scroll listeners, which may move anything
+    }
 }
 
 void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole)
@@ -1413,7 +1552,8 @@ void runPass(bool settle)
         if (scene && (everything || scene->isLayoutPending()))
         {
             // Until nothing moves (a size given in one round can move what flows around it), and
-            // the last round settles.
+            // the last round settles. The rounds share what they measured.
+            g_memo.clear();
             for (int round = 0; round < kMaxRounds; ++round)
             {
                 g_changes = 0;
@@ -1427,6 +1567,7 @@ void runPass(bool settle)
                 passOver(scene, true, everything);
                 keepPending(scene);
             }
+            g_memo.clear();
         }
 }
 
@@ -1462,8 +1603,11 @@ void AutoLayout::requestPass()
 
 void AutoLayout::layoutTree(Node* root, bool settle)
 {
-    if (root)
-        passOver(root, settle, true);
+    if (!root)
+        return;
+    g_memo.clear();
+    passOver(root, settle, true);
+    g_memo.clear();
 }
 
 } // namespace eng::ui
