@@ -49,6 +49,13 @@ constexpr float kCornerShare = 0.4f;
 // What a pass changed: a pass that changed something runs once more, as a size it gave can move
 // what flows around it.
 int g_changes = 0;
+// Whether the pass changed anything more than float steps (g_changes leaves out moves and sizes
+// below a hundredth). A round that did not is the fixed point: a round after it places the same.
+bool g_touched = false;
+// A move or size change within this is a float step of the arithmetic, not a change.
+constexpr float kFloatStep = 1e-3f;
+// The nodes a trial settling round settled, unsettled again when the round changed something.
+std::vector<Ptr<Node>>* g_settledInTrial = nullptr;
 
 /// The extents a pass measured (a node and what it holds, in its own space), kept while the pass
 /// and its rounds run: nothing but the pass moves or sizes nodes then, and each change the pass
@@ -182,14 +189,23 @@ void placeAt(Node* node, Vec2 p)
         ++g_changes;
     node->placeByLayout(p);
     if (at != p)
+    {
+        g_touched = g_touched || std::fabs(at.x - p.x) > kFloatStep || std::fabs(at.y - p.y) > kFloatStep;
         forgetHolders(node);
+    }
 }
+
+bool isPicture(const Node* node);
 
 void sizeTo(Node* node, Size s)
 {
     const Size size = node->contentSize();
     if (std::fabs(size.width - s.width) > 0.01f || std::fabs(size.height - s.height) > 0.01f)
         ++g_changes;
+    // A picture's own size change also places and sizes what it shows, even at an equal size.
+    if (std::fabs(size.width - s.width) > kFloatStep || std::fabs(size.height - s.height) > kFloatStep ||
+        isPicture(node))
+        g_touched = true;
     node->sizeByLayout(s);
     forgetAround(node);
 }
@@ -454,7 +470,11 @@ bool isSettled(const Node* node)
 
 void settle(Node* node)
 {
+    if (isSettled(node))
+        return;
     node->setLayoutFlags(node->layoutFlags() | Node::kLayoutSettled);
+    if (g_settledInTrial)
+        g_settledInTrial->emplace_back(node);
 }
 
 /// A placeholder whose code-placed children stand at screen coordinates.
@@ -557,6 +577,7 @@ void placeBackdrop(Node* backdrop)
             child->setContentSize(own);
             forgetAround(child.get());
             ++g_changes;
+            g_touched = true;
         }
     }
     const uint8_t flags = backdrop->layoutFlags();
@@ -832,6 +853,7 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
                 std::fabs(at.y) < 2 && (std::fabs(at.x) < 2 || std::fabs(std::fabs(at.x) - std::fabs(shift)) < 2);
             root->setPlacement(screen ? LayoutRoot::Placement::Screen : LayoutRoot::Placement::Part);
             root->setOpensOver(screen && opensOverItsScene(root));
+            g_touched = true;
         }
         if (root->placement() == LayoutRoot::Placement::Screen)
         {
@@ -1364,8 +1386,12 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         const Size viewBefore = n->contentSize();
         if (item.list)
         {
-            n->setAnchor({0, 0});
-            forgetHolders(n);
+            if (n->anchor() != Vec2{0, 0})
+            {
+                n->setAnchor({0, 0});
+                forgetHolders(n);
+                g_touched = true;
+            }
             sizeTo(n, item.target.size);
             item.extent = extentInParent(n);
             item.extent.size = item.target.size;
@@ -1423,12 +1449,21 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         uint8_t flags = owner->layoutFlags();
         if (items.size() + size_t(settledItems) >= 2)
         {
-            owner->setLayoutBox({content.minX() - kPad, content.minY() - kPad, content.size.width + 2 * kPad,
-                                 content.size.height + 2 * kPad});
+            const Rect panel{content.minX() - kPad, content.minY() - kPad, content.size.width + 2 * kPad,
+                             content.size.height + 2 * kPad};
+            const Rect& was = owner->layoutBox();
+            if (std::fabs(panel.minX() - was.minX()) > kFloatStep ||
+                std::fabs(panel.minY() - was.minY()) > kFloatStep ||
+                std::fabs(panel.size.width - was.size.width) > kFloatStep ||
+                std::fabs(panel.size.height - was.size.height) > kFloatStep)
+                g_touched = true;
+            owner->setLayoutBox(panel);
             flags |= Node::kLayoutPanel;
         }
         else
             flags &= uint8_t(~Node::kLayoutPanel);
+        if (flags != owner->layoutFlags())
+            g_touched = true;
         owner->setLayoutFlags(flags);
     }
 }
@@ -1471,15 +1506,20 @@ void Pass::layoutList(ScrollPanel* list, Size viewBefore)
     {
         const bool wide = size.width > view.width + 0.5f, tall = size.height > view.height + 0.5f;
         if (wide || tall)
-            list->setDirectionByLayout(wide && tall ? ScrollDirection::Both
-                                       : tall       ? ScrollDirection::Vertical
-                                                    : ScrollDirection::Horizontal);
+        {
+            const ScrollDirection direction = wide && tall ? ScrollDirection::Both
+                                              : tall       ? ScrollDirection::Vertical
+                                                           : ScrollDirection::Horizontal;
+            g_touched = g_touched || direction != list->direction();
+            list->setDirectionByLayout(direction);
+        }
     }
     const bool resized = size.width != old.width || size.height != old.height;
     if (resized)
     {
         list->setInnerSizeByLayout(size);
         forgetAround(inner);
+        g_touched = true;
     }
     // A list shown from its top (as a new one is) stays at its top when its sizes or direction
     // change; one the player scrolled keeps where it is.
@@ -1489,6 +1529,7 @@ void Pass::layoutList(ScrollPanel* list, Size viewBefore)
     {
         list->setInnerPosition({at.x, view.height - size.height});
         g_memo.clear(); // the list tells its scroll listeners, which may move anything
+        g_touched = true;
     }
 }
 
@@ -1554,19 +1595,31 @@ void runPass(bool settle)
             // Until nothing moves (a size given in one round can move what flows around it), and
             // the last round settles. The rounds share what they measured.
             g_memo.clear();
+            // A round settles what it places as it goes (no round reads what it settles itself):
+            // when it changed nothing beyond float steps, a settling round after it would place
+            // what it placed, so it is that round; otherwise what it settled is unsettled again.
+            std::vector<Ptr<Node>> settledInTrial;
+            bool settled = false;
             for (int round = 0; round < kMaxRounds; ++round)
             {
                 g_changes = 0;
-                passOver(scene, false, everything);
+                g_touched = false;
+                g_settledInTrial = settle ? &settledInTrial : nullptr;
+                passOver(scene, settle, everything);
+                g_settledInTrial = nullptr;
+                settled = settle && !g_touched;
+                if (settle && !settled)
+                    for (const Ptr<Node>& node : settledInTrial)
+                        node->setLayoutFlags(node->layoutFlags() & uint8_t(~Node::kLayoutSettled));
+                settledInTrial.clear();
                 if (g_changes == 0)
                     break;
             }
+            if (settle && !settled)
+                passOver(scene, true, everything);
             // Until it settles, what was placed may still move: it stays pending.
             if (settle)
-            {
-                passOver(scene, true, everything);
                 keepPending(scene);
-            }
             g_memo.clear();
         }
 }
