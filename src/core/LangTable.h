@@ -35,6 +35,8 @@ public:
     bool load(const std::vector<uint8_t>& scrambled, std::string_view name);
     /// The same on bytes already unscrambled.
     bool loadText(std::string_view text, std::string_view name);
+    /// Whether the grid holds what a read of `name` took without a log line.
+    bool holdsClean(std::string_view name) const { return clean_ && cleanName_ == name; }
 
 private:
     // Where one field lies in text_; a field with a line-break mark is made with line feeds.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <memory>
 #include <vector>
 
 static_assert(LangText::kLanguages == LangTable::kLanguages);
@@ -112,10 +113,15 @@ bool inLanguageRange(int n)
     return n >= 0 && n < LangText::kLanguages;
 }
 
+// Feature tables kept read: the map's icons and bars ask for several files in turn.
+constexpr size_t kFeatureTablesKept = 3;
+
 struct Texts
 {
     LangTable table{LangText::kTableIds};
-    LangTable feature{LangText::kFeatureIds};
+    // The feature tables read, the held file's first. Going back to a file read before still
+    // reads its bytes, but the same bytes keep the texts read from them.
+    std::vector<std::unique_ptr<LangTable>> features;
     std::string featureFile;
     bool tableRead = false; // a missing table logs once; its empty texts are not noted one by one
     std::vector<LangText::EmptyText> emptyAsked;
@@ -125,6 +131,22 @@ Texts& texts()
 {
     static Texts instance;
     return instance;
+}
+
+/// The table to read `path` into, moved to the front: the one holding it read cleanly, else a new
+/// one while fewer than kFeatureTablesKept are kept, else the longest unused.
+LangTable& featureTableFor(Texts& t, std::string_view path)
+{
+    auto it = std::find_if(t.features.begin(), t.features.end(),
+                           [&](const std::unique_ptr<LangTable>& table) { return table->holdsClean(path); });
+    if (it == t.features.end())
+    {
+        if (t.features.size() < kFeatureTablesKept)
+            t.features.push_back(std::make_unique<LangTable>(LangText::kFeatureIds));
+        it = t.features.end() - 1;
+    }
+    std::rotate(t.features.begin(), it, it + 1);
+    return *t.features.front();
 }
 
 } // namespace
@@ -210,15 +232,14 @@ std::string LangText::getText(std::string_view file, int id)
         eng::Resources& resources = eng::Resources::shared();
         if (file.empty() || !resources.exists(path))
         {
-            t.feature.clear();
             t.featureFile.clear();
             ENG_LOGW("LangText: language file '%s' is missing; its texts are empty", path.c_str());
             return {};
         }
-        t.feature.load(resources.readBytes(path), path);
+        featureTableFor(t, path).load(resources.readBytes(path), path);
         t.featureFile = file;
     }
-    std::string text = t.feature.text(id, getLanguageIndex());
+    std::string text = t.features.front()->text(id, getLanguageIndex());
     noteIfEmpty(text, file, id, kFeatureIds);
     return text;
 }
@@ -438,7 +459,7 @@ void LangText::reset()
 {
     Texts& t = texts();
     t.table.clear();
-    t.feature.clear();
+    t.features.clear();
     t.featureFile.clear();
     t.tableRead = false;
     t.emptyAsked.clear();

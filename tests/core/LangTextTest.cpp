@@ -234,6 +234,31 @@ TEST_F(LangTest, FeatureFileIsReadOnceAndReplacedWhole)
     EXPECT_EQ(LangText::lastLangFile(), "hit_merge.csv");
 }
 
+// The map's icons ask for several feature files in turn: each return to one reads its bytes
+// again, so a changed file shows its new texts while the others keep theirs.
+TEST_F(LangTest, GoingBackToAFeatureFileReadsWhatItHoldsNow)
+{
+    useTempRoot();
+    packFile("hit_farm.csv", "@rows 200\n0\tbarn\n");
+    packFile("hit_merge.csv", "@rows 200\n0\tboard\n");
+    packFile("hit_bingo.csv", "@rows 200\n0\tball\n");
+    packFile("hit_jigsaw.csv", "@rows 200\n0\tpiece\n");
+
+    EXPECT_EQ(LangText::getText("hit_farm.csv", 0), "barn");
+    EXPECT_EQ(LangText::getText("hit_merge.csv", 0), "board");
+    packFile("hit_farm.csv", "@rows 200\n0\tstable\n1\thay\n");
+    EXPECT_EQ(LangText::getText("hit_farm.csv", 0), "stable");
+    EXPECT_EQ(LangText::getText("hit_farm.csv", 1), "hay");
+    EXPECT_EQ(LangText::getText("hit_merge.csv", 0), "board");
+    // More files than are kept: each still shows its own texts only.
+    for (const char* file : {"hit_bingo.csv", "hit_jigsaw.csv", "hit_farm.csv", "hit_merge.csv"})
+        LangText::getText(file, 0);
+    EXPECT_EQ(LangText::getText("hit_bingo.csv", 0), "ball");
+    EXPECT_EQ(LangText::getText("hit_bingo.csv", 1), "");
+    EXPECT_EQ(LangText::getText("hit_jigsaw.csv", 0), "piece");
+    EXPECT_EQ(LangText::getText("hit_farm.csv", 1), "hay");
+}
+
 TEST_F(LangTest, MissingFeatureFileGivesEmptyTextsAndIsNotHeld)
 {
     useTempRoot();
