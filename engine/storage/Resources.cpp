@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace eng
 {
@@ -203,16 +205,31 @@ template <class Container> Container Resources::read(std::string_view name) cons
     const std::string path = find(name, true);
     if (path.empty())
         return {};
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
+    // The file's size and bytes through its one descriptor: a stream's buffer and locale cost
+    // more than the read itself for most of the game's files.
     Container data;
-    if (!ec && in)
+    bool read = false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info;
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
     {
-        data.resize(size_t(size));
-        if (in.read(reinterpret_cast<char*>(data.data()), std::streamsize(size)))
-            return data;
+        data.resize(size_t(info.st_size));
+        size_t done = 0;
+        while (done < data.size())
+        {
+            const ssize_t got = ::read(fd, reinterpret_cast<char*>(data.data()) + done, data.size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += size_t(got);
+        }
+        read = done == data.size();
     }
+    if (fd >= 0)
+        ::close(fd);
+    if (read)
+        return data;
     ENG_LOGW("Resources: '%s' cannot be read; it reads as empty", path.c_str());
     return {};
 }
