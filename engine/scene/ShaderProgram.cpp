@@ -8,21 +8,17 @@ namespace eng
 namespace
 {
 
-// The source of a stage; false when the file is missing (logged once).
-bool readStage(std::string_view file, std::string& source)
+// Whether a stage's file is there; a missing one is logged once.
+bool stageFound(std::string_view file)
 {
     if (file == ShaderProgram::kBuiltinVertex)
         return true;
-    Resources& resources = Resources::shared();
-    if (file.empty() || !resources.exists(file))
-    {
-        const std::string name(file);
-        logOnce("ShaderProgram " + name, LogLevel::Warn,
-                "ShaderProgram: shader file '" + name + "' is missing; the program draws as plain");
-        return false;
-    }
-    source = resources.readText(file);
-    return true;
+    if (!file.empty() && Resources::shared().exists(file))
+        return true;
+    const std::string name(file);
+    logOnce("ShaderProgram " + name, LogLevel::Warn,
+            "ShaderProgram: shader file '" + name + "' is missing; the program draws as plain");
+    return false;
 }
 
 } // namespace
@@ -37,9 +33,11 @@ ShaderProgram* ShaderProgram::createFromFiles(std::string_view vertexFile, std::
     ShaderProgram* program = create(fragmentFile);
     program->vertexFile_ = vertexFile;
     program->fragmentFile_ = fragmentFile;
-    std::string vertexSource;
-    const bool vertexOk = readStage(vertexFile, vertexSource);
-    const bool fragmentOk = readStage(fragmentFile, program->fragmentSource_);
+    // Only the fragment's source is kept; the vertex stage's file need only be there.
+    const bool vertexOk = stageFound(vertexFile);
+    const bool fragmentOk = stageFound(fragmentFile);
+    if (fragmentOk && fragmentFile != kBuiltinVertex)
+        program->fragmentSource_ = Resources::shared().readText(fragmentFile);
     program->built_ = vertexOk && fragmentOk;
     return program;
 }
