@@ -107,17 +107,32 @@ void logf(LogLevel level, const char* format, ...)
     logLine(level, text);
 }
 
-bool logOnce(std::string_view key, LogLevel level, std::string_view text)
+namespace
+{
+std::set<std::string, std::less<>>& onceKeys()
 {
     static std::set<std::string, std::less<>> seen;
+    return seen;
+}
+} // namespace
+
+bool logOnce(std::string_view key, LogLevel level, std::string_view text)
+{
     {
         std::lock_guard lock(logMutex());
+        std::set<std::string, std::less<>>& seen = onceKeys();
         if (seen.find(key) != seen.end())
             return false;
         seen.emplace(key);
     }
     logLine(level, text);
     return true;
+}
+
+bool loggedOnce(std::string_view key)
+{
+    std::lock_guard lock(logMutex());
+    return onceKeys().contains(key);
 }
 
 namespace

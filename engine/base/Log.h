@@ -28,6 +28,9 @@ void logf(LogLevel level, const char* format, ...) __attribute__((format(printf,
 /// Logs once per distinct key for the life of the process (missing assets, placeholders); true
 /// when this call logged (the key was new).
 bool logOnce(std::string_view key, LogLevel level, std::string_view text);
+/// Whether logOnce already logged under key: a check whose only outcome is that line may be
+/// skipped.
+bool loggedOnce(std::string_view key);
 
 /// Art a build may lack; the game shows a stand-in or runs the node unseen.
 enum class ArtKind

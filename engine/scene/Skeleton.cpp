@@ -76,9 +76,12 @@ const Lengths& timingOf(std::string_view skeletonFile)
 
 void checkFile(const std::string& file, const char* what)
 {
-    if (!Resources::shared().exists(file))
-        logMissingArt(ArtKind::Skeleton, "Skeleton " + file,
-                      formatString("Skeleton: %s file '%s' is missing; the skeleton runs unseen", what, file.c_str()));
+    // The check only logs, once per file: a file already logged missing needs no lookup.
+    const std::string key = "Skeleton " + file;
+    if (loggedOnce(key) || Resources::shared().exists(file))
+        return;
+    logMissingArt(ArtKind::Skeleton, key,
+                  formatString("Skeleton: %s file '%s' is missing; the skeleton runs unseen", what, file.c_str()));
 }
 
 } // namespace
