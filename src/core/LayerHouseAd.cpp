@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 std::vector<std::string> LayerHouseAd::s_adImageList;
 std::map<std::string, std::string> LayerHouseAd::s_adUrls;
@@ -148,13 +149,44 @@ constexpr int kMaxDisplayCount = INT_MAX;
 
 } // namespace
 
+namespace
+{
+
+/// Whether the lists hold the advertised games alone, as an earlier launch of the process left them.
+bool holdsTheAdsAlone()
+{
+    const size_t ads = std::size(kAds);
+    if (LayerHouseAd::s_adImageList.size() != ads || LayerHouseAd::s_adUrls.size() != ads ||
+        LayerHouseAd::s_adDisplayCounts.size() != ads)
+        return false;
+    for (size_t i = 0; i < ads; ++i)
+    {
+        if (LayerHouseAd::s_adImageList[i] != kAds[i].image)
+            return false;
+        const auto url = LayerHouseAd::s_adUrls.find(LayerHouseAd::s_adImageList[i]);
+        if (url == LayerHouseAd::s_adUrls.end() || url->second != kAds[i].packageId)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void LayerHouseAd::loadResources()
 {
-    s_adImageList.clear();
-    s_adUrls.clear();
-    s_adDisplayCounts.clear();
-    for (const AdRow& row : kAds)
-        addAdResource(row.image, row.packageId);
+    // Every launch starts the counts over; the lists of games stay as they are when they hold
+    // exactly the advertised games.
+    if (holdsTheAdsAlone())
+        for (auto& [image, count] : s_adDisplayCounts)
+            count = 0;
+    else
+    {
+        s_adImageList.clear();
+        s_adUrls.clear();
+        s_adDisplayCounts.clear();
+        for (const AdRow& row : kAds)
+            addAdResource(row.image, row.packageId);
+    }
     saveAdDisplayCounts();
 }
 
