@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -62,7 +63,17 @@ public:
             name_ = n->valuestring;
     }
 
-    const cJSON* item(const char* key) const { return cJSON_GetObjectItemCaseSensitive(obj_, key); }
+    /// The object's member named key (the first, as cJSON finds it). A node asks for some twenty
+    /// keys, most of which it lacks: the first byte sorts out nearly every member before a compare.
+    const cJSON* item(const char* key) const
+    {
+        if (!obj_)
+            return nullptr;
+        for (const cJSON* c = obj_->child; c; c = c->next)
+            if (c->string && c->string[0] == key[0] && std::strcmp(c->string, key) == 0)
+                return c;
+        return nullptr;
+    }
     bool has(const char* key) const { return item(key) != nullptr; }
 
     bool number(const char* key, double& out) const
@@ -351,7 +362,9 @@ void applyCommon(Node* node, const Fields& f)
     }
 }
 
-Node* buildNode(const cJSON* obj, const std::string& file, int depth)
+/// The node obj describes, with its children; `target`, when given, is the node a "node" object
+/// describes (a layout's root takes its root object's fields and children).
+Node* buildNode(const cJSON* obj, const std::string& file, int depth, Node* target = nullptr)
 {
     Fields f(obj, file);
     std::string type = "node";
@@ -364,7 +377,7 @@ Node* buildNode(const cJSON* obj, const std::string& file, int depth)
     Node* itemParent = nullptr;
 
     if (type == "node")
-        node = Node::create();
+        node = target ? target : Node::create();
     else if (type == "sprite")
     {
         Sprite* sprite = Sprite::create();
@@ -498,8 +511,11 @@ Node* buildNode(const cJSON* obj, const std::string& file, int depth)
         node = Node::create();
     }
 
-    // Texts size themselves by their text; everything else takes the layout's size.
-    if (hasSize && type != "text" && type != "bitmaptext" && type != "scrollpanel")
+    // Texts size themselves by their text; everything else takes the layout's size. A root takes
+    // its object's size, none when it gives none.
+    if (node == target)
+        node->setContentSize(hasSize ? size : Size{});
+    else if (hasSize && type != "text" && type != "bitmaptext" && type != "scrollpanel")
         node->setContentSize(size);
     applyCommon(node, f);
 
@@ -542,16 +558,7 @@ LayoutRoot* buildRoot(std::string_view name, const Parsed& parsed)
     if (type == "node")
     {
         // The root object describes the root itself.
-        Node* built = buildNode(obj, file, 0);
-        Size size = built->contentSize();
-        root->setContentSize(size);
-        applyCommon(root, f);
-        std::vector<Ptr<Node>> kids = built->children();
-        for (auto& child : kids)
-        {
-            child->removeFromParent();
-            root->addChild(child.get(), child->localZ());
-        }
+        buildNode(obj, file, 0, root);
     }
     else
     {
