@@ -200,9 +200,14 @@ void Node::changeParent(Node* newParent, int localZ)
 
 Node* Node::childByName(std::string_view name) const
 {
+    // Siblings' names often differ only at the end ("item_12", "item_13"): the last byte is
+    // compared before the whole name.
     for (const auto& child : children_)
-        if (child->name_ == name)
+    {
+        const std::string& own = child->name_;
+        if (own.size() == name.size() && (name.empty() || own.back() == name.back()) && own == name)
             return child.get();
+    }
     return nullptr;
 }
 
