@@ -411,10 +411,12 @@ SpriteFrame FrameAtlas::frame(std::string_view name) const
 {
     if (const SpriteFrame* found = findFrame(name))
         return *found;
-    const std::string key(name);
-    logMissingArt(ArtKind::Picture, "FrameAtlas frame " + key,
-                  formatString("FrameAtlas: no frame '%s'; shown as a %gx%g stand-in", key.c_str(),
-                               double(kDefaultSize.width), double(kDefaultSize.height)));
+    // Logged once: the line is made only the first time.
+    const std::string key = "FrameAtlas frame " + std::string(name);
+    if (!loggedOnce(key))
+        logMissingArt(ArtKind::Picture, key,
+                      formatString("FrameAtlas: no frame '%.*s'; shown as a %gx%g stand-in", int(name.size()),
+                                   name.data(), double(kDefaultSize.width), double(kDefaultSize.height)));
     return standIn(name);
 }
 
