@@ -397,33 +397,26 @@ bool isText(const Node* node)
     return isKind(node, kText);
 }
 
-/// A text, or a decoration that holds one and takes no touches (a countdown plate, a badge with
-/// its count): what a picture's flow stacks in rows over its middle.
-bool holdsText(const Node* node)
+/// Whether anything under the node, at any depth, is what `match` looks for.
+template <class Match> bool anyBelow(const Node* node, const Match& match)
 {
     for (const auto& child : node->children())
-        if (isText(child.get()) || holdsText(child.get()))
+        if (match(child.get()) || anyBelow(child.get(), match))
             return true;
     return false;
 }
 
+/// A text, or a decoration that holds one and takes no touches (a countdown plate, a badge with
+/// its count): what a picture's flow stacks in rows over its middle.
 bool reads(const Node* node)
 {
-    return isText(node) || (!takesTouches(node) && holdsText(node));
+    return isText(node) || (!takesTouches(node) && anyBelow(node, isText));
 }
 
 /// What reads and holds no control: a text, or a holder of texts only (a countdown's holder).
-bool holdsControl(const Node* node)
-{
-    for (const auto& child : node->children())
-        if (takesTouches(child.get()) || holdsControl(child.get()))
-            return true;
-    return false;
-}
-
 bool readsOnly(const Node* node)
 {
-    return reads(node) && !takesTouches(node) && !holdsControl(node);
+    return reads(node) && !takesTouches(node) && !anyBelow(node, takesTouches);
 }
 
 bool isAutoList(const Node* node)
