@@ -599,12 +599,6 @@ bool opensOverItsScene(const Node* root)
     return false;
 }
 
-bool coversScreen(const Rect& box, const Rect& screen)
-{
-    return box.minX() <= screen.minX() + 1 && box.minY() <= screen.minY() + 1 && box.maxX() >= screen.maxX() - 1 &&
-           box.maxY() >= screen.maxY() - 1;
-}
-
 /// Whether a cover of the layer's own (a popup's dim or blocker panel, shown or not yet) hides the
 /// whole screen: what the code gave it, not the stand-in `except` draws.
 bool holdsScreenCover(const Node* node, const Node* except, const Rect& screen, int depth)

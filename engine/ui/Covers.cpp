@@ -83,4 +83,11 @@ std::vector<bool> hiddenByCovers(const Node* top, const std::vector<const Node*>
     return hidden;
 }
 
+bool coversScreen(const Rect& box, const Rect& screen)
+{
+    constexpr float kEdge = 1;
+    return box.minX() <= screen.minX() + kEdge && box.minY() <= screen.minY() + kEdge &&
+           box.maxX() >= screen.maxX() - kEdge && box.maxY() >= screen.maxY() - kEdge;
+}
+
 } // namespace eng::ui

@@ -22,6 +22,10 @@ namespace eng::ui
 /// `fadesCount`, a cover fading in (its own or an ancestor's opacity) counts as fully shown.
 std::optional<Rect> coverBox(const Node* node, bool fadesCount = true);
 
+/// Whether a world box covers the whole screen, to within one point at each edge (a 1280-wide
+/// panel on a 1281-wide screen still does).
+bool coversScreen(const Rect& box, const Rect& screen);
+
 /// For each of `nodes` (in the tree under `top`), whether a cover drawn above it holds its entry
 /// of `points` (world points). A node's own covers (itself, what it holds) never hide it.
 std::vector<bool> hiddenByCovers(const Node* top, const std::vector<const Node*>& nodes,

@@ -63,10 +63,7 @@ bool isModalBlocker(const Node* node, const Rect& screen)
     const auto* panel = dynamic_cast<const Panel*>(node);
     if (!panel)
         return false;
-    constexpr float kEdge = 1;
-    const Rect box = panel->worldBoundingBox();
-    return box.minX() <= screen.minX() + kEdge && box.minY() <= screen.minY() + kEdge &&
-           box.maxX() >= screen.maxX() - kEdge && box.maxY() >= screen.maxY() - kEdge;
+    return coversScreen(panel->worldBoundingBox(), screen);
 }
 
 /// A blocker over the whole screen is no control a player aims at: it is there to keep touches
