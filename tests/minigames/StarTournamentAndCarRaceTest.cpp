@@ -478,6 +478,64 @@ TEST_F(RaceAndTournamentTest, CarsMoveToTheirPositionsWithTheButtonsHeld)
     EXPECT_EQ(layer->positionText(0)->text(), "5");
 }
 
+// The race screen's lanes are tracks one above the other, the player's on top, all starting at the
+// same x and each at least half the screen wide; every car stands in its own lane, as far along as
+// its position, and a player's tap on a leader's badge shows its place's tooltip at that lane.
+TEST_F(RaceAndTournamentTest, TheRaceScreenStacksItsLanesAsTracksWithEachCarInItsOwn)
+{
+    runningRace();
+    const std::vector<int> positions = {6, 9, 4, 11, 2};
+    race(positions, positions);
+    LayerCarRaceEvent* layer = LayerCarRaceEvent::create();
+    scene()->addChild(layer);
+    stepSeconds(0.5); // the opening frames
+    eng::Stage::instance().updateLayout();
+
+    const auto shownBox = [](const eng::Node* lane)
+    {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const auto& part : lane->children())
+            if (part->isVisible())
+            {
+                const eng::Rect box = part->worldBoundingBox();
+                x0 = std::min(x0, box.minX()), y0 = std::min(y0, box.minY());
+                x1 = std::max(x1, box.maxX()), y1 = std::max(y1, box.maxY());
+            }
+        return eng::Rect(x0, y0, x1 - x0, y1 - y0);
+    };
+    const eng::Size screen = eng::Stage::instance().designSize();
+    std::vector<eng::Rect> lanes;
+    for (int i = 0; i < R::kCars; ++i)
+    {
+        SCOPED_TRACE(i);
+        const eng::Rect lane = shownBox(layer->car(i)->parent());
+        const eng::Rect car = layer->car(i)->worldBoundingBox();
+        EXPECT_GE(lane.size.width, screen.width / 2);
+        EXPECT_GE(lane.minX(), 0);
+        EXPECT_LE(lane.maxX(), screen.width);
+        EXPECT_GE(lane.minY(), 0);
+        EXPECT_LE(lane.maxY(), screen.height);
+        EXPECT_TRUE(lane.contains({car.minX(), car.minY()}) && lane.contains({car.maxX(), car.maxY()}));
+        if (i > 0)
+        {
+            EXPECT_LT(lane.maxY(), lanes.back().minY());
+            EXPECT_FLOAT_EQ(lane.minX(), lanes.back().minX());
+        }
+        // One start for every lane: how far apart two cars stand is how many steps apart they are.
+        const auto worldX = [&](int car) { return layer->car(car)->parent()->toWorld(layer->car(car)->position()).x; };
+        EXPECT_NEAR(worldX(i) - worldX(0), float(R::carX(positions[size_t(i)]) - R::carX(positions[0])), 0.01f);
+        lanes.push_back(lane);
+    }
+
+    // Rival 3 leads: its badge's tooltip (place 1) opens beside its lane.
+    touchTap(layer->badge(3)->childByName(getTableString(3130)));
+    stepSeconds(0.4);
+    ASSERT_TRUE(layer->tooltip(2)->isVisible());
+    const eng::Vec2 tip = layer->tooltip(2)->toWorld({0, 0});
+    EXPECT_GT(tip.y, lanes[3].minY());
+    EXPECT_LT(tip.y, lanes[3].maxY());
+}
+
 // A closed race's status: text 38 for places 4 and 5, text 37 for places 1..3 and for a player who
 // never moved.
 TEST_F(RaceAndTournamentTest, AClosedRaceTellsThePlayersPlace)
