@@ -3,11 +3,14 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/input/TouchDispatch.h"
 #include "engine/input/TouchTrail.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Reach.h"
+#include "engine/ui/ScrollPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace testing_support
@@ -124,6 +127,44 @@ void StageTest::touchUp(eng::Vec2 releaseOffset)
         touches.inject(eng::TouchDispatch::Phase::Moved, 0, at);
     touches.inject(eng::TouchDispatch::Phase::Ended, 0, at);
     stepFrames(1);
+}
+
+void StageTest::dragIntoView(eng::Node* control)
+{
+    ASSERT_NE(control, nullptr);
+    eng::ui::ScrollPanel* list = nullptr;
+    for (eng::Node* node = control->parent(); node && !list; node = node->parent())
+        list = dynamic_cast<eng::ui::ScrollPanel*>(node);
+    ASSERT_NE(list, nullptr);
+    eng::Stage& stage = eng::Stage::instance();
+    stage.updateLayout();
+    const eng::Rect box = list->worldBoundingBox();
+    const eng::Rect screen = stage.visibleRect();
+    const float x0 = std::max(box.minX(), screen.minX()), x1 = std::min(box.maxX(), screen.maxX());
+    const float y0 = std::max(box.minY(), screen.minY()), y1 = std::min(box.maxY(), screen.maxY());
+    ASSERT_TRUE(x1 > x0 && y1 > y0) << "the list is off the screen";
+    const eng::Rect view{x0, y0, x1 - x0, y1 - y0};
+    eng::TouchDispatch& touches = stage.touches();
+    const auto inView = [&]
+    {
+        stage.updateLayout();
+        return view.contains(eng::ui::tapPoint(control));
+    };
+    for (int stroke = 0; stroke < 8 && !inView(); ++stroke)
+    {
+        eng::Vec2 at{view.maxX() - 20, view.midY()};
+        touches.inject(eng::TouchDispatch::Phase::Began, 0, at);
+        stepFrames(1);
+        while (at.x > view.minX() + 40 && !inView())
+        {
+            at.x -= 20;
+            touches.inject(eng::TouchDispatch::Phase::Moved, 0, at);
+            stepFrames(1);
+        }
+        touches.inject(eng::TouchDispatch::Phase::Ended, 0, at);
+        stepSeconds(1);
+    }
+    EXPECT_TRUE(inView());
 }
 
 bool StageTest::logContains(std::string_view text) const

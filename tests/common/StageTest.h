@@ -49,6 +49,9 @@ protected:
     /// frame, at the same point or at `releaseOffset` from it (a release moved off the control).
     void touchDown(eng::Node* node);
     void touchUp(eng::Vec2 releaseOffset = {});
+    /// A finger dragging the scroll list the control sits in leftwards, stroke by stroke, until the
+    /// control's tap point is in the list's view and on the screen.
+    void dragIntoView(eng::Node* control);
 
     /// Log lines seen since SetUp (warn and above, plus info).
     const std::vector<std::string>& logLines() const { return logLines_; }

@@ -402,6 +402,7 @@ TEST_F(FarmMapLayerTest, OnAFreshFarmTheChapterSelectLocksEveryLaterChapter)
     {
         SCOPED_TRACE(n);
         EXPECT_TRUE(view->isLocked(n));
+        dragIntoView(view->chapterButton(n)); // the last cards lie past the list's right edge
         touchTap(view->chapterButton(n));
         stepFrames(2);
         EXPECT_EQ(view->tipText()->text(), LangText::getString("hit_farm.csv", n == 6 ? 81 : 80));

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the farm map's layouts: data/layouts/farm/map_layer.json and map_chapter_1..5.json.
+"""Writes the farm map's layouts: data/layouts/farm/map_layer.json, map_chapter_1..5.json and the
+chapter select, chapter_select.json.
 
 The map (4805.5 x 1200 units at scale 1) has its origin at its centre. The zoom node stands at the
 middle of the 1280 x 720 layout and the pan node inside it at (0, 0), so a pan position of -p
@@ -80,6 +81,69 @@ def chapter(c):
     return {"name": "ChapterRoot", "size": [0, 0], "children": children}
 
 
+# The chapter select: a strip across the middle of the 1280-wide layout, a horizontal scroll list
+# of six chapter cards over all of it, and the close button in its corner. The code stands the side
+# node at x = (screen width - 1280) / 2 - 80, so what it holds stands 80 further right. The list's
+# inner width leaves room for the scroll positions the code sets (0, -240 and -340).
+SIDE_SHIFT = 80
+STRIP = [1280, 380]
+CARD = [220, 240]
+CARD_PITCH = 260
+LIST_INNER = [1620, 380]
+
+
+def sprite(name, x, y, size, frame, **extra):
+    out = node("sprite", name, x, y, size=size)
+    out["frame"] = frame
+    out.update(extra)
+    return out
+
+
+def chapter_card(n):
+    x = 150 + CARD_PITCH * (n - 1)
+    card = node("button", "chapter_%d" % n, x, STRIP[1] / 2 - 20, [
+        sprite("OpenMark", CARD[0] / 2, 140, [130, 130], "bright/cursor/chapter_%d.png" % n),
+        sprite("Lock", CARD[0] / 2, 140, [80, 100], "bright/cursor/chapter_lock.png"),
+        node("text", "NameLabel_", CARD[0] / 2, 36),
+    ], CARD)
+    card["normal"] = "bright/cursor/chapter_card.png"
+    return card
+
+
+def chapter_select():
+    # The marker stands where the code puts it, on a card's middle: its picture hangs above the card.
+    marker = node("node", "ChapterMarker", 150, STRIP[1] / 2 - 20, [
+        sprite("Picture", 0, 150, [56, 56], "bright/cursor/chapter_marker.png"),
+    ])
+    # The tip moves to a locked card (its middle + 30); its text stands above the card.
+    tip = node("node", "ChapterTip", 150, STRIP[1] / 2 + 10, [node("text", "Text", 0, 80)])
+    # The list lies over the whole strip and takes its touches: the select has no dim, so the map
+    # shows above and below the strip, and nothing under the strip takes a tap.
+    scroll = node("scrollpanel", "ChapterScroll", SIDE_SHIFT, -STRIP[1] / 2,
+                  [chapter_card(n) for n in range(1, 7)] + [tip, marker], STRIP)
+    scroll["anchor"] = [0, 0]
+    scroll["innerSize"] = LIST_INNER
+    scroll["direction"] = "horizontal"
+    # The strip's opaque backing hides what lies under it; the list above it takes the touches.
+    strip = node("panel", "Strip", SIDE_SHIFT + STRIP[0] / 2, 0,
+                 [sprite("Picture", STRIP[0] / 2, STRIP[1] / 2, STRIP, "bright/cursor/chapter_strip.png")], STRIP)
+    strip["backgroundColor"] = [52, 86, 44]
+    strip["backgroundOpacity"] = 255
+    strip["touchEnabled"] = False
+    close = node("button", "CloseButton", SIDE_SHIFT + STRIP[0] - 50, STRIP[1] / 2 - 45, size=[80, 80])
+    close["normal"] = "bright/cursor/chapter_close.png"
+    side = node("node", "SideNode", -SIDE_SHIFT, 360, [strip, scroll, close])
+    return {
+        "name": "FarmLayerViewRoot",
+        "size": [1280, 720],
+        "children": [side],
+        "timeline": {
+            "duration": 110,
+            "animations": [{"name": "open", "from": 0, "to": 30}, {"name": "close", "from": 80, "to": 110}],
+        },
+    }
+
+
 def write(name, doc):
     with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
         json.dump(doc, f, indent=1)
@@ -91,6 +155,7 @@ def main():
     write("map_layer.json", map_layer())
     for c in range(len(ITEMS)):
         write("map_chapter_%d.json" % (c + 1), chapter(c))
+    write("chapter_select.json", chapter_select())
 
 
 if __name__ == "__main__":
