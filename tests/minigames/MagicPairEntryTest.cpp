@@ -256,6 +256,40 @@ TEST_F(MagicPairEntryTest, DamagedStoredLevelsOpenOnThePathAndStillPlay)
     EXPECT_TRUE(entry->button(Entry::kTagPlay)->isEnabled());
 }
 
+TEST_F(MagicPairEntryTest, ThePathShowsTheCompletedLevelsAndOpenedChestsAndItsButtonsTakeTheirTaps)
+{
+    // Level 5: levels 1..4 are completed and the chests after levels 2 and 4 stand open.
+    setSlots(5, 0, 100);
+    Entry* entry = openEntry();
+    ASSERT_NE(entry, nullptr);
+    for (int i = 0; i < Entry::kLevels; ++i)
+    {
+        SCOPED_TRACE(i + 1);
+        eng::Node* done = entry->levelNode(i)->childByName("Done");
+        ASSERT_NE(done, nullptr);
+        EXPECT_EQ(done->isVisible(), i < 4);
+    }
+    for (int j = 0; j < Entry::kChests; ++j)
+    {
+        SCOPED_TRACE(j + 1);
+        eng::Node* open = entry->chestNode(j)->childByName("Open");
+        eng::Node* closed = entry->chestNode(j)->childByName("Closed");
+        ASSERT_NE(open, nullptr);
+        ASSERT_NE(closed, nullptr);
+        EXPECT_EQ(open->isVisible(), j < 2);
+        EXPECT_EQ(closed->isVisible(), j >= 2);
+    }
+    // A player's taps on the help and the shop reach them and open their popups.
+    touchTap(entry->button(Entry::kTagHelp));
+    stepFrames(1);
+    EXPECT_NE(map()->childAs<LayerMagicPairHelp>(LayerMagicPairHelp::kName), nullptr);
+    map()->childByName(LayerMagicPairHelp::kName)->removeFromParent();
+    stepFrames(1);
+    touchTap(entry->button(Entry::kTagShop));
+    stepFrames(1);
+    EXPECT_NE(map()->childAs<LayerMagicPairShop>(LayerMagicPairShop::kName), nullptr);
+}
+
 TEST_F(MagicPairEntryTest, ClosingPostsTheChainsNotificationAndLeaves)
 {
     Entry* entry = openEntry();
