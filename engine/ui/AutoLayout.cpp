@@ -54,6 +54,8 @@ int g_changes = 0;
 bool g_touched = false;
 // A move or size change within this is a float step of the arithmetic, not a change.
 constexpr float kFloatStep = 1e-3f;
+// Below this scale a node is a speck growing in or shrinking away, not a size it is shown at.
+constexpr float kSpeckScale = 0.05f;
 // The nodes a trial settling round settled, unsettled again when the round changed something.
 std::vector<Ptr<Node>>* g_settledInTrial = nullptr;
 
@@ -350,6 +352,21 @@ bool isTouchArea(const Node* node)
            (node->layoutFlags() & Node::kLayoutHoldsPlaceholders) == 0;
 }
 
+/// The node's transform into its parent as the layout measures it: a node growing in from a speck
+/// (a hint popping up from scale 0.01) or shrinking away counts at its full size, as it shows once
+/// grown, so what flows beside it leaves it room.
+Transform layoutTransform(const Node* node)
+{
+    const Transform& local = node->localTransform();
+    const float sx = node->scaleX(), sy = node->scaleY();
+    if (sx == 0 || sy == 0 || std::fabs(sx * sy) >= kSpeckScale * kSpeckScale || local.b != 0 || local.c != 0)
+        return local;
+    // local = move * scale * (-anchor): the same move and anchor at scale 1.
+    const Size size = node->contentSize();
+    const Vec2 anchor{node->anchor().x * size.width, node->anchor().y * size.height};
+    return Transform{1, 0, 0, 1, local.tx + (sx - 1) * anchor.x, local.ty + (sy - 1) * anchor.y};
+}
+
 /// The node and what it holds, in its own node space. Hidden children count: a layout's places do
 /// not change when something in it shows or hides. Kept on the node until something under it
 /// changes.
@@ -373,7 +390,7 @@ Rect extentInNode(const Node* node)
                 continue;
             const Rect inner = extentInNode(child.get());
             if (hasArea(inner))
-                out = unite(out, child->localTransform().applyRect(inner));
+                out = unite(out, layoutTransform(child.get()).applyRect(inner));
         }
     node->keepLayoutExtent(out);
     g_memo.keep(node, out);
@@ -384,7 +401,7 @@ Rect extentInNode(const Node* node)
 Rect extentInParent(const Node* node)
 {
     const Rect inner = extentInNode(node);
-    return hasArea(inner) ? node->localTransform().applyRect(inner) : Rect{};
+    return hasArea(inner) ? layoutTransform(node).applyRect(inner) : Rect{};
 }
 
 bool isPicture(const Node* node)
@@ -1528,6 +1545,12 @@ void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole)
     if (!hasArea(block))
         return;
     const Transform world = root->worldTransform();
+    // A node still growing in from a speck (a hint popping up from scale 0.01) shows nothing of
+    // where its content will stand (its parent's flow places it at its full size): a nudge here,
+    // divided by the speck's scale, threw a text thousands of points away.
+    const float det = world.a * world.d - world.b * world.c;
+    if (det != 0 && std::fabs(det) < kSpeckScale * kSpeckScale)
+        return;
     const Rect shown = world.applyRect(block);
     const Size design = Stage::instance().designSize();
     float dx = 0, dy = 0;

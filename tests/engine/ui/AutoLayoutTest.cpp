@@ -697,6 +697,34 @@ TEST_F(AutoLayoutPass, LanesEachWithAHiddenFinishListStayOnTheScreenAndTheirButt
     EXPECT_EQ(badgeLog.clicks, 1);
 }
 
+TEST_F(AutoLayoutPass, AHintGrowingInFromASpeckIsLaidOutAsItShowsOnceGrown)
+{
+    // A roll button near the screen's right edge holds its dice count and a hint that pops up
+    // from scale 0.01 when the layout first settles; grown, the hint reads on the screen, clear
+    // of the count (a nudge divided by the speck's scale threw it thousands of points away).
+    LayoutRoot* root = LayoutLoader::load("spirit/roll_unwritten.csb");
+    root->setName("board");
+    scene()->addChild(root);
+    const float width = Stage::instance().designSize().width;
+    Button* roll = child<Button>(root, "roll");
+    roll->setPosition(width - 160, 40);
+    Text* count = child<Text>(child<Node>(roll, "dice"), "count");
+    count->setText("3");
+    Node* hint = child<Node>(roll, "hint");
+    Text* text = child<Text>(hint, "text");
+    text->setText("Tap to roll the dice");
+    hint->setScale(0.01f);
+    stepFrames(1);
+    hint->setScale(1);
+    stepFrames(1);
+
+    const Rect drawn = text->worldBoundingBox();
+    EXPECT_GE(drawn.minX(), 0);
+    EXPECT_LE(drawn.maxX(), width);
+    EXPECT_GE(drawn.minY(), 0);
+    EXPECT_FALSE(overlap(drawn, count->worldBoundingBox()));
+}
+
 TEST_F(AutoLayoutPass, ATouchAreaBelowItsHoldersButtonsCoversThemAndTakesNoOtherHoldersTaps)
 {
     // A popup's row of boards, each a tap area looked up before its two buttons; the first board
