@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the magic pair's layouts under data/layouts/minigames/: the entry screen with its level
-path and the timelines of a path's level and chest, the board, the tile timeline, the win banner
-and the ten level layouts (one per event level). A level layout's
-children, in order, are the board's tile slots; every level has an even number of them, laid out
-in a grid centred on the board's play area. Run from the repository root:
-python3 tools/layouts/magic_pair.py"""
+"""Writes the magic pair board's layouts under data/layouts/minigames/: the board, the tile
+timeline, the win banner and the ten level layouts (one per event level); the event's entry screen
+is tools/layouts/mini_game_path.py's. A level layout's children, in order, are the board's tile
+slots; every level has an even number of them, laid out in a grid centred on the board's play area.
+Run from the repository root: python3 tools/layouts/magic_pair.py"""
 
 import json
 import os
@@ -58,115 +57,6 @@ def write(name, root):
     with open(os.path.join(OUT, name + ".json"), "w") as f:
         json.dump(root, f, indent=1)
         f.write("\n")
-
-
-# The entry screen's path: the progress bar spans BAR_X0..BAR_X0 + BAR_WIDTH, and each level's stand
-# and each chest stands where the bar's percent reaches it (levels 1..8 and the chests after levels
-# 2, 4, 6, 8), so the bar fills from one stand to the next.
-BAR_X0, BAR_WIDTH, BAR_Y = 140, 1000, 400
-LEVEL_PERCENT = (5, 13, 30, 38, 55, 64, 80, 89)
-CHEST_PERCENT = (22, 48, 73, 100)
-CHEST_Y = 470
-
-
-def path_x(percent):
-    return BAR_X0 + BAR_WIDTH * percent / 100
-
-
-def event():
-    levels = [
-        node("Level%d" % (i + 1), "node", (path_x(p), BAR_Y), children=[
-            node("Stand", "sprite", (0, 0), (60, 60), frame="magic_pair/pair_level.png"),
-            dict(text("Number", (0, 0), 26), text=str(i + 1)),
-            # Shown from frame 40 of the level's timeline: the level is completed.
-            node("Done", "sprite", (20, -20), (30, 30), frame="magic_pair/pair_level_done.png", visible=False),
-        ])
-        for i, p in enumerate(LEVEL_PERCENT)
-    ]
-    chests = [
-        node("Chest%d" % (j + 1), "node", (path_x(p), CHEST_Y), children=[
-            node("Closed", "sprite", (0, 0), (76, 76), frame="magic_pair/pair_chest.png"),
-            node("Open", "sprite", (0, 0), (76, 76), frame="magic_pair/pair_chest_open.png", visible=False),
-        ])
-        for j, p in enumerate(CHEST_PERCENT)
-    ]
-    root = {
-        "name": "MagicPairEventRoot",
-        "size": [1280, 720],
-        "children": [
-            # The background node the code lays its dim under (at 1.2 times this size).
-            node("Panel", "node", (640, 360), (1280, 720)),
-            node("Root", "node", (640, 360), children=[
-                node("InnerPanel", "node", (0, 0), children=[
-                    node("PanelPicture", "sprite", (0, 0), (1180, 660), frame="magic_pair/pair_event_panel.png"),
-                ]),
-            ]),
-            # The top row: help, the title picture of the language, the event's name, the countdown
-            # on its plate and the close button.
-            button("Help", (120, 640), (72, 72), None, "magic_pair/pair_help.png"),
-            node("LangPicture", "sprite", (300, 640), (200, 90), frame="magic_pair/pair_logo_en.png"),
-            node("LangText", "sprite", (300, 640), (200, 90), frame="magic_pair/pair_logo.png"),
-            text("Subtitle", (640, 640), 40),
-            node("CountdownPlate", "sprite", (960, 640), (200, 50), frame="magic_pair/pair_clock.png"),
-            text("Countdown", (975, 640), 26),
-            button("Close", (1180, 640), (80, 80), None, "magic_pair/pair_close.png"),
-            text("Title", (640, 575), 26),
-            # The path: the bar under the level stands, the chests above it.
-            node("BarBack", "sprite", (640, BAR_Y), (BAR_WIDTH + 10, 34), frame="magic_pair/pair_bar_back.png"),
-            node("bar", "progressbar", (640, BAR_Y), (BAR_WIDTH, 24), frame="magic_pair/pair_bar.png"),
-            node("Path", "node", (0, 0), children=levels + chests),
-            text("Label", (640, 300), 24),
-            # The bottom row: the tickets with the shop, the play button with its cost and the
-            # not-enough-tickets marker, the skeleton's slot.
-            node("TicketPicture", "sprite", (170, 150), (60, 60), frame="magic_pair/pair_ticket.png"),
-            text("Tickets", (215, 150), 34, (0, 0.5)),
-            button("Shop", (350, 150), (64, 64), None, "magic_pair/pair_plus.png"),
-            button("Play", (640, 150), (260, 96), None, "magic_pair/pair_play.png"),
-            node("NoTickets", "sprite", (755, 185), (40, 40), frame="magic_pair/pair_no_tickets.png"),
-            text("Cost", (640, 75), 24),
-            node("Spine", "node", (1060, 170)),
-        ],
-        "timeline": {
-            "duration": 360,
-            "animations": [
-                {"name": "open", "from": 0, "to": 20},
-                {"name": "idle", "from": 20, "to": 140},
-                {"name": "leave", "from": 80, "to": 100},
-                {"name": "paid", "from": 140, "to": 300},
-                {"name": "close", "from": 340, "to": 360},
-            ],
-            "tracks": [
-                {"node": "Root/InnerPanel", "property": "scale",
-                 "keys": [[0, 0.9, 0.9], [20, 1, 1], [340, 1, 1], [360, 0.9, 0.9]]},
-            ],
-        },
-    }
-    write("magic_pair_event", root)
-    # A level's stand: frame 0 open, frame 40 completed (0..40 plays when a won level comes back).
-    write("magic_pair_level", {
-        "name": "MagicPairLevelRoot",
-        "timeline": {
-            "duration": 40,
-            "animations": [{"name": "complete", "from": 0, "to": 40}],
-            "tracks": [
-                {"node": "Stand", "property": "scale", "keys": [[0, 1], [20, 1.2], [40, 1]]},
-                {"node": "Done", "property": "visible", "keys": [[0, 0], [40, 1]]},
-            ],
-        },
-    })
-    # A chest: frame 0 closed, frame 40 opened (0..40 is the opening).
-    write("magic_pair_chest", {
-        "name": "MagicPairChestRoot",
-        "timeline": {
-            "duration": 40,
-            "animations": [{"name": "open", "from": 0, "to": 40}],
-            "tracks": [
-                {"node": "Closed", "property": "scale", "keys": [[0, 1], [20, 1.2], [40, 1]]},
-                {"node": "Closed", "property": "visible", "keys": [[0, 1], [40, 0]]},
-                {"node": "Open", "property": "visible", "keys": [[0, 0], [40, 1]]},
-            ],
-        },
-    })
 
 
 def board():
@@ -301,7 +191,6 @@ def level(n, cols, rows):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    event()
     board()
     tile_timeline()
     win()
