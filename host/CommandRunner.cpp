@@ -343,7 +343,8 @@ CommandRunner::Outcome CommandRunner::tap(std::string_view args)
     out_ << std::endl;
     if (reached || reachedLater || samePath)
         return Outcome::Done;
-    return fail("tap", std::string(args) + ": " + (taker ? "taken by " + takerPath : "nothing takes the touch"));
+    return fail("tap", std::string(args) + ": " +
+                           (taker ? "taken by " + eng::ui::describeTaker(taker, scene) : "nothing takes the touch"));
 }
 
 CommandRunner::Outcome CommandRunner::reach(std::string_view args)

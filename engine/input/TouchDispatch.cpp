@@ -27,6 +27,22 @@ int groupPhase(TouchDispatch::Phase phase)
     return 2;
 }
 
+/// The node's ancestor just below the scene (the node itself when it stands there).
+const Node* layerOf(const Node* node, const Node* scene)
+{
+    while (node->parent() != nullptr && node->parent() != scene)
+        node = node->parent();
+    return node;
+}
+
+bool isInside(const Node* node, const Node* ancestor)
+{
+    for (const Node* n = node; n; n = n->parent())
+        if (n == ancestor)
+            return true;
+    return false;
+}
+
 } // namespace
 
 TouchListener* TouchListener::create()
@@ -117,8 +133,33 @@ std::vector<TouchDispatch::Entry> TouchDispatch::orderedCandidates() const
     nodes.reserve(entries_.size());
     for (const Entry& e : entries_)
         nodes.push_back(e.node);
+    bool anyLast = false;
     for (size_t i : topmostFirst(scene, nodes, true))
+    {
         out.push_back(entries_[i]);
+        anyLast = anyLast || (entries_[i].listener && entries_[i].listener->lastInItsLayer);
+    }
+    if (!anyLast)
+        return out;
+    // A listener asked last in its layer goes below every other listener of that layer; what lay
+    // below it outside the layer stays below it.
+    std::vector<const TouchListener*> moved;
+    size_t i = 0;
+    while (i < out.size())
+    {
+        const TouchListener* l = out[i].listener.get();
+        if (!l || !l->lastInItsLayer || std::find(moved.begin(), moved.end(), l) != moved.end())
+        {
+            ++i;
+            continue;
+        }
+        moved.push_back(l);
+        const Node* layer = layerOf(out[i].node, scene);
+        const auto at = out.begin() + std::ptrdiff_t(i);
+        const auto below =
+            std::stable_partition(at + 1, out.end(), [&](const Entry& e) { return isInside(e.node, layer); });
+        std::rotate(at, at + 1, below); // what now stands at i is looked at next
+    }
     return out;
 }
 

@@ -8,7 +8,8 @@
 // one phase queued one after another for the same frame arrive in one call (two fingers down
 // together: one `began` with two touches; a down, an up and a down again make three calls), and
 // a cancelled touch arrives in `ended` with its cancelled flag.
-// Real and injected touches take the same path.
+// Real and injected touches take the same path. A listener marked `lastInItsLayer` is asked once
+// every other listener of its layer declined the touch (TouchListener).
 //
 // Touches are taken on the z = 0 plane of the design rectangle: the scene's camera does not
 // move them. A listener whose node is cleaned up or freed is dropped and never called again.
@@ -49,6 +50,10 @@ public:
     std::function<bool(const Touch&)> hits;
     bool swallows = false;
     bool enabled = true;
+    /// Asked after every other listener of its node's layer (the node's ancestor just below the
+    /// scene), whatever their draw order, and before the listeners drawn below it outside that
+    /// layer: a screen's background takes what the screen's own controls and listeners let through.
+    bool lastInItsLayer = false;
 };
 
 /// Several touches at once (pan, pinch): each call holds every touch of its phase.

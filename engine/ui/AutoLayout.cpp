@@ -631,7 +631,8 @@ bool holdsScreenCover(const Node* node, const Node* except, const Rect& screen, 
 
 /// A screen layout opened over its scene stands for a screen whose art covers what lies below:
 /// unless its layer has a cover of its own (a popup's dim), it draws an opaque stand-in panel over
-/// the whole screen behind its children, so neither a picture nor a player sees the map through it.
+/// the whole screen behind its children, so neither a picture nor a player sees the map through it,
+/// and no tap on it reaches the map (LayoutRoot::setStandIn).
 void placeScreenStandIn(LayoutRoot* root)
 {
     const Transform world = root->worldTransform();
@@ -640,15 +641,14 @@ void placeScreenStandIn(LayoutRoot* root)
     const Rect screen = Stage::instance().visibleRect();
     // The layer, its layout and what they hold: a dim on a background node lies three steps down.
     constexpr int kCoverDepth = 3;
-    uint8_t flags = root->layoutFlags() & uint8_t(~(Node::kLayoutPanel | Node::kLayoutOpaque));
+    std::optional<Rect> standIn;
     if (!root->isBackgroundRemoved() && !holdsScreenCover(root->parent(), root, screen, kCoverDepth))
     {
         const Transform toRoot = world.inverse();
         const Vec2 a = toRoot.apply(screen.origin), b = toRoot.apply({screen.maxX(), screen.maxY()});
-        root->setLayoutBox({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
-        flags |= Node::kLayoutPanel | Node::kLayoutOpaque;
+        standIn = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     }
-    root->setLayoutFlags(flags);
+    root->setStandIn(standIn);
 }
 
 /// A placeholder container of a screen layout, outside any scroll list: what flows around its

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutRoot.h"
 
+#include "engine/scene/Stage.h"
+
 namespace eng::ui
 {
 
@@ -28,6 +30,54 @@ Timeline* LayoutRoot::runTimeline()
     Timeline* timeline = Timeline::create(timeline_);
     runAction(timeline);
     return timeline;
+}
+
+void LayoutRoot::setStandIn(std::optional<Rect> box)
+{
+    uint8_t flags = layoutFlags() & uint8_t(~(kLayoutPanel | kLayoutOpaque));
+    if (box)
+    {
+        setLayoutBox(*box);
+        flags |= kLayoutPanel | kLayoutOpaque;
+    }
+    setLayoutFlags(flags);
+    if (!box || standInTouches_)
+        return;
+    standInTouches_ = Ptr<TouchListener>(TouchListener::create());
+    standInTouches_->hits = [this](const Touch& touch) { return standInHolds(touch.location); };
+    standInTouches_->onBegan = standInTouches_->hits;
+    standInTouches_->swallows = true;
+    standInTouches_->lastInItsLayer = true;
+    if (isRunning())
+    {
+        Stage::instance().touches().add(standInTouches_.get(), this);
+        standInRegistered_ = true;
+    }
+}
+
+bool LayoutRoot::standInHolds(Vec2 world) const
+{
+    return hasStandIn() && worldTransform().applyRect(layoutBox()).contains(world);
+}
+
+void LayoutRoot::onEnter()
+{
+    Node::onEnter();
+    if (standInTouches_ && !standInRegistered_)
+    {
+        Stage::instance().touches().add(standInTouches_.get(), this);
+        standInRegistered_ = true;
+    }
+}
+
+void LayoutRoot::onExit()
+{
+    if (standInRegistered_)
+    {
+        Stage::instance().touches().remove(standInTouches_.get());
+        standInRegistered_ = false;
+    }
+    Node::onExit();
 }
 
 } // namespace eng::ui

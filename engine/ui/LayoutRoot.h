@@ -2,10 +2,12 @@
 // The root node of a loaded layout: knows its file name, whether it was built without a file
 // (an auto layout, grown by the code's lookups), and the layout's timeline data.
 
+#include "engine/input/TouchDispatch.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Timeline.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace eng::ui
@@ -48,14 +50,28 @@ public:
     /// a dim): an auto layout draws no stand-in background either.
     bool isBackgroundRemoved() const { return backgroundRemoved_; }
     void setBackgroundRemoved(bool removed) { backgroundRemoved_ = removed; }
+    /// The stand-in background over the whole screen, in the root's space, or none. Like the art
+    /// it stands for, it takes the touches that land on it: only those the screen's own controls
+    /// and listeners let through (it is asked last in its layer), so a tap on an empty part of
+    /// the screen never reaches what lies below the screen.
+    void setStandIn(std::optional<Rect> box);
+    bool hasStandIn() const { return (layoutFlags() & kLayoutOpaque) != 0; }
+
+    void onEnter() override;
+    void onExit() override;
 
 private:
+    /// Whether the stand-in, as drawn now, holds the world point.
+    bool standInHolds(Vec2 world) const;
+
     std::string fileName_;
     std::shared_ptr<const TimelineData> timeline_;
     bool auto_ = false;
     Placement placement_ = Placement::Undecided;
     bool opensOver_ = false;
     bool backgroundRemoved_ = false;
+    Ptr<TouchListener> standInTouches_;
+    bool standInRegistered_ = false;
 };
 
 } // namespace eng::ui

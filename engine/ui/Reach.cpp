@@ -4,6 +4,7 @@
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Covers.h"
+#include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Widget.h"
@@ -29,6 +30,14 @@ bool isInside(const Node* node, const Node* ancestor)
         if (n == ancestor)
             return true;
     return false;
+}
+
+/// A screen's stand-in background (LayoutRoot::setStandIn): it takes what the screen lets
+/// through, and is no listener picking what lies below it by position.
+bool isStandIn(const Node* node)
+{
+    const auto* root = dynamic_cast<const LayoutRoot*>(node);
+    return root && root->hasStandIn();
 }
 
 bool takesTouches(const Node* node)
@@ -147,7 +156,8 @@ bool touchReaches(const Node* node, const Node*& taker)
                        [&](const Node* t)
                        {
                            return (isInside(t, node) && !(t == node && empty)) ||
-                                  (!own && (isInside(node, t) || dynamic_cast<const Widget*>(t) == nullptr));
+                                  (!own &&
+                                   (isInside(node, t) || (dynamic_cast<const Widget*>(t) == nullptr && !isStandIn(t))));
                        });
 }
 
@@ -214,12 +224,17 @@ std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
     return out;
 }
 
+std::string describeTaker(const Node* taker, const Node* scene)
+{
+    return pathOf(scene, taker) + (isStandIn(taker) ? " (the screen's stand-in background)" : "");
+}
+
 std::string describe(const ReachProblem& problem, const Node* scene)
 {
     switch (problem.kind)
     {
     case ReachProblem::Kind::TakenByOther:
-        return "taken by " + pathOf(scene, problem.other);
+        return "taken by " + describeTaker(problem.other, scene);
     case ReachProblem::Kind::NothingTakes:
         return "nothing takes the touch";
     case ReachProblem::Kind::NoSize:

@@ -54,6 +54,10 @@ std::vector<const Node*> touchableWidgets(const Node* root);
 /// its popup or overlay holds above it (a guide's catcher). `checked` gets how many were tried.
 std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked);
 
+/// The taker's path from the running scene; for a screen's stand-in background (drawn behind a
+/// screen that lacks its art), the path and "(the screen's stand-in background)".
+std::string describeTaker(const Node* taker, const Node* scene);
+
 /// "taken by <path>", "nothing takes the touch", "off the screen" or "outside the clip of <path>",
 /// paths from the running scene.
 std::string describe(const ReachProblem& problem, const Node* scene);
