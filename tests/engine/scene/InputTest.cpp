@@ -1,5 +1,5 @@
-// Touch group listeners beside one-by-one listeners, key watchers, and listeners of cleaned-up
-// nodes, through the real stage and its dispatch.
+// Touch group listeners beside one-by-one listeners, a listener asked last in its layer, key
+// watchers, and listeners of cleaned-up nodes, through the real stage and its dispatch.
 
 #include "engine/input/KeyDispatch.h"
 #include "engine/input/TouchDispatch.h"
@@ -53,6 +53,7 @@ TouchListener* claimerOn(Node* node, std::vector<std::string>* log, const std::s
 {
     TouchListener* l = TouchListener::create();
     l->swallows = swallow;
+    l->hits = [node](const Touch& t) { return node->worldBoundingBox().contains(t.location); };
     l->onBegan = [node, log, name](const Touch& t)
     {
         if (!node->worldBoundingBox().contains(t.location))
@@ -149,6 +150,60 @@ TEST_F(InputTest, GroupListenerGetsWhatNoSwallowingClaimerAboveItTook)
         stepFrames(1);
         EXPECT_EQ(log, c.expected);
     }
+}
+
+TEST_F(InputTest, AListenerLastInItsLayerIsAskedAfterTheWholeLayerAndBeforeWhatLiesBelow)
+{
+    // The map, with a toast of its own drawn over everything; a screen over it: a listener on the
+    // screen's layer (a board's drag, drawn below the screen's root), the root's background that
+    // takes what is left, a button on the root and a picture drawn under the root.
+    std::vector<std::string> log;
+    Node* map = box(scene(), 0, 0, 0, 1080, 720);
+    claimerOn(map, &log, "map", true);
+    Node* toast = box(map, 0, 500, 600, 100, 50);
+    toast->setGlobalZ(1);
+    claimerOn(toast, &log, "toast", false);
+    Node* layer = box(scene(), 1, 0, 0, 1080, 720);
+    claimerOn(layer, &log, "drag", false);
+    Node* root = box(layer, 0, 0, 0, 1080, 720);
+    TouchListener* background = claimerOn(root, &log, "background", true);
+    background->lastInItsLayer = true;
+    claimerOn(box(root, 0, 100, 100, 100, 50), &log, "button", true);
+    claimerOn(box(root, -1, 300, 100, 100, 50), &log, "picture", false);
+
+    const auto began = [&](Vec2 at)
+    {
+        log.clear();
+        tapAt(at);
+        std::vector<std::string> out;
+        for (const std::string& line : log)
+            if (line.find(":began") != std::string::npos)
+                out.push_back(line.substr(0, line.find(':')));
+        return out;
+    };
+    struct Case
+    {
+        const char* what;
+        Vec2 at;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {"the screen's button", {150, 125}, {"button"}},
+        {"the picture under the root", {350, 125}, {"picture", "drag", "background"}},
+        {"an empty spot", {800, 300}, {"drag", "background"}},
+        {"the toast over the screen", {550, 625}, {"toast", "drag", "background"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(began(c.at), c.asked);
+    }
+    // The dry hit test asks in the same order.
+    EXPECT_EQ(Stage::instance().touches().hitTest({800, 300}), (std::vector<Node*>{layer, root}));
+
+    // Without it, the map below gets what the screen lets through.
+    background->enabled = false;
+    EXPECT_EQ(began({800, 300}), (std::vector<std::string>{"drag", "map"}));
 }
 
 TEST_F(InputTest, ListenersOfANodeThatLeftOrWasCleanedUpAreNotCalled)

@@ -214,7 +214,7 @@ TEST_F(AutoLayoutPass, APopupFramesBackdropDimsTheScreenAndItsPanelHidesWhatLies
     EXPECT_EQ(names(below), (std::vector<std::string>{"Under the panel", "Corner"}));
 }
 
-TEST_F(AutoLayoutPass, AScreenOpenedOverTheMapCoversItUnlessItHasADimOrItsBackgroundWasRemoved)
+TEST_F(AutoLayoutPass, AScreenOpenedOverTheMapCoversItAndTakesItsTapsUnlessItHasADimOrItsBackgroundWasRemoved)
 {
     // The map as its scene builds it: a farm drawn below and the map's own screen layout (its HUD)
     // over it, both there before the scene's first frame.
@@ -230,6 +230,9 @@ TEST_F(AutoLayoutPass, AScreenOpenedOverTheMapCoversItUnlessItHasADimOrItsBackgr
     scene()->addChild(map);
     child<Text>(map, "level")->setText("Level 40");
     Button* play = child<Button>(map, "play");
+    play->setPosition(900, 500);
+    EventLog played;
+    played.attach(play);
     stepFrames(1);
     EXPECT_FALSE(map->layoutFlags() & Node::kLayoutPanel); // the farm shows through the HUD
     const auto texts = [&]
@@ -268,8 +271,42 @@ TEST_F(AutoLayoutPass, AScreenOpenedOverTheMapCoversItUnlessItHasADimOrItsBackgr
     EXPECT_TRUE(unreachableWidgets(scene(), checked).empty());
     EXPECT_EQ(checked, 1); // the pass's close button; the map's play button is behind the pass
     EXPECT_TRUE(child<Button>(pass, "close")->isVisibleInTree());
+
+    // A tap on the pass where it has no control lands on its stand-in, not on the map's button
+    // under it; the pass's own listeners still come first: a drag on its layer (drawn below the
+    // root) follows its finger, and its close button takes its tap.
+    std::vector<std::string> dragged;
+    TouchListener* drag = TouchListener::create();
+    drag->onBegan = [&](const Touch&)
+    {
+        dragged.push_back("began");
+        return true;
+    };
+    drag->onMoved = [&](const Touch&) { dragged.push_back("moved"); };
+    drag->onEnded = [&](const Touch&) { dragged.push_back("ended"); };
+    Stage::instance().touches().add(drag, pass->parent());
+    const Node* taker = nullptr;
+    EXPECT_FALSE(touchReaches(play, taker));
+    EXPECT_EQ(taker, pass);
+    EXPECT_EQ(describeTaker(taker, scene()), "pass/passRoot (the screen's stand-in background)");
+    TouchDispatch& touches = Stage::instance().touches();
+    touches.inject(TouchDispatch::Phase::Began, 0, tapPoint(play));
+    touches.inject(TouchDispatch::Phase::Moved, 0, tapPoint(play) + Vec2{-40, 0});
+    touches.inject(TouchDispatch::Phase::Ended, 0, tapPoint(play) + Vec2{-40, 0});
+    stepFrames(1);
+    EXPECT_EQ(played.clicks, 0);
+    EXPECT_EQ(played.text(), "");
+    EXPECT_EQ(dragged, (std::vector<std::string>{"began", "moved", "ended"}));
+    EventLog closed;
+    closed.attach(child<Button>(pass, "close"));
+    touchTap(child<Button>(pass, "close"));
+    EXPECT_EQ(closed.clicks, 1);
+    EXPECT_EQ(dragged.size(), 3u) << "the close button swallows its tap";
     pass->parent()->removeFromParent();
     stepFrames(1);
+    // The map's button takes its taps again.
+    touchTap(play);
+    EXPECT_EQ(played.clicks, 1);
 
     LayoutRoot* dimmed = open("dimmed", "ui/dimmed_unwritten.csb");
     dimmed->parent()->addChild(ColorLayer::create({0, 0, 0, 170}, design.width, design.height), -1);
@@ -283,6 +320,8 @@ TEST_F(AutoLayoutPass, AScreenOpenedOverTheMapCoversItUnlessItHasADimOrItsBackgr
     dimmed->parent()->setVisible(false);
     EXPECT_EQ(texts(), (std::vector<std::string>{"A field", "Level 40", "The bare"}));
     EXPECT_TRUE(play->isVisibleInTree());
+    touchTap(play); // the bare popup lets the map's taps through, as it lets the map show
+    EXPECT_EQ(played.clicks, 2);
 }
 
 TEST_F(AutoLayoutPass, APartLayoutFlowsAroundItsOriginAndATouchAreaCoversIt)
