@@ -14,6 +14,9 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollPanel.h"
 #include "host/HostApp.h"
@@ -466,6 +469,43 @@ TEST_F(CommandRunnerTest, TapFollowsATouchACatcherPassesOn)
 // Each touchable widget is tried at its centre without a touch delivered: one under another
 // button, one off the screen and one cut by its panel's clip are reported; a scroll panel's item
 // that scrolling brings in, a disabled and a hidden button are not.
+// A screen opened over the scene without its art stands on a stand-in background: a tap on the
+// control it hides is taken by that background, and the tap's line says so.
+TEST_F(CommandRunnerTest, TapOnAControlUnderAScreensStandInBackgroundNamesIt)
+{
+    int mapClicks = 0, closeClicks = 0;
+    eng::ui::Button* mapButton = eng::ui::Button::create();
+    mapButton->setName("mapButton");
+    mapButton->setContentSize({200, 100});
+    mapButton->setPosition(800, 400);
+    mapButton->setClickCallback([&](eng::ui::Widget*) { ++mapClicks; });
+    scene()->addChild(mapButton);
+    stepFrames(1); // the scene is on the screen
+    eng::Node* layer = eng::Node::create();
+    layer->setName("pass");
+    scene()->addChild(layer);
+    eng::ui::LayoutRoot* root = eng::ui::LayoutLoader::load("ui/pass_unwritten.csb");
+    root->setName("PassRoot");
+    layer->addChild(root);
+    eng::ui::child<eng::ui::Button>(root, "close")->setClickCallback([&](eng::ui::Widget*) { ++closeClicks; });
+    stepFrames(1);
+
+    EXPECT_EQ(run("tap mapButton"), Outcome::Failed);
+    EXPECT_NE(takeErr().find("error: tap: mapButton: taken by pass/PassRoot (the screen's stand-in background)\n"),
+              std::string::npos);
+    EXPECT_EQ(mapClicks, 0);
+    EXPECT_EQ(run("tap pass/PassRoot/close"), Outcome::Done) << takeErr();
+    EXPECT_EQ(closeClicks, 1);
+    // The map's button is behind the screen: reach leaves it out.
+    takeOut();
+    EXPECT_EQ(run("reach"), Outcome::Done) << takeErr();
+    EXPECT_EQ(takeOut(), "reach scene: 1 touchable, 0 unreachable\n");
+
+    layer->removeFromParent();
+    EXPECT_EQ(run("tap mapButton"), Outcome::Done) << takeErr();
+    EXPECT_EQ(mapClicks, 1);
+}
+
 TEST_F(CommandRunnerTest, ReachReportsEveryWidgetATapCannotReach)
 {
     int clicks = 0;
