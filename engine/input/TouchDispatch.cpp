@@ -2,6 +2,7 @@
 
 #include "engine/input/InputOrder.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodePath.h"
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
@@ -25,22 +26,6 @@ int groupPhase(TouchDispatch::Phase phase)
         return 2;
     }
     return 2;
-}
-
-/// The node's ancestor just below the scene (the node itself when it stands there).
-const Node* layerOf(const Node* node, const Node* scene)
-{
-    while (node->parent() != nullptr && node->parent() != scene)
-        node = node->parent();
-    return node;
-}
-
-bool isInside(const Node* node, const Node* ancestor)
-{
-    for (const Node* n = node; n; n = n->parent())
-        if (n == ancestor)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -154,10 +139,10 @@ std::vector<TouchDispatch::Entry> TouchDispatch::orderedCandidates() const
             continue;
         }
         moved.push_back(l);
-        const Node* layer = layerOf(out[i].node, scene);
+        const Node* layer = layerOf(out[i].node);
         const auto at = out.begin() + std::ptrdiff_t(i);
         const auto below =
-            std::stable_partition(at + 1, out.end(), [&](const Entry& e) { return isInside(e.node, layer); });
+            std::stable_partition(at + 1, out.end(), [&](const Entry& e) { return isWithin(e.node, layer); });
         std::rotate(at, at + 1, below); // what now stands at i is looked at next
     }
     return out;

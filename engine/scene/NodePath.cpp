@@ -96,4 +96,19 @@ std::string dumpTree(const Node* root)
     return out;
 }
 
+bool isWithin(const Node* node, const Node* ancestor)
+{
+    for (const Node* n = node; n; n = n->parent())
+        if (n == ancestor)
+            return true;
+    return false;
+}
+
+const Node* layerOf(const Node* node)
+{
+    while (node->parent() != nullptr && node->parent()->parent() != nullptr)
+        node = node->parent();
+    return node;
+}
+
 } // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
-// Finding nodes by a slash-separated path of names ("popup/panel/okButton"), and printing a tree.
-// The host's commands and the tests use both.
+// Finding nodes by a slash-separated path of names ("popup/panel/okButton"), printing a tree, and
+// where a node stands in its tree. The host's commands, the input and the tests use them.
 
 #include <string>
 #include <string_view>
@@ -17,5 +17,10 @@ Node* findByPath(Node* root, std::string_view path);
 std::string pathOf(const Node* root, const Node* node);
 /// One line per node, indented by depth: type, name, tag, position, visibility and describe().
 std::string dumpTree(const Node* root);
+/// Whether node is ancestor or lies in its subtree.
+bool isWithin(const Node* node, const Node* ancestor);
+/// The node's ancestor just below the top of its tree (in a scene, the layer it belongs to); the
+/// node itself when it stands there or has no parent.
+const Node* layerOf(const Node* node);
 
 } // namespace eng

@@ -4,6 +4,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawWalk.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodePath.h"
 #include "engine/ui/Panel.h"
 
 #include <algorithm>
@@ -28,14 +29,6 @@ void collect(const Node* node, std::vector<const Node*>& covers, std::vector<Rec
     }
     for (const auto& child : node->children())
         collect(child.get(), covers, boxes);
-}
-
-bool isInside(const Node* node, const Node* ancestor)
-{
-    for (const Node* n = node; n; n = n->parent())
-        if (n == ancestor)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -78,7 +71,7 @@ std::vector<bool> hiddenByCovers(const Node* top, const std::vector<const Node*>
         }
         hidden[i] =
             std::any_of(above.begin(), above.end(),
-                        [&](size_t c) { return !isInside(covers[c], nodes[i]) && boxes[c].contains(points[i]); });
+                        [&](size_t c) { return !isWithin(covers[c], nodes[i]) && boxes[c].contains(points[i]); });
     }
     return hidden;
 }

@@ -24,14 +24,6 @@ bool hasArea(const Rect& r)
     return r.size.width > 0 && r.size.height > 0;
 }
 
-bool isInside(const Node* node, const Node* ancestor)
-{
-    for (const Node* n = node; n; n = n->parent())
-        if (n == ancestor)
-            return true;
-    return false;
-}
-
 /// A screen's stand-in background (LayoutRoot::setStandIn): it takes what the screen lets
 /// through, and is no listener picking what lies below it by position.
 bool isStandIn(const Node* node)
@@ -58,7 +50,7 @@ const Widget* cuttingClip(const Node* widget, Vec2 world, bool& scrolls)
         if (!w || !w->clipsChildren() || w->worldBoundingBox().contains(world))
             continue;
         const auto* scroll = dynamic_cast<const ScrollPanel*>(w);
-        scrolls = scroll && isInside(widget, scroll->inner()) && scroll->inner()->worldBoundingBox().contains(world);
+        scrolls = scroll && isWithin(widget, scroll->inner()) && scroll->inner()->worldBoundingBox().contains(world);
         return w;
     }
     return nullptr;
@@ -81,15 +73,7 @@ bool isModalBlocker(const Node* node, const Rect& screen)
 bool blockerHolds(const Node* blocker, const Node* taker, const Rect& screen)
 {
     return taker != nullptr && blocker->parent() != nullptr && isModalBlocker(blocker, screen) &&
-           isInside(taker, blocker->parent());
-}
-
-/// The node's ancestor just below the scene: the layer it belongs to.
-const Node* layerOf(const Node* node)
-{
-    while (node->parent() != nullptr && node->parent()->parent() != nullptr)
-        node = node->parent();
-    return node;
+           isWithin(taker, blocker->parent());
 }
 
 bool holdsModalBlocker(const Node* node, const Rect& screen)
@@ -155,9 +139,9 @@ bool touchReaches(const Node* node, const Node*& taker)
     return std::any_of(takers.begin(), takers.end(),
                        [&](const Node* t)
                        {
-                           return (isInside(t, node) && !(t == node && empty)) ||
+                           return (isWithin(t, node) && !(t == node && empty)) ||
                                   (!own &&
-                                   (isInside(node, t) || (dynamic_cast<const Widget*>(t) == nullptr && !isStandIn(t))));
+                                   (isWithin(node, t) || (dynamic_cast<const Widget*>(t) == nullptr && !isStandIn(t))));
                        });
 }
 

@@ -93,14 +93,6 @@ protected:
 
 constexpr int kScreens = 4;
 
-bool holds(const eng::Node* ancestor, const eng::Node* node)
-{
-    for (const eng::Node* n = node; n; n = n->parent())
-        if (n == ancestor)
-            return true;
-    return false;
-}
-
 TEST_P(ScreenStandInTest, ATapOnAnEmptyPartReachesNoMapControlAndItsOwnControlsWork)
 {
     struct Case
@@ -205,7 +197,7 @@ TEST_P(ScreenStandInTest, ATapOnAnEmptyPartReachesNoMapControlAndItsOwnControlsW
         // The spots of the map's controls that the screen hides and where it has none of its own.
         std::vector<const eng::Node*> mapControls;
         for (const eng::Node* w : eng::ui::touchableWidgets(map))
-            if (!holds(screen, w))
+            if (!eng::isWithin(w, screen))
                 mapControls.push_back(w);
         std::vector<eng::Vec2> spots;
         for (const eng::Node* w : mapControls)
@@ -223,7 +215,7 @@ TEST_P(ScreenStandInTest, ATapOnAnEmptyPartReachesNoMapControlAndItsOwnControlsW
             ++tried;
             const eng::Node* taker = nullptr;
             EXPECT_FALSE(eng::ui::touchReaches(mapControls[i], taker)) << eng::pathOf(map, mapControls[i]);
-            EXPECT_TRUE(taker != nullptr && holds(screen, taker))
+            EXPECT_TRUE(taker != nullptr && eng::isWithin(taker, screen))
                 << eng::pathOf(map, mapControls[i]) << " is taken by "
                 << (taker ? eng::pathOf(map, taker) : std::string("nothing"));
             const eng::TouchTrail trail(const_cast<eng::Node*>(mapControls[i]));
