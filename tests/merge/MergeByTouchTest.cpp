@@ -1,9 +1,12 @@
-// The merge screens' lists by touch with every item they can hold: the orders board's seven cards
-// all show, and a storage slot in a lower row and a collection chest far down are brought into
-// sight by dragging their list; each is tapped through the stage as a player does.
+// The merge screen by touch: every board cell takes its own touch above the item info bar, on a
+// narrow and a wide screen, and the bar sells a bottom-row item; the merge screens' lists with every
+// item they can hold: the orders board's seven cards all show, and a storage slot in a lower row and
+// a collection chest far down are brought into sight by dragging their list; each is tapped through
+// the stage as a player does.
 
 #include "src/core/CoinBalance.h"
 #include "src/core/GameUtils.h"
+#include "src/core/UiTheme.h"
 #include "src/merge/ItemMergeChest.h"
 #include "src/merge/ItemMergeCollectionIcon.h"
 #include "src/merge/ItemMergeOrder.h"
@@ -16,13 +19,20 @@
 #include "src/merge/LayerMergeOrders.h"
 #include "src/merge/LayerMergeStorage.h"
 #include "src/merge/NodeMergeCollectionChest.h"
+#include "src/merge/NodeMergeItem.h"
+#include "src/merge/NodeMergeItemInfoBar.h"
 #include "tests/merge/MergeTestSupport.h"
 
+#include "engine/input/TouchDispatch.h"
+#include "engine/scene/NodePath.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollPanel.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -44,7 +54,67 @@ protected:
             }
         return false;
     }
+
+    /// The top of what the node and its shown descendants draw, in world points.
+    static float drawnTop(const eng::Node* node)
+    {
+        float top = -1e9f;
+        if (!node->isVisible())
+            return top;
+        const eng::Rect box = node->worldBoundingBox();
+        if (box.size.width > 0 && box.size.height > 0)
+            top = box.maxY();
+        for (const auto& child : node->children())
+            top = std::max(top, drawnTop(child.get()));
+        return top;
+    }
 };
+
+TEST_F(MergeByTouchTest, EveryCellTakesItsOwnTouchAboveTheInfoBarAndABottomItemIsSoldFromIt)
+{
+    // The tests' 1080-wide screen shrinks the board to 0.8; a 16:9 phone's keeps the layout's size.
+    for (const int width : {1080, 1282})
+    {
+        SCOPED_TRACE(width);
+        const int kept = std::exchange(UiTheme::screenSize, width);
+        eng::Stage::instance().setDesignSize({float(width), 720});
+        storePlate({{{0, 6}, {2, 3}}});
+        Store::shared().setInt("gold_count", 100);
+        LayerMergeEntry* entry = openEntry();
+        stepFrames(60); // the board holder's ease
+        eng::Stage::instance().updateLayout();
+        LayerMergeBoard* board = entry->board();
+        NodeMergeItemInfoBar* bar = entry->infoBar();
+        // The lowest cells' squares show above the bar, whichever panel it shows.
+        float barTop = drawnTop(bar->panel(NodeMergeItemInfoBar::Panel::Default));
+        for (int row = 0; row < LayerMergeBoard::kRows; ++row)
+            for (int col = 0; col < LayerMergeBoard::kCols; ++col)
+            {
+                if (col >= 7 && row >= 5)
+                    continue; // the board's corner has no cells
+                const eng::Vec2 centre = board->toWorld(cellPoint(col, row));
+                const std::vector<eng::Node*> takers = eng::Stage::instance().touches().hitTest(centre);
+                ASSERT_FALSE(takers.empty()) << col << "," << row;
+                EXPECT_EQ(takers.back(), board->itemAt(col, row)) << col << "," << row;
+            }
+
+        tapAt(board->toWorld(cellPoint(0, 6)));
+        ASSERT_EQ(bar->shownPanel(), NodeMergeItemInfoBar::Panel::Item);
+        eng::Stage::instance().updateLayout();
+        barTop = std::max(barTop, drawnTop(bar->panel(NodeMergeItemInfoBar::Panel::Item)));
+        EXPECT_GT(board->toWorld(cellPoint(0, 6) - eng::Vec2{0, 43}).y, barTop);
+        touchTap(bar->button(1));
+        EXPECT_TRUE(board->itemAt(0, 6)->isEmpty());
+        EXPECT_EQ(bar->shownPanel(), NodeMergeItemInfoBar::Panel::Default);
+        stepFrames(120); // the coins' flight
+        EXPECT_EQ(Store::shared().getInt("gold_count"), 180);
+
+        entry->removeFromParent();
+        stepFrames(1);
+        UiTheme::screenSize = kept;
+        eng::Stage::instance().setDesignSize({1080, 720});
+    }
+}
 
 TEST_F(MergeByTouchTest, TheSeventhOrderCardShowsBesideTheOthersAndHandsItsOrderIn)
 {
