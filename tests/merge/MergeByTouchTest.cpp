@@ -6,6 +6,7 @@
 
 #include "src/core/CoinBalance.h"
 #include "src/core/GameUtils.h"
+#include "src/core/RewardedVideo.h"
 #include "src/core/UiTheme.h"
 #include "src/merge/ItemMergeChest.h"
 #include "src/merge/ItemMergeCollectionIcon.h"
@@ -18,21 +19,26 @@
 #include "src/merge/LayerMergeEntry.h"
 #include "src/merge/LayerMergeOrders.h"
 #include "src/merge/LayerMergeStorage.h"
+#include "src/merge/MergeConfig.h"
 #include "src/merge/NodeMergeCollectionChest.h"
 #include "src/merge/NodeMergeItem.h"
 #include "src/merge/NodeMergeItemInfoBar.h"
 #include "tests/merge/MergeTestSupport.h"
 
 #include "engine/input/TouchDispatch.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Reach.h"
 #include "engine/ui/ScrollPanel.h"
+#include "engine/ui/TextBoxes.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -114,6 +120,75 @@ TEST_F(MergeByTouchTest, EveryCellTakesItsOwnTouchAboveTheInfoBarAndABottomItemI
         UiTheme::screenSize = kept;
         eng::Stage::instance().setDesignSize({1080, 720});
     }
+}
+
+TEST_F(MergeByTouchTest, EachPanelOfTheInfoBarShowsItsTextsApartOnTheScreenAndItsButtonsTakeTheirTaps)
+{
+    using Panel = NodeMergeItemInfoBar::Panel;
+    const int top = NodeMergeItem::getMaxLevel(2);
+    storePlate({{{0, 0}, {2, 3}},
+                {{1, 0}, {2, top}},
+                {{2, 0}, {24, 4}},
+                {{3, 0}, {22, 3}},
+                {{4, 0}, {13, 6}},
+                {{5, 0}, {17, 1}}});
+    Store::shared().setInt("gold_count", 100);
+    RewardedVideo::isReady = true;
+    LayerMergeEntry* entry = openEntry();
+    stepFrames(60);
+    LayerMergeBoard* board = entry->board();
+    NodeMergeItemInfoBar* bar = entry->infoBar();
+    NodeMergeItem* generator = board->itemAt(5, 0);
+    while (generator->charges() > 0)
+        generator->produce();
+    NodeMergeItem* bubble = board->addBubbleItem(5, 3);
+    ASSERT_NE(bubble, nullptr);
+    const eng::Node* strip = eng::findByPath(entry, "MergeRoot/Root/panel_44/n6827");
+    ASSERT_NE(strip, nullptr);
+    const eng::Rect screen = eng::Stage::instance().visibleRect();
+
+    struct Case
+    {
+        NodeMergeItem* item;
+        Panel panel;
+        std::vector<int> buttons; // the bar's buttons by tag
+    };
+    const std::vector<Case> cases = {
+        {nullptr, Panel::Default, {}},
+        {board->itemAt(0, 0), Panel::Item, {0, 1}},
+        {board->itemAt(1, 0), Panel::Item, {0, 1}}, // the top level's three lines and the second line
+        {board->itemAt(2, 0), Panel::WildStone, {0}},
+        {board->itemAt(3, 0), Panel::Coins, {0}},
+        {board->itemAt(4, 0), Panel::Item, {0, 1}}, // waiting to be fed: a put-in row
+        {generator, Panel::CoolDown, {0, 4}},
+        {bubble, Panel::Video, {0, 3}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(int(c.panel));
+        bar->selectItem(c.item, c.item ? c.item->col() : 0, c.item ? c.item->row() : 0);
+        ASSERT_EQ(bar->shownPanel(), c.panel);
+        eng::Stage::instance().updateLayout();
+        const auto texts = eng::ui::drawnTexts(strip);
+        EXPECT_GE(texts.size(), 2u);
+        for (const auto& [a, b] : eng::ui::overlappingTexts(texts))
+            ADD_FAILURE() << "\"" << texts[a].label->string() << "\" over \"" << texts[b].label->string() << "\"";
+        for (const auto& t : texts)
+            EXPECT_TRUE(screen.contains({t.box.minX(), t.box.minY()}) && screen.contains({t.box.maxX(), t.box.maxY()}))
+                << t.label->string();
+        for (const int tag : c.buttons)
+        {
+            const eng::Node* taker = nullptr;
+            EXPECT_TRUE(eng::ui::touchReaches(bar->button(tag), taker)) << tag;
+        }
+    }
+    // Past today's two videos the bubble's coin price shows in the same place.
+    MergeConfig::set(EMergeConfig::VideoItemsToday, 2);
+    ASSERT_EQ(bar->shownPanel(), Panel::BubbleBuy);
+    eng::Stage::instance().updateLayout();
+    EXPECT_TRUE(eng::ui::overlappingTexts(eng::ui::drawnTexts(strip)).empty());
+    const eng::Node* taker = nullptr;
+    EXPECT_TRUE(eng::ui::touchReaches(bar->button(2), taker));
 }
 
 TEST_F(MergeByTouchTest, TheSeventhOrderCardShowsBesideTheOthersAndHandsItsOrderIn)
