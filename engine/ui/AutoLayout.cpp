@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <typeinfo>
 #include <vector>
@@ -88,6 +89,47 @@ public:
         slot.known = true;
         slot.extent = extent;
     }
+    /// Whether the node is a screen panel, when that was found since it last changed: -1 if not.
+    int screenPanel(const Node* node) const
+    {
+        if (slots_.empty())
+            return -1;
+        for (size_t i = home(node);; i = (i + 1) & (slots_.size() - 1))
+        {
+            const Slot& slot = slots_[i];
+            if (slot.generation != generation_)
+                return -1;
+            if (slot.node == node)
+                return slot.screenPanel;
+        }
+    }
+    void keepScreenPanel(const Node* node, bool panel)
+    {
+        if (2 * (used_ + 1) > slots_.size())
+            grow();
+        slotFor(node).screenPanel = panel ? 1 : 0;
+    }
+    /// Whether a visit found nothing under the node that a pass places or decides: no placeholder
+    /// and no auto layout. Moves and sizes do not change that.
+    bool quiet(const Node* node) const
+    {
+        if (slots_.empty())
+            return false;
+        for (size_t i = home(node);; i = (i + 1) & (slots_.size() - 1))
+        {
+            const Slot& slot = slots_[i];
+            if (slot.generation != generation_)
+                return false;
+            if (slot.node == node)
+                return slot.quiet;
+        }
+    }
+    void keepQuiet(const Node* node)
+    {
+        if (2 * (used_ + 1) > slots_.size())
+            grow();
+        slotFor(node).quiet = true;
+    }
     void forget(const Node* node)
     {
         if (slots_.empty())
@@ -100,6 +142,7 @@ public:
             if (slot.node == node)
             {
                 slot.known = false;
+                slot.screenPanel = -1;
                 return;
             }
         }
@@ -121,7 +164,9 @@ private:
     {
         const Node* node = nullptr;
         uint32_t generation = 0; // the slot is in use while it holds the memo's generation
-        bool known = false;
+        bool known = false;      // the extent
+        int8_t screenPanel = -1; // isScreenPanel's answer, -1 until asked
+        bool quiet = false;
         Rect extent;
     };
     size_t home(const Node* node) const
@@ -136,7 +181,7 @@ private:
             Slot& slot = slots_[i];
             if (slot.generation != generation_)
             {
-                slot = {node, generation_, false, {}};
+                slot = {node, generation_, false, -1, false, {}};
                 ++used_;
                 return slot;
             }
@@ -492,16 +537,24 @@ bool isScreenPanel(const Node* node)
 {
     if (!node->isPlaceholder() || isKind(node, kScrollPanel))
         return false;
+    // Kept with the node's extent: it changes with what changes that (its children's places).
+    if (const int known = g_memo.screenPanel(node); known >= 0)
+        return known == 1;
     const Rect nearOrigin{-kNearOrigin, -kNearOrigin, 2 * kNearOrigin, 2 * kNearOrigin};
+    bool panel = false;
     for (const auto& child : node->children())
     {
         if (!placedByCode(child.get()))
             continue;
         const Rect box = extentInParent(child.get());
         if (hasArea(box) && !overlaps(box, nearOrigin))
-            return true;
+        {
+            panel = true;
+            break;
+        }
     }
-    return false;
+    g_memo.keepScreenPanel(node, panel);
+    return panel;
 }
 
 bool isSingular(const Transform& t)
@@ -779,7 +832,8 @@ class Pass
 public:
     /// Over everything, or only what is pending: the rest holds nothing a pass would change.
     Pass(bool settle, bool everything) : settle_(settle), everything_(everything) {}
-    void visit(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen = false,
+    /// Whether anything under the node may need a visit of a later round.
+    bool visit(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen = false,
                const std::vector<Rect>* lentTaken = nullptr);
 
 private:
@@ -788,6 +842,8 @@ private:
     // Visiting one of several sibling holders that each hold a list (the lanes of a race): such a
     // list is a part of its holder's row, not a row of the panel.
     bool inListHolders_ = false;
+    std::deque<std::vector<Ptr<Node>>> kids_; // per depth: a deque keeps the outer lists in place
+    size_t depth_ = 0;
 
     void sizeLeaf(Node* node);
     void flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox,
@@ -831,9 +887,13 @@ void Pass::sizeLeaf(Node* node)
         sizeTo(node, AutoLayout::kBoxSize);
 }
 
-void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen,
+bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen,
                  const std::vector<Rect>* lentTaken)
 {
+    // A subtree without placeholders or auto layouts, as an earlier round of this pass found it,
+    // holds nothing to place.
+    if (g_memo.quiet(node))
+        return false;
     sizeLeaf(node);
     if (settle_ && node->isPlaceholder() && !node->isAutoPlaced())
         settle(node);
@@ -843,6 +903,7 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
     // centre as a popup's panel is.
     bool screenBox = lentScreen && lentBox.has_value();
     auto* root = as<LayoutRoot>(node, kLayoutRoot);
+    bool busy = node->isPlaceholder() || (root && root->isAuto());
     if (root && root->isAuto())
     {
         if (root->placement() == LayoutRoot::Placement::Undecided && node->scene())
@@ -882,7 +943,13 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
 
     auto* list = as<ScrollPanel>(node, kScrollPanel);
     Node* holder = list ? list->inner() : node;
-    const std::vector<Ptr<Node>> kids = holder->children();
+    // The children as they were when the visit began, in a list of this depth kept from visit to
+    // visit.
+    if (kids_.size() <= depth_)
+        kids_.emplace_back();
+    std::vector<Ptr<Node>>& kids = kids_[depth_];
+    kids.assign(holder->children().begin(), holder->children().end());
+    ++depth_;
     // Full-screen panels share the box they are lent: what one holds, the next flows around (in
     // this node's space).
     std::vector<Rect> panelsTaken;
@@ -897,10 +964,11 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
         // What is not pending holds nothing a pass would move; a screen panel of it still takes its
         // share of the box it is lent.
         const bool look = everything_ || kid->isLayoutPending();
+        busy = busy || !look;
         if (list)
         {
-            if (look)
-                visit(kid.get(), roomBesideItsKind(kid.get(), shrink(list->contentSize())), std::nullopt);
+            if (look && visit(kid.get(), roomBesideItsKind(kid.get(), shrink(list->contentSize())), std::nullopt))
+                busy = true;
             continue;
         }
         if (!look && !kid->isPlaceholder())
@@ -926,6 +994,7 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
                 for (const Rect& r : panelsTaken)
                     taken.push_back(toKid.applyRect(r));
                 visit(kid.get(), avail, centred ? toKid.applyRect(lent) : lent, screenBox && box.has_value(), &taken);
+                busy = true; // a screen panel is a placeholder
             }
             for (const auto& inner : kid->children())
             {
@@ -937,15 +1006,21 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
             }
             continue;
         }
-        if (look)
-            visit(kid.get(), roomBesideItsKind(kid.get(), childAvail), std::nullopt);
+        if (look && visit(kid.get(), roomBesideItsKind(kid.get(), childAvail), std::nullopt))
+            busy = true;
     }
     inListHolders_ = outerListHolders;
+    --depth_;
+    kids.clear();
+    // A node flagged as holding placeholders flows (or lays out its list) whatever it holds now.
+    busy = busy || ((node->layoutFlags() | holder->layoutFlags()) & Node::kLayoutHoldsPlaceholders) != 0;
+    if (!busy)
+        g_memo.keepQuiet(node);
     if (list)
     {
         if (isAutoList(list) || (list->inner()->layoutFlags() & Node::kLayoutHoldsPlaceholders))
             layoutList(list, list->contentSize());
-        return;
+        return busy;
     }
     if (node->layoutFlags() & Node::kLayoutHoldsPlaceholders)
     {
@@ -955,6 +1030,7 @@ void Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
     }
     if (root && root->isAuto() && root->opensOver())
         placeScreenStandIn(root);
+    return busy;
 }
 
 void Pass::slideGrownTexts(Node* holder)
