@@ -270,6 +270,15 @@ public:
         layoutExtent_ = extent;
         layoutExtentKnown_ = !layoutPending_;
     }
+    /// The extent last kept, whether or not it still holds (the layout pass's run marks say when).
+    const Rect& lastLayoutExtent() const { return layoutExtent_; }
+    /// What the layout pass found out about the node in one of its runs: none in any other run.
+    uint8_t layoutRunMarks(uint32_t run) const { return layoutRun_ == run ? layoutRunMarks_ : 0; }
+    void setLayoutRunMarks(uint32_t run, uint8_t marks) const
+    {
+        layoutRun_ = run;
+        layoutRunMarks_ = marks;
+    }
 
     /// Freezes this node's actions and schedules (not its children's).
     void pause();
@@ -350,6 +359,9 @@ private:
     Color3B color_;
     bool cascadeOpacity_ = true;
     bool cascadeColor_ = true;
+    // The layout pass's marks and the run they belong to, in what was the node's tail padding.
+    mutable uint8_t layoutRunMarks_ = 0;
+    mutable uint32_t layoutRun_ = 0;
 };
 
 } // namespace eng

@@ -60,152 +60,71 @@ constexpr float kSpeckScale = 0.05f;
 // The nodes a trial settling round settled, unsettled again when the round changed something.
 std::vector<Ptr<Node>>* g_settledInTrial = nullptr;
 
-/// The extents a pass measured (a node and what it holds, in its own space), kept while the pass
-/// and its rounds run: nothing but the pass moves or sizes nodes then, and each change the pass
-/// makes forgets what it affects. A node's own mark keeps its extent only while it is not pending,
-/// and on a new screen everything is pending: without this, each node's extent was measured again
+/// What a pass found out about nodes, kept while the pass and its rounds run (one run: all rounds
+/// of a stage pass, or one layoutTree): nothing but the pass moves or sizes nodes then, and each
+/// change the pass makes forgets what it affects. The marks stand on the nodes themselves, stamped
+/// with the run's number, so a new run starts with none without visiting a node, and they go with
+/// the nodes they describe. A node's own extent holds only while it is not pending, and on a new
+/// screen everything is pending: without the run's marks, each node's extent was measured again
 /// for every ancestor that asked.
-class ExtentMemo
+class RunMemo
 {
 public:
-    const Rect* find(const Node* node) const
-    {
-        if (slots_.empty())
-            return nullptr;
-        for (size_t i = home(node);; i = (i + 1) & (slots_.size() - 1))
-        {
-            const Slot& slot = slots_[i];
-            if (slot.generation != generation_)
-                return nullptr;
-            if (slot.node == node)
-                return slot.known ? &slot.extent : nullptr;
-        }
-    }
-    void keep(const Node* node, const Rect& extent)
-    {
-        if (2 * (used_ + 1) > slots_.size())
-            grow();
-        Slot& slot = slotFor(node);
-        slot.known = true;
-        slot.extent = extent;
-    }
-    /// Whether the node is a screen panel, when that was found since it last changed: -1 if not.
-    int screenPanel(const Node* node) const
-    {
-        if (slots_.empty())
-            return -1;
-        for (size_t i = home(node);; i = (i + 1) & (slots_.size() - 1))
-        {
-            const Slot& slot = slots_[i];
-            if (slot.generation != generation_)
-                return -1;
-            if (slot.node == node)
-                return slot.screenPanel;
-        }
-    }
-    void keepScreenPanel(const Node* node, bool panel)
-    {
-        if (2 * (used_ + 1) > slots_.size())
-            grow();
-        slotFor(node).screenPanel = panel ? 1 : 0;
-    }
+    /// The extent measured in this run, or null.
+    const Rect* find(const Node* node) const { return (marks(node) & kExtent) ? &node->lastLayoutExtent() : nullptr; }
+    /// The node's extent was just kept on it (Node::keepLayoutExtent).
+    void keep(const Node* node) { mark(node, kExtent); }
+    /// Whether the node is a screen panel, when that was found since its extent last changed.
+    std::optional<bool> screenPanel(const Node* node) const { return answer(node, kPanelKnown, kPanel); }
+    void keepScreenPanel(const Node* node, bool panel) { keepAnswer(node, kPanelKnown, kPanel, panel); }
+    /// Whether a placeholder list stands under the node (holdsList): only what a node holds, and
+    /// which nodes are placeholders, change that, and the pass changes neither.
+    std::optional<bool> holdsList(const Node* node) const { return answer(node, kListKnown, kList); }
+    void keepHoldsList(const Node* node, bool holds) { keepAnswer(node, kListKnown, kList, holds); }
     /// Whether a visit found nothing under the node that a pass places or decides: no placeholder
     /// and no auto layout. Moves and sizes do not change that.
-    bool quiet(const Node* node) const
-    {
-        if (slots_.empty())
-            return false;
-        for (size_t i = home(node);; i = (i + 1) & (slots_.size() - 1))
-        {
-            const Slot& slot = slots_[i];
-            if (slot.generation != generation_)
-                return false;
-            if (slot.node == node)
-                return slot.quiet;
-        }
-    }
-    void keepQuiet(const Node* node)
-    {
-        if (2 * (used_ + 1) > slots_.size())
-            grow();
-        slotFor(node).quiet = true;
-    }
+    bool quiet(const Node* node) const { return (marks(node) & kQuiet) != 0; }
+    void keepQuiet(const Node* node) { mark(node, kQuiet); }
+    /// The node's extent changed: so did what it measured from it.
     void forget(const Node* node)
     {
-        if (slots_.empty())
-            return;
-        for (size_t i = home(node);; i = (i + 1) & (slots_.size() - 1))
-        {
-            Slot& slot = slots_[i];
-            if (slot.generation != generation_)
-                return;
-            if (slot.node == node)
-            {
-                slot.known = false;
-                slot.screenPanel = -1;
-                return;
-            }
-        }
+        if (const uint8_t m = marks(node); m & (kExtent | kPanelKnown))
+            node->setLayoutRunMarks(run_, uint8_t(m & ~(kExtent | kPanelKnown | kPanel)));
     }
-    /// Forgets everything (a pass ended, or something outside it may have run).
+    /// Forgets everything (a run starts or ends, or something outside it may have run). A node would
+    /// have to sit out four billion runs to meet its old number again; no node has number 0.
     void clear()
     {
-        used_ = 0;
-        if (++generation_ == 0)
-        {
-            for (Slot& slot : slots_)
-                slot.generation = 0;
-            generation_ = 1;
-        }
+        if (++run_ == 0)
+            run_ = 1;
     }
 
 private:
-    struct Slot
+    enum Mark : uint8_t
     {
-        const Node* node = nullptr;
-        uint32_t generation = 0; // the slot is in use while it holds the memo's generation
-        bool known = false;      // the extent
-        int8_t screenPanel = -1; // isScreenPanel's answer, -1 until asked
-        bool quiet = false;
-        Rect extent;
+        kExtent = 1,
+        kPanelKnown = 2,
+        kPanel = 4,
+        kQuiet = 8,
+        kListKnown = 16,
+        kList = 32,
     };
-    size_t home(const Node* node) const
+    uint8_t marks(const Node* node) const { return node->layoutRunMarks(run_); }
+    void mark(const Node* node, uint8_t add) { node->setLayoutRunMarks(run_, uint8_t(marks(node) | add)); }
+    std::optional<bool> answer(const Node* node, uint8_t known, uint8_t yes) const
     {
-        const uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(node)) * 0x9E3779B97F4A7C15ull;
-        return size_t(h >> 32) & (slots_.size() - 1);
+        const uint8_t m = marks(node);
+        return (m & known) ? std::optional<bool>((m & yes) != 0) : std::nullopt;
     }
-    Slot& slotFor(const Node* node)
+    void keepAnswer(const Node* node, uint8_t known, uint8_t yes, bool value)
     {
-        for (size_t i = home(node);; i = (i + 1) & (slots_.size() - 1))
-        {
-            Slot& slot = slots_[i];
-            if (slot.generation != generation_)
-            {
-                slot = {node, generation_, false, -1, false, {}};
-                ++used_;
-                return slot;
-            }
-            if (slot.node == node)
-                return slot;
-        }
-    }
-    void grow()
-    {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(std::max<size_t>(1024, 2 * old.size()), Slot{});
-        const uint32_t generation = generation_;
-        used_ = 0;
-        for (const Slot& slot : old)
-            if (slot.generation == generation)
-                slotFor(slot.node) = slot;
+        node->setLayoutRunMarks(run_, uint8_t((marks(node) & ~yes) | known | (value ? yes : 0)));
     }
 
-    std::vector<Slot> slots_;
-    uint32_t generation_ = 1;
-    size_t used_ = 0;
+    uint32_t run_ = 1;
 };
 
-ExtentMemo g_memo;
+RunMemo g_memo;
 
 /// The node moved or turned: the extents of what holds it change, its own does not.
 void forgetHolders(const Node* node)
@@ -438,7 +357,7 @@ Rect extentInNode(const Node* node)
                 out = unite(out, layoutTransform(child.get()).applyRect(inner));
         }
     node->keepLayoutExtent(out);
-    g_memo.keep(node, out);
+    g_memo.keep(node);
     return out;
 }
 
@@ -538,8 +457,8 @@ bool isScreenPanel(const Node* node)
     if (!node->isPlaceholder() || isKind(node, kScrollPanel))
         return false;
     // Kept with the node's extent: it changes with what changes that (its children's places).
-    if (const int known = g_memo.screenPanel(node); known >= 0)
-        return known == 1;
+    if (const std::optional<bool> known = g_memo.screenPanel(node))
+        return *known;
     const Rect nearOrigin{-kNearOrigin, -kNearOrigin, 2 * kNearOrigin, 2 * kNearOrigin};
     bool panel = false;
     for (const auto& child : node->children())
@@ -767,8 +686,12 @@ bool holdsList(const Node* node)
 {
     if (!node->isPlaceholder() || isKind(node, kScrollPanel))
         return false;
-    return std::any_of(node->children().begin(), node->children().end(),
-                       [](const Ptr<Node>& kid) { return isAutoList(kid.get()) || holdsList(kid.get()); });
+    if (const std::optional<bool> known = g_memo.holdsList(node))
+        return *known;
+    const bool holds = std::any_of(node->children().begin(), node->children().end(),
+                                   [](const Ptr<Node>& kid) { return isAutoList(kid.get()) || holdsList(kid.get()); });
+    g_memo.keepHoldsList(node, holds);
+    return holds;
 }
 
 /// A list's items in rows of a view's width (columns of one row when horizontal), as the list lays
