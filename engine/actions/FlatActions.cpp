@@ -106,24 +106,7 @@ double FlatActions::advanceStep(uint32_t i, Node& node, double dt)
     switch (s.kind)
     {
     case Kind::Sequence:
-    {
-        double left = dt;
-        for (uint32_t c = i + s.current; c < i + s.span; c = i + s.current)
-        {
-            if (!s.begun)
-            {
-                s.begun = true;
-                startStep(c, node);
-            }
-            left = advanceChild(c, node, left);
-            if (!steps_[c].done)
-                return 0;
-            s.begun = false;
-            s.current = uint16_t(s.current + steps_[c].span);
-        }
-        s.done = true;
-        return left;
-    }
+        return runSequence(i, node, dt);
     case Kind::Spawn:
     {
         // The leftover is that of the part that finished last: the smallest of this frame's.
@@ -145,37 +128,106 @@ double FlatActions::advanceStep(uint32_t i, Node& node, double dt)
         return left;
     }
     case Kind::Repeat:
-    {
-        double left = dt;
-        for (int runs = 0; runs < Repeat::kMaxRunsPerFrame; ++runs)
-        {
-            const double before = left;
-            left = advanceChild(i + 1, node, left);
-            if (!steps_[i + 1].done)
-                return 0;
-            ++s.count;
-            if (s.times != Repeat::kForever && s.count >= s.times)
-            {
-                s.done = true;
-                return left;
-            }
-            startStep(i + 1, node);
-            // A run that took no time repeats once per frame only when repeating forever.
-            if (s.times == Repeat::kForever && left >= before)
-                return 0;
-        }
-        return 0;
-    }
+        return runRepeat(i, node, dt, 0);
     default:
         return advanceTimed(s, node, dt);
     }
 }
 
-// The step that moves the node now, found down the repeats and the sequences' current parts;
-// kNoCursor when a part is yet to start or the run is done.
-FlatActions::Cursor FlatActions::runningStep(uint32_t first) const
+// A sequence from its current part on, given dt: each part that finishes hands what is left to the
+// next.
+double FlatActions::runSequence(uint32_t i, Node& node, double dt)
 {
-    for (uint32_t i = first;;)
+    Step& s = steps_[i];
+    double left = dt;
+    for (uint32_t c = i + s.current; c < i + s.span; c = i + s.current)
+    {
+        if (!s.begun)
+        {
+            s.begun = true;
+            startStep(c, node);
+        }
+        left = advanceChild(c, node, left);
+        if (!steps_[c].done)
+            return 0;
+        s.begun = false;
+        s.current = uint16_t(s.current + steps_[c].span);
+    }
+    s.done = true;
+    return left;
+}
+
+// A repeat's runs of its part from run `runs` of this frame on, given dt.
+double FlatActions::runRepeat(uint32_t i, Node& node, double dt, int runs)
+{
+    double left = dt;
+    for (; runs < Repeat::kMaxRunsPerFrame; ++runs)
+    {
+        const double before = left;
+        left = advanceChild(i + 1, node, left);
+        if (!steps_[i + 1].done)
+            return 0;
+        if (const double stop = endRun(i, node, left, before); stop >= 0)
+            return stop;
+    }
+    return 0;
+}
+
+// A repeat's part finished a run that was given `before`, with `left` over: the run is counted and
+// the next one started. What the repeat returns when it stops for this frame, or -1 to go on.
+double FlatActions::endRun(uint32_t i, Node& node, double left, double before)
+{
+    Step& s = steps_[i];
+    ++s.count;
+    if (s.times != Repeat::kForever && s.count >= s.times)
+    {
+        s.done = true;
+        return left;
+    }
+    startStep(i + 1, node);
+    // A run that took no time repeats once per frame only when repeating forever.
+    if (s.times == Repeat::kForever && left >= before)
+        return 0;
+    return -1;
+}
+
+// The rest of the advance of the repeat or sequence `i`, given dt, whose running part finished
+// with `left` over: as advanceStep goes on from there.
+double FlatActions::resumeAfterPart(uint32_t i, Node& node, double left, double dt)
+{
+    Step& s = steps_[i];
+    if (s.kind == Kind::Repeat)
+    {
+        if (const double stop = endRun(i, node, left, dt); stop >= 0)
+            return stop;
+        return runRepeat(i, node, left, 1);
+    }
+    s.begun = false;
+    s.current = uint16_t(s.current + steps_[i + s.current].span);
+    return runSequence(i, node, left);
+}
+
+// The repeat or sequence holding step i, found down the spans from the run's root.
+uint32_t FlatActions::parentOf(uint32_t first, uint32_t i) const
+{
+    for (uint32_t p = first;;)
+    {
+        uint32_t c = p + 1;
+        while (c + steps_[c].span <= i)
+            c += steps_[c].span;
+        if (c == i)
+            return p;
+        p = c;
+    }
+}
+
+// The step that moves the node now, found from step `from` (the root, or a repeat or sequence
+// still running) down the repeats and the sequences' current parts; kNoCursor when a part is yet
+// to start or the run is done.
+FlatActions::Cursor FlatActions::runningStep(uint32_t first, uint32_t from) const
+{
+    uint16_t parent = kNoCursor;
+    for (uint32_t i = from;;)
     {
         const Step& s = steps_[i];
         if (s.done)
@@ -183,25 +235,49 @@ FlatActions::Cursor FlatActions::runningStep(uint32_t first) const
         switch (s.kind)
         {
         case Kind::Repeat:
+            parent = uint16_t(i - first);
             ++i;
             break;
         case Kind::Sequence:
             if (!s.begun)
                 return {};
+            parent = uint16_t(i - first);
             i += s.current;
             break;
         default:
-            return {uint16_t(i - first), uint8_t(std::min<uint16_t>(s.span, kMaxPrefetch))};
+            return {uint16_t(i - first), uint8_t(std::min<uint16_t>(s.span, kMaxPrefetch)), parent};
         }
     }
 }
 
-// The full walk from the run's root, for a frame that starts or ends a step.
+// A frame that starts or ends a step. With a cursor, the running step advances as the repeats and
+// sequences above it would advance it (each of them was given dt, and none is done), and only the
+// ones whose part finished go on from there, innermost first; the steps above the first that
+// goes on running are not visited. Without one, the walk goes down from the run's root.
 bool FlatActions::walk(uint32_t first, Cursor& running, Node& node, double dt)
 {
-    advanceChild(first, node, dt);
-    running = runningStep(first);
-    return steps_[first].done;
+    if (running.offset == kNoCursor)
+    {
+        advanceChild(first, node, dt);
+        running = runningStep(first, first);
+        return steps_[first].done;
+    }
+    const uint32_t part = first + running.offset;
+    double left = advanceChild(part, node, dt);
+    if (!steps_[part].done)
+        return false; // a spawn with parts still running: nothing above it changes
+    for (uint32_t holder = running.parent == kNoCursor ? kNone : first + running.parent; holder != kNone;
+         holder = holder == first ? kNone : parentOf(first, holder))
+    {
+        left = resumeAfterPart(holder, node, left, dt);
+        if (!steps_[holder].done)
+        {
+            running = runningStep(first, holder);
+            return false;
+        }
+    }
+    running = {};
+    return true;
 }
 
 } // namespace eng

@@ -85,11 +85,13 @@ public:
     /// Starts the run whose first step is `first` on the node.
     void start(uint32_t first, Node& node) { startStep(first, node); }
     /// A run's cursor: the offset of the step that moves the node now (a timed step or a spawn),
-    /// kNoCursor for none, and how many steps from it on a frame that ends none of them reads.
+    /// kNoCursor for none, how many steps from it on a frame that ends none of them reads, and the
+    /// offset of the repeat or sequence that runs it (kNoCursor when it is the run's root).
     struct Cursor
     {
         uint16_t offset = kNoCursor;
         uint8_t steps = 1;
+        uint16_t parent = kNoCursor;
     };
     /// The most steps a cursor asks the memory for ahead of a frame (a spawn and its parts).
     static constexpr uint8_t kMaxPrefetch = 4;
@@ -98,7 +100,7 @@ public:
     /// starting from a default one. Inline: most frames only move the cursor's steps along.
     [[gnu::always_inline]] bool advance(uint32_t first, Cursor& running, Node& node, double dt)
     {
-        // Only the full walk starts or ends steps, and it finds the running step again after.
+        // Only the walk starts or ends steps, and it finds the running step again after.
         if (running.offset != kNoCursor && advanceWithin(first + running.offset, node, dt))
             return false;
         return walk(first, running, node, dt);
@@ -132,8 +134,13 @@ private:
     static bool endsWithin(const Step& s, double dt);
     void advanceUnended(Step& s, Node& node, double dt);
     bool advanceWithin(uint32_t i, Node& node, double dt);
+    double runSequence(uint32_t i, Node& node, double dt);
+    double runRepeat(uint32_t i, Node& node, double dt, int runs);
+    double endRun(uint32_t i, Node& node, double left, double before);
+    double resumeAfterPart(uint32_t i, Node& node, double left, double dt);
+    uint32_t parentOf(uint32_t first, uint32_t i) const;
     bool walk(uint32_t first, Cursor& running, Node& node, double dt);
-    Cursor runningStep(uint32_t first) const;
+    Cursor runningStep(uint32_t first, uint32_t from) const;
     void apply(Step& s, Node& node, float t);
 
     std::vector<Step> steps_;

@@ -549,6 +549,18 @@ TEST_F(Actions, TreesOfCommonKindsRunAsTheyDoAsObjects)
             return spawn(repeat(seq(rotateBy(0.07f, 15), delay(0.03f)), 5), moveBy(0.2f, {0, 9}), fadeOut(0.4f));
         },
         [] { return repeatForever(seq(delay(0), delay(0))); },
+        // Parts that finish hand their leftover up through nested sequences and repeats.
+        []
+        {
+            return seq(seq(moveBy(0.1f, {1, 0}), delay(0.05f)),
+                       repeat(seq(fadeTo(0.1f, 50), seq(moveBy(0.05f, {0, 2}), delay(0))), 3), moveTo(0.2f, {4, 4}));
+        },
+        [] { return repeat(seq(seq(delay(0.02f), seq(rotateBy(0.03f, 10))), repeat(scaleTo(0.04f, 2), 2)), 5); },
+        []
+        {
+            return repeatForever(seq(repeat(seq(moveBy(0.05f, {1, 0}), spawn(fadeTo(0.02f, 9), delay(0.04f))), 2),
+                                     seq(), moveBy(0.0f, {0, 1})));
+        },
     };
     const float frameTimes[] = {1.0f / 60, 1.0f / 30, 0.0f, 0.011f, 0.25f};
     for (size_t i = 0; i < std::size(trees); ++i)
