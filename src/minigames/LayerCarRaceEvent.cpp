@@ -272,9 +272,13 @@ void LayerCarRaceEvent::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent ev
                                else
                                {
                                    grantReward();
-                                   if (eng::Scene* scene = eng::Stage::instance().runningScene())
+                                   // The start popup opens once: one already up (the map's chain
+                                   // opened it) stays the only one.
+                                   eng::Scene* scene = eng::Stage::instance().runningScene();
+                                   const std::string name = getTableString(MapScene::layerNameEntry(19));
+                                   if (scene && !scene->childByName(name))
                                        if (LayerCarRaceStart* start = LayerCarRaceStart::create())
-                                           scene->addChild(start, 0, getTableString(MapScene::layerNameEntry(19)));
+                                           scene->addChild(start, 0, name);
                                }
                            }),
                        eng::removeSelf()));

@@ -352,6 +352,25 @@ TEST_F(RaceAndTournamentTest, TheMapsChecksOpenTheIntroOnceAndTheRacePopups)
     EXPECT_FALSE(T::shouldShowPopup());
 }
 
+// A finished race closed while a start popup is up (the map's chain opened it, or the race was
+// opened over it) pays once and leaves that one start popup: a second under the same name never
+// opens.
+TEST_F(RaceAndTournamentTest, ClosingAFinishedRaceUnderAnOpenStartPopupAddsNoSecondOne)
+{
+    runningRace();
+    race({17, 16, 15, 3, 0}, {17, 16, 15, 3, 0});
+    const std::string startName = getTableString(SceneMain::layerNameEntry(19));
+    LayerCarRaceStart* start = LayerCarRaceStart::create();
+    scene()->addChild(start, 0, startName);
+    LayerCarRaceEvent* finished = LayerCarRaceEvent::create();
+    scene()->addChild(finished, 0, getTableString(SceneMain::layerNameEntry(18)));
+    tapNode(finished->closeButton());
+    stepSeconds(0.5);
+    EXPECT_EQ(R::getConfig(R::kRewardTaken), 1);
+    EXPECT_EQ(countOf<LayerCarRaceStart>(scene()), 1);
+    EXPECT_EQ(scene()->childByName(startName), start);
+}
+
 // --- race model ----------------------------------------------------------------------------
 
 TEST_F(RaceAndTournamentTest, RankingPutsThePlayerThenLowerRivalsFirstAtATie)
