@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
 
@@ -72,41 +74,61 @@ std::string quickCheck(sqlite3* db)
 }
 
 // Checks an existing file's header bytes without writing to it; its pages are checked on the
-// store's own connection, before anything is written (openDatabase).
+// store's own connection, before anything is written (openDatabase). One descriptor gives the
+// kind, the size and the header (non-blocking, so a FIFO in the file's place is refused, not
+// waited on).
 Probe probeFile(const std::string& path, std::string& reason)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (!fs::exists(status))
-        return Probe::Ok;
-    if (!fs::is_regular_file(status))
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+    {
+        if (errno == ENOENT)
+            return Probe::Ok;
+        struct stat info = {};
+        if (::stat(path.c_str(), &info) != 0)
+            return Probe::Ok; // as good as missing: the open that follows says why
+        reason = S_ISREG(info.st_mode) ? "cannot be read" : "not a regular file";
+        return Probe::Damaged;
+    }
+    struct stat info = {};
+    Probe probe = Probe::Check;
+    if (::fstat(fd, &info) != 0)
+    {
+        reason = std::strerror(errno);
+        probe = Probe::Damaged;
+    }
+    else if (!S_ISREG(info.st_mode))
     {
         reason = "not a regular file";
-        return Probe::Damaged;
+        probe = Probe::Damaged;
     }
-    const auto size = fs::file_size(path, ec);
-    if (ec)
+    else if (info.st_size == 0)
+        probe = Probe::Ok;
+    else
     {
-        reason = ec.message();
-        return Probe::Damaged;
+        char header[sizeof(kHeader)] = {};
+        ssize_t got;
+        do
+            got = ::pread(fd, header, sizeof(header), 0);
+        while (got < 0 && errno == EINTR);
+        if (got < 0)
+        {
+            reason = "cannot be read";
+            probe = Probe::Damaged;
+        }
+        else if (size_t(got) < sizeof(header))
+        {
+            reason = "shorter than a database header";
+            probe = Probe::Damaged;
+        }
+        else if (std::memcmp(header, kHeader, sizeof(kHeader)) != 0)
+        {
+            reason = "not a database file";
+            probe = Probe::Damaged;
+        }
     }
-    if (size == 0)
-        return Probe::Ok;
-
-    char header[sizeof(kHeader)] = {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(header, sizeof(header)))
-    {
-        reason = in.is_open() ? "shorter than a database header" : "cannot be read";
-        return Probe::Damaged;
-    }
-    if (std::memcmp(header, kHeader, sizeof(kHeader)) != 0)
-    {
-        reason = "not a database file";
-        return Probe::Damaged;
-    }
-    return Probe::Check;
+    ::close(fd);
+    return probe;
 }
 
 // Why the process may not write the store at path (the file, or the folder its journal goes

@@ -46,10 +46,22 @@ bool LangTable::sameAsClean(const std::vector<uint8_t>& scrambled, std::string_v
 {
     if (!clean_ || name != cleanName_ || scrambled.size() != text_.size())
         return false;
+    // Eight bytes at a time: the whole table is compared at every launch.
     const auto* held = reinterpret_cast<const uint8_t*>(text_.data());
-    uint8_t differ = 0;
-    for (size_t i = 0; i < scrambled.size(); ++i)
-        differ |= uint8_t((scrambled[i] ^ kXorByte) ^ held[i]);
+    const uint8_t* read = scrambled.data();
+    const size_t size = scrambled.size();
+    constexpr uint64_t kXorWord = 0x0101010101010101ull * kXorByte;
+    uint64_t differ = 0;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8)
+    {
+        uint64_t a, b;
+        std::memcpy(&a, read + i, 8);
+        std::memcpy(&b, held + i, 8);
+        differ |= a ^ kXorWord ^ b;
+    }
+    for (; i < size; ++i)
+        differ |= uint8_t((read[i] ^ kXorByte) ^ held[i]);
     return differ == 0;
 }
 

@@ -152,6 +152,23 @@ constexpr int kMaxDisplayCount = INT_MAX;
 namespace
 {
 
+/// The advertised games' rows in the order of their pictures' names, which is the order of the
+/// ads' map.
+const std::vector<const AdRow*>& adsByImage()
+{
+    static const std::vector<const AdRow*> sorted = []
+    {
+        std::vector<const AdRow*> rows;
+        for (const AdRow& row : kAds)
+            rows.push_back(&row);
+        std::sort(rows.begin(), rows.end(),
+                  [](const AdRow* a, const AdRow* b)
+                  { return std::string_view(a->image) < std::string_view(b->image); });
+        return rows;
+    }();
+    return sorted;
+}
+
 /// Whether the lists hold the advertised games alone, as an earlier launch of the process left them.
 bool holdsTheAdsAlone()
 {
@@ -160,12 +177,16 @@ bool holdsTheAdsAlone()
         LayerHouseAd::s_adDisplayCounts.size() != ads)
         return false;
     for (size_t i = 0; i < ads; ++i)
-    {
         if (LayerHouseAd::s_adImageList[i] != kAds[i].image)
             return false;
-        const auto url = LayerHouseAd::s_adUrls.find(LayerHouseAd::s_adImageList[i]);
-        if (url == LayerHouseAd::s_adUrls.end() || url->second != kAds[i].packageId)
+    // The map walked in its order beside the rows in the same order: one compare per game
+    // instead of a search.
+    auto url = LayerHouseAd::s_adUrls.begin();
+    for (const AdRow* row : adsByImage())
+    {
+        if (url->first != row->image || url->second != row->packageId)
             return false;
+        ++url;
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <variant>
@@ -655,9 +656,13 @@ TEST(KeyValueStore, UnopenablePathsRunInMemory)
 {
     TempDir dir;
     // path, what is there
+    // A FIFO in the file's place is refused at once, not waited on for a writer.
+    const std::string fifo = dir.file("fifo.db");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::pair<std::string, const char*> cases[] = {
         {dir.path().string(), "a directory"},
         {dir.file("missing/dir/store.db"), "a missing directory"},
+        {fifo, "a FIFO"},
     };
     for (const auto& [path, what] : cases)
     {
