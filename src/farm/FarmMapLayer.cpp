@@ -45,6 +45,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace
 {
@@ -423,6 +425,38 @@ eng::Node* FarmMapLayer::itemAnchor(int item) const
 
 // --- chapter layout --------------------------------------------------------------------------------
 
+namespace
+{
+
+// The direct children of a chapter's layout by name, for the few hundred lookups of one build:
+// a linear search each would compare with every sibling. A name it does not hold (a placeholder
+// to make) or holds with another type goes to the plain lookup, which makes or reports it as
+// before; the first of two children of one name is the one found, as there.
+class ChildIndex
+{
+public:
+    explicit ChildIndex(eng::Node* parent) : parent_(parent)
+    {
+        byName_.reserve(parent->children().size());
+        for (const eng::Ptr<eng::Node>& child : parent->children())
+            byName_.emplace(child->name(), child.get());
+    }
+    template <class T> T* get(std::string_view name) const
+    {
+        if (const auto it = byName_.find(name); it != byName_.end())
+            if (T* typed = dynamic_cast<T*>(it->second))
+                return typed;
+        return eng::ui::child<T>(parent_, name);
+    }
+
+private:
+    eng::Node* parent_;
+    // Keys view the children's own names, which no lookup of the build renames.
+    std::unordered_map<std::string_view, eng::Node*> byName_;
+};
+
+} // namespace
+
 void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
 {
     using eng::ui::child;
@@ -448,6 +482,7 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
     chapterLayout_ = eng::ui::LayoutLoader::load(getTableString(kChapterLayout + c));
     chapterLayout_->setName("ChapterRoot");
     chapterNode_->addChild(chapterLayout_);
+    const ChildIndex chapterChild(chapterLayout_);
     const int step = getStep(c);
     const bool complete = isChapterCompleted();
 
@@ -461,8 +496,7 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
             // No mark in the chapter's layout: the mark's own layout stands in at the item.
             mark.node = eng::ui::LayoutLoader::load(getTableString(kFactoryMarkLayout));
             mark.node->setName(getTableString(kFactoryPrefix) + std::to_string(slot + 1));
-            if (eng::Node* anchor =
-                    child<eng::Node>(chapterLayout_, getTableString(kItemPrefix) + std::to_string(item + 1)))
+            if (eng::Node* anchor = chapterChild.get<eng::Node>(getTableString(kItemPrefix) + std::to_string(item + 1)))
                 mark.node->setPosition(anchor->position());
             chapterLayout_->addChild(mark.node, 2);
         }
@@ -490,7 +524,7 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
     const std::string chapterFolder = buildSoundFolders[c];
     for (int i = 0; i < chapterItems_ && i < kChapterSlots; ++i)
     {
-        eng::Node* anchor = child<eng::Node>(chapterLayout_, getTableString(kItemPrefix) + std::to_string(i + 1));
+        eng::Node* anchor = chapterChild.get<eng::Node>(getTableString(kItemPrefix) + std::to_string(i + 1));
         anchors_[i] = anchor;
         if (anchor == nullptr)
             continue;
@@ -530,7 +564,7 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
         const std::string prefix = getTableString(kCropPrefix + f);
         for (int n = 1; n <= kCropNodes[c][f]; ++n)
         {
-            eng::Node* crop = child<eng::Node>(chapterLayout_, prefix + std::to_string(n));
+            eng::Node* crop = chapterChild.get<eng::Node>(prefix + std::to_string(n));
             if (crop == nullptr)
                 continue;
             field.nodes.push_back(crop);
@@ -539,7 +573,7 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
             tl->gotoFrameAndPause(0);
             field.timelines.push_back(tl);
         }
-        field.marker = child<eng::Node>(chapterLayout_, getTableString(kMarkerPrefix) + std::to_string(f + 1));
+        field.marker = chapterChild.get<eng::Node>(getTableString(kMarkerPrefix) + std::to_string(f + 1));
         if (field.marker != nullptr)
         {
             field.markerTimeline = eng::ui::Timeline::create();
