@@ -64,8 +64,10 @@ bool Particles::init(std::string_view file)
 {
     file_ = file;
     setAnchor({0.5f, 0.5f});
-    if (!Resources::shared().exists(file))
-        logMissingArt(ArtKind::Particles, "Particles " + file_,
+    // The check only logs, once per file: a file already logged missing needs no lookup.
+    const std::string key = "Particles " + file_;
+    if (!loggedOnce(key) && !Resources::shared().exists(file))
+        logMissingArt(ArtKind::Particles, key,
                       "Particles: particle file '" + file_ + "' is missing; the system runs unseen");
     if (const std::optional<float> duration = timingOf(file_))
         setDuration(*duration);

@@ -355,11 +355,22 @@ void KeyValueStore::openMemoryDatabase()
 
 bool KeyValueStore::prepareStatements(std::string& error)
 {
-    return prepare(db_, kUpsertSql, &upsert_.stmt, error) &&
-           prepare(db_, "SAVEPOINT kv_batch", &savepoint_.stmt, error) &&
-           prepare(db_, "RELEASE kv_batch", &release_.stmt, error) &&
-           prepare(db_, "ROLLBACK TO kv_batch", &rollbackTo_.stmt, error) &&
-           prepare(db_, "ROLLBACK", &rollbackAll_.stmt, error);
+    // The batch's statements wait for the first batch: most launches write no batch at all.
+    return prepare(db_, kUpsertSql, &upsert_.stmt, error);
+}
+
+bool KeyValueStore::prepareBatchStatements()
+{
+    // All four are made before a batch begins, so a batch that began can always be ended.
+    std::string error;
+    const std::pair<Statement*, const char*> statements[] = {{&savepoint_, "SAVEPOINT kv_batch"},
+                                                             {&release_, "RELEASE kv_batch"},
+                                                             {&rollbackTo_, "ROLLBACK TO kv_batch"},
+                                                             {&rollbackAll_, "ROLLBACK"}};
+    for (const auto& [statement, sql] : statements)
+        if (statement->stmt == nullptr && !prepare(db_, sql, &statement->stmt, error))
+            return false;
+    return true;
 }
 
 bool KeyValueStore::loadRows(const std::string& source, std::string& error)
@@ -600,7 +611,7 @@ size_t KeyValueStore::beginBatch()
     if (batchDepth_ == 0)
         batchFailed_ = false;
     ++batchDepth_;
-    if (db_ && !batchFailed_ && !savepoint_.run())
+    if (db_ && !batchFailed_ && !(prepareBatchStatements() && savepoint_.run()))
     {
         ENG_LOGE("KeyValueStore: cannot begin a batch on '%s': %s", path_.c_str(), sqlite3_errmsg(db_));
         batchFailed_ = true;

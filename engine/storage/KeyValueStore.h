@@ -136,6 +136,7 @@ private:
 
     bool openDatabase(const std::string& path, bool checkFirst, std::string& error);
     bool prepareStatements(std::string& error);
+    bool prepareBatchStatements();
     void restartLongWal(const std::string& path);
     bool loadRows(const std::string& source, std::string& error);
     void closeDatabase();

@@ -13,7 +13,7 @@
 namespace eng::ui
 {
 
-class LayoutRoot : public Node
+class LayoutRoot final : public Node
 {
 public:
     static LayoutRoot* create();

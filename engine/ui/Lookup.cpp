@@ -10,6 +10,8 @@
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
 
+#include <typeinfo>
+
 namespace eng::ui
 {
 
@@ -19,9 +21,11 @@ constexpr Size kPlaceholderSize{64, 64};
 
 const LayoutRoot* layoutOf(const Node* node)
 {
+    // LayoutRoot is final: its exact type stands for the cast, without a walk of each
+    // ancestor's class hierarchy.
     for (const Node* n = node; n; n = n->parent())
-        if (const auto* root = dynamic_cast<const LayoutRoot*>(n))
-            return root;
+        if (typeid(*n) == typeid(LayoutRoot))
+            return static_cast<const LayoutRoot*>(n);
     return nullptr;
 }
 } // namespace
@@ -54,11 +58,15 @@ void placeholderMade(Node* parent, Node* made, std::string_view name)
         ENG_LOGD("layout '%s': placeholder %s '%s' under '%s'", layout->fileName().c_str(), made->typeName(),
                  childName.c_str(), parent->name().c_str());
     else if (layout)
+    {
         // A layout file written before all of its nodes: expected in this build, like missing art.
-        logLayoutPlaceholder("ui.placeholder:" + layout->fileName() + ":" + parent->name() + "/" + childName,
-                             formatString("layout '%s' has no node '%s' under '%s'; a placeholder %s is used",
-                                          layout->fileName().c_str(), childName.c_str(), parent->name().c_str(),
-                                          made->typeName()));
+        // Logged once per node, so the line is only made the first time.
+        const std::string key = "ui.placeholder:" + layout->fileName() + ":" + parent->name() + "/" + childName;
+        if (!loggedOnce(key))
+            logLayoutPlaceholder(key, formatString("layout '%s' has no node '%s' under '%s'; a placeholder %s is used",
+                                                   layout->fileName().c_str(), childName.c_str(),
+                                                   parent->name().c_str(), made->typeName()));
+    }
     else
         logOnce("ui.placeholder:" + parent->name() + "/" + childName, LogLevel::Warn,
                 formatString("node '%s' has no child '%s'; a placeholder %s is used", parent->name().c_str(),
