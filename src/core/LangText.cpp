@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,66 @@ bool contains(const auto& list, int value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
+
+// One paragraph of a text to wrap (no line break in it), cut into pieces: code points for the
+// languages wrapped by characters, else words, each keeping the blanks that follow it (a word
+// starts where a non-blank follows a blank).
+struct Paragraph
+{
+    std::string encoded; // the code points encoded again, which the pieces view
+    std::vector<std::string_view> pieces;
+    size_t lines = 1;
+
+    /// False when the text of a language wrapped by characters is not UTF-8.
+    bool split(std::string_view text, bool byCharacter)
+    {
+        if (!byCharacter)
+        {
+            size_t start = 0;
+            for (size_t i = 1; i < text.size(); ++i)
+                if (text[i] != ' ' && text[i - 1] == ' ')
+                {
+                    pieces.push_back(text.substr(start, i - start));
+                    start = i;
+                }
+            if (!text.empty())
+                pieces.push_back(text.substr(start));
+            return true;
+        }
+        std::vector<char32_t> codePoints;
+        if (!utf8::decode(text, codePoints))
+            return false;
+        std::vector<size_t> ends;
+        for (char32_t cp : codePoints)
+        {
+            utf8::append(encoded, cp);
+            ends.push_back(encoded.size());
+        }
+        size_t start = 0;
+        for (size_t end : ends)
+        {
+            pieces.push_back(std::string_view(encoded).substr(start, end - start));
+            start = end;
+        }
+        return true;
+    }
+
+    /// Its lines into out: with n pieces, each line gets n / lines of them and the first
+    /// n % lines lines one more, joined as they are, with a line break between lines.
+    void join(std::string& out) const
+    {
+        const size_t n = pieces.size(), per = n / lines, extra = n % lines;
+        size_t next = 0;
+        for (size_t line = 0; line < lines; ++line)
+        {
+            if (line > 0)
+                out += '\n';
+            const size_t count = per + (line < extra ? 1 : 0);
+            for (size_t i = 0; i < count; ++i)
+                out += pieces[next++];
+        }
+    }
+};
 
 // What the label functions need of a text widget or a plain label.
 struct LabelView
@@ -314,58 +375,50 @@ std::string LangText::wrapTextLines(std::string_view text, int lines, int langua
         ENG_LOGW("LangText: cannot wrap into %d lines; text left as it is", lines);
         return std::string(text);
     }
-    // Pieces are code points or words; line i gets n / lines of them and the first n % lines
-    // lines one more.
-    std::vector<std::string_view> pieces;
-    std::string encoded;
-    if (wrapsByCharacter(language))
+    // A line break the text already holds (a "#" of the language file) is the writer's: each
+    // paragraph between them keeps at least one line of its own, and the lines still wanted go,
+    // one at a time, to the paragraph with the most pieces a line. Wrapping the whole text instead
+    // put its break inside a line and showed one line more than asked ("Buy this pack#now!" in two
+    // lines gave "Buy this / pack / now!").
+    // A deque: a paragraph's pieces may view its own encoded text, which must not move.
+    std::deque<Paragraph> paragraphs;
+    size_t pos = 0;
+    while (true)
     {
-        std::vector<char32_t> codePoints;
-        if (!utf8::decode(text, codePoints))
+        const size_t end = std::min(text.find('\n', pos), text.size());
+        Paragraph& p = paragraphs.emplace_back();
+        if (!p.split(text.substr(pos, end - pos), wrapsByCharacter(language)))
         {
             ENG_LOGW("LangText: text to wrap is not UTF-8; empty text");
             return {};
         }
-        std::vector<size_t> ends;
-        for (char32_t cp : codePoints)
-        {
-            utf8::append(encoded, cp);
-            ends.push_back(encoded.size());
-        }
-        size_t start = 0;
-        for (size_t end : ends)
-        {
-            pieces.push_back(std::string_view(encoded).substr(start, end - start));
-            start = end;
-        }
+        if (end == text.size())
+            break;
+        pos = end + 1;
     }
-    else
-    {
-        // A word starts where a non-blank follows a blank, so each word keeps its trailing blanks.
-        size_t start = 0;
-        for (size_t i = 1; i < text.size(); ++i)
-            if (text[i] != ' ' && text[i - 1] == ' ')
-            {
-                pieces.push_back(text.substr(start, i - start));
-                start = i;
-            }
-        if (!text.empty())
-            pieces.push_back(text.substr(start));
-    }
-    if (pieces.empty())
+    if (paragraphs.size() == 1 && paragraphs.front().pieces.empty())
         return {};
-
-    const size_t n = pieces.size(), per = n / size_t(lines), extra = n % size_t(lines);
+    if (paragraphs.size() == 1)
+        paragraphs.front().lines = size_t(lines);
+    else
+        for (size_t extra = size_t(std::max(0, lines - int(paragraphs.size()))); extra > 0; --extra)
+        {
+            Paragraph* fullest = nullptr;
+            for (Paragraph& p : paragraphs)
+                if (p.pieces.size() > p.lines &&
+                    (!fullest || p.pieces.size() * fullest->lines > fullest->pieces.size() * p.lines))
+                    fullest = &p;
+            if (!fullest)
+                break; // every piece has a line of its own
+            ++fullest->lines;
+        }
     std::string out;
     out.reserve(text.size() + size_t(lines));
-    size_t next = 0;
-    for (size_t line = 0; line < size_t(lines); ++line)
+    for (size_t i = 0; i < paragraphs.size(); ++i)
     {
-        if (line > 0)
+        if (i > 0)
             out += '\n';
-        const size_t count = per + (line < extra ? 1 : 0);
-        for (size_t i = 0; i < count; ++i)
-            out += pieces[next++];
+        paragraphs[i].join(out);
     }
     return out;
 }

@@ -55,8 +55,8 @@ public:
     /// How far a label may grow when it is fitted (1.3 for language 29, else 1.05).
     static float maxFitScale(int language);
 
-    /// The text broken into `lines` lines (current language's rule); `lines` < 1 is refused and
-    /// gives the text unchanged.
+    /// The text broken into `lines` lines (current language's rule); a line break it holds stays,
+    /// each paragraph keeping a line of its own. `lines` < 1 is refused and gives the text unchanged.
     static std::string wrapTextLines(std::string_view text, int lines);
     static std::string wrapTextLines(std::string_view text, int lines, int language);
     /// Decimal n with "," between groups of three; a minus sign stays in front.

@@ -348,6 +348,13 @@ TEST(LangTextWrap, BreaksIntoTheAskedLines)
         {"\xC3\x28", 2, 4, ""},
         {"one two", 0, 0, "one two"},
         {"one two", -2, 4, "one two"},
+        // A line break the text holds is the writer's: it stays, and the lines still wanted go
+        // to the paragraph with the most pieces a line.
+        {"Buy this pack\nnow!", 2, 0, "Buy this pack\nnow!"},
+        {"one two\nthree four five six", 3, 0, "one two\nthree four \nfive six"},
+        {"a\nb\nc", 2, 0, "a\nb\nc"},
+        {"ab\ncdef", 3, 4, "ab\ncd\nef"},
+        {"one\n", 3, 0, "one\n"},
     };
     for (const auto& c : cases)
     {
