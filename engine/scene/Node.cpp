@@ -248,8 +248,9 @@ void Node::readByCode() const
         return;
     stage.updateLayout();
     // What the code read (a guide's target, a flight's goal, a marker set on it) stays there.
+    // A hidden one is not: it has no place in the flow yet, and gets one when it shows.
     for (const Node* n = this; n; n = n->parent_)
-        if ((n->layoutFlags_ & kLayoutAutoPosition) && n->running_)
+        if ((n->layoutFlags_ & kLayoutAutoPosition) && n->running_ && n->visible_)
             n->layoutFlags_ |= kLayoutSettled;
 }
 
@@ -278,6 +279,16 @@ void Node::sizeByLayout(Size s)
     const uint8_t flags = layoutFlags_;
     setContentSize(s);
     layoutFlags_ = flags;
+}
+
+void Node::visibilityChangedInLayout()
+{
+    // Hidden, it holds no place: a card's face takes the place of its back. The place it had is
+    // its own again only if nothing took it when it shows.
+    if (!visible_ && (layoutFlags_ & kLayoutAutoPosition))
+        layoutFlags_ &= uint8_t(~kLayoutSettled);
+    markLayoutPending();
+    layoutChanged();
 }
 
 void Node::layoutChanged() const

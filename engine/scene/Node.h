@@ -163,7 +163,17 @@ public:
 
     // --- look --------------------------------------------------------------------------------
     bool isVisible() const { return visible_; }
-    virtual void setVisible(bool v) { visible_ = v; }
+    /// A placeholder shown or hidden asks for a layout pass: a hidden one takes no place in the
+    /// auto layout's flow, and the pass after it shows gives it one (where it stood, when nothing
+    /// took that place meanwhile).
+    virtual void setVisible(bool v)
+    {
+        if (v == visible_)
+            return;
+        visible_ = v;
+        if (layoutFlags_ & kLayoutPlaceholder)
+            visibilityChangedInLayout();
+    }
     /// Visible itself and every ancestor up to the scene.
     bool isVisibleInTree() const;
     uint8_t opacity() const { return opacity_; }
@@ -248,7 +258,14 @@ public:
     void setLayoutFlags(uint8_t flags) { layoutFlags_ = flags; }
     /// The box the auto layout gave a placeholder container's content, in node space.
     const Rect& layoutBox() const { return layoutBox_; }
-    void setLayoutBox(const Rect& box) { layoutBox_ = box; }
+    /// A container's stand-in panel takes room in its parent's flow: a new box is measured again.
+    void setLayoutBox(const Rect& box)
+    {
+        if (box == layoutBox_)
+            return;
+        layoutBox_ = box;
+        markLayoutPending();
+    }
     /// Moves or sizes the node for the auto layout, keeping it the auto layout's to choose.
     void placeByLayout(Vec2 p);
     void sizeByLayout(Size s);
@@ -316,6 +333,7 @@ protected:
 
 private:
     void markLayoutPendingUp() const;
+    void visibilityChangedInLayout();
     void insertChild(Node* child, int localZ);
     void resortChild(Node* child);
     void detachChild(Node* child, bool doCleanup);

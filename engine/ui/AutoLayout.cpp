@@ -331,9 +331,25 @@ Transform layoutTransform(const Node* node)
     return Transform{1, 0, 0, 1, local.tx + (sx - 1) * anchor.x, local.ty + (sy - 1) * anchor.y};
 }
 
-/// The node and what it holds, in its own node space. Hidden children count: a layout's places do
-/// not change when something in it shows or hides. Kept on the node until something under it
-/// changes.
+/// A placeholder the code hides takes no place: nothing flows around it and what holds it is no
+/// bigger for it, so the shown ones stand together (a reward's count beside its hidden caption, a
+/// card's face where its hidden back stood). Hiding it unsettled it (Node::setVisible): the pass
+/// after it shows gives it a place. What the code placed stands where it is, shown or not.
+bool takesNoPlace(const Node* node)
+{
+    return !node->isVisible() && node->isPlaceholder() && node->isAutoPlaced();
+}
+
+/// A placeholder container drawn as a stand-in panel behind what it holds (not a screen's opaque
+/// stand-in for its background art, which covers the screen behind everything).
+bool hasStandInPanel(const Node* node)
+{
+    const uint8_t flags = node->layoutFlags();
+    return node->isPlaceholder() && (flags & Node::kLayoutPanel) && !(flags & Node::kLayoutOpaque);
+}
+
+/// The node and what it holds, in its own node space, but for the hidden placeholders that take no
+/// place. Kept on the node until something under it changes.
 Rect extentInNode(const Node* node)
 {
     if (const Rect* known = node->knownLayoutExtent())
@@ -350,12 +366,16 @@ Rect extentInNode(const Node* node)
         {
             // A touch area is sized by what it covers: it adds nothing, and the flow stays the same
             // pass after pass.
-            if (isTouchArea(child.get()) && child->isAutoSized())
+            if ((isTouchArea(child.get()) && child->isAutoSized()) || takesNoPlace(child.get()))
                 continue;
             const Rect inner = extentInNode(child.get());
             if (hasArea(inner))
                 out = unite(out, layoutTransform(child.get()).applyRect(inner));
         }
+    // A placeholder container's stand-in panel is drawn a pad beyond what it holds: it takes that
+    // room, or the next one's panel, drawn later, covers the ends of the texts beside it.
+    if (hasStandInPanel(node))
+        out = unite(out, node->layoutBox());
     node->keepLayoutExtent(out);
     g_memo.keep(node);
     return out;
@@ -623,19 +643,24 @@ void placeScreenStandIn(LayoutRoot* root)
     root->setStandIn(standIn);
 }
 
-/// A placeholder container of a screen layout, outside any scroll list: what flows around its
-/// origin belongs on the screen (a side panel the code stands at the screen's edge holds its
-/// content on the screen's side of it).
+/// A container of a screen layout (a placeholder, or a node of a screen's layout file holding
+/// placeholders), outside any scroll list: what flows around its origin belongs on the screen (a
+/// side panel the code stands at the screen's edge holds its content on the screen's side of it).
 bool holdsScreenContent(const Node* node)
 {
-    if (!node->isPlaceholder() || isPicture(node) || isText(node))
+    if (isPicture(node) || isText(node))
         return false;
     for (const Node* n = node->parent(); n; n = n->parent())
     {
         if (isKind(n, kScrollPanel))
             return false;
-        if (const auto* root = as<LayoutRoot>(n, kLayoutRoot); root && root->isAuto())
+        const auto* root = as<LayoutRoot>(n, kLayoutRoot);
+        if (root && root->isAuto())
             return root->placement() == LayoutRoot::Placement::Screen;
+        // A layout file of a screen (the root of a scene's layer): its placeholders' content
+        // belongs on the screen as an auto screen layout's does.
+        if (root)
+            return n->parent() && (isKind(n->parent(), kScene) || isKind(n->parent()->parent(), kScene));
     }
     return false;
 }
@@ -644,7 +669,7 @@ bool holdsScreenContent(const Node* node)
 /// neither a touch area, a background panel, a backdrop nor a screen panel.
 bool flows(const Node* node)
 {
-    if (!node->isPlaceholder() || !node->isAutoPlaced() || isSettled(node) || isTouchArea(node) ||
+    if (!node->isPlaceholder() || !node->isAutoPlaced() || isSettled(node) || takesNoPlace(node) || isTouchArea(node) ||
         isKind(node, kPanel) || isBackdrop(node) || isScreenPanel(node))
         return false;
     return isAutoList(node) || hasArea(extentInParent(node));
@@ -722,6 +747,8 @@ ListItems listItems(const Node* inner, float viewWidth, bool vertical)
     for (const auto& kid : inner->children())
     {
         Node* k = kid.get();
+        if (takesNoPlace(k))
+            continue;
         const Rect extent = extentInParent(k);
         if (!hasArea(extent))
             continue;
@@ -773,6 +800,7 @@ private:
               const std::vector<Rect>* lentTaken);
     void layoutList(ScrollPanel* list, Size viewBefore);
     void slideGrownTexts(Node* holder);
+    void keepGrownTextsOnScreen(Node* holder);
     void keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole);
 };
 
@@ -845,7 +873,13 @@ bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
         }
         if (root->placement() == LayoutRoot::Placement::Screen)
         {
-            box = Rect{{0, 0}, AutoLayout::kScreenLayoutSize};
+            // The part of its box the screen shows around its middle: on a screen narrower than
+            // the layout's width, rows that filled the whole box would run off both edges.
+            const float full = AutoLayout::kScreenLayoutSize.width;
+            const float mid = node->toWorld({full / 2, 0}).x;
+            const float design = Stage::instance().designSize().width;
+            const float shown = std::clamp(2 * std::min(mid, design - mid), kMinAvail, full);
+            box = Rect{{(full - shown) / 2, 0}, {shown, AutoLayout::kScreenLayoutSize.height}};
             screenBox = true;
         }
         else
@@ -921,6 +955,8 @@ bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
             }
             for (const auto& inner : kid->children())
             {
+                if (takesNoPlace(inner.get()))
+                    continue;
                 const Rect r = extentInParent(inner.get());
                 const bool background =
                     r.size.width >= lent.size.width * 0.9f && r.size.height >= lent.size.height * 0.9f;
@@ -948,7 +984,10 @@ bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
     if (node->layoutFlags() & Node::kLayoutHoldsPlaceholders)
     {
         if (!isPicture(node))
+        {
             slideGrownTexts(holder);
+            keepGrownTextsOnScreen(holder);
+        }
         flow(holder, node, box, avail, screenBox, lentTaken);
     }
     if (root && root->isAuto() && root->opensOver())
@@ -996,6 +1035,30 @@ void Pass::slideGrownTexts(Node* holder)
     }
 }
 
+void Pass::keepGrownTextsOnScreen(Node* holder)
+{
+    // A settled text (or holder of texts only) the code changed can also grow past the screen's
+    // edge (a guide's bubble given a longer text at the spot the short one settled): it slides
+    // back onto the screen when it fits there. One wholly off the screen (flying in) stays.
+    const float design = Stage::instance().designSize().width;
+    const Transform world = holder->worldTransform();
+    if (isSingular(world))
+        return;
+    for (const auto& kid : holder->children())
+    {
+        Node* k = kid.get();
+        if (!k->isPlaceholder() || !isSettled(k) || !k->isVisible() || (k->layoutFlags() & Node::kLayoutAutoX) == 0 ||
+            !readsOnly(k))
+            continue;
+        const Rect shown = world.applyRect(extentInParent(k));
+        if (!hasArea(shown) || shown.size.width > design || shown.maxX() <= 0 || shown.minX() >= design)
+            continue;
+        const float dx = shown.minX() < 0 ? -shown.minX() : shown.maxX() > design ? design - shown.maxX() : 0;
+        if (dx != 0)
+            placeAt(k, {k->position().x + dx / world.a, k->position().y});
+    }
+}
+
 void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox,
                 const std::vector<Rect>* lentTaken)
 {
@@ -1022,6 +1085,8 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     {
         Node* k = kid.get();
         const std::pair<int, size_t> drawn{k->localZ(), order++};
+        if (takesNoPlace(k))
+            continue;
         if (auto* w = as<Widget>(k, kWidget); w && !isTouchArea(k) && w->isTouchEnabled() && !isKind(k, kPanel))
         {
             touchTaken = true;
@@ -1045,13 +1110,19 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         }
         if (k->isPlaceholder() && k->isAutoPlaced() && isScreenPanel(k))
         {
+            // What it holds stands on the screen, the code's and what its own flow placed there
+            // (a HUD's coin counter): a sibling placeholder flows around both.
             for (const auto& inner : k->children())
-                if (placedByCode(inner.get()))
-                {
-                    const Rect r = extentInParent(inner.get());
-                    if (hasArea(r))
-                        obstacles.push_back(k->localTransform().applyRect(r));
-                }
+            {
+                if (takesNoPlace(inner.get()) || isKind(inner.get(), kPanel) ||
+                    (!placedByCode(inner.get()) && inner->localZ() < 0))
+                    continue;
+                const Rect r = k->localTransform().applyRect(extentInParent(inner.get()));
+                const bool background =
+                    box && r.size.width >= box->size.width * 0.9f && r.size.height >= box->size.height * 0.9f;
+                if (hasArea(r) && (placedByCode(inner.get()) || !background))
+                    obstacles.push_back(r);
+            }
             continue;
         }
         const bool list = isAutoList(k);
@@ -1450,7 +1521,11 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     {
         content = unite(content, settledContent);
         uint8_t flags = owner->layoutFlags();
-        if (items.size() + size_t(settledItems) >= 2)
+        // A holder of texts only whose place the code gives on an axis (a guide's speech bubble
+        // the code moves over the screen) stands for its art too: its panel is the bubble.
+        const bool bubble = (flags & Node::kLayoutAutoPosition) != Node::kLayoutAutoPosition && !items.empty() &&
+                            std::all_of(items.begin(), items.end(), [](const FlowItem& i) { return isText(i.node); });
+        if (items.size() + size_t(settledItems) >= 2 || bubble)
         {
             const Rect panel{content.minX() - kPad, content.minY() - kPad, content.size.width + 2 * kPad,
                              content.size.height + 2 * kPad};
@@ -1468,6 +1543,9 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         if (flags != owner->layoutFlags())
             g_touched = true;
         owner->setLayoutFlags(flags);
+        // Its panel is part of its extent.
+        g_memo.forget(owner);
+        forgetHolders(owner);
     }
 }
 

@@ -8,7 +8,8 @@
 // keeps the place it had at the frame, touch or picture that first showed it (Stage::settleLayout),
 // or that code first read (Node::position, worldTransform):
 // later placeholders flow around it, so what a player saw or a guide pointed at does not move.
-// Shown or hidden, a placeholder holds its place. Per parent:
+// A placeholder the code hides takes no place until it shows again; then it gets one (its old one
+// when nothing took it). Per parent:
 // - A placeholder is sized by what it is: a text by its text, a picture (sprite, image, button,
 //   bar) by its frame or else a small box, a container (a node or widget holding placeholders) by
 //   what it holds.

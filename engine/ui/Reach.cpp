@@ -10,6 +10,8 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace eng::ui
 {
@@ -109,6 +111,31 @@ void collect(const Node* node, std::vector<const Widget*>& out)
         collect(child.get(), out);
 }
 
+/// The part layout (a card, an icon) the node is in, and the names on the way down to it.
+const LayoutRoot* partOf(const Node* node, std::vector<std::string_view>& path)
+{
+    for (const Node* n = node; n; n = n->parent())
+    {
+        if (const auto* root = dynamic_cast<const LayoutRoot*>(n))
+            return root;
+        path.push_back(n->name());
+    }
+    return nullptr;
+}
+
+/// A control under the same control of another copy of its part that the code stacked over it (a
+/// card of the stock under the next one): a pile of which a player sees and taps the top.
+bool underItsPile(const Node* widget, const Node* taker)
+{
+    if (!taker)
+        return false;
+    std::vector<std::string_view> mine, theirs;
+    const LayoutRoot* a = partOf(widget, mine);
+    const LayoutRoot* b = partOf(taker, theirs);
+    return a && b && a != b && a->fileName() == b->fileName() && mine == theirs && a->parent() && b->parent() &&
+           !a->parent()->isPlaceholder() && !b->parent()->isPlaceholder();
+}
+
 } // namespace
 
 Vec2 tapPoint(const Node* node)
@@ -194,9 +221,9 @@ std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
         }
         else if (touchReaches(w, p.other) || blockerHolds(w, p.other, screen))
             continue;
-        else if (isModalBlocker(p.other, screen) || behindModalLayer(w, p.other, screen))
+        else if (isModalBlocker(p.other, screen) || behindModalLayer(w, p.other, screen) || underItsPile(w, p.other))
         {
-            --checked; // behind a popup, as it is meant to be
+            --checked; // behind a popup, or under the top of its pile, as it is meant to be
             continue;
         }
         else

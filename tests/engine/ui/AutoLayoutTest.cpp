@@ -370,7 +370,7 @@ TEST_F(AutoLayoutPass, ReachReportsAControlWithAnEmptyBoxAndCountsAHiddenOneOut)
     EXPECT_EQ(checked, 1);
 }
 
-TEST_F(AutoLayoutPass, WhatAFrameShowedKeepsItsPlaceWhenSiblingsArriveOrHide)
+TEST_F(AutoLayoutPass, WhatAFrameShowedKeepsItsPlaceWhenSiblingsArriveOrHideAndAShownOneGetsAFreePlace)
 {
     LayoutRoot* root = LayoutLoader::load("spirit/settle_unwritten.csb");
     root->setName("screen");
@@ -388,7 +388,7 @@ TEST_F(AutoLayoutPass, WhatAFrameShowedKeepsItsPlaceWhenSiblingsArriveOrHide)
         shown.push_back(b->worldBoundingBox());
 
     // A sibling hides, later ones arrive: nothing the frame showed moves, and the newcomers flow
-    // beside it, not over it.
+    // beside what shows (the hidden one takes no place).
     first[1]->setVisible(false);
     std::vector<Node*> later{child<Button>(panel, "later0"), child<Text>(panel, "later1")};
     static_cast<Text*>(later[1])->setText("a later text");
@@ -396,17 +396,24 @@ TEST_F(AutoLayoutPass, WhatAFrameShowedKeepsItsPlaceWhenSiblingsArriveOrHide)
     for (size_t i = 0; i < first.size(); ++i)
         EXPECT_EQ(first[i]->worldBoundingBox(), shown[i]) << i;
     EXPECT_EQ(half->positionX(), 700.0f);
-    std::vector<Node*> all{first.begin(), first.end()};
-    all.push_back(half);
+    std::vector<Node*> all{first[0], first[2], half};
     all.insert(all.end(), later.begin(), later.end());
-    for (size_t i = 0; i < all.size(); ++i)
-        for (size_t j = i + 1; j < all.size(); ++j)
-            EXPECT_FALSE(overlap(all[i]->worldBoundingBox(), all[j]->worldBoundingBox()))
-                << all[i]->name() << " covers " << all[j]->name();
+    const auto noneOverlap = [&]
+    {
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j)
+                EXPECT_FALSE(overlap(all[i]->worldBoundingBox(), all[j]->worldBoundingBox()))
+                    << all[i]->name() << " covers " << all[j]->name();
+    };
+    noneOverlap();
 
-    // The hidden one shows where it stood; the tap reaches it there.
+    // Shown again, it gets a free place (what the others showed stays) and the tap reaches it.
     first[1]->setVisible(true);
-    EXPECT_EQ(first[1]->worldBoundingBox(), shown[1]);
+    stepFrames(1);
+    all.push_back(first[1]);
+    noneOverlap();
+    EXPECT_EQ(first[0]->worldBoundingBox(), shown[0]);
+    EXPECT_EQ(first[2]->worldBoundingBox(), shown[2]);
     EventLog log;
     log.attach(first[1]);
     tap("screen/panel/b1");
@@ -521,12 +528,20 @@ TEST_F(AutoLayoutPass, FullScreenPanelsShareTheScreenAndAPanelAtItsEdgeKeepsItsC
     for (int i = 0; i < 6; ++i)
         child<Button>(list, "chapter" + std::to_string(i));
     Button* close = child<Button>(sideNode, "close");
+    // A bar of placeholders beside the panels flows around what they hold, their own placeholders
+    // too (the map's crop bar beside the HUD's coin counter).
+    Node* bar = child<Node>(root, "bar");
+    std::vector<Button*> barButtons;
+    for (int i = 0; i < 3; ++i)
+        barButtons.push_back(child<Button>(bar, "crop" + std::to_string(i)));
     stepFrames(1);
 
     const Size design = Stage::instance().designSize();
     for (size_t i = 0; i < flowed.size(); ++i)
     {
         const Rect a = flowed[i]->worldBoundingBox();
+        for (Button* b : barButtons)
+            EXPECT_FALSE(overlap(a, b->worldBoundingBox())) << b->name() << " covers " << i;
         // A HUD's placeholders keep to the top beside what the code placed, not a block in the middle.
         EXPECT_GT(a.midY(), design.height / 2) << i;
         for (size_t j = i + 1; j < flowed.size(); ++j)
@@ -541,6 +556,7 @@ TEST_F(AutoLayoutPass, FullScreenPanelsShareTheScreenAndAPanelAtItsEdgeKeepsItsC
         EXPECT_GE(box.minX(), 0.0f) << n->name();
         EXPECT_LE(box.maxX(), design.width) << n->name();
     }
+    flowed.insert(flowed.end(), barButtons.begin(), barButtons.end());
     for (Button* b : flowed)
     {
         EventLog log;
@@ -885,6 +901,138 @@ TEST_F(AutoLayoutPass, EachFramesPassLooksOnlyWhereSomethingChangedAndPlacesWhat
     passOverAllChangesNothing("a text and a button");
     for (Button* b : buttons)
         EXPECT_FALSE(overlap(late->worldBoundingBox(), b->worldBoundingBox())) << b->name();
+}
+
+// A reward's hidden text between a count and its "X5" takes no place until the code shows it: the
+// shown ones stand together; shown, it gets a place of its own and the others keep theirs. What
+// the code placed stays, hidden or shown.
+TEST_F(AutoLayoutPass, AHiddenPlaceholderTakesNoPlaceUntilItShows)
+{
+    LayoutRoot* root = LayoutLoader::load("spirit/reward_unwritten.csb");
+    root->setName("screen");
+    scene()->addChild(root);
+    Node* row = child<Node>(root, "row");
+    Text* count = child<Text>(row, "count");
+    count->setText("0/2");
+    Text* hidden = child<Text>(row, "hidden");
+    hidden->setText("a text the code hides");
+    hidden->setVisible(false);
+    Text* reward = child<Text>(row, "reward");
+    reward->setText("X5");
+    Button* placed = child<Button>(row, "placed");
+    placed->setPosition(-300, -200);
+    placed->setVisible(false);
+    stepFrames(1);
+
+    const Rect countBox = count->worldBoundingBox(), rewardBox = reward->worldBoundingBox();
+    EXPECT_NEAR(rewardBox.minX() - countBox.maxX(), AutoLayout::kGap, 0.01f) << "they stand together";
+    EXPECT_EQ(placed->position(), Vec2(-300, -200));
+
+    hidden->setVisible(true);
+    placed->setVisible(true);
+    stepFrames(1);
+    EXPECT_EQ(count->worldBoundingBox(), countBox);
+    EXPECT_EQ(reward->worldBoundingBox(), rewardBox);
+    EXPECT_EQ(placed->position(), Vec2(-300, -200));
+    for (const Node* other :
+         {static_cast<const Node*>(count), static_cast<const Node*>(reward), static_cast<const Node*>(placed)})
+        EXPECT_FALSE(overlap(hidden->worldBoundingBox(), other->worldBoundingBox())) << other->name();
+}
+
+// Packs side by side, each a placeholder holder of a button and its amount: each draws a stand-in
+// panel a pad beyond what it holds, and that panel takes its room in the row. Before, panels
+// overlapped by twice the pad less the gap, and the next pack's panel, drawn later, covered the
+// end of the amount beside it.
+TEST_F(AutoLayoutPass, HoldersPanelsStandApartAndNoTextLiesUnderTheNextOnesPanel)
+{
+    LayoutRoot* root = LayoutLoader::load("spirit/packs_unwritten.csb");
+    root->setName("screen");
+    scene()->addChild(root);
+    Node* row = child<Node>(root, "row");
+    std::vector<Node*> packs;
+    std::vector<Text*> amounts;
+    for (int i = 0; i < 4; ++i)
+    {
+        Node* pack = child<Node>(row, "Pack_" + std::to_string(i));
+        child<Button>(pack, "BtnBuy")->setTitleText("$1.99");
+        amounts.push_back(child<Text>(child<Node>(pack, "node_688"), "CountLabel"));
+        amounts.back()->setText("1,500,000");
+        packs.push_back(pack);
+    }
+    stepFrames(1);
+
+    std::vector<Rect> panels;
+    for (Node* pack : packs)
+    {
+        ASSERT_TRUE(pack->layoutFlags() & Node::kLayoutPanel) << pack->name();
+        panels.push_back(pack->worldTransform().applyRect(pack->layoutBox()));
+    }
+    for (size_t i = 0; i < packs.size(); ++i)
+    {
+        const Rect text = amounts[i]->worldBoundingBox();
+        EXPECT_TRUE(panels[i].contains(text.origin) && panels[i].contains({text.maxX(), text.maxY()}))
+            << packs[i]->name();
+        for (size_t j = i + 1; j < packs.size(); ++j)
+        {
+            EXPECT_FALSE(overlap(panels[i], panels[j])) << packs[i]->name() << " and " << packs[j]->name();
+            EXPECT_FALSE(overlap(text, panels[j])) << packs[j]->name() << " covers " << packs[i]->name();
+        }
+    }
+}
+
+// A guide's speech bubble: a holder of one text whose height the code gives. It draws a stand-in
+// panel (the bubble's art), and a longer text set after it settled at the screen's left edge slides
+// back onto the screen.
+TEST_F(AutoLayoutPass, ABubbleDrawsItsPanelAndATextThatGrowsPastTheEdgeSlidesBackOn)
+{
+    LayoutRoot* root = LayoutLoader::load("spirit/guide_unwritten.csb");
+    root->setName("guide");
+    scene()->addChild(root);
+    Node* bubble = child<Node>(root, "InnerPanel");
+    bubble->setPositionY(300);
+    Text* text = child<Text>(bubble, "Text");
+    text->setText("Tap here");
+    stepFrames(1);
+    EXPECT_TRUE(bubble->layoutFlags() & Node::kLayoutPanel);
+    EXPECT_EQ(bubble->positionY(), 300.0f);
+
+    text->setText("Buy packs to fill the train with treasure, and win the prize at its end.");
+    stepFrames(1);
+    const Rect box = text->worldBoundingBox();
+    EXPECT_GE(box.minX(), 0.0f);
+    EXPECT_LE(box.maxX(), Stage::instance().designSize().width);
+    EXPECT_EQ(bubble->positionY(), 300.0f);
+}
+
+// The stock: cards the code stacks a little apart, each a copy of one part layout with its touch
+// area. Only the top shows whole; reach counts the ones under it out instead of reporting them
+// taken, and the top one takes its tap.
+TEST_F(AutoLayoutPass, ReachCountsOutTheCardsUnderThePileTheCodeStacked)
+{
+    std::vector<Widget*> areas;
+    for (int i = 0; i < 4; ++i)
+    {
+        Node* card = Node::create();
+        card->setPosition(400.0f + 11.0f * float(i), 100);
+        scene()->addChild(card);
+        LayoutRoot* part = LayoutLoader::load("spirit/card_unwritten.csb");
+        card->addChild(part);
+        child<Sprite>(child<Node>(part, "IconHolder"), "back");
+        Widget* area = child<Widget>(part, "Button");
+        area->setTouchEnabled(true);
+        areas.push_back(area);
+    }
+    stepFrames(1);
+
+    int checked = 0;
+    const auto problems = unreachableWidgets(scene(), checked);
+    for (const ReachProblem& problem : problems)
+        ADD_FAILURE() << describe(problem, scene());
+    EXPECT_EQ(checked, 1);
+    EventLog log;
+    log.attach(areas.back());
+    tapNode(areas.back());
+    EXPECT_EQ(log.clicks, 1);
 }
 
 } // namespace
