@@ -398,12 +398,18 @@ CommandRunner::Outcome CommandRunner::texts(std::string_view args)
             out_ << "id " << named(t) << std::endl;
             ++ids;
         }
+    const auto cuts = eng::ui::cutTexts(shown, eng::Stage::instance().visibleRect());
+    for (const eng::ui::TextCut& cut : cuts)
+        out_ << "cut " << named(shown[cut.text]) << " by "
+             << (cut.by == eng::ui::TextCut::By::Screen ? "the screen's edge"
+                                                        : "the clip of " + textPath(scene, cut.clip))
+             << std::endl;
     out_ << "texts " << (args.empty() ? std::string_view("scene") : args) << ": " << shown.size() << " shown, "
-         << pairs.size() << " overlapping, " << ids << " ids" << std::endl;
-    if (pairs.empty() && ids == 0)
+         << pairs.size() << " overlapping, " << cuts.size() << " cut, " << ids << " ids" << std::endl;
+    if (pairs.empty() && ids == 0 && cuts.empty())
         return Outcome::Done;
-    return fail("texts", std::to_string(pairs.size()) + " overlapping and " + std::to_string(ids) + " ids under '" +
-                             std::string(args) + "'");
+    return fail("texts", std::to_string(pairs.size()) + " overlapping, " + std::to_string(cuts.size()) + " cut and " +
+                             std::to_string(ids) + " ids under '" + std::string(args) + "'");
 }
 
 CommandRunner::Outcome CommandRunner::wait(std::string_view args)

@@ -3,6 +3,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Covers.h"
+#include "engine/ui/ScrollPanel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -97,6 +98,62 @@ std::vector<std::pair<size_t, size_t>> overlappingTexts(const std::vector<TextBo
         for (size_t j = i + 1; j < texts.size(); ++j)
             if (overlaps(texts[i].box, texts[j].box))
                 out.emplace_back(i, j);
+    return out;
+}
+
+namespace
+{
+
+/// Whether `inner` lies inside `outer` but for a sliver at each edge.
+bool holds(const Rect& outer, const Rect& inner)
+{
+    return inner.minX() >= outer.minX() - kSliver && inner.maxX() <= outer.maxX() + kSliver &&
+           inner.minY() >= outer.minY() - kSliver && inner.maxY() <= outer.maxY() + kSliver;
+}
+
+/// The clipping ancestor that cuts the box, null when none does. A box wholly outside a clip is
+/// not drawn at all, and one in a scroll panel's content that fits its view is scrolled in whole.
+const Widget* cuttingClip(const Label* label, const Rect& box)
+{
+    for (const Node* n = label->parent(); n; n = n->parent())
+    {
+        const auto* w = dynamic_cast<const Widget*>(n);
+        if (!w || !w->clipsChildren())
+            continue;
+        const Rect clip = w->worldBoundingBox();
+        if (holds(clip, box) || !overlaps(clip, box))
+            continue;
+        if (dynamic_cast<const ScrollPanel*>(w) && box.size.width <= clip.size.width + kSliver &&
+            box.size.height <= clip.size.height + kSliver)
+            continue;
+        return w;
+    }
+    return nullptr;
+}
+
+bool inScrollContent(const Label* label)
+{
+    for (const Node* n = label->parent(); n && n->parent(); n = n->parent())
+        if (const auto* list = dynamic_cast<const ScrollPanel*>(n->parent()); list && list->inner() == n)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<TextCut> cutTexts(const std::vector<TextBox>& texts, const Rect& screen)
+{
+    std::vector<TextCut> out;
+    for (size_t i = 0; i < texts.size(); ++i)
+    {
+        // A text wholly off the screen shows nothing to cut, and one in a scroll list's content is
+        // scrolled in (its list's own clip cuts it, or not).
+        const Rect& box = texts[i].box;
+        if (!holds(screen, box) && overlaps(screen, box) && !inScrollContent(texts[i].label))
+            out.push_back({i, TextCut::By::Screen, nullptr});
+        else if (const Widget* clip = cuttingClip(texts[i].label, box))
+            out.push_back({i, TextCut::By::Clip, clip});
+    }
     return out;
 }
 

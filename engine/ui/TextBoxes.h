@@ -35,6 +35,23 @@ bool overlaps(const Rect& a, const Rect& b);
 /// The pairs of texts whose drawn boxes overlap, in the order of `texts`.
 std::vector<std::pair<size_t, size_t>> overlappingTexts(const std::vector<TextBox>& texts);
 
+/// A shown text whose drawn box is not all drawn: what cuts it.
+struct TextCut
+{
+    enum class By
+    {
+        Screen, // its box runs past the screen's edge
+        Clip,   // past the box of a clipping ancestor that cannot scroll it in whole
+    };
+    size_t text = 0; // index into the texts
+    By by = By::Screen;
+    const Node* clip = nullptr; // the clip that cuts it
+};
+
+/// The texts of `texts` (drawnTexts) that are partly cut away, in their order; `screen` is the
+/// visible rect in world points.
+std::vector<TextCut> cutTexts(const std::vector<TextBox>& texts, const Rect& screen);
+
 /// A text that is a name in place of words: one word of letters, digits and '_' holding a '_'
 /// (a text id, "level_title"), or '#' and digits (a row number). Numbers and words pass.
 bool looksLikeTextId(const std::string& text);

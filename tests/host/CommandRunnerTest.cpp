@@ -661,8 +661,8 @@ TEST_F(CommandRunnerTest, TextsReportsOverlapsAndIdsOfTheShownTexts)
     EXPECT_EQ(run("texts root"), Outcome::Failed);
     EXPECT_EQ(takeOut(), "overlap root/star \"Star Chest\" and root/level \"Level Chest\"\n"
                          "id root/title \"level_title\"\n"
-                         "texts root: 4 shown, 1 overlapping, 1 ids\n");
-    EXPECT_NE(takeErr().find("error: texts: 1 overlapping and 1 ids"), std::string::npos);
+                         "texts root: 4 shown, 1 overlapping, 0 cut, 1 ids\n");
+    EXPECT_NE(takeErr().find("error: texts: 1 overlapping, 0 cut and 1 ids"), std::string::npos);
 
     level->setPositionY(300);
     id->setString("Level 40");
@@ -676,7 +676,34 @@ TEST_F(CommandRunnerTest, TextsReportsOverlapsAndIdsOfTheShownTexts)
     popup->addChild(eng::ColorLayer::create({0, 0, 0, 170}));
     label(popup, "heading", "Level Chest", {100, 100});
     EXPECT_EQ(run("texts"), Outcome::Done) << takeErr();
-    EXPECT_EQ(takeOut(), "texts scene: 1 shown, 0 overlapping, 0 ids\n");
+    EXPECT_EQ(takeOut(), "texts scene: 1 shown, 0 overlapping, 0 cut, 0 ids\n");
+
+    // A text the screen's edge or its clip cuts is named; one wholly off the screen, and one a
+    // scroll panel's view can scroll in whole, are not.
+    popup->removeFromParent();
+    eng::Node* cut = eng::Node::create();
+    cut->setName("cut");
+    scene()->addChild(cut);
+    label(cut, "edge", "Free Coins", {10, 400});
+    label(cut, "away", "Far away", {-500, 400});
+    eng::ui::Widget* box = eng::ui::Widget::create();
+    box->setName("box");
+    box->setContentSize({100, 50});
+    box->setPosition(400, 400);
+    box->setClipsChildren(true);
+    cut->addChild(box);
+    label(box, "clipped", "Special Offer", {100, 25});
+    eng::ui::ScrollPanel* list = eng::ui::ScrollPanel::create();
+    list->setName("list");
+    list->setContentSize({200, 100});
+    list->setPosition(700, 400);
+    cut->addChild(list);
+    label(list->inner(), "row", "Row 9", {190, 50});
+    EXPECT_EQ(run("texts cut"), Outcome::Failed);
+    EXPECT_EQ(takeOut(), "cut cut/edge \"Free Coins\" by the screen's edge\n"
+                         "cut cut/box/clipped \"Special Offer\" by the clip of cut/box\n"
+                         "texts cut: 4 shown, 0 overlapping, 2 cut, 0 ids\n");
+    EXPECT_NE(takeErr().find("error: texts: 0 overlapping, 2 cut and 0 ids"), std::string::npos);
 }
 
 TEST_F(CommandRunnerTest, TreePrintsTheRunningSceneOrASubtree)

@@ -1,6 +1,7 @@
 // picture-check: checks that PNG pictures exist at their size and show more than one colour,
 // and, from the boxes the host writes beside a snapshot (<file>.boxes: "text|button x y w h path"
-// in picture pixels), that no two texts overlap and no button lies off the picture.
+// in picture pixels), that no two texts overlap, no text runs past the picture's edge and no button
+// lies off the picture.
 // Usage: picture-check [--known FILE] <file.png> <width>x<height> [<file.png> <width>x<height>]...
 // Prints one line per picture; exits 1 when any check fails. With --known, a box finding listed in
 // FILE ("<picture file name>: <finding>", one a line) is counted but does not fail, so the list of
@@ -90,7 +91,17 @@ bool readKnown(const char* file)
     return true;
 }
 
-/// Two texts printed over each other, or a button whose centre is off the picture.
+/// Whether the box runs past the picture's edge while part of it shows (half a pixel is a touch).
+bool cutByEdge(const eng::Rect& box, const eng::Rect& picture)
+{
+    constexpr float kSliver = 0.5f;
+    const bool inside = box.minX() >= picture.minX() - kSliver && box.maxX() <= picture.maxX() + kSliver &&
+                        box.minY() >= picture.minY() - kSliver && box.maxY() <= picture.maxY() + kSliver;
+    return !inside && eng::ui::overlaps(box, picture);
+}
+
+/// Two texts printed over each other, a text the picture's edge cuts, or a button whose centre is
+/// off the picture.
 bool checkBoxes(const std::string& png, int width, int height)
 {
     bool ok = true;
@@ -103,6 +114,8 @@ bool checkBoxes(const std::string& png, int width, int height)
             ok = report(png, "button " + a.path + " lies off the picture") && ok;
         if (a.kind != "text")
             continue;
+        if (cutByEdge(a.rect, picture))
+            ok = report(png, "text " + a.path + " is cut by the picture's edge") && ok;
         for (size_t j = i + 1; j < boxes.size(); ++j)
             if (boxes[j].kind == "text" && eng::ui::overlaps(a.rect, boxes[j].rect))
                 ok = report(png, "text " + a.path + " overlaps text " + boxes[j].path) && ok;
