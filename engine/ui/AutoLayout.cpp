@@ -1355,18 +1355,31 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         if (hasArea(textBlock))
         {
             float dy = box->midY() - textBlock.midY();
-            // A title the code put on the picture stays where it is: the rows go just below it, or
-            // just above when that is nearer.
+            // A title the code put on the picture stays where it is, and so does what reads and
+            // settled there before (a dice count shown before its hint grew in): the rows go just
+            // below it, or just above when that is nearer.
             Rect titles;
             for (const auto& kid : holder->children())
-                if (placedByCode(kid.get()) && isText(kid.get()))
+                if ((placedByCode(kid.get()) && isText(kid.get())) ||
+                    (kid->isPlaceholder() && isSettled(kid.get()) && !takesNoPlace(kid.get()) && reads(kid.get())))
                     titles = unite(titles, extentInParent(kid.get()));
             const Rect centred{{textBlock.minX(), textBlock.minY() + dy}, textBlock.size};
             if (hasArea(titles) && overlaps(centred, titles))
             {
                 const float below = titles.minY() - kGap - centred.maxY();
                 const float above = titles.maxY() + kGap - centred.minY();
-                dy += std::fabs(below) <= std::fabs(above) ? below : above;
+                // The nearer side, unless the rows would leave the screen there (a roll button at
+                // the screen's bottom hangs its hint above its count).
+                const Transform world = holder->worldTransform();
+                const float screenTop = Stage::instance().designSize().height;
+                const auto onScreen = [&](float by)
+                {
+                    const Rect shown = world.applyRect({{centred.minX(), centred.minY() + by}, centred.size});
+                    return shown.minY() >= 0 && shown.maxY() <= screenTop;
+                };
+                const bool belowFirst = std::fabs(below) <= std::fabs(above);
+                const float first = belowFirst ? below : above, second = belowFirst ? above : below;
+                dy += onScreen(first) || !onScreen(second) ? first : second;
             }
             for (FlowItem& item : items)
                 if (reads(item.node))

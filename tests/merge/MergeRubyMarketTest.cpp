@@ -10,6 +10,7 @@
 #include "src/merge/MergeConfig.h"
 #include "tests/merge/MergeTestSupport.h"
 
+#include "engine/scene/NodePath.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -140,7 +141,12 @@ TEST_F(MergeRubyMarketTest, ShortBalancesTakeNothing)
     LayerMergeRubyMarket* market = openMarket();
 
     touchTap(market->row(1).buy); // 20 rubies
-    EXPECT_NE(scene()->childByName(LayerMergeStore::kNodeName), nullptr);
+    eng::Node* store = scene()->childByName(LayerMergeStore::kNodeName);
+    ASSERT_NE(store, nullptr);
+    // The player closes the store that opened over the market, then tries the coin offer.
+    touchTap(eng::findByPath(store, "MergeStoreRoot/Root/node_6579/BtnClose"));
+    stepSeconds(1);
+    EXPECT_EQ(scene()->childByName(LayerMergeStore::kNodeName), nullptr);
     touchTap(market->row(2).buy); // 14,000 coins
     EXPECT_EQ(coinStores, 1);
     EXPECT_EQ(MergeConfig::getRubies(), 19);
