@@ -141,6 +141,11 @@ bool inScrollContent(const Label* label)
 
 } // namespace
 
+bool cutByEdge(const Rect& box, const Rect& area)
+{
+    return !holds(area, box) && overlaps(area, box);
+}
+
 std::vector<TextCut> cutTexts(const std::vector<TextBox>& texts, const Rect& screen)
 {
     std::vector<TextCut> out;
@@ -149,7 +154,7 @@ std::vector<TextCut> cutTexts(const std::vector<TextBox>& texts, const Rect& scr
         // A text wholly off the screen shows nothing to cut, and one in a scroll list's content is
         // scrolled in (its list's own clip cuts it, or not).
         const Rect& box = texts[i].box;
-        if (!holds(screen, box) && overlaps(screen, box) && !inScrollContent(texts[i].label))
+        if (cutByEdge(box, screen) && !inScrollContent(texts[i].label))
             out.push_back({i, TextCut::By::Screen, nullptr});
         else if (const Widget* clip = cuttingClip(texts[i].label, box))
             out.push_back({i, TextCut::By::Clip, clip});

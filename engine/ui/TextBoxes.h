@@ -35,6 +35,9 @@ bool overlaps(const Rect& a, const Rect& b);
 /// The pairs of texts whose drawn boxes overlap, in the order of `texts`.
 std::vector<std::pair<size_t, size_t>> overlappingTexts(const std::vector<TextBox>& texts);
 
+/// Whether part of box shows in area and part runs past its edge (a sliver past it is a touch).
+bool cutByEdge(const Rect& box, const Rect& area);
+
 /// A shown text whose drawn box is not all drawn: what cuts it.
 struct TextCut
 {

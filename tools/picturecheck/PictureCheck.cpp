@@ -91,15 +91,6 @@ bool readKnown(const char* file)
     return true;
 }
 
-/// Whether the box runs past the picture's edge while part of it shows (half a pixel is a touch).
-bool cutByEdge(const eng::Rect& box, const eng::Rect& picture)
-{
-    constexpr float kSliver = 0.5f;
-    const bool inside = box.minX() >= picture.minX() - kSliver && box.maxX() <= picture.maxX() + kSliver &&
-                        box.minY() >= picture.minY() - kSliver && box.maxY() <= picture.maxY() + kSliver;
-    return !inside && eng::ui::overlaps(box, picture);
-}
-
 /// Two texts printed over each other, a text the picture's edge cuts, or a button whose centre is
 /// off the picture.
 bool checkBoxes(const std::string& png, int width, int height)
@@ -114,7 +105,7 @@ bool checkBoxes(const std::string& png, int width, int height)
             ok = report(png, "button " + a.path + " lies off the picture") && ok;
         if (a.kind != "text")
             continue;
-        if (cutByEdge(a.rect, picture))
+        if (eng::ui::cutByEdge(a.rect, picture))
             ok = report(png, "text " + a.path + " is cut by the picture's edge") && ok;
         for (size_t j = i + 1; j < boxes.size(); ++j)
             if (boxes[j].kind == "text" && eng::ui::overlaps(a.rect, boxes[j].rect))
