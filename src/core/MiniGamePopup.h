@@ -30,17 +30,22 @@ PopupParts openEventPopup(eng::Node* owner, std::string_view layout, std::string
                           int to = 20, int dimAlpha = 170);
 /// Shows a layout's picture title for language 0 ("LangPicture") or its text title ("LangText").
 void showLanguageNodes(eng::Node* root);
-/// Opens a new T beside self: added to self's parent under name, unless one of that name is open
-/// there (or self has no parent). The new popup, or null.
-template <class T> T* addSiblingOnce(eng::Node* self, std::string_view name)
+/// Opens a new T on host under name, unless one of that name is open there (or there is no
+/// host). The new popup, or null.
+template <class T> T* addOnceTo(eng::Node* host, std::string_view name)
 {
-    eng::Node* host = self ? self->parent() : nullptr;
     if (!host || host->childByName(name))
         return nullptr;
     T* popup = T::create();
     if (popup)
         host->addChild(popup, 0, name);
     return popup;
+}
+/// Opens a new T beside self: added to self's parent under name, unless one of that name is open
+/// there (or self has no parent). The new popup, or null.
+template <class T> T* addSiblingOnce(eng::Node* self, std::string_view name)
+{
+    return addOnceTo<T>(self ? self->parent() : nullptr, name);
 }
 /// The closing: the closing sound, frames from..to, owner leaves removeAfter seconds later and
 /// "check_show_layer" is posted.

@@ -274,11 +274,8 @@ void LayerCarRaceEvent::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent ev
                                    grantReward();
                                    // The start popup opens once: one already up (the map's chain
                                    // opened it) stays the only one.
-                                   eng::Scene* scene = eng::Stage::instance().runningScene();
-                                   const std::string name = getTableString(MapScene::layerNameEntry(19));
-                                   if (scene && !scene->childByName(name))
-                                       if (LayerCarRaceStart* start = LayerCarRaceStart::create())
-                                           scene->addChild(start, 0, name);
+                                   addOnceTo<LayerCarRaceStart>(eng::Stage::instance().runningScene(),
+                                                                getTableString(MapScene::layerNameEntry(19)));
                                }
                            }),
                        eng::removeSelf()));

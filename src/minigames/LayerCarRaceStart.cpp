@@ -83,13 +83,9 @@ void LayerCarRaceStart::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent ev
     playSound("twostoryOnto_thi_tall");
     runAction(eng::seq(eng::delay(1.0f / 3.0f),
                        eng::callFunc(
-                           []
-                           {
-                               eng::Scene* scene = eng::Stage::instance().runningScene();
-                               const std::string name = getTableString(MapScene::layerNameEntry(18));
-                               if (scene && !scene->childByName(name))
-                                   if (LayerCarRaceEvent* race = LayerCarRaceEvent::create())
-                                       scene->addChild(race, 0, name);
+                           [] {
+                               addOnceTo<LayerCarRaceEvent>(eng::Stage::instance().runningScene(),
+                                                            getTableString(MapScene::layerNameEntry(18)));
                            }),
                        eng::removeSelf()));
 }
