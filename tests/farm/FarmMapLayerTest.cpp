@@ -1,7 +1,7 @@
 // The farm map on the main scene, stepping frames: a build paid with stars and advanced after its
 // animation, the milestones of chapter 0 with the area chain's popups and grants, the harvest,
-// scene changes in the middle of these sequences, pan, pinch and glide, the chapter select and the
-// main scene's farm widgets.
+// scene changes in the middle of these sequences, pan, pinch and glide, the ground each chapter draws
+// wherever the map is dragged, the chapter select and the main scene's farm widgets.
 
 #include "src/farm/FarmMapLayer.h"
 
@@ -24,6 +24,8 @@
 #include "src/farm/NodeFarmEventIcon.h"
 #include "src/farm/NodeFarmStarCount.h"
 #include "src/core/StarBalance.h"
+#include "src/core/UiTheme.h"
+#include "src/hub/GameApp.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 
 #include "engine/base/Clock.h"
@@ -31,12 +33,15 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/input/TouchDispatch.h"
+#include "engine/picture/Picture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Reach.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 #include <cmath>
+#include <span>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -79,17 +84,20 @@ protected:
         return dynamic_cast<T*>(scene->childByName(name));
     }
     static std::string buildPopupName() { return getTableString(4130); }
-    /// A finger dragged over the map by `by` from a point no control takes, held still before it
-    /// lifts (so the map does not glide on).
+    /// A finger dragged over the map by `by` from a point no control takes (one from which the
+    /// finger stays on the screen, when there is one), held still before it lifts (so the map does
+    /// not glide on).
     void dragMap(eng::Vec2 by)
     {
         eng::TouchDispatch& touches = eng::Stage::instance().touches();
         const eng::Size screen = eng::Stage::instance().visibleSize();
+        const eng::Rect onScreen({}, screen);
         eng::Vec2 from{-1, -1};
-        for (float y = 60; y < screen.height && from.x < 0; y += 60)
-            for (float x = 60; x < screen.width && from.x < 0; x += 60)
-                if (touches.hitTest({x, y}).empty())
-                    from = {x, y};
+        for (bool stayOn : {true, false})
+            for (float y = 60; y < screen.height && from.x < 0; y += 60)
+                for (float x = 60; x < screen.width && from.x < 0; x += 60)
+                    if (touches.hitTest({x, y}).empty() && (!stayOn || onScreen.contains(eng::Vec2{x, y} + by)))
+                        from = {x, y};
         ASSERT_GE(from.x, 0) << "no free point to drag the map from";
         touches.inject(eng::TouchDispatch::Phase::Began, 0, from);
         stepFrames(1);
@@ -127,6 +135,29 @@ protected:
     {
         panIntoReach(farm->buildButton());
         touchTap(farm->buildButton());
+    }
+    /// The place of the first square of kPatch x kPatch black pixels (what nothing drew) in the
+    /// picture, empty when there is none.
+    static std::string barePatch(const eng::picture::Image& image)
+    {
+        constexpr int kPatch = 6;
+        // Black pixels counted over the rectangle from the corner to each pixel.
+        const int w = image.width(), h = image.height();
+        std::vector<int> sum(size_t(w + 1) * size_t(h + 1), 0);
+        const auto at = [&](int col, int row) -> int& { return sum[size_t(row) * size_t(w + 1) + size_t(col)]; };
+        for (int row = 0; row < h; ++row)
+            for (int col = 0; col < w; ++col)
+            {
+                const eng::Color4B p = image.pixel(col, row);
+                at(col + 1, row + 1) =
+                    (p.r == 0 && p.g == 0 && p.b == 0) + at(col, row + 1) + at(col + 1, row) - at(col, row);
+            }
+        for (int row = kPatch; row <= h; ++row)
+            for (int col = kPatch; col <= w; ++col)
+                if (at(col, row) - at(col - kPatch, row) - at(col, row - kPatch) + at(col - kPatch, row - kPatch) ==
+                    kPatch * kPatch)
+                    return std::to_string(col - kPatch) + "," + std::to_string(row - kPatch);
+        return "";
     }
     int countPosts(const char* name)
     {
@@ -715,6 +746,53 @@ TEST_F(FarmMapLayerTest, ChoosingAnOpenChapterShowsItOnTheMap)
         EXPECT_NE(map->farmMap()->describe().find("chapter " + std::to_string(c.shown) + " "), std::string::npos);
         stepSeconds(1.2);
         EXPECT_EQ(map->childByName("FarmLayerView"), nullptr);
+    }
+}
+
+TEST_F(FarmMapLayerTest, EveryChapterDrawsItsGroundOnTheWholeScreenWhereverTheMapIsDragged)
+{
+    // The tests' 1080-wide screen as the map opens, and a 16:9 phone's (the shape the map's places
+    // fit) also with the map dragged as far as it goes towards each corner.
+    const int phone = GameApp::designWidthForAspect(178);
+    for (const int width : {1080, phone})
+    {
+        const int kept = std::exchange(UiTheme::screenSize, width);
+        eng::Stage::instance().setDesignSize({float(width), 720});
+        for (int chapter = 0; chapter < M::kChapterCount; ++chapter)
+        {
+            storeFarm(chapter, 0);
+            SceneMain* map = openMap();
+            M* farm = map->farmMap();
+            ASSERT_EQ(M::m_index, chapter);
+            const eng::Size screen = eng::Stage::instance().visibleSize();
+            const eng::Vec2 corners[] = {{0, 0}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+            for (const eng::Vec2 corner : width == phone ? std::span(corners) : std::span(corners, 1))
+            {
+                SCOPED_TRACE(::testing::Message() << "screen " << width << " chapter " << chapter << " towards ("
+                                                  << corner.x << ", " << corner.y << ")");
+                const eng::Vec2 by{corner.x * screen.width / 2, corner.y * screen.height / 2};
+                for (int drag = 0; drag < 12 && by != eng::Vec2{}; ++drag)
+                {
+                    const eng::Vec2 before = farm->panNode()->position();
+                    dragMap(by);
+                    if (farm->panNode()->position() == before)
+                        break;
+                }
+                if (by != eng::Vec2{})
+                {
+                    EXPECT_EQ(farm->panNode()->position(), farm->clampPosition(farm->panNode()->position() + by * 100))
+                        << "the drags did not reach the map's edge";
+                }
+                // The farm map alone, at half the screen's pixels: no patch of the screen is left
+                // bare (black), but for the thin strokes of the stand-ins' names.
+                const eng::picture::Image image =
+                    eng::picture::draw(farm, screen * 0.5f, eng::Stage::instance().visibleRect());
+                ASSERT_TRUE(image.error().empty()) << image.error();
+                EXPECT_EQ(barePatch(image), "") << "the farm map leaves the screen bare";
+            }
+        }
+        UiTheme::screenSize = kept;
+        eng::Stage::instance().setDesignSize({1080, 720});
     }
 }
 

@@ -10,6 +10,10 @@ panel the code puts on it and the focus share one space. The items of a chapter 
 right across the part of the map the clamp lets the middle of the screen reach, up and down by
 turns, so the focus can bring each to the middle; each crop field's nodes and its harvest marker
 sit at the field's item. The previous- and next-chapter buttons stand at the map's two ends.
+
+Under its items each chapter lays its ground: the whole map in three pictures side by side (a
+picture of the map's 4805.5 x 1200 in one piece is beyond what a phone's drawing takes), named in the
+chapter's picture folder, so the map is drawn wherever the pan clamp and the zoom let the screen go.
 """
 import json
 import os
@@ -28,6 +32,10 @@ ITEM_SPAN = 1500
 ITEM_RISE = 110
 END_X = 2150
 BUTTON = [110, 110]
+# The map's size at scale 1 (src/farm/FarmMapLayer.cpp) and the chapters' picture folders.
+MAP = [4805.5, 1200]
+FOLDERS = ["bright/cursor/", "bright/laugh/", "bright/better/", "bright/trigger/", "bright/sweater/"]
+GROUND_PARTS = 3
 
 
 def node(kind, name, x, y, children=None, size=None):
@@ -63,9 +71,17 @@ def item_place(i, count):
     return x, ITEM_RISE if i % 2 == 0 else -ITEM_RISE
 
 
+def ground(c):
+    # Each part a little wider than a third of the map, so no seam shows between them.
+    width = 1602
+    step = (MAP[0] - width) / (GROUND_PARTS - 1)
+    return [sprite("Ground%d" % (k + 1), -MAP[0] / 2 + width / 2 + step * k, 0, [width, MAP[1]],
+                   "%smap_ground_%d.png" % (FOLDERS[c], k + 1)) for k in range(GROUND_PARTS)]
+
+
 def chapter(c):
     count = ITEMS[c]
-    children = []
+    children = ground(c)
     for i in range(count):
         x, y = item_place(i, count)
         children.append(node("node", "item_%d" % (i + 1), x, y))
