@@ -40,6 +40,8 @@
 #include "engine/ui/Widget.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <utility>
 #include <string>
@@ -140,23 +142,24 @@ protected:
     /// picture, empty when there is none.
     static std::string barePatch(const eng::picture::Image& image)
     {
-        constexpr int kPatch = 6;
-        // Black pixels counted over the rectangle from the corner to each pixel.
-        const int w = image.width(), h = image.height();
-        std::vector<int> sum(size_t(w + 1) * size_t(h + 1), 0);
-        const auto at = [&](int col, int row) -> int& { return sum[size_t(row) * size_t(w + 1) + size_t(col)]; };
-        for (int row = 0; row < h; ++row)
-            for (int col = 0; col < w; ++col)
+        constexpr int kPatch = 4;
+        // Per column, the black pixels in a row down to the current row; a square ends where
+        // kPatch columns side by side have kPatch of them.
+        std::vector<int> down(size_t(image.width()), 0);
+        for (int row = 0; row < image.height(); ++row)
+        {
+            const uint8_t* pixels = image.data() + size_t(row) * size_t(image.stride());
+            int side = 0;
+            for (int col = 0; col < image.width(); ++col)
             {
-                const eng::Color4B p = image.pixel(col, row);
-                at(col + 1, row + 1) =
-                    (p.r == 0 && p.g == 0 && p.b == 0) + at(col, row + 1) + at(col + 1, row) - at(col, row);
+                uint32_t word; // ARGB32, a native-endian word a pixel
+                std::memcpy(&word, pixels + size_t(col) * 4, 4);
+                down[size_t(col)] = (word & 0xFFFFFFu) == 0 ? down[size_t(col)] + 1 : 0;
+                side = down[size_t(col)] >= kPatch ? side + 1 : 0;
+                if (side == kPatch)
+                    return std::to_string(col - kPatch + 1) + "," + std::to_string(row - kPatch + 1);
             }
-        for (int row = kPatch; row <= h; ++row)
-            for (int col = kPatch; col <= w; ++col)
-                if (at(col, row) - at(col - kPatch, row) - at(col, row - kPatch) + at(col - kPatch, row - kPatch) ==
-                    kPatch * kPatch)
-                    return std::to_string(col - kPatch) + "," + std::to_string(row - kPatch);
+        }
         return "";
     }
     int countPosts(const char* name)
@@ -783,10 +786,10 @@ TEST_F(FarmMapLayerTest, EveryChapterDrawsItsGroundOnTheWholeScreenWhereverTheMa
                     EXPECT_EQ(farm->panNode()->position(), farm->clampPosition(farm->panNode()->position() + by * 100))
                         << "the drags did not reach the map's edge";
                 }
-                // The farm map alone, at half the screen's pixels: no patch of the screen is left
-                // bare (black), but for the thin strokes of the stand-ins' names.
+                // The farm map alone: no patch of the screen is left bare (black), but for the thin
+                // strokes of the stand-ins' names.
                 const eng::picture::Image image =
-                    eng::picture::draw(farm, screen * 0.5f, eng::Stage::instance().visibleRect());
+                    eng::picture::draw(farm, screen, eng::Stage::instance().visibleRect());
                 ASSERT_TRUE(image.error().empty()) << image.error();
                 EXPECT_EQ(barePatch(image), "") << "the farm map leaves the screen bare";
             }
