@@ -46,10 +46,15 @@ bool LayerGameScreen::init()
     }
 
     eng::Sprite* background = eng::Sprite::createWithFile(backgroundImage(level));
+    // While the picture is missing, its stand-in has the picture's own size, so the table lies on
+    // a ground and not on black; the picture itself, once there, keeps the size it has.
+    if (background->isFrameMissing())
+        background->setContentSize(kBackgroundSize);
     background->setPosition(offset + 640.0f, 360.0f);
     const eng::Rect visible = eng::Stage::instance().visibleRect();
-    if (visible.size.width > 1356.0f || visible.size.height > 768.0f)
-        background->setScale(std::max(visible.size.width / 1356.0f, visible.size.height / 768.0f));
+    if (visible.size.width > kBackgroundSize.width || visible.size.height > kBackgroundSize.height)
+        background->setScale(
+            std::max(visible.size.width / kBackgroundSize.width, visible.size.height / kBackgroundSize.height));
     addChild(background);
 
     table_ = LayerCardTable::create();

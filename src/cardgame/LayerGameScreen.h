@@ -13,6 +13,9 @@ class LayerGameScreen : public eng::Node
 public:
     /// The name of the screen's layout root.
     static constexpr const char* kRootName = "GameScreenRoot";
+    /// The size of a level's background picture: it covers every screen up to 1356 x 768 unscaled
+    /// and is scaled up to cover larger ones.
+    static constexpr eng::Size kBackgroundSize{1356.0f, 768.0f};
     static LayerGameScreen* create();
     bool init() override;
     const char* typeName() const override { return "LayerGameScreen"; }

@@ -6,9 +6,14 @@
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/LayerStorePackageBought.h"
 #include "src/core/SceneBase.h"
+#include "src/core/UiTheme.h"
+#include "src/hub/GameApp.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
+#include "tests/common/BarePatch.h"
 
+#include "engine/picture/Picture.h"
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/NativeHandlers.h"
 
@@ -87,6 +92,30 @@ TEST_F(SceneGameDirectTest, CoinStoreOpensOnceAndNotWhileInputIsBlocked)
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->localZ(), 1);
     EXPECT_EQ(countOf<LayerStoreCoins>(scene), 1);
+}
+
+// A level's table lies on its background picture, drawn as its stand-in while the picture is
+// missing: on the tests' 1080-wide screen, a 16:9 phone's and a screen wider than the picture (which
+// scales it up), no patch of the level's screen is left bare, for the first levels' picture and a
+// later one.
+TEST_F(SceneGameDirectTest, TheTableLiesOnItsBackgroundOnEveryScreen)
+{
+    const int kept = UiTheme::screenSize;
+    for (const int width : {1080, GameApp::designWidthForAspect(178), GameApp::designWidthForAspect(222)})
+        for (const int level : {1, 11})
+        {
+            SCOPED_TRACE(::testing::Message() << "screen " << width << " level " << level);
+            UiTheme::screenSize = width;
+            eng::Stage::instance().setDesignSize({float(width), 720});
+            SceneGameDirect* scene = runLevel(level);
+            ASSERT_NE(scene, nullptr);
+            const eng::Rect visible = eng::Stage::instance().visibleRect();
+            const eng::picture::Image image = eng::picture::draw(scene, visible.size, visible);
+            ASSERT_TRUE(image.error().empty()) << image.error();
+            EXPECT_EQ(testing_support::barePatch(image), "") << "the level's screen is left bare";
+        }
+    UiTheme::screenSize = kept;
+    eng::Stage::instance().setDesignSize({1080, 720});
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "src/core/UiTheme.h"
 #include "src/hub/GameApp.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
+#include "tests/common/BarePatch.h"
 
 #include "engine/base/Clock.h"
 #include "engine/scene/Notifications.h"
@@ -41,7 +42,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <utility>
 #include <string>
@@ -137,30 +137,6 @@ protected:
     {
         panIntoReach(farm->buildButton());
         touchTap(farm->buildButton());
-    }
-    /// The place of the first square of kPatch x kPatch black pixels (what nothing drew) in the
-    /// picture, empty when there is none.
-    static std::string barePatch(const eng::picture::Image& image)
-    {
-        constexpr int kPatch = 4;
-        // Per column, the black pixels in a row down to the current row; a square ends where
-        // kPatch columns side by side have kPatch of them.
-        std::vector<int> down(size_t(image.width()), 0);
-        for (int row = 0; row < image.height(); ++row)
-        {
-            const uint8_t* pixels = image.data() + size_t(row) * size_t(image.stride());
-            int side = 0;
-            for (int col = 0; col < image.width(); ++col)
-            {
-                uint32_t word; // ARGB32, a native-endian word a pixel
-                std::memcpy(&word, pixels + size_t(col) * 4, 4);
-                down[size_t(col)] = (word & 0xFFFFFFu) == 0 ? down[size_t(col)] + 1 : 0;
-                side = down[size_t(col)] >= kPatch ? side + 1 : 0;
-                if (side == kPatch)
-                    return std::to_string(col - kPatch + 1) + "," + std::to_string(row - kPatch + 1);
-            }
-        }
-        return "";
     }
     int countPosts(const char* name)
     {
@@ -791,7 +767,7 @@ TEST_F(FarmMapLayerTest, EveryChapterDrawsItsGroundOnTheWholeScreenWhereverTheMa
                 const eng::picture::Image image =
                     eng::picture::draw(farm, screen, eng::Stage::instance().visibleRect());
                 ASSERT_TRUE(image.error().empty()) << image.error();
-                EXPECT_EQ(barePatch(image), "") << "the farm map leaves the screen bare";
+                EXPECT_EQ(testing_support::barePatch(image), "") << "the farm map leaves the screen bare";
             }
         }
         UiTheme::screenSize = kept;
