@@ -139,7 +139,8 @@ def layout():
     panel = node("panel_1455", pos=(1240, 150), children=[
         node("bg_1", "sprite", (-600, 210), (1280, 720)),
         node("node_317", pos=(-300, 540), size=(200, 50)),
-        node("node_1458", pos=(-600, 540), children=[text("title")]),
+        # The screen's title heads the left column: the board's funnel takes the top middle.
+        node("node_1458", pos=(COLUMN_X, 460 + LINE + 21), children=[text("title")]),
         node("node_1459", pos=(COLUMN_X, 460), children=[text("label_1460"), text("NameLabel", (0, -2 * LINE - GAP))]),
         good, video,
         node("node_1509", pos=(-300, 300)),
