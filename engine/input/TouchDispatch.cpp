@@ -85,6 +85,15 @@ void TouchDispatch::removeAll(Node* node)
     }
 }
 
+std::vector<TouchDispatch::Attached> TouchDispatch::listeners() const
+{
+    std::vector<Attached> out;
+    for (const Entry& e : entries_)
+        if (e.listener)
+            out.push_back(Attached{e.listener.get(), e.node});
+    return out;
+}
+
 void TouchDispatch::inject(Phase phase, int id, Vec2 location)
 {
     pending_.push_back(Pending{phase, id, location});
@@ -310,6 +319,14 @@ void TouchDispatch::dispatch(Phase phase, int id, Vec2 location)
 std::vector<Node*> TouchDispatch::hitTest(Vec2 location) const
 {
     std::vector<Node*> out;
+    for (const Attached& a : hitTestListeners(location))
+        out.push_back(a.node);
+    return out;
+}
+
+std::vector<TouchDispatch::Attached> TouchDispatch::hitTestListeners(Vec2 location) const
+{
+    std::vector<Attached> out;
     if (blocked_)
         return out;
     const Touch touch{0, location, location, location};
@@ -320,7 +337,7 @@ std::vector<Node*> TouchDispatch::hitTest(Vec2 location) const
             continue;
         if (l->hits && !l->hits(touch))
             continue;
-        out.push_back(e.node);
+        out.push_back(Attached{l, e.node});
         if (l->swallows)
             break;
     }

@@ -54,6 +54,15 @@ public:
     /// scene), whatever their draw order, and before the listeners drawn below it outside that
     /// layer: a screen's background takes what the screen's own controls and listeners let through.
     bool lastInItsLayer = false;
+    /// Where a player aims at it, for the reach check (engine/ui/Reach.h), which tries a dry touch
+    /// at the tap point of each node it names and reports the ones another node takes: the nodes
+    /// it picks by the touch's position (a board's tiles, a dragged pet). Unset: its own node,
+    /// unless `anywhere`.
+    std::function<std::vector<const Node*>()> targets;
+    /// Takes touches anywhere on the screen by design (a blocker, a screen's background, a drag
+    /// of a whole layer that scrolls it, a watcher of every touch): the reach check tries no point
+    /// of its own node, only its `targets`.
+    bool anywhere = false;
 };
 
 /// Several touches at once (pan, pinch): each call holds every touch of its phase.
@@ -89,6 +98,13 @@ public:
     /// Drops every listener of the node (its cleanup and its destructor call this).
     void removeAll(Node* node);
     size_t listenerCount() const { return entries_.size(); }
+    struct Attached
+    {
+        const TouchListener* listener;
+        Node* node;
+    };
+    /// The one-by-one listeners and their nodes, in the order they were added.
+    std::vector<Attached> listeners() const;
 
     /// Queues a touch event in world coordinates, dispatched at the next frame.
     void inject(Phase phase, int id, Vec2 location);
@@ -102,6 +118,8 @@ public:
     /// `began` asks but delivered to nobody: the nodes of the one-by-one listeners that would
     /// claim it, up to and with the first that swallows it. Empty while touches are blocked.
     std::vector<Node*> hitTest(Vec2 location) const;
+    /// The same, listener by listener: several listeners may share a node.
+    std::vector<Attached> hitTestListeners(Vec2 location) const;
     /// Called with the nodes that claimed each touch as it began, topmost first: a watcher follows
     /// where touches land, a touch a control passes on included (the host's tap). Unset: none.
     using BeganWatch = std::function<void(const std::vector<Node*>& claimers)>;

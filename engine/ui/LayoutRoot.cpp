@@ -48,6 +48,7 @@ void LayoutRoot::setStandIn(std::optional<Rect> box)
     standInTouches_->onBegan = standInTouches_->hits;
     standInTouches_->swallows = true;
     standInTouches_->lastInItsLayer = true;
+    standInTouches_->anywhere = true;
     if (isRunning())
     {
         Stage::instance().touches().add(standInTouches_.get(), this);

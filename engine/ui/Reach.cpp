@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace eng::ui
@@ -101,14 +102,82 @@ bool behindModalLayer(const Node* widget, const Node* taker, const Rect& screen)
     return layer != layerOf(widget) && holdsModalBlocker(layer, screen);
 }
 
-void collect(const Node* node, std::vector<const Widget*>& out)
+/// A node a player aims at: a touchable widget, or a node on which a listener that is no widget's
+/// own takes touches (its own node, or one it picks by position).
+struct Aim
+{
+    const Node* node = nullptr;
+    TouchDispatch::Attached listener{nullptr, nullptr}; // no listener: a widget, taking its own touches
+};
+
+using ListenerAims = std::unordered_map<const Node*, TouchDispatch::Attached>;
+
+/// The nodes the shown, enabled listeners that are no widget's own take touches on, each with its
+/// listener (the first one added, where two name one node).
+ListenerAims listenerAims()
+{
+    ListenerAims out;
+    for (const TouchDispatch::Attached& a : Stage::instance().touches().listeners())
+    {
+        const TouchListener* l = a.listener;
+        if (!l->enabled || !l->onBegan || !a.node->isRunning() || !a.node->isVisibleInTree())
+            continue;
+        if (const auto* w = dynamic_cast<const Widget*>(a.node); w && w->ownsListener(l))
+            continue;
+        if (l->targets)
+        {
+            for (const Node* target : l->targets())
+                if (target)
+                    out.try_emplace(target, a);
+        }
+        else if (!l->anywhere)
+            out.try_emplace(a.node, a);
+    }
+    return out;
+}
+
+/// The aims under node in tree order; the listeners' ones only when `listened` is given.
+void collect(const Node* node, const ListenerAims* listened, std::vector<Aim>& out)
 {
     if (!node->isVisible())
         return;
     if (const auto* w = dynamic_cast<const Widget*>(node); w && takesTouches(w) && w->isRunning())
-        out.push_back(w);
+        out.push_back(Aim{w});
+    else if (listened && node->isRunning())
+        if (const auto it = listened->find(node); it != listened->end())
+            out.push_back(Aim{node, it->second});
     for (const auto& child : node->children())
-        collect(child.get(), out);
+        collect(child.get(), listened, out);
+}
+
+/// The aims under root (root included), but for those in a scroll panel that lie out of its view
+/// (scrolling brings them in).
+std::vector<Aim> aimsUnder(const Node* root, bool withListeners)
+{
+    std::vector<Aim> all;
+    if (root && root->isVisibleInTree())
+    {
+        const ListenerAims listened = withListeners ? listenerAims() : ListenerAims{};
+        collect(root, withListeners ? &listened : nullptr, all);
+    }
+    std::vector<Aim> out;
+    for (const Aim& a : all)
+    {
+        bool scrolls = false;
+        cuttingClip(a.node, tapPoint(a.node), scrolls);
+        if (!scrolls)
+            out.push_back(a);
+    }
+    return out;
+}
+
+/// Whether a touch beginning at the point reaches the aim's listener; `taker` as touchReaches.
+bool listenerReaches(const Aim& aim, Vec2 point, const Node*& taker)
+{
+    const std::vector<TouchDispatch::Attached> takers = Stage::instance().touches().hitTestListeners(point);
+    taker = takers.empty() ? nullptr : takers.back().node;
+    return std::any_of(takers.begin(), takers.end(),
+                       [&](const TouchDispatch::Attached& t) { return t.listener == aim.listener.listener; });
 }
 
 /// The part layout (a card, an icon) the node is in, and the names on the way down to it.
@@ -174,36 +243,33 @@ bool touchReaches(const Node* node, const Node*& taker)
 
 std::vector<const Node*> touchableWidgets(const Node* root)
 {
-    std::vector<const Widget*> widgets;
-    if (root && root->isVisibleInTree())
-        collect(root, widgets);
     std::vector<const Node*> out;
-    for (const Widget* w : widgets)
-    {
-        bool scrolls = false;
-        cuttingClip(w, tapPoint(w), scrolls);
-        if (!scrolls)
-            out.push_back(w);
-    }
+    for (const Aim& a : aimsUnder(root, false))
+        out.push_back(a.node);
     return out;
 }
 
 std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
 {
-    const std::vector<const Node*> widgets = touchableWidgets(root);
-    checked = int(widgets.size());
+    const std::vector<Aim> aims = aimsUnder(root, true);
+    checked = int(aims.size());
     std::vector<ReachProblem> out;
     const Rect screen = Stage::instance().visibleRect();
+    std::vector<const Node*> nodes;
     std::vector<Vec2> centres;
-    for (const Node* w : widgets)
-        centres.push_back(tapPoint(w));
+    for (const Aim& a : aims)
+    {
+        nodes.push_back(a.node);
+        centres.push_back(tapPoint(a.node));
+    }
     const Node* top = root;
     while (top && top->parent())
         top = top->parent();
-    const std::vector<bool> hidden = hiddenByCovers(top, widgets, centres);
-    for (size_t i = 0; i < widgets.size(); ++i)
+    const std::vector<bool> hidden = hiddenByCovers(top, nodes, centres);
+    for (size_t i = 0; i < aims.size(); ++i)
     {
-        const Node* w = widgets[i];
+        const Node* w = nodes[i];
+        const bool listened = aims[i].listener.listener != nullptr;
         if (hidden[i])
         {
             --checked; // under a popup's dim or panel: not on the screen for a player
@@ -219,7 +285,8 @@ std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
             p.kind = ReachProblem::Kind::OutsideClip;
             p.other = clip;
         }
-        else if (touchReaches(w, p.other) || blockerHolds(w, p.other, screen))
+        else if (listened ? listenerReaches(aims[i], p.centre, p.other)
+                          : touchReaches(w, p.other) || blockerHolds(w, p.other, screen))
             continue;
         else if (isModalBlocker(p.other, screen) || behindModalLayer(w, p.other, screen) || underItsPile(w, p.other))
         {
@@ -227,9 +294,12 @@ std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
             continue;
         }
         else
-            p.kind = !hasArea(w->worldBoundingBox()) ? ReachProblem::Kind::NoSize
-                     : p.other                       ? ReachProblem::Kind::TakenByOther
-                                                     : ReachProblem::Kind::NothingTakes;
+        {
+            // A listener's own test says where it takes touches: an empty box is no fault of it.
+            p.kind = !listened && !hasArea(w->worldBoundingBox()) ? ReachProblem::Kind::NoSize
+                     : p.other                                    ? ReachProblem::Kind::TakenByOther
+                                                                  : ReachProblem::Kind::NothingTakes;
+        }
         out.push_back(p);
     }
     return out;

@@ -1,7 +1,10 @@
 #pragma once
 // Whether a player can touch each control on screen: every shown, enabled, touchable widget under
-// a node is hit-tested at its centre through the stage's touch dispatch (a dry test: nothing is
-// delivered), as a tap there would be. The host's `reach` and `tap` report with it.
+// a node, and every node a listener that is no widget's takes touches on (a merge cell, a board's
+// tiles: TouchListener::targets), is hit-tested at its centre through the stage's touch dispatch
+// (a dry test: nothing is delivered), as a tap there would be. A listener that takes touches
+// anywhere by design (TouchListener::anywhere: a blocker, a screen's background or scroll) names
+// no point of its own. The host's `reach` and `tap` report with it.
 
 #include "engine/base/Math.h"
 
@@ -26,7 +29,7 @@ struct ReachProblem
         OutsideClip,  // the centre lies outside a clipping ancestor (and cannot be scrolled in)
         NoSize,       // the control's box is empty (no frame, no size): no finger can hit it
     };
-    const Node* widget = nullptr;
+    const Node* widget = nullptr; // the widget, or the node a listener takes touches on
     Vec2 centre;
     Kind kind = Kind::NothingTakes;
     /// The node that takes the touch, or the clipping ancestor; null otherwise.
@@ -47,7 +50,8 @@ bool touchReaches(const Node* node, const Node*& taker);
 /// items of a scroll panel that lie out of its view (scrolling brings them in).
 std::vector<const Node*> touchableWidgets(const Node* root);
 
-/// The touchable widgets under root (root included) that a tap at their centre does not reach.
+/// The touchable widgets and listeners' nodes under root (root included) that a tap at their centre
+/// does not reach: a listener's node is reached when its listener claims the touch.
 /// One a popup's blocker (a panel over the whole screen) takes, or one a cover drawn above it hides
 /// (a popup's dim or panel, engine/ui/Covers.h), is behind the popup on purpose: neither reported
 /// nor counted. Such a blocker itself is reached when its centre's touch stays with it or with what

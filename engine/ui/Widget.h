@@ -64,6 +64,8 @@ public:
     /// Whether a touch beginning here would be claimed: touchable, enabled, shown, not held by
     /// another finger and inside the hit area (what the dispatch's dry hit test asks).
     bool wouldTake(const Touch& touch) const;
+    /// Whether the listener is the widget's own (the one its touch state follows).
+    bool ownsListener(const TouchListener* listener) const { return listener == listener_.get(); }
 
     /// Held down by a touch, whether or not the touch is still inside.
     bool isHeldDown() const { return heldTouch_ >= 0; }

@@ -362,6 +362,7 @@ bool PandaMazeLayer::init()
     listener_->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
     listener_->onMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
     listener_->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
+    listener_->targets = [this] { return walkTargets(); };
     eng::Stage::instance().touches().add(listener_.get(), boardDim_ ? boardDim_ : boardLayout_);
     // The guide's maze step 5 hides the hints a moment after the player taps through it.
     TutorialGuideLayer::setTagAction(15,
@@ -477,12 +478,12 @@ void PandaMazeLayer::buildBoard(bool opening)
                 cell.cover->setPosition(at);
                 boardNode_->addChild(cell.cover, 1);
                 // A named spot over the cell, so host scripts and tests can tap it by path.
-                eng::Node* spot = eng::Node::create();
-                spot->setName("cell_" + std::to_string(row) + "_" + std::to_string(column));
-                spot->setContentSize({63.2f, 65.0f});
-                spot->setAnchor({0.5f, 0.5f});
-                spot->setPosition(at);
-                boardNode_->addChild(spot, 0);
+                cell.spot = eng::Node::create();
+                cell.spot->setName("cell_" + std::to_string(row) + "_" + std::to_string(column));
+                cell.spot->setContentSize({63.2f, 65.0f});
+                cell.spot->setAnchor({0.5f, 0.5f});
+                cell.spot->setPosition(at);
+                boardNode_->addChild(cell.spot, 0);
             }
             else
             {

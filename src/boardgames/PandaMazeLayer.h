@@ -22,6 +22,7 @@
 #include "engine/ui/Timeline.h"
 
 #include <array>
+#include <vector>
 
 namespace eng
 {
@@ -194,6 +195,10 @@ public:
 
     // The walker.
     bool onTouchBegan(const eng::Touch& touch);
+    /// A cell a tap sends the panda towards: shown, no wall, not the panda's own.
+    bool isWalkTarget(int row, int column) const;
+    /// The named spots of the cells a tap now sends the panda towards (none in the lobby).
+    std::vector<const eng::Node*> walkTargets() const;
     void onTouchMoved(const eng::Touch&) {}
     void onTouchEnded(const eng::Touch& touch);
     void setPandaAnimation(NPCMoveType m);
@@ -241,6 +246,7 @@ private:
     {
         eng::Sprite* cover = nullptr;
         eng::Sprite* flash = nullptr;
+        eng::Node* spot = nullptr; // named "cell_<row>_<column>", the cell's tap target
         eng::Ptr<eng::ui::Timeline> timeline;
     };
     std::array<CellNodes, PandaMazeBoard::kCells> cells_{};

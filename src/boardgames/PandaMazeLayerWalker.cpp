@@ -51,22 +51,37 @@ bool PandaMazeLayer::onTouchBegan(const eng::Touch& touch)
     if (busy_ || getLives() == 0 || !onBoard_)
         return false;
     target_ = {};
-    const MazeCell panda = board_.panda();
     for (int row = 0; row < PandaMazeBoard::kRows; ++row)
         for (int column = 0; column < PandaMazeBoard::kColumns; ++column)
         {
-            if (MazeCell{row, column} == panda)
-                continue;
             const eng::Vec2 c = cellWorld(row, column);
             const eng::Rect box(c.x - 30.6f, c.y - 31.5f, 64.2f, 66.0f);
-            if (board_.state(row, column) != PandaMazeBoard::Covered &&
-                !PandaMazeBoard::isWall(board_.kind(row, column)) && box.contains(touch.location))
+            if (isWalkTarget(row, column) && box.contains(touch.location))
             {
                 target_ = {row, column};
                 return true;
             }
         }
     return true;
+}
+
+bool PandaMazeLayer::isWalkTarget(int row, int column) const
+{
+    return MazeCell{row, column} != board_.panda() && board_.state(row, column) != PandaMazeBoard::Covered &&
+           !PandaMazeBoard::isWall(board_.kind(row, column));
+}
+
+std::vector<const eng::Node*> PandaMazeLayer::walkTargets() const
+{
+    std::vector<const eng::Node*> out;
+    if (getLives() == 0 || !onBoard_)
+        return out;
+    for (int row = 0; row < PandaMazeBoard::kRows; ++row)
+        for (int column = 0; column < PandaMazeBoard::kColumns; ++column)
+            if (const eng::Node* spot = cells_[size_t(row * PandaMazeBoard::kColumns + column)].spot;
+                spot != nullptr && isWalkTarget(row, column))
+                out.push_back(spot);
+    return out;
 }
 
 int PandaMazeLayer::getMoveDirection() const

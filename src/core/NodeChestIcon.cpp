@@ -93,6 +93,7 @@ void NodeChestIcon::setNodes(eng::Node* parent, eng::Node* popupHost)
     };
     // It never claims a touch, so a hit test never names it as the node that took one.
     listener_->hits = [](const eng::Touch&) { return false; };
+    listener_->anywhere = true;
     eng::Stage::instance().touches().add(listener_.get(), this);
     eng::Notifications::instance().addObserver(this, kind_.refreshNotification, [this] { updateView(); });
     updateView();

@@ -29,6 +29,7 @@
 #include "engine/ui/Timeline.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -253,6 +254,15 @@ bool LayerEggSmash::init()
     listener_->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
     listener_->onMoved = [](const eng::Touch&) {};
     listener_->onEnded = [this](const eng::Touch&) { onTouchEnded(); };
+    listener_->targets = [this]
+    {
+        std::vector<const eng::Node*> out;
+        if (isArmed())
+            for (int e = 0; e < kEggs; ++e)
+                if (eggs_[size_t(e)].sprite && !isEggBroken(e))
+                    out.push_back(eggs_[size_t(e)].sprite);
+        return out;
+    };
     eng::Stage::instance().touches().add(listener_.get(), root_);
     return true;
 }

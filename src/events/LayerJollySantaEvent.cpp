@@ -255,6 +255,7 @@ bool LayerJollySantaEvent::init()
     listener_->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
     listener_->onMoved = [](const eng::Touch&) {};
     listener_->onEnded = [this](const eng::Touch&) { jump(); };
+    listener_->anywhere = true; // a tap anywhere on the board jumps
     eng::Stage::instance().touches().add(listener_.get(), root_);
 
     // The tutorial's tap on its second board step jumps and lets the platforms move on.

@@ -308,6 +308,14 @@ bool LayerOpenBoxEvent::init()
     listener_->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
     listener_->onMoved = [](const eng::Touch&) {};
     listener_->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
+    listener_->targets = [this]
+    {
+        std::vector<const eng::Node*> out;
+        for (int i = 0; i < kBoxes; ++i)
+            if (isOpenable(i))
+                out.push_back(sprites_[size_t(i)]);
+        return out;
+    };
     eng::Stage::instance().touches().add(listener_.get(), root_);
 
     // The guide's taps on its steps 1 and 3 ask the layer for the next step.
@@ -429,13 +437,18 @@ void LayerOpenBoxEvent::onButton(eng::ui::Widget* widget, eng::ui::TouchEvent ev
     }
 }
 
+bool LayerOpenBoxEvent::isOpenable(int i) const
+{
+    return sprites_[size_t(i)] && targets_[size_t(i)] && getBoxState(i) == 1 && boxes_[size_t(i)]->isVisible();
+}
+
 int LayerOpenBoxEvent::hitBox(eng::Vec2 world)
 {
     for (int i = 0; i < kBoxes; ++i)
     {
         eng::Sprite* sprite = sprites_[size_t(i)];
         eng::RenderTarget* target = targets_[size_t(i)];
-        if (!sprite || !target || getBoxState(i) != 1 || !boxes_[size_t(i)]->isVisible())
+        if (!isOpenable(i))
             continue;
         const eng::Vec2 p = sprite->toNode(world);
         const eng::Size size = sprite->contentSize();

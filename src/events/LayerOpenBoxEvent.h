@@ -24,6 +24,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace eng
 {
@@ -220,6 +221,8 @@ public:
     /// The guide overlay's tap (tags 24, 25): step 2 at box 0, else step 4 at the progress.
     void showGuide();
     void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
+    /// A closed box on the board, which a tap opens.
+    bool isOpenable(int i) const;
     /// The box under a world point whose sprite is opaque there (alpha above 50), or -1.
     int hitBox(eng::Vec2 world);
     /// The tap on box i: the sale popup when tickets are short, else the paid flight.

@@ -338,6 +338,7 @@ bool SceneJackpot::init()
     swallow_->swallows = true;
     swallow_->onBegan = [](const eng::Touch&) { return true; };
     swallow_->onEnded = [](const eng::Touch&) {};
+    swallow_->anywhere = true;
     eng::Stage::instance().touches().add(swallow_.get(), this);
     notes.addObserver(this, RewardedVideo::kWatchedNotification, [this] { onVideoWatched(); });
     addChild(RewardedVideo::create());

@@ -160,6 +160,15 @@ bool FarmLayerFactory::init()
     listener_->onMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
     listener_->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
     listener_->onCancelled = [this](const eng::Touch&) { hideDrag(); };
+    listener_->targets = [this]
+    {
+        std::vector<const eng::Node*> out;
+        if (!closing_)
+            for (const eng::ui::Image* icon : products_)
+                if (icon != nullptr && icon->isVisible())
+                    out.push_back(icon);
+        return out;
+    };
     eng::Stage::instance().touches().add(listener_.get(), this);
 
     TutorialGuideLayer::setTagAction(kGuideTag,

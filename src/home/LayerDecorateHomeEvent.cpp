@@ -230,6 +230,14 @@ bool LayerDecorateHomeEvent::init()
     listener_->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
     listener_->onMoved = [](const eng::Touch&) {};
     listener_->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
+    listener_->targets = [this]
+    {
+        std::vector<const eng::Node*> out;
+        for (const auto& block : blocks_)
+            if (block.sprite)
+                out.push_back(block.sprite);
+        return out;
+    };
     eng::Stage::instance().touches().add(listener_.get(), at(root_, 6));
 
     // The tutorial's taps: tag 18 opens the fourth closed box, 19 and 20 the next board steps.

@@ -659,6 +659,7 @@ void SceneMain::buildVilla()
             villa_->savePetPosition(t);
     };
     villaTouches_->onCancelled = villaTouches_->onEnded;
+    villaTouches_->anywhere = true; // the room pans wherever it is dragged
     eng::Stage::instance().touches().add(villaTouches_.get(), this);
 }
 

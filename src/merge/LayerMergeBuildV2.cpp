@@ -247,6 +247,7 @@ bool LayerMergeBuildV2::init()
     listener_->onBegan = [](const eng::Touch&) { return true; };
     listener_->onMoved = [this](const eng::Touch& t) { panBy(t.location - t.previous); };
     listener_->onEnded = [](const eng::Touch&) {};
+    listener_->anywhere = true; // the map pans wherever it is dragged
     eng::Stage::instance().touches().add(listener_.get(), this);
 
     createPartList(at<eng::Node>(left, 6682));

@@ -139,6 +139,7 @@ bool LayerMergeEntry::init()
     blocker_ = eng::TouchListener::create();
     blocker_->swallows = true;
     blocker_->onBegan = [](const eng::Touch&) { return true; };
+    blocker_->anywhere = true;
     eng::Stage::instance().touches().add(blocker_.get(), this);
 
     root_ = eng::ui::LayoutLoader::load(getTableString(6807));

@@ -297,6 +297,7 @@ bool LayerSnowmanRiderEvent::init()
     listener_->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
     listener_->onMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
     listener_->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
+    listener_->anywhere = true; // a swipe anywhere moves the rider between lanes
     eng::Stage::instance().touches().add(listener_.get(), this);
 
     playGuidePending_ = getGuideStep() == 1 && TutorialGuideLayer::instance != nullptr;

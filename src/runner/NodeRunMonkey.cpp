@@ -94,6 +94,7 @@ void NodeRunMonkey::setNodes(eng::Node* monkeyNode, LayerRunGame* layer)
     touches->onMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
     touches->onEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
     touches->onCancelled = [this](const eng::Touch& t) { onTouchEnded(t); };
+    touches->anywhere = true; // a tap anywhere jumps, a swipe down anywhere dives
     eng::Stage::instance().touches().add(touches, this);
     scheduleUpdate();
 }

@@ -32,6 +32,16 @@ bool SceneRunnerGame::init()
     drag->onMoved = [this](const eng::Touch& t) { onDragMoved(t); };
     drag->onEnded = [this](const eng::Touch& t) { onDragEnded(t); };
     drag->onCancelled = [this](const eng::Touch& t) { onDragEnded(t); };
+    drag->hits = [this](const eng::Touch& t) { return dragTargetAt(t.location) != nullptr; };
+    drag->targets = [this]
+    {
+        std::vector<const eng::Node*> out;
+        if (eng::PhysicsWorld* world = physics())
+            for (const eng::Ptr<eng::Body>& body : world->bodies())
+                if ((body->tag() & kDragTag) && body->node() != nullptr)
+                    out.push_back(body->node());
+        return out;
+    };
     eng::Stage::instance().touches().add(drag, this);
     return true;
 }
@@ -44,19 +54,20 @@ void SceneRunnerGame::openRevive()
         addChild(revive, 0, LayerRunRevive::kName);
 }
 
+eng::Body* SceneRunnerGame::dragTargetAt(eng::Vec2 world) const
+{
+    if (eng::PhysicsWorld* physicsWorld = physics())
+        for (eng::Body* body : physicsWorld->bodiesAt(world))
+            if (body->tag() & kDragTag)
+                return body;
+    return nullptr;
+}
+
 bool SceneRunnerGame::onDragBegan(const eng::Touch& touch)
 {
     eng::PhysicsWorld* world = physics();
-    if (!world)
-        return false;
-    eng::Body* target = nullptr;
-    for (eng::Body* body : world->bodiesAt(touch.location))
-        if (body->tag() & kDragTag)
-        {
-            target = body;
-            break;
-        }
-    if (!target)
+    eng::Body* target = dragTargetAt(touch.location);
+    if (!world || !target)
         return false;
     eng::Node* helper = eng::Node::create();
     helper->setPosition(touch.location);

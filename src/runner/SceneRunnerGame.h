@@ -10,6 +10,11 @@
 
 #include <unordered_map>
 
+namespace eng
+{
+class Body;
+}
+
 class LayerRunGame;
 class LayerRunHud;
 
@@ -35,6 +40,9 @@ public:
     void onDragEnded(const eng::Touch& touch);
 
 private:
+    /// The first body tagged for dragging that holds the world point, or null.
+    eng::Body* dragTargetAt(eng::Vec2 world) const;
+
     LayerRunGame* game_ = nullptr;
     LayerRunHud* hud_ = nullptr;
     std::unordered_map<int, eng::Ptr<eng::Node>> drags_;
