@@ -259,6 +259,52 @@ bool pngSize(const std::vector<uint8_t>& bytes, Size& out)
     return true;
 }
 
+/// A JPEG's size from its frame header (the first start-of-frame segment before the scan data).
+bool jpegSize(const std::vector<uint8_t>& bytes, Size& out)
+{
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
+        return false;
+    size_t at = 2;
+    while (at + 4 <= bytes.size())
+    {
+        if (bytes[at] != 0xFF)
+            return false;
+        const uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) // a fill byte before the marker
+        {
+            ++at;
+            continue;
+        }
+        // Markers without a length: the restarts and the temporary one.
+        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01)
+        {
+            at += 2;
+            continue;
+        }
+        // The scan or the end came before any frame header.
+        if (marker == 0xDA || marker == 0xD9)
+            return false;
+        const size_t length = size_t(bytes[at + 2]) << 8 | size_t(bytes[at + 3]);
+        if (length < 2 || at + 2 + length > bytes.size())
+            return false;
+        // Start of frame: every C0..CF but the Huffman table (C4), the extension (C8) and the
+        // arithmetic conditioning (CC).
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+        {
+            if (length < 7)
+                return false;
+            const uint32_t h = uint32_t(bytes[at + 5]) << 8 | bytes[at + 6];
+            const uint32_t w = uint32_t(bytes[at + 7]) << 8 | bytes[at + 8];
+            if (w == 0 || h == 0 || w > uint32_t(kMaxSide) || h > uint32_t(kMaxSide))
+                return false;
+            out = Size(float(w), float(h));
+            return true;
+        }
+        at += 2 + length;
+    }
+    return false;
+}
+
 } // namespace
 
 uint8_t AlphaMask::at(int column, int rowFromTop) const
@@ -317,6 +363,7 @@ bool FrameAtlas::addSheet(std::string_view fileName)
     if (hasSheet(fileName))
         return true;
     Resources& resources = Resources::shared();
+    Size size;
     if (!resources.exists(fileName))
     {
         const std::string name(fileName);
@@ -430,13 +477,15 @@ SpriteFrame FrameAtlas::picture(std::string_view fileName)
     const std::string name(fileName);
     SpriteFrame frame = standIn(fileName);
     Resources& resources = Resources::shared();
+    Size size;
     if (!resources.exists(fileName))
     {
         logMissingArt(ArtKind::Picture, "FrameAtlas picture " + name,
                       formatString("FrameAtlas: picture '%s' is missing; shown as a %gx%g stand-in", name.c_str(),
                                    double(kDefaultSize.width), double(kDefaultSize.height)));
     }
-    else if (Size size; pngSize(resources.readBytes(fileName), size))
+    else if (const std::vector<uint8_t> bytes = resources.readBytes(fileName);
+             pngSize(bytes, size) || jpegSize(bytes, size))
     {
         frame.missing = false;
         frame.rect = Rect({}, size);
@@ -447,7 +496,7 @@ SpriteFrame FrameAtlas::picture(std::string_view fileName)
         // The file is there, so the sprite is no stand-in; only its size is unknown.
         frame.missing = false;
         logOnce("FrameAtlas picture size " + name, LogLevel::Warn,
-                "FrameAtlas: picture '" + name + "' has no readable PNG header; it gets the default size");
+                "FrameAtlas: picture '" + name + "' has no readable PNG or JPEG header; it gets the default size");
     }
     pictures_[name] = frame;
     return frame;

@@ -133,7 +133,7 @@ public:
     /// The frame; a missing one is logged once and read as a stand-in of the default size.
     SpriteFrame frame(std::string_view name) const;
     /// A loose picture file: a frame of that name when one is known, else the file itself read
-    /// through Resources (PNG sizes are read from the file's header). A missing file is logged
+    /// through Resources (PNG and JPEG sizes are read from the file's header). A missing file is logged
     /// once and read as a stand-in of the default size.
     SpriteFrame picture(std::string_view fileName);
 

@@ -30,6 +30,19 @@ std::string pngHeader(uint32_t w, uint32_t h)
     return bytes;
 }
 
+/// A JPEG's start: its marker, an application segment, a quantisation table and the frame header
+/// of a w x h picture (what the size is read from), then the start of its scan.
+std::string jpegHeader(uint32_t w, uint32_t h)
+{
+    std::string bytes("\xFF\xD8", 2);
+    bytes += std::string("\xFF\xE0\x00\x10JFIF\0\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18);
+    bytes += std::string("\xFF\xDB\x00\x43\x00", 5) + std::string(64, '\x10');
+    bytes += std::string("\xFF\xFF\xC0\x00\x11\x08", 6) + char(h >> 8) + char(h & 0xff) + char(w >> 8) +
+             char(w & 0xff) + std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+    bytes += std::string("\xFF\xDA\x00\x0C", 4);
+    return bytes;
+}
+
 } // namespace
 
 TEST_F(FrameAtlasTest, SheetGivesFramesMasksAndSequences)
@@ -143,7 +156,7 @@ TEST_F(FrameAtlasTest, SheetFileIsReadOnceAndRemovingItKeepsFramesReplacedSince)
     EXPECT_EQ(atlas.findFrame("shared.png")->sheet, "sheets/two.plist");
 }
 
-TEST_F(FrameAtlasTest, LoosePicturesReadTheirSizeFromThePngHeader)
+TEST_F(FrameAtlasTest, LoosePicturesReadTheirSizeFromThePngOrJpegHeader)
 {
     writeFile("pictures/icon.png", pngHeader(120, 45));
     writeFile("pictures/broken.png", "not a picture at all, but long enough");
@@ -163,6 +176,16 @@ TEST_F(FrameAtlasTest, LoosePicturesReadTheirSizeFromThePngHeader)
     EXPECT_TRUE(gone.missing);
     EXPECT_EQ(gone.size, FrameAtlas::kDefaultSize);
     EXPECT_EQ(logCount("gone_once.png"), 1);
+
+    // A JPEG's size is read from its frame header; one whose scan starts before any gets the
+    // default size and a log line.
+    writeFile("pictures/ground.jpg", jpegHeader(1356, 768));
+    std::string headless = jpegHeader(1356, 768);
+    headless.erase(headless.find("\xFF\xFF\xC0"), 20);
+    writeFile("pictures/headless.jpg", headless);
+    EXPECT_EQ(atlas.picture("pictures/ground.jpg").size, Size(1356, 768));
+    EXPECT_EQ(atlas.picture("pictures/headless.jpg").size, FrameAtlas::kDefaultSize);
+    EXPECT_TRUE(logContains("pictures/headless.jpg"));
 
     // A frame of the same name wins over the file.
     atlas.addFrame("pictures/icon.png", {7, 8});
