@@ -147,12 +147,36 @@ void Stage::drainMainThreadQueue()
         fn();
 }
 
+void Stage::runAfterNextFrame(std::function<void()> fn)
+{
+    deferred_.push_back({logicFrames_, std::move(fn)});
+}
+
+void Stage::runDeferredWork()
+{
+    // Work queued during logic frame n (0: the launch) waits for logic frame n + 2; what it
+    // queues in turn waits its own two frames.
+    size_t due = 0;
+    while (due < deferred_.size() && deferred_[due].queuedAt + 2 <= logicFrames_)
+        ++due;
+    if (due == 0)
+        return;
+    std::vector<DeferredWork> batch(std::make_move_iterator(deferred_.begin()),
+                                    std::make_move_iterator(deferred_.begin() + std::ptrdiff_t(due)));
+    deferred_.erase(deferred_.begin(), deferred_.begin() + std::ptrdiff_t(due));
+    for (DeferredWork& work : batch)
+        work.fn();
+}
+
 void Stage::step(float dt)
 {
     ++frames_;
     drainMainThreadQueue();
     if (!paused_)
     {
+        ++logicFrames_;
+        if (!deferred_.empty())
+            runDeferredWork();
         // A scene that runs the whole frame has been on the screen by its end.
         Scene* const shown = runningScene();
         totalTime_ += dt;
@@ -217,12 +241,14 @@ void Stage::reset()
         std::lock_guard lock(queueMutex_);
         queue_.clear();
     }
+    deferred_.clear();
     // Objects released by the pool may release more into it.
     for (int i = 0; i < 8 && ReleasePool::instance().size() > 0; ++i)
         ReleasePool::instance().drain();
     layoutDirty_ = false;
     layoutUnsettled_ = false;
     frames_ = 0;
+    logicFrames_ = 0;
     totalTime_ = 0;
     paused_ = false;
 }

@@ -100,6 +100,11 @@ public:
 
     /// Thread-safe: fn runs on the main thread at the start of the next frame.
     void runOnMainThread(std::function<void()> fn);
+    /// Main thread: fn runs at the start of the frame after the next one that runs game logic,
+    /// so what a launch or a scene's build does not show on its first frame waits past it. Work
+    /// that something may ask for sooner is built on that first ask as well (and fn then finds it
+    /// done). Dropped by reset.
+    void runAfterNextFrame(std::function<void()> fn);
 
     /// Ends the running scenes and drops every service's state (tests, shutdown).
     void reset();
@@ -110,6 +115,7 @@ private:
     void enterScene(Scene* scene);
     void exitScene(Scene* scene);
     void drainMainThreadQueue();
+    void runDeferredWork();
 
     std::vector<Ptr<Scene>> stack_;
     Ptr<Scene> incoming_;
@@ -133,11 +139,18 @@ private:
 
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
+    struct DeferredWork
+    {
+        uint64_t queuedAt; // logicFrames_ when queued
+        std::function<void()> fn;
+    };
+    std::vector<DeferredWork> deferred_;
 
     Size designSize_{1080, 720};
     Size screenSize_{1080, 720};
     float frameInterval_ = 1.0f / 60.0f;
     uint64_t frames_ = 0;
+    uint64_t logicFrames_ = 0; // frames that ran game logic (not paused)
     double totalTime_ = 0;
     bool paused_ = false;
 };

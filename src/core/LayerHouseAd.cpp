@@ -20,6 +20,7 @@
 std::vector<std::string> LayerHouseAd::s_adImageList;
 std::map<std::string, std::string> LayerHouseAd::s_adUrls;
 std::map<std::string, int> LayerHouseAd::s_adDisplayCounts;
+bool LayerHouseAd::s_loadPending = false;
 
 namespace
 {
@@ -193,8 +194,20 @@ bool holdsTheAdsAlone()
 
 } // namespace
 
+void LayerHouseAd::loadResourcesAfterFirstFrame()
+{
+    s_loadPending = true;
+    eng::Stage::instance().runAfterNextFrame(
+        []
+        {
+            if (s_loadPending)
+                loadResources();
+        });
+}
+
 void LayerHouseAd::loadResources()
 {
+    s_loadPending = false;
     // Every launch starts the counts over; the lists of games stay as they are when they hold
     // exactly the advertised games.
     if (holdsTheAdsAlone())
@@ -267,6 +280,8 @@ std::string LayerHouseAd::pickAdToDisplay()
 
 void LayerHouseAd::showAd(eng::Node* parent)
 {
+    if (s_loadPending)
+        loadResources();
     if (s_adImageList.empty())
     {
         ENG_LOGW("No ad resources available");

@@ -34,6 +34,9 @@ public:
     /// Start-up, after the first scene runs: registers every ad of the table afresh and saves the
     /// counts, so the stored counts start at zero on every launch.
     static void loadResources();
+    /// The launch's loadResources, after the first frame: nothing on that frame shows an ad. A
+    /// showAd before then loads them first.
+    static void loadResourcesAfterFirstFrame();
     /// A repeated picture keeps the last package id and its count.
     static void addAdResource(const std::string& image, const std::string& packageId);
     /// Reads "ad_display_counts" into the counts by AdDisplayCounts::read: only counts of
@@ -74,4 +77,6 @@ private:
     eng::ui::Button* adButton_ = nullptr;
     eng::ui::Button* closeButton_ = nullptr;
     bool closing_ = false;
+    /// loadResourcesAfterFirstFrame was asked and loadResources has not run since.
+    static bool s_loadPending;
 };

@@ -146,7 +146,7 @@ bool GameApp::applicationDidFinishLaunching()
         SceneMain::fromType = EnterLevelFromType::Launch;
         stage.runScene(SceneMain::createScene());
     }
-    LayerHouseAd::loadResources();
+    LayerHouseAd::loadResourcesAfterFirstFrame();
     return true;
 }
 

@@ -479,8 +479,21 @@ bool SceneMain::init()
     };
     eng::Stage::instance().keys().add(keys, this);
 
-    mapShader_ = eng::ShaderProgram::createFromFiles(kMapVertexShader, kMapFragmentShader);
+    // Built after the first frame; a map that is gone by then (or replaced) builds nothing.
+    eng::Stage::instance().runAfterNextFrame(
+        [this]
+        {
+            if (instance == this)
+                mapShader();
+        });
     return true;
+}
+
+eng::ShaderProgram* SceneMain::mapShader() const
+{
+    if (!mapShader_)
+        mapShader_ = eng::ShaderProgram::createFromFiles(kMapVertexShader, kMapFragmentShader);
+    return mapShader_.get();
 }
 
 void SceneMain::buildEventIcons()

@@ -123,8 +123,9 @@ public:
     NodeFlowerPassIcon* flowerPassIcon() const { return flowerPassIcon_; }
     NodeMonthlyQuestIcon* monthlyQuestIcon() const { return monthlyQuestIcon_; }
     NodeAdventurePassIcon* adventurePassIcon() const { return adventurePassIcon_; }
-    /// The map's shader program, built from its vertex and fragment files when the scene is built.
-    eng::ShaderProgram* mapShader() const { return mapShader_.get(); }
+    /// The map's shader program, built from its vertex and fragment files. Nothing the map's first
+    /// frame shows uses it, so it is built on the frame after that, or at this first ask.
+    eng::ShaderProgram* mapShader() const;
 
 private:
     void buildEventIcons();
@@ -177,5 +178,5 @@ private:
     std::vector<eng::Node*> eventIcons_;
     /// The event icons in their placement order (a subset of eventIcons_ order).
     std::vector<eng::Node*> gridOrder_;
-    eng::Ptr<eng::ShaderProgram> mapShader_;
+    mutable eng::Ptr<eng::ShaderProgram> mapShader_;
 };

@@ -328,8 +328,13 @@ TEST_F(GameAppStores, LaunchCopiesTheLastWinTimeAndSetsThemesAndScreenMetrics)
 
 TEST_F(GameAppStores, HouseAdCountsStartAtZeroOnEveryLaunch)
 {
-    store().setString("ad_display_counts", R"({"house_ads/farm_harvest.jpg":7,"gone.jpg":3})");
+    // Nothing on the first frame shows an ad: the counts start over on the frame after it.
+    const std::string stored = R"({"house_ads/farm_harvest.jpg":7,"gone.jpg":3})";
+    store().setString("ad_display_counts", stored);
     launch();
+    eng::Stage::instance().step(1.0f / 60.0f);
+    EXPECT_EQ(store().getString("ad_display_counts"), stored);
+    eng::Stage::instance().step(1.0f / 60.0f);
     ASSERT_FALSE(LayerHouseAd::s_adImageList.empty());
     std::string expected = "{";
     for (const auto& [image, count] : LayerHouseAd::s_adDisplayCounts)

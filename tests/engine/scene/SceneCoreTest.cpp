@@ -7,6 +7,7 @@
 #include "tests/common/StageTest.h"
 
 #include <thread>
+#include <vector>
 
 using namespace eng;
 using testing_support::StageTest;
@@ -402,6 +403,37 @@ TEST_F(StageFrames, MainThreadQueueRunsWorkFromOtherThreadsAtTheNextFrame)
     EXPECT_EQ(done, 0);
     stepFrames(1);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(StageFrames, WorkDeferredPastTheNextFrameRunsOnTheOneAfterItInOrder)
+{
+    // Queued at the launch (before any frame): the first frame runs without it, the second
+    // starts with it. Paused frames show nothing, so they do not count; what the work queues in
+    // turn waits its own two frames; a reset drops what is left.
+    std::vector<int> ran;
+    Stage& stage = Stage::instance();
+    stage.runAfterNextFrame([&] { ran.push_back(1); });
+    stage.runAfterNextFrame(
+        [&]
+        {
+            ran.push_back(2);
+            stage.runAfterNextFrame([&] { ran.push_back(3); });
+        });
+    stage.pause();
+    stepFrames(3);
+    stage.resume();
+    stepFrames(1);
+    EXPECT_TRUE(ran.empty());
+    stepFrames(1);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    stepFrames(1);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    stepFrames(1);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    stage.runAfterNextFrame([&] { ran.push_back(4); });
+    stage.reset();
+    stepFrames(3);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(StageFrames, PausedStageRunsNoLogic)
