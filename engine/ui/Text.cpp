@@ -47,6 +47,11 @@ void Text::fitToLabel()
     const auto settled = [](const Node* n) { return n && (n->layoutFlags() & kLayoutSettled) != 0; };
     if (contentSize().width > before && (settled(this) || settled(parent())))
         layoutChanged();
+    // A placeholder text that was empty took no part in the passes (it showed nothing), so it
+    // still stands at its lookup's spot: once it has words, a pass gives it its place (a guide's
+    // bubble text set when the guide shows, long after its layer was laid out).
+    else if (before <= 0 && contentSize().width > 0 && isPlaceholder() && isAutoPlaced() && !settled(this))
+        layoutChanged();
 }
 
 void Text::setText(std::string_view text)

@@ -1004,6 +1004,28 @@ TEST_F(AutoLayoutPass, ABubbleDrawsItsPanelAndATextThatGrowsPastTheEdgeSlidesBac
     EXPECT_EQ(bubble->positionY(), 300.0f);
 }
 
+// A guide laid out before its text is set (the overlay is built with an empty bubble and shows its
+// steps later): the text that gets its words while shown asks for a pass, so the bubble takes its
+// place on the screen instead of staying at its lookup's spot, half off the left edge.
+TEST_F(AutoLayoutPass, ABubbleTextSetAfterTheLayoutSettledGetsItsPlace)
+{
+    LayoutRoot* root = LayoutLoader::load("spirit/guide_unwritten.csb");
+    root->setName("guide");
+    scene()->addChild(root);
+    Node* bubble = child<Node>(root, "InnerPanel");
+    bubble->setPositionY(300);
+    Text* text = child<Text>(bubble, "Text");
+    stepFrames(2);
+
+    text->setText("Welcome to the dice journey! Roll the dice and travel along the path.");
+    stepFrames(1);
+    const Rect box = drawnTexts(text).at(0).box;
+    EXPECT_GE(box.minX(), 0.0f);
+    EXPECT_LE(box.maxX(), Stage::instance().designSize().width);
+    EXPECT_TRUE(bubble->layoutFlags() & Node::kLayoutPanel);
+    EXPECT_EQ(bubble->positionY(), 300.0f);
+}
+
 // The stock: cards the code stacks a little apart, each a copy of one part layout with its touch
 // area. Only the top shows whole; reach counts the ones under it out instead of reporting them
 // taken, and the top one takes its tap.
