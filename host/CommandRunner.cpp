@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/input/InputOrder.h"
 #include "engine/input/TouchTrail.h"
 #include "engine/picture/Picture.h"
 #include "engine/scene/Node.h"
@@ -11,6 +12,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Covers.h"
 #include "engine/ui/Reach.h"
 #include "engine/ui/TextBoxes.h"
 #include "host/HostApp.h"
@@ -28,6 +30,7 @@
 #include "src/core/LivesManager.h"
 #include "src/core/StarList.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <charconv>
@@ -402,7 +405,8 @@ CommandRunner::Outcome CommandRunner::texts(std::string_view args)
     for (const eng::ui::TextCut& cut : cuts)
         out_ << "cut " << named(shown[cut.text]) << " by "
              << (cut.by == eng::ui::TextCut::By::Screen ? "the screen's edge"
-                                                        : "the clip of " + textPath(scene, cut.clip))
+                 : cut.by == eng::ui::TextCut::By::Clip ? "the clip of " + textPath(scene, cut.node)
+                                                        : "the cover " + textPath(scene, cut.node))
              << std::endl;
     out_ << "texts " << (args.empty() ? std::string_view("scene") : args) << ": " << shown.size() << " shown, "
          << pairs.size() << " overlapping, " << cuts.size() << " cut, " << ids << " ids" << std::endl;
@@ -800,9 +804,22 @@ bool CommandRunner::writeBoxes(const eng::Scene* scene, const std::string& path,
                                  r.size.width * sx, r.size.height * sy)
             << textPath(scene, node) << '\n';
     };
-    out << "# kind x y width height path: the texts and buttons drawn, in picture pixels\n";
-    for (const eng::ui::TextBox& t : eng::ui::drawnTexts(scene))
-        line("text", t.box, t.label);
+    out << "# kind x y width height path: the texts and covers drawn, the first drawn first (a cover lies over\n"
+           "# the texts before it), then the buttons, in picture pixels\n";
+    const std::vector<eng::ui::TextBox> texts = eng::ui::drawnTexts(scene);
+    const std::vector<eng::ui::CoverOver> covers = eng::ui::coversIn(scene);
+    std::vector<const eng::Node*> drawn;
+    for (const eng::ui::TextBox& t : texts)
+        drawn.push_back(t.label);
+    for (const eng::ui::CoverOver& c : covers)
+        drawn.push_back(c.cover);
+    std::vector<size_t> order = eng::topmostFirst(scene, drawn, true);
+    std::reverse(order.begin(), order.end());
+    for (size_t i : order)
+        if (i < texts.size())
+            line("text", texts[i].box, texts[i].label);
+        else
+            line("cover", covers[i - texts.size()].box, covers[i - texts.size()].cover);
     for (const eng::Node* w : eng::ui::touchableWidgets(scene))
         if (dynamic_cast<const eng::ui::Button*>(w))
             line("button", w->worldBoundingBox(), w);

@@ -801,6 +801,7 @@ private:
     void layoutList(ScrollPanel* list, Size viewBefore);
     void slideGrownTexts(Node* holder);
     void keepGrownTextsOnScreen(Node* holder);
+    void givePanelsWay(Node* holder);
     void keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole);
 };
 
@@ -987,12 +988,80 @@ bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
         {
             slideGrownTexts(holder);
             keepGrownTextsOnScreen(holder);
+            givePanelsWay(holder);
         }
         flow(holder, node, box, avail, screenBox, lentTaken);
     }
     if (root && root->isAuto() && root->opensOver())
         placeScreenStandIn(root);
     return busy;
+}
+
+/// Trims a stand-in panel's pad where it would cover any of `code` (world boxes of what the code
+/// placed): on the side facing it, its edge stops short of it, but never inside what it holds.
+void yieldPanel(Node* panelOwner, const std::vector<Rect>& code)
+{
+    const Transform world = panelOwner->worldTransform();
+    if (isSingular(world))
+        return;
+    constexpr float kClear = 1;
+    const Rect was = world.applyRect(panelOwner->layoutBox());
+    const float padX = kPad * std::fabs(world.a), padY = kPad * std::fabs(world.d);
+    const Rect held{was.minX() + padX, was.minY() + padY, std::max(0.0f, was.size.width - 2 * padX),
+                    std::max(0.0f, was.size.height - 2 * padY)};
+    float x0 = was.minX(), y0 = was.minY(), x1 = was.maxX(), y1 = was.maxY();
+    for (const Rect& r : code)
+    {
+        if (!overlaps(r, Rect{x0, y0, x1 - x0, y1 - y0}) || overlaps(r, held))
+            continue;
+        if (r.maxX() <= held.minX())
+            x0 = std::max(x0, std::min(r.maxX() + kClear, held.minX()));
+        else if (r.minX() >= held.maxX())
+            x1 = std::min(x1, std::max(r.minX() - kClear, held.maxX()));
+        else if (r.maxY() <= held.minY())
+            y0 = std::max(y0, std::min(r.maxY() + kClear, held.minY()));
+        else if (r.minY() >= held.maxY())
+            y1 = std::min(y1, std::max(r.minY() - kClear, held.maxY()));
+    }
+    const Rect now = world.inverse().applyRect({x0, y0, x1 - x0, y1 - y0});
+    const Rect& box = panelOwner->layoutBox();
+    if (std::fabs(now.minX() - box.minX()) <= kFloatStep && std::fabs(now.minY() - box.minY()) <= kFloatStep &&
+        std::fabs(now.maxX() - box.maxX()) <= kFloatStep && std::fabs(now.maxY() - box.maxY()) <= kFloatStep)
+        return;
+    panelOwner->setLayoutBox(now);
+    g_touched = true;
+    g_memo.forget(panelOwner);
+    forgetHolders(panelOwner);
+}
+
+/// A place for a box of `size` inside `room` (its origin, in the same space) clear of every box
+/// of `taken` but the one at `self`, by a gap: the highest row first, then the leftmost spot.
+std::optional<Vec2> freePlaceIn(const Rect& room, Size size, const std::vector<std::pair<Node*, Rect>>& taken,
+                                size_t self)
+{
+    std::vector<float> xs{room.minX()}, tops{room.maxY()};
+    for (size_t j = 0; j < taken.size(); ++j)
+        if (j != self)
+        {
+            xs.push_back(taken[j].second.maxX() + kGap);
+            tops.push_back(taken[j].second.minY() - kGap);
+        }
+    std::sort(xs.begin(), xs.end());
+    std::sort(tops.begin(), tops.end(), std::greater<>());
+    for (float top : tops)
+        for (float x : xs)
+        {
+            const Rect at{x, top - size.height, size.width, size.height};
+            if (at.minX() < room.minX() - kFloatStep || at.maxX() > room.maxX() + kFloatStep ||
+                at.minY() < room.minY() - kFloatStep || at.maxY() > room.maxY() + kFloatStep)
+                continue;
+            bool clear = true;
+            for (size_t j = 0; j < taken.size() && clear; ++j)
+                clear = j == self || !overlaps(at, taken[j].second);
+            if (clear)
+                return at.origin;
+        }
+    return std::nullopt;
 }
 
 void Pass::slideGrownTexts(Node* holder)
@@ -1030,8 +1099,73 @@ void Pass::slideGrownTexts(Node* holder)
         }
         if (shift <= 0)
             continue;
-        placeAt(node, {node->position().x + shift, node->position().y});
-        extent.origin.x += shift;
+        Vec2 by{shift, 0};
+        // Slid past the panel its holder draws, it would run out of it, under the next one's: it
+        // takes a free place inside the panel instead (a row below), when there is one.
+        if (hasStandInPanel(holder))
+        {
+            const Rect room = inset(holder->layoutBox(), kPad);
+            if (extent.maxX() + shift > room.maxX() + kFloatStep)
+                if (const std::optional<Vec2> free = freePlaceIn(room, extent.size, settled, i))
+                    by = *free - extent.origin;
+        }
+        placeAt(node, {node->position().x + by.x, node->position().y + by.y});
+        extent.origin += by;
+    }
+}
+
+void Pass::givePanelsWay(Node* holder)
+{
+    // What the code placed can grow after the placeholders beside it settled (a map icon's
+    // countdown that showed "2d 0m", then "1d 23h"). Neither moves: the code's stays where it put
+    // it, and what settled keeps its place. A stand-in panel drawn a pad beyond what it holds
+    // gives way there instead: its edge on that side stops short of the code's, never inside what
+    // the panel holds.
+    std::vector<Rect> code;
+    std::vector<Node*> settled;
+    for (const auto& kid : holder->children())
+    {
+        Node* k = kid.get();
+        if (takesNoPlace(k) || !k->isVisible())
+            continue;
+        if (k->isPlaceholder() && k->isAutoPlaced() && isScreenPanel(k))
+        {
+            for (const auto& inner : k->children())
+                if (placedByCode(inner.get()) && inner->isVisible() && inner->localZ() >= 0 &&
+                    !isKind(inner.get(), kPanel))
+                    if (const Rect r = k->localTransform().applyRect(extentInParent(inner.get())); hasArea(r))
+                        code.push_back(r);
+        }
+        else if (placedByCode(k) && !isKind(k, kPanel) && k->localZ() >= 0)
+        {
+            if (const Rect r = extentInParent(k); hasArea(r))
+                code.push_back(r);
+        }
+        else if (k->isPlaceholder() && isSettled(k))
+            settled.push_back(k);
+    }
+    if (code.empty() || settled.empty())
+        return;
+    const Transform world = holder->worldTransform();
+    if (isSingular(world))
+        return;
+    for (Rect& r : code)
+        r = world.applyRect(r);
+    for (Node* k : settled)
+    {
+        const Rect extent = world.applyRect(extentInParent(k));
+        if (std::none_of(code.begin(), code.end(), [&](const Rect& r) { return overlaps(r, extent); }))
+            continue;
+        const auto yield = [&](auto&& self, Node* n) -> void
+        {
+            if (!n->isVisible())
+                return;
+            if (hasStandInPanel(n))
+                yieldPanel(n, code);
+            for (const auto& child : n->children())
+                self(self, child.get());
+        };
+        yield(yield, k);
     }
 }
 

@@ -46,21 +46,33 @@ std::optional<Rect> coverBox(const Node* node, bool fadesCount)
     return std::nullopt;
 }
 
-std::vector<bool> hiddenByCovers(const Node* top, const std::vector<const Node*>& nodes,
-                                 const std::vector<Vec2>& points)
+std::vector<CoverOver> coversIn(const Node* top)
 {
-    std::vector<bool> hidden(nodes.size(), false);
+    std::vector<CoverOver> out;
+    if (!top)
+        return out;
+    std::vector<const Node*> covers;
+    std::vector<Rect> boxes;
+    collect(top, covers, boxes);
+    for (size_t i = 0; i < covers.size(); ++i)
+        out.push_back({covers[i], boxes[i]});
+    return out;
+}
+
+std::vector<std::vector<CoverOver>> coversAbove(const Node* top, const std::vector<const Node*>& nodes)
+{
+    std::vector<std::vector<CoverOver>> out(nodes.size());
     if (!top || nodes.empty())
-        return hidden;
+        return out;
     std::vector<const Node*> covers;
     std::vector<Rect> boxes;
     collect(top, covers, boxes);
     if (covers.empty())
-        return hidden;
+        return out;
     std::vector<const Node*> all = nodes;
     all.insert(all.end(), covers.begin(), covers.end());
-    // Topmost first: a node is hidden when a cover met before it holds its point. A node listed
-    // both as a target and as a cover comes first as the target, so it does not hide itself.
+    // Topmost first: the covers met before a node are drawn above it. A node listed both as a
+    // target and as a cover comes first as the target, so it is not above itself.
     std::vector<size_t> above;
     for (size_t i : topmostFirst(top, all, true))
     {
@@ -69,10 +81,21 @@ std::vector<bool> hiddenByCovers(const Node* top, const std::vector<const Node*>
             above.push_back(i - nodes.size());
             continue;
         }
-        hidden[i] =
-            std::any_of(above.begin(), above.end(),
-                        [&](size_t c) { return !isWithin(covers[c], nodes[i]) && boxes[c].contains(points[i]); });
+        for (size_t c : above)
+            if (!isWithin(covers[c], nodes[i]))
+                out[i].push_back({covers[c], boxes[c]});
     }
+    return out;
+}
+
+std::vector<bool> hiddenByCovers(const Node* top, const std::vector<const Node*>& nodes,
+                                 const std::vector<Vec2>& points)
+{
+    const std::vector<std::vector<CoverOver>> above = coversAbove(top, nodes);
+    std::vector<bool> hidden(nodes.size(), false);
+    for (size_t i = 0; i < nodes.size(); ++i)
+        hidden[i] = std::any_of(above[i].begin(), above[i].end(),
+                                [&](const CoverOver& c) { return c.box.contains(points[i]); });
     return hidden;
 }
 

@@ -26,8 +26,22 @@ std::optional<Rect> coverBox(const Node* node, bool fadesCount = true);
 /// panel on a 1281-wide screen still does).
 bool coversScreen(const Rect& box, const Rect& screen);
 
+/// A cover and the world box within which it hides what lies below it.
+struct CoverOver
+{
+    const Node* cover = nullptr;
+    Rect box;
+};
+
+/// The covers shown under top (top included), in tree order.
+std::vector<CoverOver> coversIn(const Node* top);
+
+/// For each of `nodes` (in the tree under `top`), the covers drawn above it, topmost first. A
+/// node's own covers (itself, what it holds) are never above it.
+std::vector<std::vector<CoverOver>> coversAbove(const Node* top, const std::vector<const Node*>& nodes);
+
 /// For each of `nodes` (in the tree under `top`), whether a cover drawn above it holds its entry
-/// of `points` (world points). A node's own covers (itself, what it holds) never hide it.
+/// of `points` (world points).
 std::vector<bool> hiddenByCovers(const Node* top, const std::vector<const Node*>& nodes,
                                  const std::vector<Vec2>& points);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/AutoLayout.h"
+
 namespace eng::ui
 {
 
@@ -37,6 +39,14 @@ std::string Text::describe() const
     return out;
 }
 
+bool Text::underAutoLayout() const
+{
+    for (const Node* n = parent(); n; n = n->parent())
+        if (n->layoutFlags() & kLayoutHoldsPlaceholders)
+            return true;
+    return false;
+}
+
 void Text::fitToLabel()
 {
     const float before = contentSize().width;
@@ -45,8 +55,13 @@ void Text::fitToLabel()
     // countdown's "1d 0m" turning "23:59:59", may now lie over what settled beside it: the layout
     // pass looks at it.
     const auto settled = [](const Node* n) { return n && (n->layoutFlags() & kLayoutSettled) != 0; };
-    if (contentSize().width > before && (settled(this) || settled(parent())))
+    const bool grew = contentSize().width > before;
+    if (grew && (settled(this) || settled(parent())))
         layoutChanged();
+    // One the code placed among an auto layout's placeholders (a map icon's countdown) may now
+    // reach into a stand-in panel that settled beside it: the pass looks, and the panel gives way.
+    else if (grew && before > 0 && !isPlaceholder() && underAutoLayout())
+        AutoLayout::requestPass();
     // A placeholder text that was empty took no part in the passes (it showed nothing), so it
     // still stands at its lookup's spot: once it has words, a pass gives it its place (a guide's
     // bubble text set when the guide shows, long after its layer was laid out).

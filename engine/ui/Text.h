@@ -39,6 +39,8 @@ public:
 
 private:
     void fitToLabel();
+    /// Some ancestor lays out placeholders.
+    bool underAutoLayout() const;
 
     Ptr<Label> label_;
 };

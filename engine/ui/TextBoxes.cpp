@@ -2,6 +2,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodePath.h"
 #include "engine/ui/Covers.h"
 #include "engine/ui/ScrollPanel.h"
 
@@ -146,9 +147,20 @@ bool cutByEdge(const Rect& box, const Rect& area)
     return !holds(area, box) && overlaps(area, box);
 }
 
+bool cutByCover(const Rect& text, const Rect& cover)
+{
+    return overlaps(text, cover) && !cover.contains({text.midX(), text.midY()});
+}
+
 std::vector<TextCut> cutTexts(const std::vector<TextBox>& texts, const Rect& screen)
 {
     std::vector<TextCut> out;
+    if (texts.empty())
+        return out;
+    std::vector<const Node*> labels;
+    for (const TextBox& t : texts)
+        labels.push_back(t.label);
+    const std::vector<std::vector<CoverOver>> above = coversAbove(topOf(texts.front().label), labels);
     for (size_t i = 0; i < texts.size(); ++i)
     {
         // A text wholly off the screen shows nothing to cut, and one in a scroll list's content is
@@ -158,6 +170,15 @@ std::vector<TextCut> cutTexts(const std::vector<TextBox>& texts, const Rect& scr
             out.push_back({i, TextCut::By::Screen, nullptr});
         else if (const Widget* clip = cuttingClip(texts[i].label, box))
             out.push_back({i, TextCut::By::Clip, clip});
+        else
+        {
+            const Node* layer = layerOf(texts[i].label);
+            const auto cut =
+                std::find_if(above[i].begin(), above[i].end(),
+                             [&](const CoverOver& c) { return layerOf(c.cover) == layer && cutByCover(box, c.box); });
+            if (cut != above[i].end())
+                out.push_back({i, TextCut::By::Cover, cut->cover});
+        }
     }
     return out;
 }

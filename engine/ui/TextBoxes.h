@@ -38,6 +38,11 @@ std::vector<std::pair<size_t, size_t>> overlappingTexts(const std::vector<TextBo
 /// Whether part of box shows in area and part runs past its edge (a sliver past it is a touch).
 bool cutByEdge(const Rect& box, const Rect& area);
 
+/// Whether a cover drawn over a text hides part of it: it holds more than a sliver of the text's
+/// box but not its middle (a cover over its middle hides the text, as a popup's panel hides the
+/// map's texts behind it).
+bool cutByCover(const Rect& text, const Rect& cover);
+
 /// A shown text whose drawn box is not all drawn: what cuts it.
 struct TextCut
 {
@@ -45,14 +50,16 @@ struct TextCut
     {
         Screen, // its box runs past the screen's edge
         Clip,   // past the box of a clipping ancestor that cannot scroll it in whole
+        Cover,  // under part of a cover of its own layer drawn above it (a panel of its screen)
     };
     size_t text = 0; // index into the texts
     By by = By::Screen;
-    const Node* clip = nullptr; // the clip that cuts it
+    const Node* node = nullptr; // the clip or the cover that cuts it
 };
 
 /// The texts of `texts` (drawnTexts) that are partly cut away, in their order; `screen` is the
-/// visible rect in world points.
+/// visible rect in world points. A cover of another layer (a popup over the map, a guide's bubble
+/// over a board) lies over that layer's texts on purpose and cuts none.
 std::vector<TextCut> cutTexts(const std::vector<TextBox>& texts, const Rect& screen);
 
 /// A text that is a name in place of words: one word of letters, digits and '_' holding a '_'

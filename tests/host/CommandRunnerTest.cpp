@@ -704,6 +704,34 @@ TEST_F(CommandRunnerTest, TextsReportsOverlapsAndIdsOfTheShownTexts)
                          "cut cut/box/clipped \"Special Offer\" by the clip of cut/box\n"
                          "texts cut: 4 shown, 0 overlapping, 2 cut, 0 ids\n");
     EXPECT_NE(takeErr().find("error: texts: 0 overlapping, 2 cut and 0 ids"), std::string::npos);
+
+    // A panel of the text's own layer drawn over part of it cuts it; one over its middle hides it,
+    // and a panel of another layer (a guide's bubble over the board) lies over it on purpose.
+    cut->removeFromParent();
+    eng::Node* board = eng::Node::create();
+    board->setName("board");
+    scene()->addChild(board);
+    label(board, "offer", "Special Offer", {300, 300});
+    label(board, "hidden", "Hidden", {300, 500});
+    label(board, "guided", "Task", {800, 300});
+    const auto panel = [&](eng::Node* parent, const char* name, eng::Rect at)
+    {
+        eng::ui::Panel* p = eng::ui::Panel::create();
+        p->setName(name);
+        p->setBackgroundColor({40, 40, 60}, 255);
+        p->setContentSize(at.size);
+        p->setPosition(at.origin);
+        parent->addChild(p);
+    };
+    panel(board, "next", {{360, 250}, {200, 100}});
+    panel(board, "over", {{250, 450}, {200, 100}});
+    eng::Node* guide = eng::Node::create();
+    guide->setName("guide");
+    scene()->addChild(guide);
+    panel(guide, "bubble", {{820, 250}, {200, 100}});
+    EXPECT_EQ(run("texts board"), Outcome::Failed);
+    EXPECT_EQ(takeOut(), "cut board/offer \"Special Offer\" by the cover board/next\n"
+                         "texts board: 2 shown, 0 overlapping, 1 cut, 0 ids\n");
 }
 
 TEST_F(CommandRunnerTest, TreePrintsTheRunningSceneOrASubtree)

@@ -72,8 +72,10 @@ if(n LESS 5)
   message(FATAL_ERROR "map.boxes holds no boxes of the map's texts and buttons:\n${boxes}")
 endif()
 
-# picture-check reads them: two texts over each other, a text the picture's edge cuts and a button
-# off the picture fail it, each named; boxes side by side and a text wholly off the picture pass.
+# picture-check reads them: two texts over each other, a text the picture's edge cuts, one a cover
+# of its own layer drawn after it cuts, and a button off the picture fail it, each named; boxes side
+# by side, a text wholly off the picture, a cover drawn before a text, the text's own panel and a
+# cover of another layer (a guide's bubble) pass.
 file(COPY_FILE ${WORK}/map.png ${WORK}/bad.png)
 file(WRITE ${WORK}/bad.boxes "# kind x y width height path
 text 10 10 120 24 MapRoot/a
@@ -81,14 +83,22 @@ text 100 20 120 24 MapRoot/b
 text 300 20 120 24 MapRoot/c
 text -20 300 120 24 MapRoot/edge
 text 3000 300 120 24 MapRoot/away
+cover 500 500 200 60 MapRoot/under
+text 520 510 120 24 MapRoot/offer
+text 800 510 120 24 MapRoot/panel/title
+cover 780 500 200 60 MapRoot/panel
+cover 620 500 100 60 MapRoot/next
+cover 900 500 100 60 Guide/bubble
 button 2000 300 64 64 MapRoot/off
 button 100 300 64 64 MapRoot/on
 ")
 execute_process(COMMAND ${PICTURECHECK} ${WORK}/bad.png ${width}x${height} RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 1 OR NOT err MATCHES "text MapRoot/a overlaps text MapRoot/b\n" OR
    NOT err MATCHES "button MapRoot/off lies off the picture\n" OR
-   NOT err MATCHES "text MapRoot/edge is cut by the picture's edge\n" OR err MATCHES "MapRoot/c|MapRoot/on|MapRoot/away")
-  message(FATAL_ERROR "picture-check on overlapping texts, a cut text and a button off the picture: exit ${rc}\n${err}")
+   NOT err MATCHES "text MapRoot/edge is cut by the picture's edge\n" OR
+   NOT err MATCHES "text MapRoot/offer is cut by the cover MapRoot/next\n" OR
+   err MATCHES "MapRoot/c|MapRoot/on|MapRoot/away|MapRoot/under|MapRoot/panel|Guide/bubble")
+  message(FATAL_ERROR "picture-check on overlapping texts, cut texts and a button off the picture: exit ${rc}\n${err}")
 endif()
 # A known list lets its findings pass and names a listed one that no longer shows; a finding not on
 # it still fails.
@@ -99,10 +109,11 @@ if(NOT rc EQUAL 1 OR err MATCHES "MapRoot/a overlaps" OR NOT err MATCHES "button
    NOT out MATCHES "fixed, to be taken off the known list: bad.png: button MapRoot/gone")
   message(FATAL_ERROR "picture-check with a known list: exit ${rc}\n${out}\n${err}")
 endif()
-file(APPEND ${WORK}/known.txt "bad.png: button MapRoot/off lies off the picture\nbad.png: text MapRoot/edge is cut by the picture's edge\n")
+file(APPEND ${WORK}/known.txt "bad.png: button MapRoot/off lies off the picture\nbad.png: text MapRoot/edge is cut by the picture's edge\n"
+                               "bad.png: text MapRoot/offer is cut by the cover MapRoot/next\n")
 execute_process(COMMAND ${PICTURECHECK} --known ${WORK}/known.txt ${WORK}/bad.png ${width}x${height}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "3 known findings")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "4 known findings")
   message(FATAL_ERROR "picture-check with every finding known: exit ${rc}\n${out}\n${err}")
 endif()
 file(WRITE ${WORK}/bad.boxes "text 10 10 120 24 MapRoot/a\ntext 300 20 120 24 MapRoot/c\n")

@@ -642,6 +642,86 @@ TEST_F(AutoLayoutPass, ASettledTextThatGrowsSlidesClearOfItsNeighbourAndTheContr
     EXPECT_EQ(close->worldBoundingBox(), closeBox);
 }
 
+// A store's offer row: its close and buy buttons, its countdown and its "Special Offer", and the
+// packs' row beside it, each drawing its panel. The countdown settled short ("1d 0m"), then grew
+// ("23:59:59") and pushed the offer past its row's panel, under the packs' one: the offer takes the
+// free place below the countdown inside its own panel instead, and no control moves.
+TEST_F(AutoLayoutPass, ATextAGrownNeighbourPushesPastItsHoldersPanelTakesAFreePlaceInIt)
+{
+    LayoutRoot* root = LayoutLoader::load("spirit/store_unwritten.csb");
+    root->setName("screen");
+    scene()->addChild(root);
+    Node* row = child<Node>(root, "row");
+    Button* close = child<Button>(row, "close");
+    close->setContentSize({80, 90});
+    Button* buy = child<Button>(row, "buy");
+    Text* clock = child<Text>(child<Node>(row, "countdown"), "Text");
+    clock->setText("1d 0m");
+    Text* offer = child<Text>(child<Node>(row, "offer"), "Text");
+    offer->setText("Special Offer");
+    Node* packs = child<Node>(root, "packs");
+    std::vector<Button*> controls{close, buy};
+    for (int i = 0; i < 3; ++i)
+        controls.push_back(child<Button>(child<Node>(packs, "pack" + std::to_string(i)), "BtnBuy"));
+    stepFrames(1);
+    std::vector<Rect> before;
+    for (Button* b : controls)
+        before.push_back(b->worldBoundingBox());
+
+    clock->setText("23:59:59");
+    stepFrames(1);
+    ASSERT_TRUE(row->layoutFlags() & Node::kLayoutPanel);
+    const Rect panel = row->worldTransform().applyRect(row->layoutBox());
+    const Rect shown = drawnTexts(offer).at(0).box;
+    EXPECT_TRUE(panel.contains(shown.origin) && panel.contains({shown.maxX(), shown.maxY()}));
+    const std::vector<TextBox> texts = drawnTexts(root);
+    EXPECT_TRUE(overlappingTexts(texts).empty());
+    EXPECT_TRUE(cutTexts(texts, Stage::instance().visibleRect()).empty());
+    for (size_t i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(controls[i]->worldBoundingBox(), before[i]) << controls[i]->name();
+}
+
+// A bar of placeholders that settled with its panel, and beside it a map icon the code placed
+// later, with its countdown a gap from the panel: the countdown grows ("2d 0m", then "2d 23h")
+// into the panel's pad. Neither moves; the panel gives way, so the countdown shows whole, and the
+// bar's controls keep their places.
+TEST_F(AutoLayoutPass, AStandInPanelGivesWayToACodeTextThatGrewBesideIt)
+{
+    LayoutRoot* root = LayoutLoader::load("spirit/bar_unwritten.csb");
+    root->setName("screen");
+    scene()->addChild(root);
+    Node* bar = child<Node>(root, "bar");
+    Button* button = child<Button>(bar, "button");
+    child<Text>(child<Node>(bar, "title"), "Text")->setText("Wheat");
+    child<Text>(root, "heading")->setText("Farm");
+    stepFrames(1);
+    ASSERT_TRUE(bar->layoutFlags() & Node::kLayoutPanel);
+    const Rect was = bar->worldTransform().applyRect(bar->layoutBox());
+    const Rect buttonBox = button->worldBoundingBox();
+
+    Text* countdown = Text::create("2d 0m", "", 24);
+    countdown->setAnchor({0, 0});
+    const Vec2 at{was.minX() - AutoLayout::kGap - countdown->contentSize().width, was.midY()};
+    Node* icon = Node::create();
+    icon->setPosition(at);
+    icon->addChild(countdown);
+    root->addChild(icon);
+    stepFrames(1);
+    countdown->setText("2d 23h");
+    stepFrames(1);
+
+    const Rect grown = drawnTexts(countdown).at(0).box;
+    ASSERT_TRUE(overlap(grown, was)) << "the text grew into the panel as it stood";
+    ASSERT_LT(grown.maxX(), buttonBox.minX()) << "and not into what the panel holds";
+    EXPECT_TRUE(cutTexts(drawnTexts(root), Stage::instance().visibleRect()).empty());
+    const Rect now = bar->worldTransform().applyRect(bar->layoutBox());
+    EXPECT_FALSE(overlap(grown, now));
+    EXPECT_LE(now.minX(), buttonBox.minX());
+    EXPECT_EQ(now.maxX(), was.maxX());
+    EXPECT_EQ(button->worldBoundingBox(), buttonBox);
+    EXPECT_EQ(icon->position(), at);
+}
+
 // An icon stays about as wide as its button: a countdown wider than the button hangs below it,
 // centred (the map stands its icons 120 points apart).
 TEST_F(AutoLayoutPass, APartsCountdownWiderThanItsButtonHangsBelowIt)
