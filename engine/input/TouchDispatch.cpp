@@ -117,6 +117,18 @@ void TouchDispatch::flush()
         deliverGroups();
 }
 
+const Node* TouchDispatch::lastScope(const Entry& entry)
+{
+    const TouchListener* l = entry.listener.get();
+    if (!l)
+        return nullptr;
+    if (l->lastInItsLayer)
+        return layerOf(entry.node);
+    if (l->lastUnderItsParent)
+        return entry.node->parent() ? entry.node->parent() : entry.node;
+    return nullptr;
+}
+
 std::vector<TouchDispatch::Entry> TouchDispatch::orderedCandidates() const
 {
     std::vector<Entry> out;
@@ -131,27 +143,27 @@ std::vector<TouchDispatch::Entry> TouchDispatch::orderedCandidates() const
     for (size_t i : topmostFirst(scene, nodes, true))
     {
         out.push_back(entries_[i]);
-        anyLast = anyLast || (entries_[i].listener && entries_[i].listener->lastInItsLayer);
+        anyLast = anyLast || lastScope(entries_[i]) != nullptr;
     }
     if (!anyLast)
         return out;
-    // A listener asked last in its layer goes below every other listener of that layer; what lay
-    // below it outside the layer stays below it.
+    // A listener asked last in its layer (or under its parent) goes below every other listener of
+    // that subtree; what lay below it outside the subtree stays below it.
     std::vector<const TouchListener*> moved;
     size_t i = 0;
     while (i < out.size())
     {
         const TouchListener* l = out[i].listener.get();
-        if (!l || !l->lastInItsLayer || std::find(moved.begin(), moved.end(), l) != moved.end())
+        const Node* scope = lastScope(out[i]);
+        if (!scope || std::find(moved.begin(), moved.end(), l) != moved.end())
         {
             ++i;
             continue;
         }
         moved.push_back(l);
-        const Node* layer = layerOf(out[i].node);
         const auto at = out.begin() + std::ptrdiff_t(i);
         const auto below =
-            std::stable_partition(at + 1, out.end(), [&](const Entry& e) { return isWithin(e.node, layer); });
+            std::stable_partition(at + 1, out.end(), [&](const Entry& e) { return isWithin(e.node, scope); });
         std::rotate(at, at + 1, below); // what now stands at i is looked at next
     }
     return out;

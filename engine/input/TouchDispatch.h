@@ -9,7 +9,8 @@
 // together: one `began` with two touches; a down, an up and a down again make three calls), and
 // a cancelled touch arrives in `ended` with its cancelled flag.
 // Real and injected touches take the same path. A listener marked `lastInItsLayer` is asked once
-// every other listener of its layer declined the touch (TouchListener).
+// every other listener of its layer declined the touch, one marked `lastUnderItsParent` once every
+// other listener under its node's parent did (TouchListener).
 //
 // Touches are taken on the z = 0 plane of the design rectangle: the scene's camera does not
 // move them. A listener whose node is cleaned up or freed is dropped and never called again.
@@ -54,6 +55,10 @@ public:
     /// scene), whatever their draw order, and before the listeners drawn below it outside that
     /// layer: a screen's background takes what the screen's own controls and listeners let through.
     bool lastInItsLayer = false;
+    /// The same within the node's parent: asked after every other listener under the parent (the
+    /// parent's own included) and before those outside it. A popup's dim takes what the popup's
+    /// controls and its layer's own listeners let through, and nothing reaches what lies below.
+    bool lastUnderItsParent = false;
     /// Where a player aims at it, for the reach check (engine/ui/Reach.h), which tries a dry touch
     /// at the tap point of each node it names and reports the ones another node takes: the nodes
     /// it picks by the touch's position (a board's tiles, a dragged pet). Unset: its own node,
@@ -160,6 +165,9 @@ private:
     };
 
     std::vector<Entry> orderedCandidates() const;
+    /// The subtree whose other listeners are asked before this one (lastInItsLayer,
+    /// lastUnderItsParent), or null for one asked in draw order.
+    static const Node* lastScope(const Entry& entry);
     bool isAttached(const TouchListener* listener) const;
     const Entry* groupEntry(const TouchGroupListener* group) const;
     void queueForGroup(const Ptr<TouchGroupListener>& group, const Touch& touch);

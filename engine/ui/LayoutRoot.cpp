@@ -50,9 +50,42 @@ void LayoutRoot::setStandIn(std::optional<Rect> box)
     standInTouches_->lastInItsLayer = true;
     standInTouches_->anywhere = true;
     if (isRunning())
+        registerTouches();
+}
+
+void LayoutRoot::setTouchDim(Node* dim)
+{
+    touchDim_ = Ptr<Node>(dim);
+    if (!dim || dimTouches_)
+        return;
+    dimTouches_ = Ptr<TouchListener>(TouchListener::create());
+    dimTouches_->hits = [this](const Touch& touch) { return dimHolds(touch.location); };
+    dimTouches_->onBegan = dimTouches_->hits;
+    dimTouches_->swallows = true;
+    dimTouches_->lastUnderItsParent = true;
+    dimTouches_->anywhere = true;
+    if (isRunning())
+        registerTouches();
+}
+
+bool LayoutRoot::dimHolds(Vec2 world) const
+{
+    // A dim taken out of the layout (its background removed) or hidden blocks nothing.
+    return touchDim_ && touchDim_->isRunning() && touchDim_->isVisibleInTree() &&
+           touchDim_->worldBoundingBox().contains(world);
+}
+
+void LayoutRoot::registerTouches()
+{
+    if (standInTouches_ && !standInRegistered_)
     {
         Stage::instance().touches().add(standInTouches_.get(), this);
         standInRegistered_ = true;
+    }
+    if (dimTouches_ && !dimRegistered_)
+    {
+        Stage::instance().touches().add(dimTouches_.get(), this);
+        dimRegistered_ = true;
     }
 }
 
@@ -64,11 +97,7 @@ bool LayoutRoot::standInHolds(Vec2 world) const
 void LayoutRoot::onEnter()
 {
     Node::onEnter();
-    if (standInTouches_ && !standInRegistered_)
-    {
-        Stage::instance().touches().add(standInTouches_.get(), this);
-        standInRegistered_ = true;
-    }
+    registerTouches();
 }
 
 void LayoutRoot::onExit()
@@ -77,6 +106,11 @@ void LayoutRoot::onExit()
     {
         Stage::instance().touches().remove(standInTouches_.get());
         standInRegistered_ = false;
+    }
+    if (dimRegistered_)
+    {
+        Stage::instance().touches().remove(dimTouches_.get());
+        dimRegistered_ = false;
     }
     Node::onExit();
 }

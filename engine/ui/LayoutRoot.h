@@ -57,12 +57,23 @@ public:
     void setStandIn(std::optional<Rect> box);
     bool hasStandIn() const { return (layoutFlags() & kLayoutOpaque) != 0; }
 
+    /// A dim the code laid behind the layout's panel (a popup's, in the touch-blocking background
+    /// that holds it): the touches landing on it while it shows are taken, once the popup's own
+    /// controls and its layer's listeners let them through (asked last under the root's parent),
+    /// so no tap around the panel reaches what lies below the popup.
+    void setTouchDim(Node* dim);
+    /// Whether the root takes touches for a cover: its stand-in or its dim.
+    bool takesForCover() const { return hasStandIn() || touchDim_; }
+
     void onEnter() override;
     void onExit() override;
 
 private:
     /// Whether the stand-in, as drawn now, holds the world point.
     bool standInHolds(Vec2 world) const;
+    /// Whether the dim is in the tree, shown, and holds the world point.
+    bool dimHolds(Vec2 world) const;
+    void registerTouches();
 
     std::string fileName_;
     std::shared_ptr<const TimelineData> timeline_;
@@ -72,6 +83,9 @@ private:
     bool backgroundRemoved_ = false;
     Ptr<TouchListener> standInTouches_;
     bool standInRegistered_ = false;
+    Ptr<Node> touchDim_;
+    Ptr<TouchListener> dimTouches_;
+    bool dimRegistered_ = false;
 };
 
 } // namespace eng::ui

@@ -27,12 +27,12 @@ bool hasArea(const Rect& r)
     return r.size.width > 0 && r.size.height > 0;
 }
 
-/// A screen's stand-in background (LayoutRoot::setStandIn): it takes what the screen lets
-/// through, and is no listener picking what lies below it by position.
+/// A screen's stand-in background or a popup's dim (LayoutRoot::setStandIn, setTouchDim): it
+/// takes what the screen lets through, and is no listener picking what lies below it by position.
 bool isStandIn(const Node* node)
 {
     const auto* root = dynamic_cast<const LayoutRoot*>(node);
-    return root && root->hasStandIn();
+    return root && root->takesForCover();
 }
 
 bool takesTouches(const Node* node)
@@ -307,7 +307,12 @@ std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
 
 std::string describeTaker(const Node* taker, const Node* scene)
 {
-    return pathOf(scene, taker) + (isStandIn(taker) ? " (the screen's stand-in background)" : "");
+    const auto* root = dynamic_cast<const LayoutRoot*>(taker);
+    const char* what = !root                   ? ""
+                       : root->hasStandIn()    ? " (the screen's stand-in background)"
+                       : root->takesForCover() ? " (the popup's dim)"
+                                               : "";
+    return pathOf(scene, taker) + what;
 }
 
 std::string describe(const ReachProblem& problem, const Node* scene)

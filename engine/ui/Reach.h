@@ -59,7 +59,8 @@ std::vector<const Node*> touchableWidgets(const Node* root);
 std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked);
 
 /// The taker's path from the running scene; for a screen's stand-in background (drawn behind a
-/// screen that lacks its art), the path and "(the screen's stand-in background)".
+/// screen that lacks its art), the path and "(the screen's stand-in background)"; for a popup's
+/// dim, the path and "(the popup's dim)".
 std::string describeTaker(const Node* taker, const Node* scene);
 
 /// "taken by <path>", "nothing takes the touch", "off the screen" or "outside the clip of <path>",

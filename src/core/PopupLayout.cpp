@@ -54,6 +54,9 @@ PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, 
             eng::ColorLayer::create({0, 0, 0, uint8_t(std::clamp(dimAlpha, 0, 255))}, size.width, size.height);
         dim->setScale(1.2f);
         background->addChild(dim, -1);
+        // The background is the touch-blocking panel holding the dim: a tap around the popup's
+        // panel stays with the popup.
+        parts.root->setTouchDim(dim);
     }
     parts.timeline = parts.root->runTimeline();
     parts.timeline->play(from, to, false);

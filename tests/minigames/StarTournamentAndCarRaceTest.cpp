@@ -20,8 +20,10 @@
 
 #include "engine/base/Clock.h"
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Reach.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Text.h"
@@ -369,6 +371,42 @@ TEST_F(RaceAndTournamentTest, ClosingAFinishedRaceUnderAnOpenStartPopupAddsNoSec
     EXPECT_EQ(R::getConfig(R::kRewardTaken), 1);
     EXPECT_EQ(countOf<LayerCarRaceStart>(scene()), 1);
     EXPECT_EQ(scene()->childByName(startName), start);
+}
+
+// The start popup the map's chain opens dims the map: a player's tap on the race icon under the
+// dim stays with the popup (the race screen does not open under it), the popup's own close button
+// works, and once it has closed the icon opens the race screen once.
+TEST_F(RaceAndTournamentTest, TheStartPopupsDimKeepsTheMapsRaceIconFromTapsUntilItCloses)
+{
+    runningRace();
+    race({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0}, 0, 0);
+    SceneMain* map = runMap(40, EnterLevelFromType::LevelWon);
+    markStartPopupsSeen({&R::shouldShowIntro});
+    stepSeconds(0.6);
+    const std::string startName = getTableString(SceneMain::layerNameEntry(19));
+    const std::string raceName = getTableString(SceneMain::layerNameEntry(18));
+    auto* start = dynamic_cast<LayerCarRaceStart*>(map->childByName(startName));
+    ASSERT_NE(start, nullptr);
+    auto* icon = dynamic_cast<NodeEventIcon*>(map->leftPanel()->childByName("NodeCarRaceIcon"));
+    ASSERT_NE(icon, nullptr);
+    eng::Node* iconButton = find(std::string("MapRoot/") + map->leftPanel()->name() + "/NodeCarRaceIcon/" +
+                                 NodeCarRaceIcon::kRootName + "/" + getTableString(NodeEventIcon::kButtonEntry));
+
+    const eng::Vec2 onIcon = eng::ui::tapPoint(iconButton);
+    const std::vector<eng::Node*> takers = eng::Stage::instance().touches().hitTest(onIcon);
+    ASSERT_FALSE(takers.empty());
+    EXPECT_EQ(takers.back(), start->childByName(LayerCarRaceStart::kRootName));
+    tapAt(onIcon);
+    stepSeconds(0.5);
+    EXPECT_EQ(map->childByName(raceName), nullptr);
+    EXPECT_EQ(map->childByName(startName), start);
+
+    touchTap(start->seekByName(getTableString(50)));
+    stepSeconds(0.5);
+    EXPECT_EQ(countOf<LayerCarRaceStart>(map), 0);
+    touchTap(iconButton);
+    stepFrames(2);
+    EXPECT_EQ(countOf<LayerCarRaceEvent>(map), 1);
 }
 
 // --- race model ----------------------------------------------------------------------------

@@ -1,5 +1,6 @@
-// Touch group listeners beside one-by-one listeners, a listener asked last in its layer, key
-// watchers, and listeners of cleaned-up nodes, through the real stage and its dispatch.
+// Touch group listeners beside one-by-one listeners, listeners asked last in their layer or under
+// their parent, key watchers, and listeners of cleaned-up nodes, through the real stage and its
+// dispatch.
 
 #include "engine/input/KeyDispatch.h"
 #include "engine/input/TouchDispatch.h"
@@ -204,6 +205,40 @@ TEST_F(InputTest, AListenerLastInItsLayerIsAskedAfterTheWholeLayerAndBeforeWhatL
     // Without it, the map below gets what the screen lets through.
     background->enabled = false;
     EXPECT_EQ(began({800, 300}), (std::vector<std::string>{"drag", "map"}));
+}
+
+TEST_F(InputTest, AListenerLastUnderItsParentIsAskedAfterItsPopupAndBeforeTheScreenAroundIt)
+{
+    // A screen with a button, and a popup opened inside the screen's layer: the popup's layer has
+    // a drag of its own (drawn below its root), its root a dim over the whole screen that takes
+    // what is left, and a button on its panel.
+    std::vector<std::string> log;
+    Node* screen = box(scene(), 0, 0, 0, 1080, 720);
+    claimerOn(box(screen, 0, 700, 300, 200, 100), &log, "screen button", true);
+    Node* popup = box(screen, 1, 0, 0, 1080, 720);
+    claimerOn(popup, &log, "drag", false);
+    Node* root = box(popup, 0, 0, 0, 1080, 720);
+    TouchListener* dim = claimerOn(root, &log, "dim", true);
+    dim->lastUnderItsParent = true;
+    claimerOn(box(root, 0, 100, 100, 100, 50), &log, "popup button", true);
+
+    const auto began = [&](Vec2 at)
+    {
+        log.clear();
+        tapAt(at);
+        std::vector<std::string> out;
+        for (const std::string& line : log)
+            if (line.find(":began") != std::string::npos)
+                out.push_back(line.substr(0, line.find(':')));
+        return out;
+    };
+    EXPECT_EQ(began({150, 125}), (std::vector<std::string>{"popup button"}));
+    EXPECT_EQ(began({800, 350}), (std::vector<std::string>{"drag", "dim"}));
+    EXPECT_EQ(Stage::instance().touches().hitTest({800, 350}), (std::vector<Node*>{popup, root}));
+
+    // Without it, the screen's button under the popup gets the tap.
+    dim->enabled = false;
+    EXPECT_EQ(began({800, 350}), (std::vector<std::string>{"drag", "screen button"}));
 }
 
 TEST_F(InputTest, ListenersOfANodeThatLeftOrWasCleanedUpAreNotCalled)
