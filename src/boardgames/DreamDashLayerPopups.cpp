@@ -4,6 +4,7 @@
 
 #include "src/boardgames/DreamDashLayer.h"
 
+#include "src/core/PopupLayout.h"
 #include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
@@ -17,7 +18,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Particles.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -60,13 +60,8 @@ eng::ui::LayoutRoot* DreamDashLayer::makePopup(int layoutEntry, int z, eng::Ptr<
     eng::ui::LayoutRoot* layout = eng::ui::LayoutLoader::load(getTableString(layoutEntry));
     addChild(layout, z);
     timeline = layout->runTimeline();
-    if (eng::Node* background = tableChild<eng::Node>(layout, 6))
-    {
-        const eng::Size size = background->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
-        dim->setScale(1.2f);
-        background->addChild(dim, -1);
-    }
+    // Laid into the board's layer: the board's controls under the popup get nothing.
+    addTouchDim(layout, tableChild<eng::Node>(layout, 6), 170, 1.2f, DimOver::ItsLayout);
     eng::Node* panel = tableChild<eng::Node>(layout, 2368);
     const bool english = LangText::getLanguageIndex() == 0;
     tableChild<eng::Node>(panel, 2429)->setVisible(english);

@@ -7,6 +7,7 @@
 #include "src/boardgames/LayerAsiaJourneyBuildHelp.h"
 #include "src/boardgames/LayerAsiaJourneyEvent.h"
 #include "src/boardgames/NodeAsiaJourneyChestCountdown.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItem.h"
@@ -22,7 +23,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
@@ -83,14 +83,7 @@ bool LayerAsiaJourneyBuild::init()
     playSound("twostoryOnto_pla_unknown");
     root_ = loadCentredLayout(this, getTableString(2902));
     root_->setName(kRootName);
-    const eng::Node* background = tableChild<eng::Node>(root_, 6);
-    if (eng::Node* bg = tableChild<eng::Node>(root_, 6))
-    {
-        eng::ColorLayer* dim =
-            eng::ColorLayer::create({0, 0, 0, 220}, background->contentSize().width, background->contentSize().height);
-        dim->setScale(1.2f);
-        bg->addChild(dim, -1);
-    }
+    addTouchDim(root_, tableChild<eng::Node>(root_, 6), 220);
     rootTimeline_ = root_->runTimeline();
     rootTimeline_->play(0, 20, false);
 

@@ -1,5 +1,6 @@
 #include "src/boardgames/LayerAsiaJourneyTaskExpired.h"
 
+#include "src/core/PopupLayout.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
 #include "src/core/RewardPopupSupport.h"
@@ -8,7 +9,6 @@
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
@@ -36,13 +36,7 @@ bool LayerAsiaJourneyTaskExpired::init()
     playSound("twostoryOnto_afr_odbc");
     root_ = loadCentredLayout(this, getTableString(2972));
     root_->setName(kRootName);
-    if (eng::Node* background = tableChild<eng::Node>(root_, 6))
-    {
-        const eng::Size size = background->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 220}, size.width, size.height);
-        dim->setScale(1.2f);
-        background->addChild(dim, -1);
-    }
+    addTouchDim(root_, tableChild<eng::Node>(root_, 6), 220);
     timeline_ = root_->runTimeline();
     timeline_->play(0, 20, false);
     eng::Node* panel = tableChild<eng::Node>(root_, 41);

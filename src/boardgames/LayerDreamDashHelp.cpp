@@ -8,7 +8,6 @@
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
@@ -31,13 +30,7 @@ bool LayerDreamDashHelp::init()
     root->setPositionX(float(UiTheme::layoutOffsetX()));
     timeline_ = root->runTimeline();
     timeline_->gotoFrameAndPause(0);
-    if (eng::Node* background = tableChild<eng::Node>(root, 6))
-    {
-        const eng::Size size = background->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 220}, size.width, size.height);
-        dim->setScale(1.2f);
-        background->addChild(dim, -1);
-    }
+    addTouchDim(root, tableChild<eng::Node>(root, 6), 220);
     eng::Node* panel = tableChild<eng::Node>(root, 41);
     close_ = tableChild<eng::ui::Button>(panel, 50);
     close_->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); });

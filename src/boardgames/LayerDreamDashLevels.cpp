@@ -4,6 +4,7 @@
 #include "src/boardgames/DreamDashLayer.h"
 #include "src/boardgames/LayerDreamDashHelp.h"
 #include "src/boardgames/LayerDreamDashSale.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
@@ -16,7 +17,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Skeleton.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -325,13 +325,8 @@ void LayerDreamDashLevels::showRoundReward()
     reward_->setName("DreamDashRoundReward");
     addChild(reward_.get(), 5);
     rewardTimeline_ = reward_->runTimeline();
-    if (eng::Node* background = tableChild<eng::Node>(reward_.get(), 6))
-    {
-        eng::ColorLayer* dim =
-            eng::ColorLayer::create({0, 0, 0, 170}, background->contentSize().width, background->contentSize().height);
-        dim->setScale(1.2f);
-        background->addChild(dim, -1);
-    }
+    // Laid into the levels screen: the screen's controls under the popup get nothing.
+    addTouchDim(reward_.get(), tableChild<eng::Node>(reward_.get(), 6), 170, 1.2f, DimOver::ItsLayout);
     eng::Node* panel = tableChild<eng::Node>(reward_.get(), 2368);
     rewardLabel_ = tableChild<eng::ui::Text>(tableChild<eng::Node>(panel, 4760), 1469);
     eng::ui::Button* claim = tableChild<eng::ui::Button>(panel, 2427);

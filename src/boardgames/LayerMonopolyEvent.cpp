@@ -8,6 +8,7 @@
 #include "src/boardgames/LayerMonopolyOpenBox.h"
 #include "src/boardgames/LayerMonopolyReward3.h"
 #include "src/boardgames/LayerMonopolyWonderlandGarden.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
@@ -23,7 +24,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Skeleton.h"
@@ -65,16 +65,11 @@ int margin()
     return UiTheme::layoutOffsetX();
 }
 
-/// A black layer of alpha 170 the size of the layout's child 6, scaled 1.2, inside it.
-void dimBehind(eng::Node* root)
+/// A black layer of alpha 170 the size of the layout's child 6, scaled 1.2, inside it. The popup
+/// lies on the board's layer: the board's controls under it get nothing.
+void dimBehind(eng::ui::LayoutRoot* root)
 {
-    eng::Node* background = tableChild<eng::Node>(root, 6);
-    if (!background)
-        return;
-    const eng::Size size = background->contentSize();
-    eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
-    dim->setScale(1.2f);
-    background->addChild(dim, -1);
+    addTouchDim(root, tableChild<eng::Node>(root, 6), 170, 1.2f, DimOver::ItsLayout);
 }
 
 eng::Vec2 coinTarget()

@@ -15,7 +15,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Particles.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -29,9 +28,9 @@
 namespace
 {
 
-constexpr std::array<int, LayerPandaMazeBuild::kParts> kPartEndFrame = {
-    50, 170, 50, 50,  50, 170, 150, 50, 230, 50, 50, 50,  150, 50,  50,
-    50, 50,  50, 50, 150, 50,  50,  50, 150, 150, 155, 170, 150, 50, 50};
+constexpr std::array<int, LayerPandaMazeBuild::kParts> kPartEndFrame = {50, 170, 50,  50,  50,  170, 150, 50,  230, 50,
+                                                                        50, 50,  150, 50,  50,  50,  50,  50,  50,  150,
+                                                                        50, 50,  50,  150, 150, 155, 170, 150, 50,  50};
 
 std::vector<Item>& lastStageRewards()
 {
@@ -100,13 +99,7 @@ bool LayerPandaMazeBuild::init()
     root_->setPositionX(root_->positionX() + m);
     timeline_ = root_->runTimeline();
 
-    if (eng::Node* background = mazeChild<eng::Node>(root_, 6))
-    {
-        const eng::Size size = background->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 220}, size.width, size.height);
-        dim->setScale(1.2f);
-        background->addChild(dim, -1);
-    }
+    addTouchDim(root_, mazeChild<eng::Node>(root_, 6), 220);
     const auto handler = [this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onButton(w, e); };
     eng::Node* content = mazeChild<eng::Node>(root_, 41);
     container_ = mazeChild<eng::Node>(content, 45);
@@ -329,18 +322,18 @@ void LayerPandaMazeBuild::playBuild()
         particle->setAnchor({0, 0});
         particle->setPosition(toNode(start));
         addChild(particle);
-        particle->runAction(eng::seq(
-            eng::curveTo(1.0f, toNode(GameItemStore::getFlyControlPoint(start, target)),
-                         toNode(GameItemStore::getFlyControlPoint(start, target)), toNode(target)),
-            eng::callFunc([this] { arrive(); }), eng::hide(), eng::delay(1.0f / 3.0f), eng::callFunc(
-                                                                                          [this]
-                                                                                          {
-                                                                                              ready_ = true;
-                                                                                              if (buildIndex < kParts)
-                                                                                                  buildTimeline_->play(
-                                                                                                      30, 140, true);
-                                                                                          }),
-            eng::removeSelf()));
+        particle->runAction(
+            eng::seq(eng::curveTo(1.0f, toNode(GameItemStore::getFlyControlPoint(start, target)),
+                                  toNode(GameItemStore::getFlyControlPoint(start, target)), toNode(target)),
+                     eng::callFunc([this] { arrive(); }), eng::hide(), eng::delay(1.0f / 3.0f),
+                     eng::callFunc(
+                         [this]
+                         {
+                             ready_ = true;
+                             if (buildIndex < kParts)
+                                 buildTimeline_->play(30, 140, true);
+                         }),
+                     eng::removeSelf()));
     }
     else
         ENG_LOGW("panda maze build particle missing; the build arrives at once");
@@ -379,17 +372,18 @@ void LayerPandaMazeBuild::close()
     close_->setEnabled(false);
     playSound("twostoryOnto_thi_tall");
     timeline_->play(60, 75, false);
-    runAction(eng::seq(eng::delay(0.25f), eng::callFunc(
-                                              [this]
-                                              {
-                                                  if (parent())
-                                                      if (auto* maze = parent()->childAs<PandaMazeLayer>(
-                                                              mazeEntry(PandaMazeLayer::kNameEntry)))
-                                                      {
-                                                          maze->updateHarvestText();
-                                                          maze->updateView();
-                                                      }
-                                              }),
+    runAction(eng::seq(eng::delay(0.25f),
+                       eng::callFunc(
+                           [this]
+                           {
+                               if (parent())
+                                   if (auto* maze =
+                                           parent()->childAs<PandaMazeLayer>(mazeEntry(PandaMazeLayer::kNameEntry)))
+                                   {
+                                       maze->updateHarvestText();
+                                       maze->updateView();
+                                   }
+                           }),
                        eng::removeSelf()));
 }
 

@@ -18,6 +18,7 @@
 #include "src/core/GameUtils.h"
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
 #include "src/core/TutorialGuideLayer.h"
@@ -73,14 +74,7 @@ std::string slotText(int item, int count)
 /// A black layer of `alpha` the size of the layout's background (entry 6), scaled 1.2.
 eng::Node* addDim(eng::ui::LayoutRoot* root, uint8_t alpha)
 {
-    eng::Node* background = tableChild<eng::Node>(root, 6);
-    if (!background)
-        return nullptr;
-    const eng::Size size = background->contentSize();
-    eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, alpha}, size.width, size.height);
-    dim->setScale(1.2f);
-    background->addChild(dim, -1);
-    return dim;
+    return addTouchDim(root, tableChild<eng::Node>(root, 6), alpha);
 }
 
 float margin()

@@ -1,6 +1,7 @@
 #include "src/boardgames/PandaMazePopup.h"
 
 #include "src/boardgames/PandaMazeLayer.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/HeldCoins.h"
@@ -11,7 +12,6 @@
 #include "src/core/UiTheme.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
@@ -29,13 +29,7 @@ MazePopupParts openMazePopup(eng::Node* owner, int layoutEntry, std::string_view
     nameLayoutRoot(owner, parts.root);
     owner->addChild(parts.root);
     parts.root->setPositionX(parts.root->positionX() + float(UiTheme::layoutOffsetX()));
-    if (eng::Node* background = child<eng::Node>(parts.root, getTableString(6)))
-    {
-        const eng::Size size = background->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 220}, size.width, size.height);
-        dim->setScale(1.2f);
-        background->addChild(dim, -1);
-    }
+    addTouchDim(parts.root, child<eng::Node>(parts.root, getTableString(6)), 220);
     parts.timeline = parts.root->runTimeline();
     parts.timeline->play(0, openEnd, false);
     parts.panel = child<eng::Node>(child<eng::Node>(parts.root, getTableString(41)), getTableString(7));
@@ -131,18 +125,20 @@ void closeMazePopupAfter(eng::Node* popup, eng::ui::Timeline* timeline, float wa
                          std::function<void()> last)
 {
     eng::Ptr<eng::ui::Timeline> held = timeline;
-    popup->runAction(eng::seq(eng::delay(wait), eng::callFunc(
-                                                    [held]
-                                                    {
-                                                        playSound("twostoryOnto_thi_tall");
-                                                        if (held)
-                                                            held->play(80, 100, false);
-                                                    }),
-                              eng::delay(thenWait), eng::callFunc(
-                                                        [last]
-                                                        {
-                                                            if (last)
-                                                                last();
-                                                        }),
+    popup->runAction(eng::seq(eng::delay(wait),
+                              eng::callFunc(
+                                  [held]
+                                  {
+                                      playSound("twostoryOnto_thi_tall");
+                                      if (held)
+                                          held->play(80, 100, false);
+                                  }),
+                              eng::delay(thenWait),
+                              eng::callFunc(
+                                  [last]
+                                  {
+                                      if (last)
+                                          last();
+                                  }),
                               eng::removeSelf()));
 }

@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Notifications.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LayerLevelWin.h"
@@ -87,13 +87,7 @@ bool LayerLevelLose::init()
     playSound("twostoryOnto_pla_unknown");
     addChild(root_);
     root_->setPositionX(root_->positionX() + float(UiTheme::layoutOffsetX()));
-    if (eng::Node* background = child<eng::Node>(root_, getTableString(kBackground)))
-    {
-        const eng::Size size = background->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
-        dim->setScale(1.2f);
-        background->addChild(dim, -1);
-    }
+    addTouchDim(root_, child<eng::Node>(root_, getTableString(kBackground)), 170);
     timeline_ = root_->runTimeline();
     timeline_->play(0, 20, false);
 

@@ -4,7 +4,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Stage.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/cardgame/LayerCardTable.h"
 #include "src/cardgame/LevelData.h"
@@ -186,13 +186,7 @@ bool LayerLevelWin::init()
     root_->setName(kRootName); // so that host scripts and tests reach the buttons by path
     addChild(root_);
     root_->setPositionX(root_->positionX() + layoutX());
-    if (eng::Node* background = child<eng::Node>(root_, getTableString(kBackground)))
-    {
-        const eng::Size size = background->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
-        dim->setScale(1.2f);
-        background->addChild(dim, -1);
-    }
+    addTouchDim(root_, child<eng::Node>(root_, getTableString(kBackground)), 170);
     rootTimeline_ = root_->runTimeline();
     rootTimeline_->play(0, 180, false);
 

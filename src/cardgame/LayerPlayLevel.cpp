@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Stage.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
@@ -93,16 +93,6 @@ std::string pictureFrame(int n)
     return "device/flood/booster_item_10" + std::to_string(n) + ".png";
 }
 
-void addDim(eng::Node* holder)
-{
-    if (holder == nullptr)
-        return;
-    const eng::Size size = holder->contentSize();
-    eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
-    dim->setScale(1.2f);
-    holder->addChild(dim, -1);
-}
-
 } // namespace
 
 LayerPlayLevel* LayerPlayLevel::create(bool inLevel)
@@ -129,7 +119,7 @@ bool LayerPlayLevel::init(bool inLevel)
     root_->setName(kRootName); // so that host scripts and tests reach the buttons by path
     addChild(root_);
     root_->setPositionX(root_->positionX() + float(UiTheme::layoutOffsetX()));
-    addDim(child<eng::Node>(root_, getTableString(kBackground)));
+    addTouchDim(root_, child<eng::Node>(root_, getTableString(kBackground)), 170);
     timeline_ = root_->runTimeline();
     timeline_->play(0, 20, false);
 
@@ -418,7 +408,8 @@ void LayerPlayLevel::playVideoBoosterReward()
     eng::ui::LayoutRoot* layer = eng::ui::LayoutLoader::load(getTableString(kVideoLayout));
     addChild(layer, 1, kVideoLayerName);
     layer->setPositionX(layer->positionX() + float(UiTheme::layoutOffsetX()));
-    addDim(child<eng::Node>(layer, getTableString(kBackground)));
+    // Over the start popup: its buttons under the video offer get nothing.
+    addTouchDim(layer, child<eng::Node>(layer, getTableString(kBackground)), 170, 1.2f, DimOver::ItsLayout);
     eng::Ptr<eng::ui::Timeline> timeline = layer->runTimeline();
     timeline->play(0, 176, false);
     eng::Node* inner = child<eng::Node>(child<eng::Node>(layer, getTableString(kPanelOuter)), getTableString(kPanel));

@@ -8,8 +8,11 @@
 #include "src/core/LayoutNames.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/input/TouchDispatch.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
@@ -24,7 +27,52 @@
 namespace
 {
 constexpr int kBackground = 6;
+
+/// A swallowing listener on `node` that claims the touches landing on `cover` while it shows.
+eng::TouchListener* addCoverListener(eng::Node* node, eng::Node* cover)
+{
+    eng::TouchListener* listener = eng::TouchListener::create();
+    listener->hits = [cover](const eng::Touch& touch)
+    { return cover->isRunning() && cover->isVisibleInTree() && cover->worldBoundingBox().contains(touch.location); };
+    listener->onBegan = listener->hits;
+    listener->swallows = true;
+    eng::Stage::instance().touches().add(listener, node);
+    return listener;
+}
+
 } // namespace
+
+eng::ColorLayer* addTouchDim(eng::ui::LayoutRoot* root, eng::Node* background, int alpha, float scale, DimOver over)
+{
+    if (!root || !background)
+        return nullptr;
+    const eng::Size size = background->contentSize();
+    eng::ColorLayer* dim =
+        eng::ColorLayer::create({0, 0, 0, uint8_t(std::clamp(alpha, 0, 255))}, size.width, size.height);
+    dim->setScale(scale);
+    background->addChild(dim, -1);
+    if (over == DimOver::ItsLayer)
+    {
+        root->setTouchDim(dim);
+        return dim;
+    }
+    // Asked last among the layout's own listeners: its listener sits on the root's child that
+    // holds the dim, scoped to the root.
+    eng::Node* holder = background;
+    while (holder->parent() && holder->parent() != root)
+        holder = holder->parent();
+    if (holder->parent() == root)
+        addCoverListener(holder, dim)->lastUnderItsParent = true;
+    else
+        ENG_LOGW("popup dim: the background is not inside its layout; the dim takes no touches");
+    return dim;
+}
+
+void blockTouchesUnder(eng::Node* cover)
+{
+    if (cover)
+        addCoverListener(cover, cover);
+}
 
 PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, int to)
 {
@@ -47,17 +95,9 @@ PopupParts openPopupLayout(eng::Node* owner, std::string_view layout, int from, 
     nameLayoutRoot(owner, parts.root);
     owner->addChild(parts.root);
     parts.root->setPositionX(parts.root->positionX() + float(UiTheme::layoutOffsetX()));
-    if (eng::Node* background = child<eng::Node>(parts.root, getTableString(kBackground)))
-    {
-        const eng::Size size = background->contentSize();
-        eng::ColorLayer* dim =
-            eng::ColorLayer::create({0, 0, 0, uint8_t(std::clamp(dimAlpha, 0, 255))}, size.width, size.height);
-        dim->setScale(1.2f);
-        background->addChild(dim, -1);
-        // The background is the touch-blocking panel holding the dim: a tap around the popup's
-        // panel stays with the popup.
-        parts.root->setTouchDim(dim);
-    }
+    // The background is the touch-blocking panel holding the dim: a tap around the popup's panel
+    // stays with the popup.
+    addTouchDim(parts.root, child<eng::Node>(parts.root, getTableString(kBackground)), dimAlpha);
     parts.timeline = parts.root->runTimeline();
     parts.timeline->play(from, to, false);
     parts.panel = popupPanel(parts.root);

@@ -12,6 +12,7 @@
 
 namespace eng
 {
+class ColorLayer;
 class Node;
 namespace ui
 {
@@ -30,6 +31,27 @@ struct PopupParts
     /// String-table entry 41, then entry 7 inside it.
     eng::Node* panel = nullptr;
 };
+
+/// Which listeners come before a popup's dim when it takes the touches around the panel.
+enum class DimOver
+{
+    /// The popup's controls and its layer's own listeners (a popup in a layer of its own, the
+    /// layout root's parent).
+    ItsLayer,
+    /// The popup layout's own controls only: for a popup laid into a screen's layer beside the
+    /// screen's own layout, whose controls and listeners under the popup get nothing.
+    ItsLayout,
+};
+
+/// A black layer of alpha `alpha`, the size of `background` (a node of `root`) and scaled `scale`,
+/// behind background's children; null background: none. The dim takes the touches landing on it
+/// that the popup lets through, while it is in the tree and shown: no tap around the panel reaches
+/// what lies below the popup. The dim.
+eng::ColorLayer* addTouchDim(eng::ui::LayoutRoot* root, eng::Node* background, int alpha, float scale = 1.2f,
+                             DimOver over = DimOver::ItsLayer);
+/// A cover laid over a screen's controls for a while (an overlay shown while rewards fly): while it
+/// is in the tree and shown, the touches landing on it go to nothing drawn below it.
+void blockTouchesUnder(eng::Node* cover);
 
 /// Plays the opening sound, adds the layout to owner shifted right by (design width - 1280) / 2,
 /// dims behind its background (entry 6) and plays frames from..to once.

@@ -5,7 +5,6 @@
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRoot.h"
@@ -23,20 +22,17 @@ eng::ui::LayoutRoot* loadCentredLayout(eng::Node* popup, std::string_view layout
     return root;
 }
 
-void addPopupDim(eng::Node* root)
+void addPopupDim(eng::ui::LayoutRoot* root, DimOver over)
 {
     eng::Node* background = eng::ui::child<eng::ui::Panel>(root, getTableString(6));
     if (!background)
         background = eng::ui::findChild(root, getTableString(6));
     if (!background)
         return;
-    if (auto* layout = dynamic_cast<eng::ui::LayoutRoot*>(root); layout && layout->isAuto())
+    if (root->isAuto())
         background->setPosition(
             {-root->positionX(), -root->positionY()}); // a made-up panel covers the screen, not the layout box
-    const eng::Size size = background->contentSize();
-    eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
-    dim->setScale(1.2f);
-    background->addChild(dim, -1);
+    addTouchDim(root, background, 170, 1.2f, over);
 }
 
 eng::ui::LayoutRoot* openCentredLayout(eng::Node* popup, std::string_view layout, eng::Ptr<eng::ui::Timeline>& timeline,

@@ -3,6 +3,8 @@
 // panel their widgets sit in, the point rewards fly to, the press look of their buttons, and a
 // handle that tells a delayed call whether its popup is still alive.
 
+#include "src/core/PopupLayout.h"
+
 #include "engine/base/Math.h"
 #include "engine/base/RefCounted.h"
 
@@ -23,8 +25,9 @@ enum class TouchEvent;
 
 /// Loads the layout, adds it to popup and moves it right by the layout offset of the design width.
 eng::ui::LayoutRoot* loadCentredLayout(eng::Node* popup, std::string_view layout);
-/// A black layer of alpha 170 sized to the root's background (string-table entry 6), scaled 1.2.
-void addPopupDim(eng::Node* root);
+/// A black layer of alpha 170 sized to the root's background (string-table entry 6), scaled 1.2,
+/// that takes the touches around the popup's panel (addTouchDim).
+void addPopupDim(eng::ui::LayoutRoot* root, DimOver over = DimOver::ItsLayer);
 /// loadCentredLayout and addPopupDim, then the root's timeline, kept in `timeline`, playing frames
 /// from..to once. The root.
 eng::ui::LayoutRoot* openCentredLayout(eng::Node* popup, std::string_view layout, eng::Ptr<eng::ui::Timeline>& timeline,

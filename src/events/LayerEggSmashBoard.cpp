@@ -18,7 +18,6 @@
 #include "src/events/LayerEggSmashShop.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
@@ -131,13 +130,7 @@ bool LayerEggSmash::init()
     frame(timeline_.get(), 0);
     if (eng::Node* bg = tableChild<eng::Node>(root_, kBackground); bg && UiTheme::screenSize > UiTheme::kLayoutWidth)
         bg->setScale(1.2f);
-    eng::Node* dimHost = tableChild<eng::Node>(root_, kBackdrop);
-    {
-        const eng::Size size = dimHost->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
-        dim->setScale(1.2f);
-        dimHost->addChild(dim, -1);
-    }
+    addTouchDim(root_, tableChild<eng::Node>(root_, kBackdrop), 170);
     eng::Node* main = tableChild<eng::Node>(root_, kMainPanel);
     eng::Node* rewardParent = tableChild<eng::Node>(main, kRewardParent);
     eng::Node* side = tableChild<eng::Node>(main, kSidePanel);

@@ -39,6 +39,7 @@ bool LayerEggSmashShop::init()
     overlay_ = eng::ColorLayer::create({0, 0, 0, 170}, float(UiTheme::screenSize), 720);
     overlay_->setVisible(false);
     parts.root->addChild(overlay_, 5);
+    blockTouchesUnder(overlay_);
     auto* close = child<eng::ui::Button>(parts.root, getTableString(50));
     bindCloseButton(close,
                     [this, close](eng::ui::Widget* w, eng::ui::TouchEvent e)

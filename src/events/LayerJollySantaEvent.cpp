@@ -21,7 +21,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/TouchDispatch.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Skeleton.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
@@ -156,13 +155,7 @@ bool LayerJollySantaEvent::init()
     root_->setName(kRootName);
     addChild(root_);
     root_->setPositionX(root_->positionX() + margin());
-    if (eng::Node* background = tableChild<eng::Node>(root_, kBackground))
-    {
-        const eng::Size size = background->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
-        dim->setScale(1.2f);
-        background->addChild(dim, -1);
-    }
+    addTouchDim(root_, tableChild<eng::Node>(root_, kBackground), 170);
     if (eng::Node* bg = root_->seekByName("bg_1"); bg && UiTheme::screenSize > UiTheme::kLayoutWidth)
         bg->setScale(1.2f);
     timeline_ = root_->runTimeline();

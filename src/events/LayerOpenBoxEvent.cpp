@@ -20,7 +20,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatch.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/RenderTarget.h"
 #include "engine/scene/Sprite.h"
@@ -115,15 +114,9 @@ using timeline_support::frame;
 using timeline_support::play;
 using timeline_support::timelineOn;
 
-void addBackdrop(eng::Node* root, int alpha)
+void addBackdrop(eng::ui::LayoutRoot* root, int alpha, DimOver over)
 {
-    if (eng::Node* background = tableChild<eng::Node>(root, kBackdrop))
-    {
-        const eng::Size size = background->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, uint8_t(alpha)}, size.width, size.height);
-        dim->setScale(1.2f);
-        background->addChild(dim, -1);
-    }
+    addTouchDim(root, tableChild<eng::Node>(root, kBackdrop), alpha, 1.2f, over);
 }
 
 /// The sparkle of a new box or of the crown: played at `scale`, its hidden child shown with its
@@ -210,7 +203,7 @@ bool LayerOpenBoxEvent::init()
     root_->setName(kRootName);
     addChild(root_);
     root_->setPositionX(root_->positionX() + margin());
-    addBackdrop(root_, 170);
+    addBackdrop(root_, 170, DimOver::ItsLayer);
     timeline_ = root_->runTimeline();
     frame(timeline_.get(), 0);
 
@@ -555,7 +548,7 @@ void LayerOpenBoxEvent::showBoxReward(int i)
     overlay->setName("OpenBoxOverlay");
     addChild(overlay, 6);
     overlay->setPositionX(margin());
-    addBackdrop(overlay, 170);
+    addBackdrop(overlay, 170, DimOver::ItsLayout); // over the board: its boxes get nothing
     overlay->runTimeline()->play(0, 105, false);
     tableChild<eng::Node>(overlay, kPlainPanel)->setVisible(false);
     tableChild<eng::Node>(overlay, kKeyPanel)->setVisible(false);

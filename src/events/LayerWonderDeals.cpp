@@ -49,7 +49,8 @@ enum Entry : int
     kTitleImage = 90,
 };
 
-void addDim(eng::Node* node)
+/// The input blocker: its own dim, and while shown it takes the touches on the row.
+void addBlocker(eng::Node* node)
 {
     if (!node)
         return;
@@ -57,6 +58,7 @@ void addDim(eng::Node* node)
     eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
     dim->setScale(1.2f);
     node->addChild(dim, -1);
+    blockTouchesUnder(dim);
 }
 
 } // namespace
@@ -75,7 +77,7 @@ bool LayerWonderDeals::init()
     timeline_ = parts.timeline;
     eng::Node* panel = tableChild<eng::Node>(root_, kPanel);
     blocker_ = tableChild<eng::Node>(root_, kBlocker);
-    addDim(blocker_);
+    addBlocker(blocker_);
     blocker_->setVisible(false);
     if (UiTheme::screenSize > 1280)
         tableChild<eng::Node>(panel, kHeader)->setScale(1.2f);

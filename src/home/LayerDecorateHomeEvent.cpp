@@ -1,5 +1,6 @@
 #include "src/home/LayerDecorateHomeEvent.h"
 
+#include "src/core/PopupLayout.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
@@ -27,7 +28,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatch.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Skeleton.h"
@@ -108,13 +108,7 @@ bool LayerDecorateHomeEvent::init()
     root_->setName(kRootName);
     addChild(root_);
     root_->setPositionX(root_->positionX() + margin);
-    if (eng::Node* background = at(root_, 6))
-    {
-        const eng::Size size = background->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
-        dim->setScale(1.2f);
-        background->addChild(dim, -1);
-    }
+    addTouchDim(root_, at(root_, 6), 170);
     timeline_ = root_->runTimeline();
     if (timeline_)
         timeline_->play(0, 50, false);

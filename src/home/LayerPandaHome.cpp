@@ -24,7 +24,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Sprite.h"
@@ -177,13 +176,7 @@ bool LayerPandaHome::init()
     moveX(root_, offset());
     if (UiTheme::screenSize > UiTheme::kLayoutWidth)
         tableChild<eng::Node>(root_, kBackground)->setScale(1.2f);
-    if (eng::Node* backdrop = tableChild<eng::Node>(root_, kBackdrop))
-    {
-        const eng::Size size = backdrop->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
-        dim->setScale(1.2f);
-        backdrop->addChild(dim, -1);
-    }
+    addTouchDim(root_, tableChild<eng::Node>(root_, kBackdrop), 170);
     timeline_ = root_->runTimeline();
     timeline_->play(0, 50, false);
     wire();

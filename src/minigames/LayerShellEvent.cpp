@@ -562,7 +562,7 @@ eng::Node* LayerShellEvent::openDialog(const char* name, const char* layout, int
     eng::ui::LayoutRoot* dialog = loadCentredLayout(this, layout);
     dialog->setLocalZ(1);
     dialog->setName(name);
-    addPopupDim(dialog);
+    addPopupDim(dialog, DimOver::ItsLayout); // over the floors: their controls get nothing
     eng::Ptr<eng::ui::Timeline> tl = dialog->runTimeline();
     tl->play(0, 20, false);
     (std::string_view(name) == kRewardName ? rewardTimeline_ : quitTimeline_) = tl;

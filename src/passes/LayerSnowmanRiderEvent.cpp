@@ -19,7 +19,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
@@ -196,13 +195,7 @@ bool LayerSnowmanRiderEvent::init()
     root_->setName(kRootName);
     addChild(root_);
     root_->setPositionX(root_->positionX() + float(UiTheme::layoutOffsetX()));
-    if (eng::Node* backdrop = tableChild<eng::Node>(root_, kBackdrop))
-    {
-        const eng::Size size = backdrop->contentSize();
-        eng::ColorLayer* dim = eng::ColorLayer::create({0, 0, 0, 170}, size.width, size.height);
-        dim->setScale(1.2f);
-        backdrop->addChild(dim, -1);
-    }
+    addTouchDim(root_, tableChild<eng::Node>(root_, kBackdrop), 170);
     timeline_ = root_->runTimeline();
     timeline_->play(0, 30, false);
     eng::Node* main = tableChild<eng::Node>(root_, kMainPanel);

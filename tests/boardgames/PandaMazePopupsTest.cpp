@@ -298,8 +298,10 @@ TEST_F(PandaMazePopupsTest, APackOwedWhenTheAppEndedIsShownAgainWhenTheMazeOpens
     ASSERT_NE(stash, nullptr);
     EXPECT_EQ(goods->shownPack(), 1);
     EXPECT_TRUE(goods->holdsPack());
-    press(goods, goods->collectButton());
+    // The stash's popup opened last lies over the goods' one and dims it: collected first.
     press(stash, stash->collectButton());
+    stepSeconds(0.5); // it closes
+    press(goods, goods->collectButton());
     EXPECT_EQ(CoinBalance::count(), coins + 15000 + 20000);
     stepSeconds(3.0);
     // A second opening finds nothing owed.

@@ -404,6 +404,13 @@ TEST_F(RaceAndTournamentTest, TheStartPopupsDimKeepsTheMapsRaceIconFromTapsUntil
     touchTap(start->seekByName(getTableString(50)));
     stepSeconds(0.5);
     EXPECT_EQ(countOf<LayerCarRaceStart>(map), 0);
+    // With nothing else due the chain lands the won level's player on the next level's start
+    // popup, which dims the map in turn: the player closes it too.
+    auto* next = dynamic_cast<LayerPlayLevel*>(map->childByName(getTableString(1452)));
+    ASSERT_NE(next, nullptr);
+    touchTap(next->closeButton());
+    stepSeconds(0.5);
+    EXPECT_EQ(countOf<LayerPlayLevel>(map), 0);
     touchTap(iconButton);
     stepFrames(2);
     EXPECT_EQ(countOf<LayerCarRaceEvent>(map), 1);
