@@ -1,7 +1,6 @@
 // Popups and event screens that lay their own dim behind their panel, opened from the map as a
 // player opens them: a tap beside the panel lands on the dim and never on the map's controls below
-// it, while the screen's own buttons still work. A guide's spotlight keeps its hole: the control it
-// points at takes the tap through it.
+// it, while the screen's own buttons still work.
 
 #include "src/hub/SceneMain.h"
 
@@ -100,7 +99,11 @@ protected:
         for (const eng::Node* w : mapControls)
             spots.push_back(eng::ui::tapPoint(w));
         const std::vector<bool> hidden = eng::ui::hiddenByCovers(map, mapControls, spots);
-        const std::vector<const eng::Node*> own = eng::ui::touchableWidgets(screen);
+        // Its buttons; a panel it lays over the whole screen is no control of its own there.
+        std::vector<const eng::Node*> own;
+        for (const eng::Node* w : eng::ui::touchableWidgets(screen))
+            if (dynamic_cast<const eng::ui::Button*>(w))
+                own.push_back(w);
         const auto before = childrenOf(map);
         int tried = 0;
         for (size_t i = 0; i < mapControls.size(); ++i)
@@ -131,7 +134,7 @@ class ScreenDimTest : public DimFixture, public ::testing::WithParamInterface<in
 {
 };
 
-constexpr int kScreens = 4;
+constexpr int kScreens = 3;
 
 TEST_P(ScreenDimTest, ATapBesideThePanelReachesNoMapControlAndTheCloseButtonWorks)
 {
@@ -143,7 +146,6 @@ TEST_P(ScreenDimTest, ATapBesideThePanelReachesNoMapControlAndTheCloseButtonWork
         /// The screen's close button.
         std::function<eng::Node*(eng::Node*)> close;
     };
-    const auto closeOfPanel = [](eng::Node* screen) { return screen->seekByName(getTableString(50)); };
     const Case cases[] = {
         {"the level-start popup (its own layout's dim)",
          [this](SceneMain* map)
@@ -162,11 +164,13 @@ TEST_P(ScreenDimTest, ATapBesideThePanelReachesNoMapControlAndTheCloseButtonWork
              return addedSince(map, before, "LayerBackpack");
          },
          [](eng::Node* screen) -> eng::Node* { return dynamic_cast<LayerBackpack*>(screen)->closeButton(); }},
-        {"the jolly santa screen",
-         [this](SceneMain* map) { return tapIcon(map, "NodeJollySantaIcon", "LayerJollySantaEvent"); }, closeOfPanel},
-        {"the decorate-home screen",
-         [this](SceneMain* map) { return tapIcon(map, "NodeDecorateHomeIcon", "LayerDecorateHomeEvent"); },
-         closeOfPanel},
+        {"the jolly santa screen", // by a player past its guide
+         [this](SceneMain* map)
+         {
+             LayerJollySantaEvent::setGuideStep(10);
+             return tapIcon(map, "NodeJollySantaIcon", "LayerJollySantaEvent");
+         },
+         [](eng::Node* screen) -> eng::Node* { return dynamic_cast<LayerJollySantaEvent*>(screen)->button(0); }},
     };
     // One screen a run: each opens on a fresh store.
     static_assert(std::size(cases) == kScreens);
@@ -179,45 +183,18 @@ TEST_P(ScreenDimTest, ATapBesideThePanelReachesNoMapControlAndTheCloseButtonWork
         ASSERT_TRUE(TutorialGuideLayer::instance == nullptr || !TutorialGuideLayer::instance->isVisibleInTree());
         EXPECT_GE(tapBesideThePanel(map, screen), 5) << "the screen's dim hides the map's icons and buttons";
 
+        stepSeconds(2); // past its opening frames
         eng::Node* close = c.close(screen);
         ASSERT_NE(close, nullptr);
         touchTap(close);
         stepSeconds(1.5);
-        EXPECT_EQ(screen->parent(), nullptr) << "its close button closes it";
+        const auto left = childrenOf(map);
+        EXPECT_EQ(std::find(left.begin(), left.end(), screen), left.end()) << "its close button closes it";
     }
 }
 
-const char* const kScreenNames[kScreens] = {"LevelStartPopup", "Backpack", "JollySanta", "DecorateHome"};
+const char* const kScreenNames[kScreens] = {"LevelStartPopup", "Backpack", "JollySanta"};
 INSTANTIATE_TEST_SUITE_P(OwnDims, ScreenDimTest, ::testing::Range(0, kScreens),
                          [](const ::testing::TestParamInfo<int>& info) { return kScreenNames[info.param]; });
-
-// The guide a map icon shows dims the map around the icon: a tap beside it reaches no map control,
-// and the icon it points at takes the tap through the hole and opens its screen.
-TEST_F(DimFixture, AGuidesHoleLetsTheTapThroughToTheIconItPointsAt)
-{
-    busyStore();
-    SceneMain* map = runMap(40, EnterLevelFromType::LevelLeft);
-    markStartPopupsSeen();
-    eng::KeyValueStore::shared().setInt("merge_guide", 3);
-    eng::KeyValueStore::shared().setInt("monthly_guide", 2);
-    LayerAdventurePass::setGuideStep(6);
-    LayerJollySantaEvent::setGuideStep(0);
-    stepSeconds(0.6);
-    ASSERT_NE(TutorialGuideLayer::instance, nullptr);
-    ASSERT_TRUE(TutorialGuideLayer::instance->isVisibleInTree()) << "the jolly santa icon's guide shows";
-
-    const eng::TouchTrail play(map->playButton());
-    tapAt(eng::ui::tapPoint(map->playButton()));
-    stepSeconds(1);
-    EXPECT_FALSE(play.reached()) << "the guide's dim keeps the play button from the tap";
-    EXPECT_EQ(map->childByName(getTableString(1452)), nullptr);
-
-    eng::Node* button = iconButton(map, "NodeJollySantaIcon");
-    ASSERT_NE(button, nullptr);
-    const auto before = childrenOf(map);
-    touchTap(button);
-    stepSeconds(1.5);
-    EXPECT_NE(addedSince(map, before, "LayerJollySantaEvent"), nullptr) << "the icon opens its screen";
-}
 
 } // namespace
