@@ -300,7 +300,7 @@ TEST_F(PandaMazePopupsTest, APackOwedWhenTheAppEndedIsShownAgainWhenTheMazeOpens
     EXPECT_TRUE(goods->holdsPack());
     // The stash's popup opened last lies over the goods' one and dims it: collected first.
     press(stash, stash->collectButton());
-    stepSeconds(0.5); // it closes
+    stepSeconds(3.0); // its rewards fly and it closes
     press(goods, goods->collectButton());
     EXPECT_EQ(CoinBalance::count(), coins + 15000 + 20000);
     stepSeconds(3.0);
