@@ -1,9 +1,11 @@
 // Popups and event screens that lay their own dim behind their panel, opened from the map as a
-// player opens them: a tap beside the panel lands on the dim and never on the map's controls below
-// it, while the screen's own buttons still work.
+// player opens them: a tap beside the panel lands on the dim and never on the controls below it
+// (the map's, or those of the screen a popup is laid into), while the popup's own buttons still
+// work. A guide's dim keeps its hole: the control it points at takes the tap through it.
 
 #include "src/hub/SceneMain.h"
 
+#include "engine/base/RefCounted.h"
 #include "engine/input/KeyDispatch.h"
 #include "engine/input/TouchTrail.h"
 #include "engine/scene/NodePath.h"
@@ -18,6 +20,7 @@
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
+#include "src/boardgames/LayerDreamDashLevels.h"
 #include "src/events/LayerJollySantaEvent.h"
 #include "src/hub/GameApp.h"
 #include "src/passes/LayerAdventurePass.h"
@@ -86,27 +89,33 @@ protected:
         stepSeconds(1.5);
         return addedSince(map, before, type);
     }
-    /// Every map control the screen's dim hides where the screen has no control of its own gets
-    /// nothing from a tap at its spot: the dim takes it. The number of spots tried.
-    int tapBesideThePanel(SceneMain* map, eng::Node* screen)
+    /// Every control under `below` (the map, or the screen a popup is laid into) that the popup's
+    /// dim hides where the popup has no button of its own gets nothing from a tap at its spot: the
+    /// dim takes it, and nothing opens on the map. The number of spots tried.
+    int tapBesideThePanel(SceneMain* map, eng::Node* popup, eng::Node* below = nullptr)
     {
+        if (below == nullptr)
+            below = map;
         eng::Stage::instance().updateLayout();
-        std::vector<const eng::Node*> mapControls;
-        for (const eng::Node* w : eng::ui::touchableWidgets(map))
-            if (!eng::isWithin(w, screen))
-                mapControls.push_back(w);
+        std::vector<const eng::Node*> controls;
+        for (const eng::Node* w : eng::ui::touchableWidgets(below))
+            if (!eng::isWithin(w, popup))
+                controls.push_back(w);
         std::vector<eng::Vec2> spots;
-        for (const eng::Node* w : mapControls)
+        for (const eng::Node* w : controls)
             spots.push_back(eng::ui::tapPoint(w));
-        const std::vector<bool> hidden = eng::ui::hiddenByCovers(map, mapControls, spots);
+        const std::vector<bool> hidden = eng::ui::hiddenByCovers(map, controls, spots);
         // Its buttons; a panel it lays over the whole screen is no control of its own there.
         std::vector<const eng::Node*> own;
-        for (const eng::Node* w : eng::ui::touchableWidgets(screen))
+        for (const eng::Node* w : eng::ui::touchableWidgets(popup))
             if (dynamic_cast<const eng::ui::Button*>(w))
                 own.push_back(w);
+        // Held, so that a tap that did get through and closed something leaves them to check.
+        const eng::Ptr<eng::Node> keepMap(map), keepBelow(below), keepPopup(popup);
+        eng::Node* parent = popup->parent();
         const auto before = childrenOf(map);
         int tried = 0;
-        for (size_t i = 0; i < mapControls.size(); ++i)
+        for (size_t i = 0; i < controls.size(); ++i)
         {
             const bool onOwnControl = std::any_of(
                 own.begin(), own.end(), [&](const eng::Node* w) { return w->worldBoundingBox().contains(spots[i]); });
@@ -114,18 +123,18 @@ protected:
                 continue;
             ++tried;
             const eng::Node* taker = nullptr;
-            EXPECT_FALSE(eng::ui::touchReaches(mapControls[i], taker)) << eng::pathOf(map, mapControls[i]);
-            EXPECT_TRUE(taker != nullptr && eng::isWithin(taker, screen))
-                << eng::pathOf(map, mapControls[i]) << " is taken by "
+            EXPECT_FALSE(eng::ui::touchReaches(controls[i], taker)) << eng::pathOf(map, controls[i]);
+            EXPECT_TRUE(taker != nullptr && eng::isWithin(taker, popup))
+                << eng::pathOf(map, controls[i]) << " is taken by "
                 << (taker ? eng::pathOf(map, taker) : std::string("nothing"));
-            const eng::TouchTrail trail(const_cast<eng::Node*>(mapControls[i]));
+            const eng::TouchTrail trail(const_cast<eng::Node*>(controls[i]));
             tapAt(spots[i]);
-            EXPECT_FALSE(trail.reached()) << eng::pathOf(map, mapControls[i]);
+            EXPECT_FALSE(trail.reached()) << eng::pathOf(map, controls[i]);
         }
         stepSeconds(1);
         EXPECT_EQ(eng::Stage::instance().runningScene(), map);
         EXPECT_EQ(childrenOf(map), before) << "a tap beside the panel opened something on the map";
-        EXPECT_EQ(screen->parent(), map) << "the screen stays open";
+        EXPECT_EQ(popup->parent(), parent) << "the popup stays open";
         return tried;
     }
 };
@@ -196,5 +205,59 @@ TEST_P(ScreenDimTest, ATapBesideThePanelReachesNoMapControlAndTheCloseButtonWork
 const char* const kScreenNames[kScreens] = {"LevelStartPopup", "Backpack", "JollySanta"};
 INSTANTIATE_TEST_SUITE_P(OwnDims, ScreenDimTest, ::testing::Range(0, kScreens),
                          [](const ::testing::TestParamInfo<int>& info) { return kScreenNames[info.param]; });
+
+// A popup laid into a screen's own layer (the dream dash round prize over the level map) keeps the
+// screen's controls under it from the taps, and its own claim button works.
+TEST_F(DimFixture, APopupLaidIntoAScreenKeepsTheScreensControlsFromTheTaps)
+{
+    eng::KeyValueStore::shared().setBool("bCompleteAllBoards", true); // a round's prize is owed
+    SceneMain* map = busyMap();
+    auto* levels = dynamic_cast<LayerDreamDashLevels*>(tapIcon(map, "NodeDreamDashIcon", "LayerDreamDashLevels"));
+    ASSERT_NE(levels, nullptr);
+    const eng::Ptr<eng::Node> keep(levels);
+    eng::Node* prize = levels->childByName("DreamDashRoundReward");
+    ASSERT_NE(prize, nullptr);
+    ASSERT_TRUE(TutorialGuideLayer::instance == nullptr || !TutorialGuideLayer::instance->isVisibleInTree());
+    EXPECT_GE(tapBesideThePanel(map, prize, levels), 3) << "the prize's dim hides the level map's buttons";
+
+    stepSeconds(3); // the prize counts up and its claim button shows
+    eng::ui::Button* claim = levels->button(LayerDreamDashLevels::kTagCongratulation);
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->isVisible());
+    touchTap(claim);
+    stepSeconds(1);
+    EXPECT_EQ(levels->childByName("DreamDashRoundReward"), nullptr) << "its claim closes it";
+}
+
+// The guide a map icon shows dims the map around the icon: a tap beside it reaches no map control,
+// and the icon it points at takes the tap through the hole and opens its screen.
+TEST_F(DimFixture, AGuidesHoleLetsTheTapThroughToTheIconItPointsAt)
+{
+    EventScheduler::setEventEndTime(EActivitiesType::EggSmash, getGameTime() + 100000);
+    eng::KeyValueStore::shared().setInt("merge_guide", 3);
+    eng::KeyValueStore::shared().setInt("monthly_guide", 2);
+    eng::KeyValueStore::shared().setInt("te_guide", 3);
+    SceneMain* map = runMap(30, EnterLevelFromType::LevelLeft);
+    markStartPopupsSeen();
+    LayerEggSmash::setGuideStep(0);
+    stepSeconds(0.6); // the chain's first run shows the egg smash icon's guide
+    TutorialGuideLayer* guide = map->guideLayer();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(guide->isVisible());
+
+    const eng::TouchTrail play(map->playButton());
+    tapAt(eng::ui::tapPoint(map->playButton()));
+    stepSeconds(1);
+    EXPECT_FALSE(play.reached()) << "the guide's dim keeps the play button from the tap";
+    EXPECT_EQ(map->childByName(getTableString(1452)), nullptr);
+    ASSERT_TRUE(guide->isVisible());
+
+    eng::Node* button = iconButton(map, "NodeEggSmashIcon");
+    ASSERT_NE(button, nullptr);
+    touchTap(button); // through the hole the guide leaves over it
+    stepFrames(2);
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_NE(map->childByName(getTableString(LayerEggSmash::kNameEntry)), nullptr) << "the icon opens its screen";
+}
 
 } // namespace
