@@ -4,7 +4,6 @@
 
 #include "src/boardgames/DreamDashLayer.h"
 
-#include "src/core/PopupLayout.h"
 #include "src/core/MapScene.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
@@ -12,6 +11,7 @@
 #include "src/core/LangText.h"
 #include "src/core/LayerChestOpen.h"
 #include "src/core/NodeCoins.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"
 #include "src/core/UiTheme.h"

@@ -1,8 +1,8 @@
 #include "src/boardgames/LayerAsiaJourneyTaskExpired.h"
 
-#include "src/core/PopupLayout.h"
 #include "src/core/GameEffects.h"
 #include "src/core/LangText.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/RewardPopupSupport.h"
 #include "src/core/StringTable.h"
 #include "src/core/TableChild.h"

@@ -1,13 +1,13 @@
 #include "src/boardgames/PandaMazePopup.h"
 
 #include "src/boardgames/PandaMazeLayer.h"
-#include "src/core/PopupLayout.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/HeldCoins.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/LangText.h"
 #include "src/core/LayoutNames.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/StringTable.h"
 #include "src/core/UiTheme.h"
 

@@ -1,6 +1,5 @@
 #include "src/home/LayerDecorateHomeEvent.h"
 
-#include "src/core/PopupLayout.h"
 #include "src/core/CoinBalance.h"
 #include "src/core/GameEffects.h"
 #include "src/core/GameItemStore.h"
@@ -8,6 +7,7 @@
 #include "src/core/LangText.h"
 #include "src/core/NodeCoins.h"
 #include "src/core/OwedPurchases.h"
+#include "src/core/PopupLayout.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
 #include "src/home/DecorateHomePopup.h"

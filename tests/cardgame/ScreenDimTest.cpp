@@ -9,14 +9,17 @@
 #include "engine/input/KeyDispatch.h"
 #include "engine/input/TouchTrail.h"
 #include "engine/scene/NodePath.h"
+#include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Covers.h"
 #include "engine/ui/Reach.h"
+#include "src/cardgame/LayerLevelLose.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LayerBackpack.h"
+#include "src/core/LivesManager.h"
 #include "src/core/StringTable.h"
 #include "src/core/TutorialGuideLayer.h"
 #include "src/core/UiTheme.h"
@@ -89,10 +92,10 @@ protected:
         stepSeconds(1.5);
         return addedSince(map, before, type);
     }
-    /// Every control under `below` (the map, or the screen a popup is laid into) that the popup's
-    /// dim hides where the popup has no button of its own gets nothing from a tap at its spot: the
-    /// dim takes it, and nothing opens on the map. The number of spots tried.
-    int tapBesideThePanel(SceneMain* map, eng::Node* popup, eng::Node* below = nullptr)
+    /// Every control under `below` (the running scene `map`, or the screen a popup is laid into)
+    /// that the popup's dim hides where the popup has no button of its own gets nothing from a tap
+    /// at its spot: the dim takes it, and nothing opens on the scene. The number of spots tried.
+    int tapBesideThePanel(eng::Node* map, eng::Node* popup, eng::Node* below = nullptr)
     {
         if (below == nullptr)
             below = map;
@@ -133,7 +136,7 @@ protected:
         }
         stepSeconds(1);
         EXPECT_EQ(eng::Stage::instance().runningScene(), map);
-        EXPECT_EQ(childrenOf(map), before) << "a tap beside the panel opened something on the map";
+        EXPECT_EQ(childrenOf(map), before) << "a tap beside the panel opened something on the scene";
         EXPECT_EQ(popup->parent(), parent) << "the popup stays open";
         return tried;
     }
@@ -258,6 +261,25 @@ TEST_F(DimFixture, AGuidesHoleLetsTheTapThroughToTheIconItPointsAt)
     stepFrames(2);
     EXPECT_FALSE(guide->isVisible());
     EXPECT_NE(map->childByName(getTableString(LayerEggSmash::kNameEntry)), nullptr) << "the icon opens its screen";
+}
+
+// The level-lose popup over the card table: a tap beside its panel reaches none of the level's
+// controls, and its retry button works.
+TEST_F(DimFixture, TheLevelLosePopupKeepsTheCardTableFromTheTaps)
+{
+    SceneGameDirect* scene = runLevel(12);
+    LivesManager::setLives(3);
+    LevelData::markMoved(12);                         // as the first move writes it
+    eng::Notifications::instance().post("show_lose"); // what the card table posts on a lost level
+    stepSeconds(1);
+    auto* lose = dynamic_cast<LayerLevelLose*>(scene->childByName(LayerLevelLose::kChildName));
+    ASSERT_NE(lose, nullptr);
+    EXPECT_GE(tapBesideThePanel(scene, lose), 1) << "the popup's dim hides the level's controls";
+
+    ASSERT_NE(lose->retryButton(), nullptr);
+    touchTap(lose->retryButton());
+    stepSeconds(1);
+    EXPECT_EQ(scene->childByName(LayerLevelLose::kChildName), nullptr) << "its retry closes it";
 }
 
 } // namespace
