@@ -27,7 +27,7 @@
 #include "src/events/LayerJollySantaEvent.h"
 #include "src/hub/GameApp.h"
 #include "src/passes/LayerAdventurePass.h"
-#include "tests/cardgame/LevelLoopTestSupport.h"
+#include "tests/cardgame/ScreenTapSupport.h"
 
 #include <algorithm>
 #include <functional>
@@ -37,109 +37,8 @@
 namespace
 {
 
-class DimFixture : public testing_support::LevelLoopTest
+class DimFixture : public testing_support::ScreenTapTest
 {
-protected:
-    /// A level-40 player with every event running, on a 16:9 phone.
-    void busyStore()
-    {
-        const int width = GameApp::designWidthForAspect(178);
-        UiTheme::screenSize = width;
-        eng::Stage::instance().setDesignSize({float(width), 720.0f});
-        const int now = getGameTime();
-        for (int t = 0; t < EventScheduler::kTypeCount; ++t)
-            EventScheduler::setEventEndTime(EActivitiesType(t), now + 3600);
-    }
-    SceneMain* busyMap()
-    {
-        busyStore();
-        SceneMain* map = quietMap(40);
-        eng::KeyValueStore::shared().setInt("merge_guide", 3);
-        eng::KeyValueStore::shared().setInt("monthly_guide", 2);
-        LayerAdventurePass::setGuideStep(6);
-        return map;
-    }
-    static std::vector<const eng::Node*> childrenOf(const eng::Node* node)
-    {
-        std::vector<const eng::Node*> out;
-        for (const auto& child : node->children())
-            out.push_back(child.get());
-        return out;
-    }
-    static eng::Node* addedSince(SceneMain* map, const std::vector<const eng::Node*>& before, std::string_view type)
-    {
-        for (const auto& child : map->children())
-            if (std::find(before.begin(), before.end(), child.get()) == before.end() && child->typeName() == type)
-                return child.get();
-        return nullptr;
-    }
-    static eng::Node* iconButton(SceneMain* map, const char* icon)
-    {
-        eng::Node* node = map->leftPanel()->childByName(icon);
-        if (node == nullptr)
-            node = map->rightPanel()->childByName(icon);
-        return node ? node->seekByName("Button") : nullptr;
-    }
-    /// A player's tap on the map's event icon; the screen of `type` it opened.
-    eng::Node* tapIcon(SceneMain* map, const char* icon, std::string_view type)
-    {
-        eng::Node* button = iconButton(map, icon);
-        EXPECT_NE(button, nullptr) << icon;
-        if (button == nullptr)
-            return nullptr;
-        const auto before = childrenOf(map);
-        touchTap(button);
-        stepSeconds(1.5);
-        return addedSince(map, before, type);
-    }
-    /// Every control under `below` (the running scene `map`, or the screen a popup is laid into)
-    /// that the popup's dim hides where the popup has no button of its own gets nothing from a tap
-    /// at its spot: the dim takes it, and nothing opens on the scene. The number of spots tried.
-    int tapBesideThePanel(eng::Node* map, eng::Node* popup, eng::Node* below = nullptr)
-    {
-        if (below == nullptr)
-            below = map;
-        eng::Stage::instance().updateLayout();
-        std::vector<const eng::Node*> controls;
-        for (const eng::Node* w : eng::ui::touchableWidgets(below))
-            if (!eng::isWithin(w, popup))
-                controls.push_back(w);
-        std::vector<eng::Vec2> spots;
-        for (const eng::Node* w : controls)
-            spots.push_back(eng::ui::tapPoint(w));
-        const std::vector<bool> hidden = eng::ui::hiddenByCovers(map, controls, spots);
-        // Its buttons; a panel it lays over the whole screen is no control of its own there.
-        std::vector<const eng::Node*> own;
-        for (const eng::Node* w : eng::ui::touchableWidgets(popup))
-            if (dynamic_cast<const eng::ui::Button*>(w))
-                own.push_back(w);
-        // Held, so that a tap that did get through and closed something leaves them to check.
-        const eng::Ptr<eng::Node> keepMap(map), keepBelow(below), keepPopup(popup);
-        eng::Node* parent = popup->parent();
-        const auto before = childrenOf(map);
-        int tried = 0;
-        for (size_t i = 0; i < controls.size(); ++i)
-        {
-            const bool onOwnControl = std::any_of(
-                own.begin(), own.end(), [&](const eng::Node* w) { return w->worldBoundingBox().contains(spots[i]); });
-            if (!hidden[i] || onOwnControl)
-                continue;
-            ++tried;
-            const eng::Node* taker = nullptr;
-            EXPECT_FALSE(eng::ui::touchReaches(controls[i], taker)) << eng::pathOf(map, controls[i]);
-            EXPECT_TRUE(taker != nullptr && eng::isWithin(taker, popup))
-                << eng::pathOf(map, controls[i]) << " is taken by "
-                << (taker ? eng::pathOf(map, taker) : std::string("nothing"));
-            const eng::TouchTrail trail(const_cast<eng::Node*>(controls[i]));
-            tapAt(spots[i]);
-            EXPECT_FALSE(trail.reached()) << eng::pathOf(map, controls[i]);
-        }
-        stepSeconds(1);
-        EXPECT_EQ(eng::Stage::instance().runningScene(), map);
-        EXPECT_EQ(childrenOf(map), before) << "a tap beside the panel opened something on the scene";
-        EXPECT_EQ(popup->parent(), parent) << "the popup stays open";
-        return tried;
-    }
 };
 
 class ScreenDimTest : public DimFixture, public ::testing::WithParamInterface<int>

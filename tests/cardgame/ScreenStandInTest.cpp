@@ -23,7 +23,7 @@
 #include "src/core/UiTheme.h"
 #include "src/hub/GameApp.h"
 #include "src/passes/LayerAdventurePass.h"
-#include "tests/cardgame/LevelLoopTestSupport.h"
+#include "tests/cardgame/ScreenTapSupport.h"
 
 #include <algorithm>
 #include <functional>
@@ -33,62 +33,8 @@
 namespace
 {
 
-class ScreenStandInTest : public testing_support::LevelLoopTest, public ::testing::WithParamInterface<int>
+class ScreenStandInTest : public testing_support::ScreenTapTest, public ::testing::WithParamInterface<int>
 {
-protected:
-    /// A level-40 player with every event running, on a 16:9 phone (the shape the map's places fit).
-    SceneMain* busyMap()
-    {
-        const int width = GameApp::designWidthForAspect(178);
-        UiTheme::screenSize = width;
-        eng::Stage::instance().setDesignSize({float(width), 720.0f});
-        const int now = getGameTime();
-        for (int t = 0; t < EventScheduler::kTypeCount; ++t)
-            EventScheduler::setEventEndTime(EActivitiesType(t), now + 3600);
-        SceneMain* map = quietMap(40);
-        // The player has seen the merge icon's, the monthly quest's and the pass's guides.
-        eng::KeyValueStore::shared().setInt("merge_guide", 3);
-        eng::KeyValueStore::shared().setInt("monthly_guide", 2);
-        LayerAdventurePass::setGuideStep(6);
-        return map;
-    }
-    /// The first child of the map of the given type added since `before`, or null.
-    static eng::Node* addedSince(SceneMain* map, const std::vector<const eng::Node*>& before, std::string_view type)
-    {
-        for (const auto& child : map->children())
-            if (std::find(before.begin(), before.end(), child.get()) == before.end() && child->typeName() == type)
-                return child.get();
-        return nullptr;
-    }
-    static std::vector<const eng::Node*> childrenOf(const eng::Node* node)
-    {
-        std::vector<const eng::Node*> out;
-        for (const auto& child : node->children())
-            out.push_back(child.get());
-        return out;
-    }
-    /// A player's tap on the map's event icon; the screen of `type` it opened.
-    eng::Node* tapIcon(SceneMain* map, const char* icon, std::string_view type)
-    {
-        eng::Node* node = map->leftPanel()->childByName(icon);
-        if (node == nullptr)
-            node = map->rightPanel()->childByName(icon);
-        EXPECT_NE(node, nullptr) << icon;
-        if (node == nullptr)
-            return nullptr;
-        const auto before = childrenOf(map);
-        touchTap(node->seekByName("Button"));
-        stepSeconds(1.5);
-        return addedSince(map, before, type);
-    }
-    /// A player's tap on a control of a screen; the screen of `type` it opened on the map.
-    eng::Node* tapToOpen(SceneMain* map, eng::Node* control, std::string_view type)
-    {
-        const auto before = childrenOf(map);
-        touchTap(control);
-        stepSeconds(1.5);
-        return addedSince(map, before, type);
-    }
 };
 
 constexpr int kScreens = 4;
@@ -195,37 +141,7 @@ TEST_P(ScreenStandInTest, ATapOnAnEmptyPartReachesNoMapControlAndItsOwnControlsW
         eng::Stage::instance().updateLayout();
 
         // The spots of the map's controls that the screen hides and where it has none of its own.
-        std::vector<const eng::Node*> mapControls;
-        for (const eng::Node* w : eng::ui::touchableWidgets(map))
-            if (!eng::isWithin(w, screen))
-                mapControls.push_back(w);
-        std::vector<eng::Vec2> spots;
-        for (const eng::Node* w : mapControls)
-            spots.push_back(eng::ui::tapPoint(w));
-        const std::vector<bool> hidden = eng::ui::hiddenByCovers(map, mapControls, spots);
-        const std::vector<const eng::Node*> own = eng::ui::touchableWidgets(screen);
-        const auto before = childrenOf(map);
-        int tried = 0;
-        for (size_t i = 0; i < mapControls.size(); ++i)
-        {
-            const bool onOwnControl = std::any_of(
-                own.begin(), own.end(), [&](const eng::Node* w) { return w->worldBoundingBox().contains(spots[i]); });
-            if (!hidden[i] || onOwnControl)
-                continue;
-            ++tried;
-            const eng::Node* taker = nullptr;
-            EXPECT_FALSE(eng::ui::touchReaches(mapControls[i], taker)) << eng::pathOf(map, mapControls[i]);
-            EXPECT_TRUE(taker != nullptr && eng::isWithin(taker, screen))
-                << eng::pathOf(map, mapControls[i]) << " is taken by "
-                << (taker ? eng::pathOf(map, taker) : std::string("nothing"));
-            const eng::TouchTrail trail(const_cast<eng::Node*>(mapControls[i]));
-            tapAt(spots[i]);
-            EXPECT_FALSE(trail.reached()) << eng::pathOf(map, mapControls[i]);
-        }
-        EXPECT_GE(tried, 10) << "the screen hides the map's icons and buttons";
-        stepSeconds(1);
-        EXPECT_EQ(eng::Stage::instance().runningScene(), map);
-        EXPECT_EQ(childrenOf(map), before) << "a tap under the screen opened something on the map";
+        EXPECT_GE(tapBesideThePanel(map, screen), 10) << "the screen hides the map's icons and buttons";
         ASSERT_EQ(screen->parent(), map) << "the screen stays open";
 
         c.ownControl(map, screen);
