@@ -60,6 +60,15 @@ protected:
         return eng::ui::findAs<eng::ui::Button>(item, getTableString(72));
     }
 
+    /// The refill's done box, while it is up.
+    LayerMessageBox* doneBox() const
+    {
+        for (const auto& child : base_->children())
+            if (auto* box = dynamic_cast<LayerMessageBox*>(child.get()))
+                return box;
+        return nullptr;
+    }
+
     SceneBase* base_ = nullptr;
     int storeRequests_ = 0;
 };
@@ -149,6 +158,7 @@ TEST_F(StorePopupsTest, TheLivesRefillSpendsARefillFirstThenCoinsAndPaysOnce)
         {0, 4999, false, 0, 4999},
         {0, 5000, true, 0, 0},
     };
+    int boxes = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.refills << " refills, " << c.coins << " coins");
@@ -162,21 +172,33 @@ TEST_F(StorePopupsTest, TheLivesRefillSpendsARefillFirstThenCoinsAndPaysOnce)
         EXPECT_EQ(popup->pricePanel()->isVisible(), c.refills == 0);
 
         touchTap(popup->refillButton());
-        tapNode(popup->refillButton()); // a second tap pays nothing more
+        // A second tap on the same point pays nothing more (too few coins: the coin store it
+        // opened is up over the popup and takes it).
+        tapNode(popup->refillButton());
         stepSeconds(0.5);
         EXPECT_EQ(LivesManager::getLives(), c.refilled ? 5 : 0);
         EXPECT_EQ(GameItemStore::getCount(GameItem::LivesRefill), c.refillsAfter);
         EXPECT_EQ(CoinBalance::count(), c.coinsAfter);
-        EXPECT_EQ(storeRequests_, c.refilled ? 0 : 2);
+        EXPECT_EQ(storeRequests_, c.refilled ? 0 : 1);
         EXPECT_EQ(popup->parent() != nullptr, !c.refilled);
         EXPECT_EQ(base_->childByName(LayerLivesRefill::kNodeName) != nullptr, !c.refilled);
+        if (auto* shop = base_->childAs<LayerStoreCoins>(LayerStoreCoins::kNodeName))
+        {
+            touchTap(shop->closeButton());
+            stepSeconds(0.5);
+            EXPECT_EQ(base_->childByName(LayerStoreCoins::kNodeName), nullptr);
+        }
         if (popup->parent())
             popup->removeFromParent();
+        // A refill leaves the done box up, over what comes next, until its OK closes it.
+        if (LayerMessageBox* box = doneBox())
+        {
+            ++boxes;
+            touchTap(box->okButton());
+            stepSeconds(0.5);
+            EXPECT_EQ(doneBox(), nullptr);
+        }
     }
-    // A refill leaves the done box on the scene.
-    int boxes = 0;
-    for (const auto& child : base_->children())
-        boxes += dynamic_cast<LayerMessageBox*>(child.get()) != nullptr;
     EXPECT_EQ(boxes, 2);
 }
 
@@ -190,6 +212,9 @@ TEST_F(StorePopupsTest, ANewPlayerRefillsThreeTimesBeforeThePriceShows)
         base_->addChild(popup);
         EXPECT_FALSE(popup->pricePanel()->isVisible()) << i;
         touchTap(popup->refillButton());
+        stepSeconds(0.5);
+        ASSERT_NE(doneBox(), nullptr) << i;
+        touchTap(doneBox()->okButton());
         stepSeconds(0.5);
     }
     EXPECT_TRUE(LayerLivesRefill::create()->pricePanel()->isVisible());
