@@ -32,6 +32,7 @@
 #include "src/core/EventScheduler.h"
 #include "src/core/GameConfig.h"
 #include "src/core/GameItemStore.h"
+#include "src/core/LayerStoreCoins.h"
 #include "src/core/GameUtils.h"
 #include "src/core/LevelStarData.h"
 #include "src/core/LivesManager.h"
@@ -619,6 +620,11 @@ TEST_F(LayerLevelHudTest, TheWildCardButtonSpendsOneOwnedCardOnlyForACardTaken)
     tapButton(hud_->deckButton()); // short of coins: the coin store, nothing spent
     EXPECT_EQ(stores, 1);
     EXPECT_EQ(CoinBalance::count(), 1000);
+    auto* shop = scene()->childAs<LayerStoreCoins>(LayerStoreCoins::kNodeName);
+    ASSERT_NE(shop, nullptr);
+    touchTap(shop->closeButton());
+    stepSeconds(0.5);
+    ASSERT_EQ(scene()->childByName(LayerStoreCoins::kNodeName), nullptr);
     // An owned wild card is spent only when the table takes the card onto the waste.
     GameItemStore::addCount(GameItem::WildCard, 1);
     const size_t waste = table_->model().wasteCards().size();

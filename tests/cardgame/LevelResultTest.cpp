@@ -510,8 +510,14 @@ TEST_F(LevelResultTest, StartPopupWithoutLivesOpensTheRefillAndStaysOpen)
     EXPECT_STREQ(runningType(), "SceneMain");
     EXPECT_FALSE(popup->isClosing());
 
+    // A life back, the player closes the refill and plays from the start popup under it.
     LivesManager::setLives(1);
-    tapNode(popup->playButton());
+    auto* refill = map->childAs<LayerLivesRefill>(LayerPlayLevel::kLivesRefillName);
+    ASSERT_NE(refill, nullptr);
+    touchTap(refill->closeButton());
+    stepSeconds(0.5);
+    EXPECT_EQ(map->childByName(LayerPlayLevel::kLivesRefillName), nullptr);
+    touchTap(popup->playButton());
     stepSeconds(1.0);
     EXPECT_STREQ(runningType(), "SceneGameDirect");
 }

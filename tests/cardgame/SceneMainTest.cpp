@@ -284,10 +284,9 @@ TEST_F(SceneMainTest, TheWonStarLandsThenTheNextLevelsPopupOpens)
 
 TEST_F(SceneMainTest, ThePlayButtonOpensTheLevelStartPopupOnce)
 {
-    SceneMain* map = runMap(12, EnterLevelFromType::LevelLeft);
-    stepSeconds(0.6);
+    SceneMain* map = quietMap(12);
     ASSERT_NE(map->playButton(), nullptr);
-    tapNode(map->playButton());
+    touchTap(map->playButton());
     stepFrames(2);
     EXPECT_TRUE(playPopupOpen(map));
     tapNode(map->playButton()); // now under the popup's blocker
