@@ -449,9 +449,8 @@ TEST_F(FlowerSaleTest, TheMapIconCountsDownOpensTheSaleAndHidesInTheLastSecond)
     Sale::reset();
     Sale::setSelection(0, 0, 1);
     runSale(7200);
-    SceneMain* map = runMap(40, EnterLevelFromType::Launch);
+    SceneMain* map = quietMap(40, EnterLevelFromType::Launch);
     ASSERT_NE(map, nullptr);
-    stepSeconds(0.6);
     NodeFlowerSaleIcon* icon = nullptr;
     for (eng::Node* node : map->eventIcons())
         if (auto* found = dynamic_cast<NodeFlowerSaleIcon*>(node))
@@ -460,7 +459,7 @@ TEST_F(FlowerSaleTest, TheMapIconCountsDownOpensTheSaleAndHidesInTheLastSecond)
     EXPECT_TRUE(icon->root()->isVisible());
     EXPECT_EQ(icon->label()->text(), formatTime(Sale::getSecondsLeft()));
 
-    tapNode(icon->button());
+    touchTap(icon->button());
     stepFrames(2);
     EXPECT_NE(map->childAs<Sale>(getTableString(Sale::kNameEntry)), nullptr);
 

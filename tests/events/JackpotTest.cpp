@@ -712,9 +712,8 @@ TEST_F(JackpotTest, IconTurnsFiveStoredTicketsIntoAFreeDropAndShowsTheBadge)
 
 TEST_F(JackpotTest, TheMapIconOpensTheJackpotScene)
 {
-    SceneMain* map = runMap(40, EnterLevelFromType::Launch);
+    SceneMain* map = quietMap(40, EnterLevelFromType::Launch);
     ASSERT_NE(map, nullptr);
-    stepSeconds(0.6);
     NodeJackpotIcon* icon = nullptr;
     for (eng::Node* node : map->eventIcons())
         if (auto* found = dynamic_cast<NodeJackpotIcon*>(node))
@@ -722,7 +721,7 @@ TEST_F(JackpotTest, TheMapIconOpensTheJackpotScene)
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->isVisible());
     const size_t sounds = eng::Audio::instance().played().size();
-    tap("MapRoot/panel_44/NodeJackpotIcon/JackpotIconRoot/Button");
+    touchTap(find("MapRoot/panel_44/NodeJackpotIcon/JackpotIconRoot/Button"));
     ASSERT_GT(eng::Audio::instance().played().size(), sounds);
     EXPECT_EQ(eng::Audio::instance().played()[sounds].file, soundPath("twostoryOnto_thi_tall"));
     stepSeconds(1);

@@ -175,15 +175,19 @@ TEST_F(JollySantaTest, PlayWithoutTicketsOrWithTheTowerDoneOpensItsPopupAndCharg
     J* board = open();
     tapNode(board->button(3));
     stepFrames(2);
-    EXPECT_NE(popup(LayerJollySantaNotEnoughTickets::kNameEntry), nullptr);
+    eng::Node* notEnough = popup(LayerJollySantaNotEnoughTickets::kNameEntry);
+    ASSERT_NE(notEnough, nullptr);
     EXPECT_EQ(J::getTickets(), 0);
     EXPECT_FALSE(board->isBusy());
+    touchTap(notEnough->seekByName("close"));
+    stepSeconds(0.5);
+    EXPECT_EQ(popup(LayerJollySantaNotEnoughTickets::kNameEntry), nullptr);
     board->removeFromParent();
     stepFrames(1);
 
     store("3*1*3*4*4*30*0*0");
     board = open();
-    tapNode(board->button(3));
+    touchTap(board->button(3));
     stepFrames(2);
     EXPECT_NE(popup(LayerJollySantaRestart::kNameEntry), nullptr);
     EXPECT_EQ(J::getTickets(), 3);

@@ -486,11 +486,15 @@ TEST_F(OpenBoxTest, NormalClaimsAndTheBuyPopupOfAnUnboughtPass)
     clearSent();
     tapNode(buy->priceText()->parent());
     EXPECT_EQ(sentMessages(), std::vector<int>{B::kPassMessage});
+    // Not bought after all: the player closes the offer and is back on the pass.
+    touchTap(buy->seekByName(getTableString(50)));
+    stepSeconds(1.0);
+    EXPECT_EQ(popup(LayerOpenBoxQuestPassBuy::kNameEntry), nullptr);
 
     // Points past ten store the point count as claimed.
     store("0*1*14*4*0*6*0*0*0*1*1*1*1*1*0*0*0");
     pass->updateView();
-    tapNode(pass->button(2));
+    touchTap(pass->button(2));
     stepFrames(1);
     EXPECT_EQ(B::getNormalClaimed(), 14);
 }

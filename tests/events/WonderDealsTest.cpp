@@ -254,7 +254,9 @@ TEST_F(WonderDealsTest, TheIconOpensOneSaleAndTheStartCheckSpacesItsOffers)
     Deals::reset();
     SceneMain* map = runMap(40, EnterLevelFromType::Launch);
     ASSERT_NE(map, nullptr);
+    markStartPopupsSeen({&Deals::shouldShowPopup}); // a launch leaves the sale's own popup for later
     stepSeconds(0.6);
+    ASSERT_EQ(SceneMain::showLayerTimes, 0);
     const std::string name = getTableString(Deals::kNameEntry);
     for (int k = 0; k < 2; ++k)
     {
