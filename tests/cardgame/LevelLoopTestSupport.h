@@ -32,6 +32,7 @@
 #include "src/events/SceneJackpot.h"
 #include "src/home/LayerDecorateHomeEvent.h"
 #include "src/home/LayerPandaHome.h"
+#include "src/merge/MergeConfig.h"
 #include "src/minigames/LayerCarRaceEvent.h"
 #include "src/minigames/LayerJigsawEvent.h"
 #include "src/minigames/LayerMagicPairEvent.h"
@@ -95,7 +96,8 @@ protected:
     }
     /// The store as a player's who has seen today's start popups and the map's guides: each due
     /// popup of the chain marked as its feature marks it when shown (the daily flower taken today,
-    /// the sales' and events' popups shown a moment ago, the welcome pack seen, the game rated),
+    /// the sales' and events' popups shown a moment ago, the welcome pack and the merge board's
+    /// welcome seen, the game rated),
     /// the double-reward offer's count restarted, the level quest's and every icon's first guide
     /// step passed. Called on a map just built (the build starts the day's events) before its
     /// chain first runs, 0.5 s on, it leaves nothing due but the popups whose checks are `keepDue`.
@@ -112,6 +114,7 @@ protected:
         for (const Popup& popup :
              {Popup{&LayerWelcomePack::shouldShowPopup,
                     [] { eng::KeyValueStore::shared().setInt(LayerWelcomePack::kStateKey, LayerWelcomePack::kSeen); }},
+              Popup{&MergeConfig::isMergeEntryOpen, [] { MergeConfig::set(EMergeConfig::WelcomeShown, 1); }},
               Popup{&LayerMagicalSale::shouldShowPopup, &LayerMagicalSale::markPopupShown},
               Popup{&LayerFlowerSale::shouldShowPopup, &LayerFlowerSale::markPopupShown},
               Popup{&LayerSuperRoulette::shouldShowPopup, &LayerSuperRoulette::markPopupShown},

@@ -357,8 +357,8 @@ TEST_F(AdventurePassTest, TierClaimsPayReachedTiersOnceAndTheLastStageOneClaimSt
 {
     startPass();
     seenGuides();
-    SceneMain* map = runMap(40, EnterLevelFromType::Launch);
-    stepSeconds(1);
+    SceneMain* map = quietMap(40, EnterLevelFromType::Launch);
+    stepSeconds(0.4);
     Pass* pass = openPass(map);
     ASSERT_NE(pass, nullptr);
     stepSeconds(1);
@@ -384,7 +384,11 @@ TEST_F(AdventurePassTest, TierClaimsPayReachedTiersOnceAndTheLastStageOneClaimSt
     playerTap(pass->tier(0).vip);
     stepFrames(2);
     EXPECT_FALSE(Pass::isVipClaimed(0));
-    EXPECT_NE(map->childByName(getTableString(Pass::kBuyNodeNameEntry)), nullptr);
+    eng::Node* offer = map->childByName(getTableString(Pass::kBuyNodeNameEntry));
+    ASSERT_NE(offer, nullptr);
+    playerTap(dynamic_cast<eng::ui::Button*>(offer->seekByName(getTableString(50)))); // not bought: closed
+    stepSeconds(1);
+    EXPECT_EQ(map->childByName(getTableString(Pass::kBuyNodeNameEntry)), nullptr);
 
     // Every tier reached and all but the last reward claimed: its claim starts stage 2.
     Pass::setVipIndex(1);
@@ -471,7 +475,7 @@ TEST_F(AdventurePassTest, BoughtProductsOpenTheVipTrackAndTheBoughtPopup)
     installJavaReportHandlers();
     startPass();
     seenGuides();
-    SceneMain* map = runMap(40, EnterLevelFromType::Launch);
+    SceneMain* map = quietMap(40, EnterLevelFromType::Launch);
     Pass* pass = openPass(map);
     ASSERT_NE(pass, nullptr);
     playerTap(pass->button(3));

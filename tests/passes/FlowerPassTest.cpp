@@ -8,6 +8,7 @@
 
 #include "src/core/GameItemStore.h"
 #include "src/core/JavaCalls.h"
+#include "src/core/LayerFlashSale.h"
 #include "src/core/LayerRewardItems.h"
 #include "src/core/LayerStoreCoins.h"
 #include "src/core/StringTable.h"
@@ -106,7 +107,7 @@ TEST_F(FlowerPassTest, ReachedTiersBadgeAndProgressFollowTheLevelAndCycle)
 
 TEST_F(FlowerPassTest, OneClaimPaysEveryReachedFreeTierOnceAndShowsTheItems)
 {
-    SceneMain* map = runMap(36, EnterLevelFromType::Launch);
+    SceneMain* map = quietMap(36, EnterLevelFromType::Launch);
     Pass* pass = openPass(map);
     ASSERT_NE(pass, nullptr);
     EXPECT_TRUE(pass->claimButton()->isEnabled());
@@ -259,7 +260,7 @@ TEST_F(FlowerPassTest, ACycleEndsOnlyThroughItsPopupAndTheNextClose)
 {
     store().setInt("flower_vcollect_index", 5);
     seenIconGuides();
-    SceneMain* map = runMap(201, EnterLevelFromType::Launch);
+    SceneMain* map = quietMap(201, EnterLevelFromType::Launch);
     EXPECT_EQ(map->childByName(LayerFlowerPassCycleEnd::kNodeName), nullptr);
     Pass* pass = openPass(map);
     ASSERT_NE(pass, nullptr);
@@ -275,10 +276,10 @@ TEST_F(FlowerPassTest, ACycleEndsOnlyThroughItsPopupAndTheNextClose)
     map = runMap(201, EnterLevelFromType::LevelWon);
     stepSeconds(1);
     // The flash sale comes first in the chain; its close asks for the next popup.
-    if (eng::Node* sale = map->childByName(getTableString(550)))
+    if (auto* sale = map->childAs<LayerFlashSale>(getTableString(550)))
     {
-        sale->removeFromParent();
-        eng::Notifications::instance().post(SceneMain::kCheckShowLayerNotification);
+        playerTap(sale->closeButton());
+        stepSeconds(1);
     }
     auto* end = map->childAs<LayerFlowerPassCycleEnd>(LayerFlowerPassCycleEnd::kNodeName);
     ASSERT_NE(end, nullptr);
@@ -305,7 +306,7 @@ TEST_F(FlowerPassTest, TheMapIconShowsProgressAndBadgeAndOpensThePass)
     SceneMain* map = runMap(35, EnterLevelFromType::Launch);
     EXPECT_EQ(map->flowerPassIcon(), nullptr);
 
-    map = runMap(36, EnterLevelFromType::Launch);
+    map = quietMap(36, EnterLevelFromType::Launch);
     NodeFlowerPassIcon* icon = map->flowerPassIcon();
     ASSERT_NE(icon, nullptr);
     EXPECT_FLOAT_EQ(icon->positionY(), 548.0f);
@@ -344,7 +345,7 @@ TEST_F(FlowerPassTest, DamagedStoredCountsOpenTheScreenAndIconWithoutAStrayRead)
         store().setInt(c.key, c.value);
         store().setInt("flower_vip" + std::to_string(Pass::getCycleIndex()), 1);
         seenIconGuides();
-        SceneMain* map = runMap(150, EnterLevelFromType::Launch);
+        SceneMain* map = quietMap(150, EnterLevelFromType::Launch);
         ASSERT_NE(map->flowerPassIcon(), nullptr);
         Pass* pass = openPass(map);
         ASSERT_NE(pass, nullptr);

@@ -136,7 +136,7 @@ TEST_F(MonthlyQuestTest, TheIconShowsProgressBadgeAndVipAndLoopsWhileAnythingIsC
     SceneMain* map = runMap(66, EnterLevelFromType::Launch);
     EXPECT_EQ(map->monthlyQuestIcon(), nullptr);
 
-    map = runMap(70, EnterLevelFromType::Launch);
+    map = quietMap(70, EnterLevelFromType::Launch);
     NodeMonthlyQuestIcon* icon = map->monthlyQuestIcon();
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->isVisible());
@@ -194,7 +194,7 @@ TEST_F(MonthlyQuestTest, EachTierIsClaimedOnceByItsOwnButton)
 {
     store().setInt("monthly_finished_level", 12);
     seenQuestGuide();
-    SceneMain* map = runMap(90, EnterLevelFromType::Launch);
+    SceneMain* map = quietMap(90, EnterLevelFromType::Launch);
     Quest* quest = openQuest(map);
     ASSERT_NE(quest, nullptr);
     EXPECT_TRUE(quest->tier(0).freeClaim->isVisible());
@@ -226,8 +226,13 @@ TEST_F(MonthlyQuestTest, EachTierIsClaimedOnceByItsOwnButton)
     stepSeconds(1.05);
     EXPECT_TRUE(Quest::isVip());
     EXPECT_EQ(map->childByName(getTableString(Quest::kRewardsNodeNameEntry)), nullptr);
-    EXPECT_NE(childOfType<LayerMonthlyQuestBuyComplete>(map), nullptr);
+    auto* bought = childOfType<LayerMonthlyQuestBuyComplete>(map);
+    ASSERT_NE(bought, nullptr);
     EXPECT_FALSE(quest->buyButton()->isVisible());
+    // The bought popup's OK closes it, back to the quest screen under it.
+    playerTap(dynamic_cast<eng::ui::Button*>(bought->seekByName(getTableString(4038))));
+    stepSeconds(0.5);
+    EXPECT_EQ(childOfType<LayerMonthlyQuestBuyComplete>(map), nullptr);
     eng::ui::Button* vipClaim = quest->tier(0).vipClaim;
     ASSERT_TRUE(vipClaim->isVisible());
     playerTap(vipClaim);
