@@ -12,6 +12,7 @@
 #include "src/core/TutorialGuideLayer.h"
 #include "src/passes/LayerSnowmanRiderComplete.h"
 #include "src/passes/LayerSnowmanRiderEvent.h"
+#include "src/passes/LayerSnowmanRiderPopups.h"
 #include "src/passes/LayerSnowmanRiderShop.h"
 #include "src/passes/LayerSnowmanRiderWin.h"
 #include "src/passes/NodeSnowmanRiderIcon.h"
@@ -222,12 +223,16 @@ TEST_F(SnowmanRiderTest, RideOneInTheMiddleLaneCatchesItsFourBoostersAndFourteen
     EXPECT_FALSE(layer->isFinishing());
     EXPECT_FALSE(eng::Audio::instance().isPlaying(layer->runningSound())); // paused by id
     EXPECT_TRUE(layer->roadTimeline()->isPaused());
-    EXPECT_NE(dynamic_cast<LayerSnowmanRiderShop*>(child(LayerSnowmanRiderShop::kNameEntry)), nullptr);
+    eng::Node* shop = child(LayerSnowmanRiderShop::kNameEntry);
+    ASSERT_NE(dynamic_cast<LayerSnowmanRiderShop*>(shop), nullptr);
     EXPECT_TRUE(layer->button(5)->isVisible());
     EXPECT_TRUE(layer->button(2)->isEnabled());
 
-    // The next ride: ride 2, an empty strip, not finished, and its static track.
-    tapNode(layer->button(5));
+    // The shop closed, the next ride: ride 2, an empty strip, not finished, and its static track.
+    touchTap(shop->seekByName(getTableString(snowman_popups::kClose)));
+    stepSeconds(1);
+    EXPECT_EQ(child(LayerSnowmanRiderShop::kNameEntry), nullptr);
+    touchTap(layer->button(5));
     stepFrames(1);
     EXPECT_EQ(E::getRideNumber(), 2);
     EXPECT_FALSE(E::isFinished());
