@@ -139,6 +139,12 @@ TEST_F(MergeBossIslandTest, TheTrackBoughtAtTierFivePaysItsTiersOnTheNextClaim)
     EXPECT_FALSE(island->button(2)->isVisible());
     EXPECT_TRUE(island->light()->isVisible());
     EXPECT_TRUE(island->button(1)->isEnabled());
+    // The purchase's done popup is up over the island until its OK.
+    LayerMergeBossPurchaseDone* done = findDone();
+    ASSERT_NE(done, nullptr);
+    touchTap(done->okButton());
+    stepSeconds(0.5);
+    EXPECT_EQ(findDone(), nullptr);
 
     touchTap(island->button(1));
     LayerRewardItems* reward = rewardPopup();

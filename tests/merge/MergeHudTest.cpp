@@ -277,10 +277,10 @@ TEST_F(MergeHudTest, AnEmptyGeneratorsSpeedUpCostsRubiesByTheCoolDownLeft)
     EXPECT_EQ(bar->shownPanel(), Panel::CoolDown);
     EXPECT_EQ(bar->speedUpText()->text(), "2");
     MergeConfig::addRubies(1);
-    tapNode(bar->button(4));
+    touchTap(bar->button(4));
     stepFrames(2);
-    EXPECT_NE(entry->childByName(LayerMergeStore::kNodeName), nullptr);
     EXPECT_EQ(MergeConfig::getRubies(), 1);
+    closePopup(entry, LayerMergeStore::kNodeName); // nothing bought there
     MergeConfig::addRubies(1);
     touchTap(bar->button(4));
     EXPECT_EQ(MergeConfig::getRubies(), 0);

@@ -170,11 +170,11 @@ TEST_F(MergeOrdersTest, ARefreshCostsFiveHundredCoinsOrOpensTheStore)
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(board->card(2)->isVisible() && board->card(2)->parent()->isVisible());
     EXPECT_FALSE(board->card(3)->parent()->isVisible());
-    tapNode(board->refreshButton());
+    touchTap(board->refreshButton());
     stepFrames(2);
-    EXPECT_NE(entry->childByName(LayerMergeStore::kNodeName), nullptr);
     EXPECT_EQ(CoinBalance::count(), 499);
     EXPECT_EQ(Store::shared().getString(Orders::kListKey), Orders::format(old));
+    closePopup(entry, LayerMergeStore::kNodeName); // nothing bought there
 
     Store::shared().setInt("gold_count", 500);
     touchTap(board->refreshButton());

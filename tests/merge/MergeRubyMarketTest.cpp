@@ -65,6 +65,16 @@ protected:
         stepFrames(1);
         return market;
     }
+    /// The bought item's popup, up over the market after a purchase, closed by its OK.
+    void closeBoughtPopup(LayerMergeRubyMarket* market)
+    {
+        eng::Node* host = market->parent();
+        auto* done = host->childAs<LayerMergeRubyMarketOpen>(LayerMergeRubyMarketOpen::kNodeName);
+        ASSERT_NE(done, nullptr);
+        touchTap(done->okButton());
+        stepSeconds(0.5);
+        EXPECT_EQ(host->childByName(LayerMergeRubyMarketOpen::kNodeName), nullptr);
+    }
 };
 
 TEST_F(MergeRubyMarketTest, RowsShowPriceDiscountCurrencyAndStock)
@@ -117,7 +127,7 @@ TEST_F(MergeRubyMarketTest, APurchasePaysAddsTheItemAndLowersOnlyThatOffer)
     EXPECT_EQ(offers[1].stock, 3);
     EXPECT_EQ(offers[2].stock, 4);
     EXPECT_EQ(MergeConfig::getPlateAddItems(), (std::vector<MergeItemData>{{3, 4}}));
-    EXPECT_NE(scene()->childByName(LayerMergeRubyMarketOpen::kNodeName), nullptr);
+    closeBoughtPopup(market);
     // What was written survives a restart of the store.
     MergeConfig::unload();
     EXPECT_EQ(MergeConfig::getRubies(), 5);
@@ -187,6 +197,7 @@ TEST_F(MergeRubyMarketTest, ClosingWithABoughtItemBringsThePlatePopup)
     LayerMergeEntry* entry = openEntry();
     LayerMergeRubyMarket* market = openMarket(entry);
     touchTap(market->row(0).buy);
+    closeBoughtPopup(market);
     touchTap(market->closeButton());
     stepSeconds(0.5);
     EXPECT_EQ(entry->childByName(LayerMergeRubyMarket::kNodeName), nullptr);

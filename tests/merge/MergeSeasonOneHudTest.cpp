@@ -122,11 +122,11 @@ TEST_F(MergeSeasonOneHudTest, TheMarketButtonOpensTheRubyMarketOnce)
     LayerMergeEntry* entry = openEntry();
     ItemMergeRubyMarketButton* button = entry->rubyMarketButton();
     ASSERT_NE(button, nullptr);
-    tapNode(button->button());
+    touchTap(button->button());
     stepFrames(2);
     auto* market = entry->childAs<LayerMergeRubyMarket>(LayerMergeRubyMarket::kNodeName);
     ASSERT_NE(market, nullptr);
-    touchTap(button->button());
+    tapNode(button->button()); // now under the market's dim
     stepFrames(1);
     EXPECT_EQ(entry->childAs<LayerMergeRubyMarket>(LayerMergeRubyMarket::kNodeName), market);
 }
@@ -163,13 +163,13 @@ TEST_F(MergeSeasonOneHudTest, AnOrderRowsInfoButtonsShowTheRewardAndTheItems)
     EXPECT_EQ(entry->childByName(LayerMergeItemInfo::kNodeName), nullptr);
 
     touchTap(row->rewardInfoButton());
-    EXPECT_NE(entry->childByName(LayerMergeItemBirthInfo::kNodeName), nullptr);
+    closePopup(entry, LayerMergeItemBirthInfo::kNodeName);
     touchTap(row->itemInfoButton(1));
     auto* info = entry->childAs<LayerMergeItemInfo>(LayerMergeItemInfo::kNodeName);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->nameText()->text(), LayerMergeItemInfo::getChainTitle(3) + " lv.2");
     // The third slot of a two-item order opens nothing (and reads no item past the list).
-    info->removeFromParent();
+    closePopup(entry, LayerMergeItemInfo::kNodeName);
     tapNode(row->itemInfoButton(2));
     EXPECT_EQ(entry->childByName(LayerMergeItemInfo::kNodeName), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "src/core/GameUtils.h"
 #include "src/core/RewardedVideo.h"
+#include "src/core/StringTable.h"
 #include "src/merge/ItemMergeBuildIcon.h"
 #include "src/merge/ItemMergeChest.h"
 #include "src/core/ItemMergeTips.h"
@@ -116,6 +117,15 @@ LayerMergeEntry* MergeTest::openEntry()
     scene()->addChild(entry, 0, LayerMergeEntry::kName);
     stepFrames(1);
     return entry;
+}
+
+void MergeTest::closePopup(eng::Node* host, const std::string& name)
+{
+    eng::Node* popup = host->childByName(name);
+    ASSERT_NE(popup, nullptr) << "no popup " << name;
+    touchTap(popup->seekByName(getTableString(50)));
+    stepSeconds(0.5);
+    EXPECT_EQ(host->childByName(name), nullptr) << name << " stays up after its close";
 }
 
 LayerMergeBoard* MergeTest::openBoardWith(std::initializer_list<std::pair<MergeCell, MergeItemData>> items)

@@ -36,6 +36,9 @@ protected:
     /// Drags the scroll list holding the node until the node's centre shows in the list's view,
     /// as a player brings an item into sight; false when it never shows.
     bool scrollIntoView(eng::Node* node);
+    /// The popup of that name under host (a store, an info popup) closed as a player closes it,
+    /// by a tap on its usual close button; the test fails when it is missing or stays.
+    void closePopup(eng::Node* host, const std::string& name);
     /// The saved "merge_plate" as its 126 numbers.
     static std::vector<int> savedPlate();
     static std::string stored(const char* key);
