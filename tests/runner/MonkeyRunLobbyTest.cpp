@@ -192,11 +192,11 @@ TEST_F(MonkeyRunLobbyTest, TheMapIconTakesTheNextFreeCellAndItsTapOpensTheLobbyA
     EXPECT_FLOAT_EQ(icon->positionX(), 80.0f + 120.0f * float(k / 3));
     EXPECT_FLOAT_EQ(icon->positionY(), 220.0f + 120.0f * float(k % 3));
 
-    tapNode(icon->childByName("Button"));
+    touchTap(icon->childByName("Button"));
     stepFrames(1);
     auto* lobby = main->childAs<Event>(lobbyName());
     ASSERT_NE(lobby, nullptr);
-    tapNode(lobby->button(Event::kTagPlay)); // 29 tickets do not pay a run
+    touchTap(lobby->button(Event::kTagPlay)); // 29 tickets do not pay a run
     stepFrames(1);
     EXPECT_NE(main->childByName(LayerMonkeyRunShop::kLobbyName), nullptr);
 
