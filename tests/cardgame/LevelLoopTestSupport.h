@@ -97,10 +97,10 @@ protected:
     /// The store as a player's who has seen today's start popups and the map's guides: each due
     /// popup of the chain marked as its feature marks it when shown (the daily flower taken today,
     /// the sales' and events' popups shown a moment ago, the welcome pack and the merge board's
-    /// welcome seen, the game rated),
-    /// the double-reward offer's count restarted, the level quest's and every icon's first guide
-    /// step passed. Called on a map just built (the build starts the day's events) before its
-    /// chain first runs, 0.5 s on, it leaves nothing due but the popups whose checks are `keepDue`.
+    /// welcome seen, the game rated), the double-reward offer's count restarted, the level quest's
+    /// and every icon's first guide step passed. Called on a map just built (the build starts the
+    /// day's events) before its chain first runs, 0.5 s on, it leaves nothing due but the popups
+    /// whose checks are `keepDue`.
     static void markStartPopupsSeen(std::initializer_list<bool (*)()> keepDue = {})
     {
         eng::KeyValueStore& kv = eng::KeyValueStore::shared();
