@@ -189,7 +189,11 @@ TEST_F(StorePopupsTest, TheLivesRefillSpendsARefillFirstThenCoinsAndPaysOnce)
             EXPECT_EQ(base_->childByName(LayerStoreCoins::kNodeName), nullptr);
         }
         if (popup->parent())
-            popup->removeFromParent();
+        {
+            touchTap(popup->closeButton());
+            stepSeconds(0.5);
+            EXPECT_EQ(popup->parent(), nullptr);
+        }
         // A refill leaves the done box up, over what comes next, until its OK closes it.
         if (LayerMessageBox* box = doneBox())
         {
