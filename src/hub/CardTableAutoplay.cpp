@@ -6,6 +6,8 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
+#include "src/boardgames/DreamDashLayer.h"
+#include "src/boardgames/LayerDreamDashLevels.h"
 #include "src/cardgame/CardNode.h"
 #include "src/cardgame/CardTableEffects.h"
 #include "src/cardgame/LayerCardTable.h"
@@ -22,6 +24,7 @@
 #include "src/core/TutorialGuideLayer.h"
 #include "src/events/LayerPiggyBankSave.h"
 #include "src/events/SceneJackpot.h"
+#include "src/farm/FarmLayerRewardPreview.h"
 
 #include <algorithm>
 #include <string_view>
@@ -73,6 +76,8 @@ constexpr OwnClose kOwnCloses[] = {
     // The Jolly Santa board closes with its tag-0 button; the one its layout names like the usual
     // close opens a shop pack.
     {"LayerJollySantaEvent", "JollySantaRoot/Root/#0"},
+    // The daily flower hides its close until today's gift is claimed.
+    {"LayerDailyFlower", "DailyFlowerRoot/Root/DfBtnClaim"},
 };
 
 /// The button that a player taps to get rid of the topmost popup on the map other than the
@@ -86,11 +91,24 @@ eng::ui::Button* dismissButtonOfTopPopup(eng::Node* map, const std::string& play
     {
         eng::Node* child = it->get();
         const std::string_view type = child->typeName();
-        if (child->name() == playName || !child->isVisible() || type.rfind("Layer", 0) != 0)
+        auto* preview = dynamic_cast<FarmLayerRewardPreview*>(child);
+        auto* dash = dynamic_cast<DreamDashLayer*>(child);
+        if (child->name() == playName || !child->isVisible() ||
+            (type.rfind("Layer", 0) != 0 && preview == nullptr && dash == nullptr))
             continue;
+        if (dash != nullptr)
+        {
+            // Until its first roll the dice board hides its close: the player rolls.
+            for (int tag : {DreamDashLayer::kTagClose, DreamDashLayer::kTagRoll})
+                if (eng::ui::Button* b = dash->button(tag); b && b->isVisibleInTree() && b->isEnabled())
+                    return b;
+            return nullptr;
+        }
         eng::Node* button = nullptr;
         if (auto* gift = dynamic_cast<LayerGiftReward*>(child))
             button = gift->isCollected() ? nullptr : gift->collectButton();
+        else if (preview)
+            button = preview->collectButton();
         else if (const auto own = std::find_if(std::begin(kOwnCloses), std::end(kOwnCloses),
                                                [type](const OwnClose& c) { return c.type == type; });
                  own != std::end(kOwnCloses))
@@ -105,6 +123,10 @@ eng::ui::Button* dismissButtonOfTopPopup(eng::Node* map, const std::string& play
         auto* close = dynamic_cast<eng::ui::Button*>(button);
         if (close != nullptr && close->isVisibleInTree() && close->isEnabled())
             return close;
+        if (auto* levels = dynamic_cast<LayerDreamDashLevels*>(child))
+            if (eng::ui::Button* play = levels->button(LayerDreamDashLevels::kTagPlay);
+                play && play->isVisibleInTree() && play->isEnabled())
+                return play; // its first visit's guide hides the close: the play opens the board
     }
     return nullptr;
 }
