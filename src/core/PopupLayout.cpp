@@ -36,6 +36,7 @@ eng::TouchListener* addCoverListener(eng::Node* node, eng::Node* cover)
     { return cover->isRunning() && cover->isVisibleInTree() && cover->worldBoundingBox().contains(touch.location); };
     listener->onBegan = listener->hits;
     listener->swallows = true;
+    listener->anywhere = true; // a blocker: reach tries what lies on it, not its own node
     eng::Stage::instance().touches().add(listener, node);
     return listener;
 }
