@@ -8,16 +8,19 @@ namespace eng
 namespace
 {
 
-// Whether a stage's file is there; a missing one is logged once.
-bool stageFound(std::string_view file)
+void logMissingStage(std::string_view file)
 {
-    if (file == ShaderProgram::kBuiltinVertex)
-        return true;
-    if (!file.empty() && Resources::shared().exists(file))
-        return true;
     const std::string name(file);
     logOnce("ShaderProgram " + name, LogLevel::Warn,
             "ShaderProgram: shader file '" + name + "' is missing; the program draws as plain");
+}
+
+// Whether a stage's file is there; a missing one is logged once.
+bool stageFound(std::string_view file)
+{
+    if (file == ShaderProgram::kBuiltinVertex || (!file.empty() && Resources::shared().exists(file)))
+        return true;
+    logMissingStage(file);
     return false;
 }
 
@@ -35,9 +38,18 @@ ShaderProgram* ShaderProgram::createFromFiles(std::string_view vertexFile, std::
     program->fragmentFile_ = fragmentFile;
     // Only the fragment's source is kept; the vertex stage's file need only be there.
     const bool vertexOk = stageFound(vertexFile);
-    const bool fragmentOk = stageFound(fragmentFile);
-    if (fragmentOk && fragmentFile != kBuiltinVertex)
-        program->fragmentSource_ = Resources::shared().readText(fragmentFile);
+    bool fragmentOk = true;
+    if (fragmentFile != kBuiltinVertex)
+    {
+        // Found once and read: a missing file is logged here, an unreadable one by the read.
+        ResourceFile fragment = fragmentFile.empty() ? ResourceFile() : Resources::shared().open(fragmentFile, false);
+        fragmentOk = fragment.found();
+        if (!fragmentOk)
+            logMissingStage(fragmentFile);
+        std::string source(fragment.size(), '\0');
+        if (fragment.read(source.data(), source.size()))
+            program->fragmentSource_ = std::move(source);
+    }
     program->built_ = vertexOk && fragmentOk;
     return program;
 }

@@ -4,11 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace eng
 {
@@ -200,48 +197,33 @@ bool Resources::exists(std::string_view name) const
     return !find(name, false).empty();
 }
 
-template <class Container> Container Resources::read(std::string_view name) const
+ResourceFile Resources::open(std::string_view name, bool logMissing) const
 {
-    const std::string path = find(name, true);
-    if (path.empty())
-        return {};
-    // The file's size and bytes through its one descriptor: a stream's buffer and locale cost
-    // more than the read itself for most of the game's files.
-    Container data;
-    bool read = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info;
-    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-    {
-        data.resize(size_t(info.st_size));
-        size_t done = 0;
-        while (done < data.size())
-        {
-            const ssize_t got = ::read(fd, reinterpret_cast<char*>(data.data()) + done, data.size() - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            done += size_t(got);
-        }
-        read = done == data.size();
-    }
-    if (fd >= 0)
-        ::close(fd);
-    if (read)
-        return data;
-    ENG_LOGW("Resources: '%s' cannot be read; it reads as empty", path.c_str());
-    return {};
+    std::string path = find(name, logMissing);
+    return path.empty() ? ResourceFile() : ResourceFile(std::move(path));
 }
+
+namespace
+{
+
+template <class Container> Container readAll(ResourceFile file)
+{
+    Container data(file.size(), 0);
+    if (!file.read(data.data(), data.size()))
+        return {};
+    return data;
+}
+
+} // namespace
 
 std::string Resources::readText(std::string_view name) const
 {
-    return read<std::string>(name);
+    return readAll<std::string>(open(name));
 }
 
 std::vector<uint8_t> Resources::readBytes(std::string_view name) const
 {
-    return read<std::vector<uint8_t>>(name);
+    return readAll<std::vector<uint8_t>>(open(name));
 }
 
 } // namespace eng

@@ -2,6 +2,8 @@
 // Finding and reading the game's files. Names are looked up under each search path of each
 // resource root; a name that would lead outside the roots is refused.
 
+#include "engine/storage/ResourceFile.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,10 +41,12 @@ public:
     /// The whole file; empty when it is missing, refused or unreadable (logged).
     std::string readText(std::string_view name) const;
     std::vector<uint8_t> readBytes(std::string_view name) const;
+    /// The file found once and opened for reading; not found() when it is missing or refused (a
+    /// missing one logged only with logMissing, for a caller that says itself what it lacks).
+    ResourceFile open(std::string_view name, bool logMissing = true) const;
 
 private:
     std::string find(std::string_view name, bool logMissing) const;
-    template <class Container> Container read(std::string_view name) const;
 
     std::vector<std::string> roots_;
     std::vector<std::string> searchPaths_;

@@ -4,6 +4,7 @@
 #include "src/core/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace
@@ -42,49 +43,80 @@ void LangTable::makeLanguage(int language) const
     }
 }
 
-bool LangTable::sameAsClean(const std::vector<uint8_t>& scrambled, std::string_view name) const
+bool LangTable::sameAsHeld(const uint8_t* scrambled, size_t size, size_t at) const
 {
-    if (!clean_ || name != cleanName_ || scrambled.size() != text_.size())
-        return false;
     // Eight bytes at a time: the whole table is compared at every launch.
-    const auto* held = reinterpret_cast<const uint8_t*>(text_.data());
-    const uint8_t* read = scrambled.data();
-    const size_t size = scrambled.size();
+    const auto* held = reinterpret_cast<const uint8_t*>(text_.data()) + at;
     constexpr uint64_t kXorWord = 0x0101010101010101ull * kXorByte;
     uint64_t differ = 0;
     size_t i = 0;
     for (; i + 8 <= size; i += 8)
     {
         uint64_t a, b;
-        std::memcpy(&a, read + i, 8);
+        std::memcpy(&a, scrambled + i, 8);
         std::memcpy(&b, held + i, 8);
         differ |= a ^ kXorWord ^ b;
     }
     for (; i < size; ++i)
-        differ |= uint8_t((read[i] ^ kXorByte) ^ held[i]);
+        differ |= uint8_t((scrambled[i] ^ kXorByte) ^ held[i]);
     return differ == 0;
 }
 
 void LangTable::clear()
 {
+    forgetFields();
+    text_.clear();
+}
+
+void LangTable::forgetFields()
+{
     clean_ = false;
     cleanName_.clear();
-    text_.clear();
     std::fill(fields_.begin(), fields_.end(), Field{});
     for (std::vector<std::string>& texts : languages_)
         texts.clear();
 }
 
-bool LangTable::load(const std::vector<uint8_t>& scrambled, std::string_view name)
+bool LangTable::load(eng::ResourceFile& file, std::string_view name)
 {
-    // A launch reads the same file again: bytes a clean read already holds are kept, with the
-    // language texts made from them, instead of being unscrambled, checked and indexed again.
-    if (sameAsClean(scrambled, name))
-        return true;
-    clear();
-    text_.resize(scrambled.size());
-    std::transform(scrambled.begin(), scrambled.end(), text_.begin(), [](uint8_t b) { return char(b ^ kXorByte); });
+    const size_t size = file.size();
+    // The file's first bytes that text_ holds unscrambled.
+    size_t held = 0;
+    if (clean_ && name == cleanName_ && size == text_.size())
+    {
+        // A launch reads the same file again: bytes a clean read already holds are kept, with the
+        // language texts made from them, instead of being unscrambled, checked and indexed again.
+        // They are compared piece by piece as they are read, so no copy of the file is made.
+        std::array<uint8_t, kComparedPiece> piece;
+        bool same = true;
+        while (same && held < size)
+        {
+            const size_t bytes = std::min(piece.size(), size - held);
+            if (!file.read(piece.data(), bytes))
+                return loadText({}, name);
+            same = sameAsHeld(piece.data(), bytes, held);
+            if (!same)
+                unscramble(piece.data(), bytes, held);
+            held += bytes;
+        }
+        if (same)
+            return true;
+    }
+    else
+        text_.resize(size);
+    // The rest straight into the text, unscrambled where it lies.
+    auto* rest = reinterpret_cast<uint8_t*>(text_.data()) + held;
+    if (!file.read(rest, size - held))
+        return loadText({}, name);
+    unscramble(rest, size - held, held);
+    forgetFields();
     return read(name);
+}
+
+void LangTable::unscramble(const uint8_t* scrambled, size_t size, size_t at)
+{
+    std::transform(scrambled, scrambled + size, text_.begin() + std::ptrdiff_t(at),
+                   [](uint8_t b) { return char(b ^ kXorByte); });
 }
 
 bool LangTable::loadText(std::string_view text, std::string_view name)

@@ -4,6 +4,9 @@
 // language's texts are made when one of them is first asked for. The reader never writes past the grid: rows and fields
 // beyond it are dropped and logged, and damaged bytes give empty texts, never a crash.
 
+#include "engine/storage/ResourceFile.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,9 +33,10 @@ public:
     const std::string& text(int id, int language) const;
     /// Empties every text.
     void clear();
-    /// Replaces the grid's texts with a scrambled file's content; `name` is for the log only.
-    /// False when nothing at all could be read (too short, no complete row).
-    bool load(const std::vector<uint8_t>& scrambled, std::string_view name);
+    /// Replaces the grid's texts with a scrambled file's content, read from `file` to its end;
+    /// `name` is for the log only. False when nothing at all could be read (unreadable, too short,
+    /// no complete row).
+    bool load(eng::ResourceFile& file, std::string_view name);
     /// The same on bytes already unscrambled.
     bool loadText(std::string_view text, std::string_view name);
     /// Whether the grid holds what a read of `name` took without a log line.
@@ -47,9 +51,16 @@ private:
         bool lineBreaks = false;
     };
 
+    // A clean read's file is compared with what it holds in pieces of this size.
+    static constexpr size_t kComparedPiece = 32 * 1024;
+
     bool read(std::string_view name);
-    // True when `scrambled` unscrambles to the text a read under `name` took without a log line.
-    bool sameAsClean(const std::vector<uint8_t>& scrambled, std::string_view name) const;
+    // Empties every text but keeps text_.
+    void forgetFields();
+    // Whether `size` scrambled bytes unscramble to text_'s bytes from `at`.
+    bool sameAsHeld(const uint8_t* scrambled, size_t size, size_t at) const;
+    // Writes them unscrambled into text_ from `at`.
+    void unscramble(const uint8_t* scrambled, size_t size, size_t at);
     void makeLanguage(int language) const;
 
     std::string text_;          // the unscrambled file

@@ -214,15 +214,15 @@ LangTable& featureTableFor(Texts& t, std::string_view path)
 
 void LangText::readLanguageTable()
 {
-    eng::Resources& resources = eng::Resources::shared();
-    if (!resources.exists(kTableFile))
+    eng::ResourceFile file = eng::Resources::shared().open(kTableFile, false);
+    if (!file.found())
     {
         texts().table.clear();
         texts().tableRead = false;
         ENG_LOGW("LangText: language table '%s' is missing; all texts empty", kTableFile);
     }
     else
-        texts().tableRead = texts().table.load(resources.readBytes(kTableFile), kTableFile);
+        texts().tableRead = texts().table.load(file, kTableFile);
     // Everything after start-up's text step may use string-table names; the table unscrambles once.
     unscrambleStringTable();
 }
@@ -290,14 +290,14 @@ std::string LangText::getText(std::string_view file, int id)
         // One feature file is held at a time; a new one replaces every text of the old, so no
         // row the new file lacks shows the old feature's text.
         const std::string path = std::string(kFolder) + std::string(file);
-        eng::Resources& resources = eng::Resources::shared();
-        if (file.empty() || !resources.exists(path))
+        eng::ResourceFile found = file.empty() ? eng::ResourceFile() : eng::Resources::shared().open(path, false);
+        if (!found.found())
         {
             t.featureFile.clear();
             ENG_LOGW("LangText: language file '%s' is missing; its texts are empty", path.c_str());
             return {};
         }
-        featureTableFor(t, path).load(resources.readBytes(path), path);
+        featureTableFor(t, path).load(found, path);
         t.featureFile = file;
     }
     std::string text = t.features.front()->text(id, getLanguageIndex());

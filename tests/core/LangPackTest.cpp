@@ -3,7 +3,9 @@
 
 #include "tools/langpack/LangPack.h"
 
+#include "engine/storage/Resources.h"
 #include "src/core/LangTable.h"
+#include "tests/common/TempResourceRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +36,12 @@ TEST(LangPack, WritesTheMarkAndEveryLanguageOfEveryRow)
     const std::string text = unscrambled(result.bytes);
     ASSERT_TRUE(text.starts_with(LangTable::kByteOrderMark));
 
+    // Read as the game reads a language file: from the file the packer's bytes went into.
+    testing_support::TempResourceRoot root("langpack");
+    root.write("packed.bin", std::string_view(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size()));
+    eng::ResourceFile file = eng::Resources::shared().open("packed.bin");
     LangTable table(3);
-    ASSERT_TRUE(table.load(result.bytes, "packed"));
+    ASSERT_TRUE(table.load(file, "packed"));
     // Columns: id, language, text.
     const struct
     {

@@ -99,6 +99,24 @@ TEST_F(LangTest, ReadingTheTableAgainKeepsSameBytesAndReadsChangedOnes)
     LangText::readLanguageTable();
     EXPECT_EQ(LangText::getStringById(0), "Stop");
 
+    // A table far longer than what is compared at a time, changed only near its end: the bytes
+    // before the change are kept, the rest read again.
+    const auto longTable = [](std::string_view last)
+    {
+        std::string source = "@rows 750\n";
+        for (int id = 0; id < 749; ++id)
+            source += std::to_string(id) + "\tText " + std::to_string(id) + "\n";
+        return source + "749\t" + std::string(last) + "\n";
+    };
+    packFile("hit.csv", longTable("Last"));
+    LangText::readLanguageTable();
+    EXPECT_EQ(LangText::getStringById(749), "Last");
+    packFile("hit.csv", longTable("Lost"));
+    LangText::readLanguageTable();
+    EXPECT_EQ(LangText::getStringById(749), "Lost");
+    EXPECT_EQ(LangText::getStringById(0), "Text 0");
+    EXPECT_EQ(LangText::getStringById(748), "Text 748");
+
     const std::vector<uint8_t> unmarked = langpack::scramble("plain\n");
     writeRaw("hit.csv", std::string(unmarked.begin(), unmarked.end()));
     LangText::readLanguageTable();
