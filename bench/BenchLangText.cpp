@@ -1,12 +1,18 @@
-// Language text: reading a full language table (750 ids x 30 languages) from its scrambled bytes,
-// and the lookups and wrapping a screen does when it builds its texts.
+// Language text: reading a full language table (750 ids x 30 languages) from its scrambled file,
+// as each launch reads it again, and the lookups and wrapping a screen does when it builds its
+// texts.
 
+#include "engine/storage/Resources.h"
 #include "src/core/LangTable.h"
 #include "src/core/LangText.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -30,10 +36,22 @@ std::vector<uint8_t> fullTable()
 void BM_LangTableLoad(benchmark::State& state)
 {
     const std::vector<uint8_t> bytes = fullTable();
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("peaks-bench-lang-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "table.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    eng::Resources resources;
+    resources.setRoots({dir.string()});
     LangTable table(LangText::kTableIds);
     for (auto _ : state)
-        benchmark::DoNotOptimize(table.load(bytes, "bench"));
+    {
+        eng::ResourceFile file = resources.open("table.bin");
+        benchmark::DoNotOptimize(table.load(file, "bench"));
+    }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_LangTableLoad)->Unit(benchmark::kMillisecond);
 

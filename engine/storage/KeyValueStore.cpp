@@ -30,7 +30,9 @@ constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_O
 // The first connection of a process rebuilds the WAL's index by reading and checksumming every
 // frame written since the last checkpoint, so the WAL is checkpointed every 128 frames (512 KB)
 // instead of SQLite's 1000 (4 MB, read at every launch before its first key).
-constexpr int kWalFrames = 128; // the wal_autocheckpoint of kPragmas
+constexpr int kWalFrames = 128;        // the wal_autocheckpoint of kPragmas
+constexpr int kBusyMilliseconds = 250; // the busy_timeout of kPragmas
+constexpr const char kSafetyPragma[] = "PRAGMA synchronous=NORMAL;";
 constexpr const char kPragmas[] = "PRAGMA synchronous=NORMAL; PRAGMA busy_timeout=250; PRAGMA wal_autocheckpoint=128;";
 // A WAL frame of the default page size; the WAL's own header is 32 bytes.
 constexpr uintmax_t kWalFrameBytes = 24 + 4096;
@@ -50,10 +52,14 @@ const char* textOrEmpty(std::string_view text)
 
 enum class Probe
 {
-    Ok,      // missing or empty: nothing to check
-    Damaged, // must not be opened for writing
-    Check,   // a database file: checked on the store's own connection before anything is written
+    Ok,       // missing or empty: nothing to check
+    Damaged,  // must not be opened for writing
+    Check,    // a database file: checked on the store's own connection before anything is written
+    CheckWal, // the same, whose header says it is in WAL mode already
 };
+
+// The header's write and read format versions: 2 for WAL.
+constexpr size_t kFormatVersionsAt = 18;
 
 std::string quickCheck(sqlite3* db)
 {
@@ -106,7 +112,7 @@ Probe probeFile(const std::string& path, std::string& reason)
         probe = Probe::Ok;
     else
     {
-        char header[sizeof(kHeader)] = {};
+        char header[kFormatVersionsAt + 2] = {};
         ssize_t got;
         do
             got = ::pread(fd, header, sizeof(header), 0);
@@ -116,7 +122,7 @@ Probe probeFile(const std::string& path, std::string& reason)
             reason = "cannot be read";
             probe = Probe::Damaged;
         }
-        else if (size_t(got) < sizeof(header))
+        else if (size_t(got) < sizeof(kHeader))
         {
             reason = "shorter than a database header";
             probe = Probe::Damaged;
@@ -126,6 +132,8 @@ Probe probeFile(const std::string& path, std::string& reason)
             reason = "not a database file";
             probe = Probe::Damaged;
         }
+        else if (size_t(got) == sizeof(header) && header[kFormatVersionsAt] == 2 && header[kFormatVersionsAt + 1] == 2)
+            probe = Probe::CheckWal;
     }
     ::close(fd);
     return probe;
@@ -135,13 +143,15 @@ Probe probeFile(const std::string& path, std::string& reason)
 // in); null when it may, as far as the permissions tell.
 const char* writeDenied(const std::string& path)
 {
+    // Asked of the folder and the file straight away: the usual answer (both writable) takes one
+    // call each, and only a refusal is looked at further.
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0)
+    if (::access(path.c_str(), W_OK) != 0 && fs::exists(path, ec))
         return "the file is read-only";
-    const fs::path folder = fs::path(path).parent_path();
-    if (fs::is_directory(folder.empty() ? fs::path(".") : folder, ec) &&
-        ::access((folder.empty() ? std::string(".") : folder.string()).c_str(), W_OK) != 0)
+    const std::string folder = fs::path(path).parent_path().string();
+    const std::string& dir = folder.empty() ? std::string(".") : folder;
+    if (::access(dir.c_str(), W_OK) != 0 && fs::is_directory(dir, ec))
         return "its folder is read-only";
     return nullptr;
 }
@@ -238,7 +248,8 @@ bool KeyValueStore::open(const std::string& path)
     const Probe probe = denied != nullptr ? Probe::Damaged : probeFile(path, reason);
     if (denied != nullptr)
         reason = denied;
-    if (probe == Probe::Damaged || !openDatabase(path, probe == Probe::Check, reason))
+    const bool check = probe == Probe::Check || probe == Probe::CheckWal;
+    if (probe == Probe::Damaged || !openDatabase(path, check, probe == Probe::CheckWal, reason))
     {
         ENG_LOGE("KeyValueStore: cannot use the database file '%s' (%s); the file is left untouched and this "
                  "session's values are kept in memory only",
@@ -267,7 +278,7 @@ void KeyValueStore::close()
     openMemoryDatabase();
 }
 
-bool KeyValueStore::openDatabase(const std::string& path, bool checkFirst, std::string& error)
+bool KeyValueStore::openDatabase(const std::string& path, bool checkFirst, bool inWal, std::string& error)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, kOpenFlags, nullptr) != SQLITE_OK)
@@ -282,6 +293,16 @@ bool KeyValueStore::openDatabase(const std::string& path, bool checkFirst, std::
     // set syncs no new WAL header and folder. A damaged file is never checkpointed into either.
     // close() checkpoints.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (inWal)
+        switch (openWalInOneTransaction(path, error))
+        {
+        case WalOpen::Opened:
+            return true;
+        case WalOpen::Failed:
+            return false;
+        case WalOpen::StepByStep:
+            break;
+        }
     if (checkFirst)
     {
         // Run before any pragma or write: quick_check only reads (a hot rollback journal, which
@@ -321,6 +342,47 @@ bool KeyValueStore::openDatabase(const std::string& path, bool checkFirst, std::
     sqlite3_free(message);
     restartLongWal(path);
     return prepareStatements(error) && loadRows(path, error);
+}
+
+KeyValueStore::WalOpen KeyValueStore::openWalInOneTransaction(const std::string& path, std::string& error)
+{
+    // A file in WAL mode already (the store's own, after its first launch) opens in one write
+    // transaction: its BEGIN IMMEDIATE is the write probe, and the integrity check, the schema and
+    // the rows are read inside it, so the WAL's index and locks are taken once instead of once
+    // per statement. Another writer, or a file that fails even to begin, is left to the open
+    // statement by statement, which says why. No pragma or write runs before the check: the
+    // journal mode is WAL already, and the safety level cannot change inside a transaction, so it
+    // is set at the end.
+    sqlite3_wal_autocheckpoint(db_, kWalFrames);
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    {
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return WalOpen::StepByStep;
+    }
+    // A way out before the end drops the connection (open), which rolls the transaction back.
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    const std::string check = quickCheck(db_);
+    if (check != "ok")
+    {
+        error = "integrity check: " + check;
+        return WalOpen::Failed;
+    }
+    char* message = nullptr;
+    const auto run = [&](const char* sql)
+    {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK)
+            return true;
+        error = message ? message : sqlite3_errmsg(db_);
+        sqlite3_free(message);
+        return false;
+    };
+    // The commit writes only what the schema made: nothing for a file that has the table.
+    if (!run(kSchemaSql) || !prepareStatements(error) || !loadRows(path, error) || !run("COMMIT") ||
+        !run(kSafetyPragma))
+        return WalOpen::Failed;
+    restartLongWal(path);
+    return WalOpen::Opened;
 }
 
 void KeyValueStore::restartLongWal(const std::string& path)

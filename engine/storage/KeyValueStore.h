@@ -134,7 +134,14 @@ private:
     bool writeRow(std::string_view key, const Value& value);
     const Value* find(std::string_view key) const;
 
-    bool openDatabase(const std::string& path, bool checkFirst, std::string& error);
+    enum class WalOpen
+    {
+        Opened,
+        Failed,
+        StepByStep, // not begun: the open goes on statement by statement
+    };
+    bool openDatabase(const std::string& path, bool checkFirst, bool inWal, std::string& error);
+    WalOpen openWalInOneTransaction(const std::string& path, std::string& error);
     bool prepareStatements(std::string& error);
     bool prepareBatchStatements();
     void restartLongWal(const std::string& path);
