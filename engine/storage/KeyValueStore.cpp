@@ -150,7 +150,7 @@ const char* writeDenied(const std::string& path)
     if (::access(path.c_str(), W_OK) != 0 && fs::exists(path, ec))
         return "the file is read-only";
     const std::string folder = fs::path(path).parent_path().string();
-    const std::string& dir = folder.empty() ? std::string(".") : folder;
+    const std::string dir = folder.empty() ? std::string(".") : folder;
     if (::access(dir.c_str(), W_OK) != 0 && fs::is_directory(dir, ec))
         return "its folder is read-only";
     return nullptr;
