@@ -363,7 +363,6 @@ bool FrameAtlas::addSheet(std::string_view fileName)
     if (hasSheet(fileName))
         return true;
     Resources& resources = Resources::shared();
-    Size size;
     if (!resources.exists(fileName))
     {
         const std::string name(fileName);
