@@ -953,6 +953,22 @@ float FarmMapLayer::plantField(int field, float start, bool sound)
     const PlantWaves* waves = wavesOf(c, step);
     if (sound)
         playBuildSound(getStepSoundPath(step));
+    // The field's own item nodes show as its planting starts, as they show once it is built, so a
+    // field planted now looks as it will after the next launch.
+    if (step >= 0 && step < int(itemNodes_.size()))
+        for (eng::Node* part : itemNodes_[size_t(step)])
+            if (auto* build = dynamic_cast<eng::Skeleton*>(part->childByName("build")))
+            {
+                part->setVisible(false);
+                eng::Ptr<eng::Skeleton> keep(build);
+                part->runAction(eng::seq(eng::delay(start + 1.0f / 6.0f), eng::show(),
+                                         eng::callFunc(
+                                             [keep]
+                                             {
+                                                 keep->setAnimation(0, "build", false);
+                                                 keep->addAnimation(0, "idle", true);
+                                             })));
+            }
     CropField& f = fields_[field];
     const int count = int(f.nodes.size());
     int wave = 0;

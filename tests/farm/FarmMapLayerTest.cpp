@@ -5,6 +5,7 @@
 
 #include "src/farm/FarmMapLayer.h"
 
+#include "src/core/GameEffects.h"
 #include "src/core/GameItem.h"
 #include "src/core/GameItemStore.h"
 #include "src/core/GameUtils.h"
@@ -28,9 +29,12 @@
 #include "src/hub/GameApp.h"
 #include "tests/cardgame/LevelLoopTestSupport.h"
 #include "tests/common/BarePatch.h"
+#include "tests/engine/storage/StorageTestSupport.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Skeleton.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/input/TouchDispatch.h"
@@ -86,6 +90,11 @@ protected:
         return dynamic_cast<T*>(scene->childByName(name));
     }
     static std::string buildPopupName() { return getTableString(4130); }
+    /// What an item of the chapter layouts adds to its build before the advance: its clearing's
+    /// sweep (1.7 s before the item shows) and the item's build animation (no timing file: the
+    /// default length), unless the step's duration is fixed.
+    static constexpr double kSweep = 1.7;
+    static constexpr double kSweptBuild = kSweep + eng::Skeleton::kDefaultLength;
     /// A finger dragged over the map by `by` from a point no control takes (one from which the
     /// finger stays on the screen, when there is one), held still before it lifts (so the map does
     /// not glide on).
@@ -170,7 +179,7 @@ TEST_F(FarmMapLayerTest, ABuildPaysItsStarsAndAdvancesAfterItsAnimation)
     EXPECT_EQ(posts_, 1);
     EXPECT_TRUE(M::isInputLocked());
     EXPECT_EQ(layerConfig()[3], 0); // the advance waits for the animation
-    stepSeconds(1.0);
+    stepSeconds(1.0 + kSweptBuild);
     EXPECT_EQ(layerConfig()[3], 1);
     EXPECT_EQ(layerConfig()[13], 1);
     EXPECT_FALSE(M::isInputLocked());
@@ -227,7 +236,7 @@ TEST_F(FarmMapLayerTest, ChapterZeroMilestonesFactoryAreaChainAndChapterEnd)
     StarBalance::setTopStarNum(100);
     SceneMain* map = openMap();
     pressBuild(map->farmMap());
-    stepSeconds(3.0);
+    stepSeconds(3.0 + kSweep); // step 8's duration is fixed
     EXPECT_EQ(layerConfig()[3], 9);
     EXPECT_TRUE(FarmData::isFactoryBuilt(FarmFactoryType(0)));
     EXPECT_EQ(StarList::parse(store().getString("farm_config"), 0).values.at(4), 1);
@@ -237,7 +246,7 @@ TEST_F(FarmMapLayerTest, ChapterZeroMilestonesFactoryAreaChainAndChapterEnd)
     map = openMap();
     const int coins = NodeCoins::count();
     pressBuild(map->farmMap());
-    stepSeconds(1.0);
+    stepSeconds(1.0 + kSweptBuild);
     auto* popup = named<FarmLayerBuild>(map, buildPopupName());
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->buildButton()->isVisible()); // completed mode
@@ -268,7 +277,7 @@ TEST_F(FarmMapLayerTest, ChapterZeroMilestonesFactoryAreaChainAndChapterEnd)
     storeFarm(0, 23);
     map = openMap();
     pressBuild(map->farmMap());
-    stepSeconds(2.0);
+    stepSeconds(2.0 + kSweptBuild);
     EXPECT_EQ(layerConfig()[8], 1);
     EXPECT_EQ(M::getCurrentChapter(), 1);
 }
@@ -281,7 +290,7 @@ TEST_F(FarmMapLayerTest, AStepRewardCutByASceneChangeIsPaidOnce)
     SceneMain* map = openMap();
     const int coins = NodeCoins::count();
     pressBuild(map->farmMap());
-    stepSeconds(4.0);
+    stepSeconds(4.0 + kSweptBuild);
     auto* list = named<FarmLayerRewardPreview>(map, "LayerAwesome");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->pairs().size(), 2u);
@@ -449,7 +458,7 @@ TEST_F(FarmMapLayerTest, AChapterEndRunsTheChainToTheChapterSelect)
     StarBalance::setTopStarNum(100);
     SceneMain* map = openMap();
     pressBuild(map->farmMap());
-    stepSeconds(1.0);
+    stepSeconds(1.0 + kSweptBuild);
     auto* popup = named<FarmLayerBuild>(map, buildPopupName());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->progressLabel()->text(), "12/12");
@@ -583,7 +592,7 @@ TEST_F(FarmMapLayerTest, ABuildPaidInThePopupIsMadeWhenTheSceneChangesFirst)
     stepFrames(2);
     ASSERT_NE(named<FarmLayerBuild>(map, buildPopupName()), nullptr);
     tapNode(named<FarmLayerBuild>(map, buildPopupName())->buildButton());
-    stepSeconds(2.0);
+    stepSeconds(2.0 + kSweptBuild);
     EXPECT_EQ(map->childByName(buildPopupName()), nullptr);
     EXPECT_EQ(layerConfig()[3], 1);
     EXPECT_EQ(store().getInt("top_star_num", -1), 4);
@@ -726,6 +735,140 @@ TEST_F(FarmMapLayerTest, ChoosingAnOpenChapterShowsItOnTheMap)
         stepSeconds(1.2);
         EXPECT_EQ(map->childByName("FarmLayerView"), nullptr);
     }
+}
+
+/// Drawn on the stage: the node and every node above it visible, in the running scene.
+bool shown(const eng::Node* node)
+{
+    if (node == nullptr || !node->isRunning())
+        return false;
+    for (; node != nullptr; node = node->parent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+const eng::Skeleton* skeletonOf(const eng::Node* part, const char* name)
+{
+    return part != nullptr ? dynamic_cast<const eng::Skeleton*>(part->childByName(name)) : nullptr;
+}
+
+TEST_F(FarmMapLayerTest, AFreshFarmShowsItsClearingsAndABuildByTouchSweepsOneAndRaisesItsItemForGood)
+{
+    storage_test::TempDir dir;
+    const std::string file = dir.file("save.db");
+    ASSERT_TRUE(store().open(file));
+    storeFarm(0, 0);
+    StarBalance::setTopStarNum(3);
+    SceneMain* map = openMap();
+    M* farm = map->farmMap();
+    // Every item waits under its clearing, but the crop fields, which are planted, not swept.
+    for (int i = 0; i < M::chapterItemSpineCount[0]; ++i)
+    {
+        SCOPED_TRACE(::testing::Message() << "item " << i);
+        eng::Node* anchor = farm->itemAnchor(i);
+        ASSERT_NE(anchor, nullptr);
+        const bool crop = i == M::isCropIndex[0] || i == M::isCropIndex[1];
+        const eng::Skeleton* sweep = skeletonOf(anchor->childByName("sweep"), "sweep");
+        EXPECT_EQ(sweep != nullptr, !crop);
+        if (sweep != nullptr)
+        {
+            EXPECT_TRUE(shown(sweep));
+            EXPECT_EQ(sweep->skeletonFile(), "ear_probably/ear_adverb/sweep.skel");
+            EXPECT_EQ(sweep->currentAnimation(), "idle");
+        }
+        const eng::Skeleton* item = skeletonOf(anchor->childByName("item"), "build");
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(shown(item));
+        EXPECT_EQ(item->skeletonFile(),
+                  "ear_probably/ear_white/" + std::string(M::chapterItemSpineName[0][i]) + "/item.skel");
+    }
+
+    // The build panel stands on the house; a tap builds it. The clearing sweeps at 1/6 s, the
+    // house rises 1.7 s later with its build, then idles; the advance follows its particles.
+    const eng::Skeleton* sweep = skeletonOf(farm->itemAnchor(0)->childByName("sweep"), "sweep");
+    const eng::Skeleton* house = skeletonOf(farm->itemAnchor(0)->childByName("item"), "build");
+    const std::string buildSound = "ear_probably/ear_white/house/build.ogg";
+    pressBuild(farm);
+    EXPECT_EQ(store().getInt("top_star_num", -1), 2);
+    stepSeconds(0.2);
+    EXPECT_EQ(sweep->currentAnimation(), "animation");
+    EXPECT_FALSE(sweep->isLooping());
+    EXPECT_TRUE(shown(sweep));
+    EXPECT_FALSE(shown(house));
+    EXPECT_EQ(eng::Audio::instance().playCount(soundPath("twostoryOnto_nei_national")), 1u);
+    stepSeconds(kSweep);
+    EXPECT_FALSE(shown(sweep));
+    EXPECT_TRUE(shown(house));
+    EXPECT_EQ(house->currentAnimation(), "build");
+    EXPECT_EQ(eng::Audio::instance().playCount(buildSound), 1u);
+    stepSeconds(eng::Skeleton::kDefaultLength);
+    EXPECT_EQ(house->currentAnimation(), "idle");
+    EXPECT_TRUE(house->isLooping());
+    EXPECT_EQ(layerConfig()[3], 0);
+    stepSeconds(1.0);
+    EXPECT_EQ(layerConfig()[3], 1);
+    EXPECT_FALSE(M::isInputLocked());
+
+    // A new launch on the same store file shows the house built and the next item still covered.
+    store().close();
+    ASSERT_TRUE(store().open(file));
+    M::unload();
+    farm = openMap()->farmMap();
+    EXPECT_FALSE(shown(farm->itemAnchor(0)->childByName("sweep")));
+    house = skeletonOf(farm->itemAnchor(0)->childByName("item"), "build");
+    EXPECT_TRUE(shown(house));
+    EXPECT_EQ(house->currentAnimation(), "idle");
+    EXPECT_TRUE(shown(skeletonOf(farm->itemAnchor(1)->childByName("sweep"), "sweep")));
+    EXPECT_FALSE(shown(skeletonOf(farm->itemAnchor(1)->childByName("item"), "build")));
+    store().openInMemory();
+}
+
+TEST_F(FarmMapLayerTest, ACropFieldShowsAsItIsPlantedAsAfterANewLaunch)
+{
+    // Chapter 1's grape field, with the grape picker on its first node.
+    storeFarm(1, 3);
+    StarBalance::setTopStarNum(10);
+    M* farm = openMap()->farmMap();
+    eng::Node* field = farm->itemAnchor(3)->childByName("item");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(farm->itemAnchor(3)->childByName("sweep"), nullptr);
+    EXPECT_FALSE(shown(field));
+    pressBuild(farm);
+    stepSeconds(0.2);
+    EXPECT_TRUE(shown(field));
+    EXPECT_EQ(skeletonOf(field, "build")->currentAnimation(), "build");
+    const eng::Skeleton* picker = skeletonOf(field, getTableString(4132).c_str());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(shown(picker));
+    stepSeconds(3.0);
+    EXPECT_EQ(layerConfig()[4], 4);
+
+    farm = openMap()->farmMap();
+    EXPECT_TRUE(shown(farm->itemAnchor(3)->childByName("item")));
+}
+
+TEST_F(FarmMapLayerTest, ABuiltChapterZeroRidesItsCarAndMirrorsItsCatAndFifthCow)
+{
+    storeFarm(0, 24);
+    // The ride's "step" holds long enough to be seen, however long the map took to open.
+    eng::Skeleton::setAnimationLength("ear_probably/ear_white/red_car/item.skel", "step", 60);
+    M* farm = openMap()->farmMap();
+    const eng::Node* animals = farm->itemAnchor(21);
+    for (const char* name : {"cat", "cow5"})
+    {
+        const eng::Skeleton* animal = skeletonOf(animals->childByName(name), "build");
+        ASSERT_NE(animal, nullptr) << name;
+        EXPECT_TRUE(shown(animal));
+        EXPECT_EQ(animal->scaleX(), -1.0f);
+        EXPECT_EQ(animal->skeletonFile(), std::string("ear_probably/ear_white/animals/") + name + ".skel");
+    }
+    EXPECT_EQ(skeletonOf(animals->childByName("item"), "build")->scaleX(), 1.0f);
+    const eng::Skeleton* car = skeletonOf(farm->itemAnchor(10)->childByName("item"), "build");
+    ASSERT_NE(car, nullptr);
+    stepSeconds(6.3);
+    EXPECT_EQ(car->currentAnimation(), "step");
+    eng::Skeleton::clearAnimationLengths();
 }
 
 TEST_F(FarmMapLayerTest, EveryChapterDrawsItsGroundOnTheWholeScreenWhereverTheMapIsDragged)

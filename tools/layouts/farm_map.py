@@ -14,6 +14,13 @@ sit at the field's item. The previous- and next-chapter buttons stand at the map
 Under its items each chapter lays its ground: the whole map in three pictures side by side (a
 picture of the map's 4805.5 x 1200 in one piece is beyond what a phone's drawing takes), named in the
 chapter's picture folder, so the map is drawn wherever the pan clamp and the zoom let the screen go.
+
+Each item's anchor holds the nodes that make it up, at its place: an item node (named "item", so the
+map finds its skeleton "ear_probably/<chapter's folder>/<item name>/item.skel") hidden until the
+item is built, and over it a clearing "sweep" that covers the place until then and plays its sweep
+when the item is built. A crop field's item is the field itself, planted rather than swept: it has
+no clearing. The animals item of chapter 0 also holds its two animals, the cat and the fifth cow,
+which the map draws mirrored.
 """
 import json
 import os
@@ -36,6 +43,9 @@ BUTTON = [110, 110]
 MAP = [4805.5, 1200]
 FOLDERS = ["bright/cursor/", "bright/laugh/", "bright/better/", "bright/trigger/", "bright/sweater/"]
 GROUND_PARTS = 3
+# Chapter 0's "animals" item and the extra nodes it holds beside its own, with their places.
+ANIMALS = (0, 21)
+ANIMAL_NODES = [("cat", -45, -25), ("cow5", 45, -25)]
 
 
 def node(kind, name, x, y, children=None, size=None):
@@ -79,12 +89,23 @@ def ground(c):
                    "%smap_ground_%d.png" % (FOLDERS[c], k + 1)) for k in range(GROUND_PARTS)]
 
 
+def item_parts(c, i):
+    # The item node comes first: the map's first node of an item is its main skeleton (the car's
+    # ride in chapter 0 starts on it). The clearing is drawn over it.
+    parts = [node("node", "item", 0, 0)]
+    if (c, i) == ANIMALS:
+        parts += [node("node", name, x, y) for name, x, y in ANIMAL_NODES]
+    if i not in CROP_ITEMS[c]:
+        parts.append(node("node", "sweep", 0, 0))
+    return parts
+
+
 def chapter(c):
     count = ITEMS[c]
     children = ground(c)
     for i in range(count):
         x, y = item_place(i, count)
-        children.append(node("node", "item_%d" % (i + 1), x, y))
+        children.append(node("node", "item_%d" % (i + 1), x, y, item_parts(c, i)))
     for f, prefix in enumerate(["cropA_", "cropB_"]):
         fx, fy = item_place(CROP_ITEMS[c][f], count)
         n = CROP_NODES[c][f]
