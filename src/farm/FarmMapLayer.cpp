@@ -154,6 +154,22 @@ void playBuildSound(const std::string& path)
         eng::Audio::instance().playEffect(path, false);
 }
 
+/// Shows an item node after `delay` s, its skeleton playing "build" once and then "idle", with the
+/// build sound when one is given.
+void raiseItemNode(eng::Node* part, eng::Skeleton* build, float delay, const std::string& sound)
+{
+    part->setVisible(false);
+    eng::Ptr<eng::Skeleton> keep(build);
+    part->runAction(eng::seq(eng::delay(delay), eng::show(),
+                             eng::callFunc(
+                                 [keep, sound]
+                                 {
+                                     playBuildSound(sound);
+                                     keep->setAnimation(0, "build", false);
+                                     keep->addAnimation(0, "idle", true);
+                                 })));
+}
+
 /// The reward entry of the current chapter's list for a build step, or null.
 const std::vector<int>* rewardEntry(int step)
 {
@@ -958,17 +974,7 @@ float FarmMapLayer::plantField(int field, float start, bool sound)
     if (step >= 0 && step < int(itemNodes_.size()))
         for (eng::Node* part : itemNodes_[size_t(step)])
             if (auto* build = dynamic_cast<eng::Skeleton*>(part->childByName("build")))
-            {
-                part->setVisible(false);
-                eng::Ptr<eng::Skeleton> keep(build);
-                part->runAction(eng::seq(eng::delay(start + 1.0f / 6.0f), eng::show(),
-                                         eng::callFunc(
-                                             [keep]
-                                             {
-                                                 keep->setAnimation(0, "build", false);
-                                                 keep->addAnimation(0, "idle", true);
-                                             })));
-            }
+                raiseItemNode(part, build, start + 1.0f / 6.0f, {}); // the field's sound played above
     CropField& f = fields_[field];
     const int count = int(f.nodes.size());
     int wave = 0;
@@ -1060,16 +1066,7 @@ float FarmMapLayer::replayItem(int step, float start, bool* clearing)
         if (build == nullptr)
             continue;
         d = std::max(d, eng::Skeleton::animationLength(build->skeletonFile(), "build"));
-        part->setVisible(false);
-        eng::Ptr<eng::Skeleton> keep(build);
-        part->runAction(eng::seq(eng::delay(start + 1.0f / 6.0f + f), eng::show(),
-                                 eng::callFunc(
-                                     [keep, sound]
-                                     {
-                                         playBuildSound(sound);
-                                         keep->setAnimation(0, "build", false);
-                                         keep->addAnimation(0, "idle", true);
-                                     })));
+        raiseItemNode(part, build, start + 1.0f / 6.0f + f, sound);
         if (c == 0 && step == 10 && part == parts.front())
             playCarRide(build, start + f + 1.0f / 6.0f + 6.7f);
     }
@@ -1132,8 +1129,13 @@ void FarmMapLayer::playCarRide(eng::Skeleton* car, float delay)
         keep->setAnimation(0, "step", false);
         keep->addAnimation(0, "idle", true);
     };
-    car->runAction(eng::seq(eng::delay(delay), eng::callFunc(ride),
-                            eng::repeatForever(eng::seq(eng::delay(16.66f), eng::callFunc(ride)))));
+    // A ride started again (the area's replay) takes the place of the running one.
+    constexpr int kRideTag = 1;
+    car->stopActionByTag(kRideTag);
+    eng::Ptr<eng::Action> rides = eng::seq(eng::delay(delay), eng::callFunc(ride),
+                                           eng::repeatForever(eng::seq(eng::delay(16.66f), eng::callFunc(ride))));
+    rides->setTag(kRideTag);
+    car->runAction(rides.get());
 }
 
 void FarmMapLayer::advanceAfterBuild()

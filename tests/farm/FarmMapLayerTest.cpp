@@ -272,6 +272,9 @@ TEST_F(FarmMapLayerTest, ChapterZeroMilestonesFactoryAreaChainAndChapterEnd)
     stepSeconds(30.0);
     EXPECT_FALSE(M::isInputLocked());
     EXPECT_EQ(NodeCoins::count(), coins + 2000); // paid once
+    // The area's replay started the car's ride again in place of the one it had: one ride runs.
+    const eng::Node* car = map->farmMap()->itemAnchor(10)->childByName("item")->childByName("build");
+    EXPECT_EQ(car->runningActionCount(), 1u);
 
     // Build 24 completes the chapter and opens chapter 1.
     storeFarm(0, 23);
