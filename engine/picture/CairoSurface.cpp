@@ -92,6 +92,7 @@ CairoSurface::~CairoSurface()
 
 void CairoSurface::setTransform(const Transform& t)
 {
+    nodeToWorld_ = t;
     cairo_matrix_t node;
     cairo_matrix_init(&node, t.a, t.b, t.c, t.d, t.tx, t.ty);
     cairo_matrix_multiply(&matrix_, &node, &view_);

@@ -20,6 +20,7 @@ public:
     ~CairoSurface() override;
 
     void setTransform(const Transform& nodeToWorld) override;
+    Transform transform() const override { return nodeToWorld_; }
     void setLook(uint8_t opacity, Color3B color) override;
     void setGrey(bool grey) override { grey_ = grey; }
     void fillRect(const Rect& rect, Color4B color) override;
@@ -57,6 +58,7 @@ private:
     cairo_t* cr_;
     cairo_matrix_t view_{};   // pixels from world
     cairo_matrix_t matrix_{}; // pixels from node
+    Transform nodeToWorld_;
     bool drawable_ = false;
     uint8_t opacity_ = 255;
     Color3B color_;

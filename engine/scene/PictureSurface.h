@@ -21,6 +21,8 @@ public:
 
     /// World space from the node space of the draws that follow.
     virtual void setTransform(const Transform& nodeToWorld) = 0;
+    /// The transform last set (a node that paints others in its own space starts from it).
+    virtual Transform transform() const = 0;
     /// The painted node's displayed opacity and colour: every colour drawn after it is multiplied
     /// by them (a white fill shows the node's own colour).
     virtual void setLook(uint8_t opacity, Color3B color) = 0;

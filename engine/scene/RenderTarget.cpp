@@ -4,6 +4,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawWalk.h"
 #include "engine/scene/NodePath.h"
+#include "engine/scene/PictureSurface.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ void RenderTexture::record(const Node* node, const Transform& world)
     cover.toNode = world.inverse();
     cover.size = size;
     cover.opacity = node->displayedOpacity();
+    cover.color = node->displayedColor();
     if (sprite)
     {
         // A copy, so later changes to the sprite leave this picture as it was drawn.
@@ -61,6 +63,22 @@ void RenderTexture::record(const Node* node, const Transform& world)
         cover.look = look;
     }
     covers_.push_back(std::move(cover));
+}
+
+void RenderTexture::paint(PictureSurface& surface, const Transform& fromPicture) const
+{
+    const Transform base = surface.transform();
+    for (const Cover& cover : covers_)
+    {
+        surface.setTransform(base * fromPicture * cover.toNode.inverse());
+        surface.setLook(cover.opacity, cover.color);
+        surface.setGrey(false);
+        if (cover.look)
+            cover.look->paint(surface);
+        else
+            surface.fillRect({{}, cover.size}, {255, 255, 255, 255});
+    }
+    surface.setTransform(base);
 }
 
 uint8_t RenderTexture::imageAlpha(int column, int rowFromTop) const

@@ -16,6 +16,7 @@
 namespace eng
 {
 
+class PictureSurface;
 class Sprite;
 
 /// One node drawn into a picture.
@@ -45,6 +46,9 @@ public:
     uint8_t alphaAt(Vec2 point) const;
     /// The alpha of the pixel (column, row from the top), sampled at its centre.
     uint8_t imageAlpha(int column, int rowFromTop) const;
+    /// Paints the recorded sprites and colour layers again, each with its look as it was drawn,
+    /// in the surface's current space through `fromPicture` (node space from the picture's space).
+    void paint(PictureSurface& surface, const Transform& fromPicture) const;
 
     /// Records a node and the look needed for alphaAt (RenderTarget::visit calls it).
     void record(const Node* node, const Transform& world);
@@ -56,6 +60,7 @@ private:
         Size size;
         Ptr<Sprite> look; // a detached copy of a drawn sprite; null for a solid box
         uint8_t opacity = 255;
+        Color3B color;
     };
     Size size_;
     std::string name_;

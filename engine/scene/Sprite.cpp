@@ -89,27 +89,16 @@ void Sprite::paint(PictureSurface& surface) const
     surface.setGrey(isGrey());
     if (texture_)
     {
-        // A render target records which nodes it drew, not their pixels: it shows as a box of its
-        // name shaped by the alpha it read back (what the drawn nodes cover), in cells of about
-        // kCell pixels.
-        constexpr float kCell = 4;
-        constexpr int kMaxCells = 256;
+        // A render target records which nodes it drew and their looks, not their pixels: the
+        // sprite shows them again, stretched over its box and mirrored by its flips. The picture
+        // is stored bottom-up, so an unflipped sprite shows it upside down.
         const Size pic = texture_->size();
-        auto mask = std::make_shared<AlphaMask>();
-        mask->width = std::clamp(int(pic.width / kCell), 1, kMaxCells);
-        mask->height = std::clamp(int(pic.height / kCell), 1, kMaxCells);
-        mask->alpha.resize(size_t(mask->width) * size_t(mask->height));
-        // Mask rows run down the box as shown; the flips of the sprite then match alphaAt's.
-        for (int row = 0; row < mask->height; ++row)
-            for (int column = 0; column < mask->width; ++column)
-                mask->alpha[size_t(row) * size_t(mask->width) + size_t(column)] =
-                    texture_->alphaAt({(float(column) + 0.5f) * pic.width / float(mask->width),
-                                       (float(row) + 0.5f) * pic.height / float(mask->height)});
-        SpriteFrame box;
-        box.name = texture_->name();
-        box.size = size;
-        box.mask = std::move(mask);
-        surface.drawFrame(box, {{}, size}, flipX_, flipY_);
+        if (pic.width <= 0 || pic.height <= 0)
+            return;
+        const float sx = size.width / pic.width, sy = size.height / pic.height;
+        const Transform fromPicture{flipX_ ? -sx : sx,       0, 0, flipY_ ? sy : -sy, flipX_ ? size.width : 0,
+                                    flipY_ ? 0 : size.height};
+        texture_->paint(surface, fromPicture);
         return;
     }
     surface.drawFrame(frame_, {{}, size}, flipX_, flipY_);

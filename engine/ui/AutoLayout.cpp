@@ -827,7 +827,11 @@ void Pass::sizeLeaf(Node* node)
         if (title && title->isVisible() && !title->text().empty() && !isPicture(node->parent()))
         {
             const Rect drawn = title->localTransform().applyRect({{0, 0}, title->contentSize()});
-            const Size need{drawn.size.width + 2 * kGap, drawn.size.height + kGap};
+            Size need{drawn.size.width + 2 * kGap, drawn.size.height + kGap};
+            // A title the code stood in the box its real picture has (a play button's level
+            // number) is held where it stands, so a tap on it is a tap on the button.
+            if (placedByCode(title) && drawn.minX() >= 0 && drawn.minY() >= 0)
+                need = {std::max(need.width, drawn.maxX() + kGap), std::max(need.height, drawn.maxY() + kGap / 2)};
             if (need.width > size.width || need.height > size.height)
                 sizeTo(node, {std::max(size.width, need.width), std::max(size.height, need.height)});
         }

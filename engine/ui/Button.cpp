@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/FrameAtlas.h"
+#include "engine/scene/PictureSurface.h"
 #include "engine/ui/Text.h"
 
 namespace eng::ui
@@ -49,6 +51,15 @@ std::string Button::describe() const
     if (!flags.empty())
         out += (out.empty() ? "" : " ") + flags;
     return out;
+}
+
+void Button::paint(PictureSurface& surface) const
+{
+    const Size size = contentSize();
+    if (!isPlaceholder() || !normalFrame_.empty() || size.width <= 0 || size.height <= 0)
+        return;
+    surface.drawFrame(FrameAtlas::standIn(name().empty() ? std::string_view(typeName()) : std::string_view(name())),
+                      {{}, size}, false, false);
 }
 
 void Button::loadTextures(std::string_view normal, std::string_view pressed, std::string_view disabled)
@@ -157,9 +168,12 @@ void Button::setAdaptsToPicture(bool adapts)
 
 void Button::layoutRenderers()
 {
-    // A title the layout lacked stands on the button's centre at whatever size the button gets.
-    if (Text* t = findTitle(); t && t->isPlaceholder())
-        t->setPosition(contentSize().width / 2, contentSize().height / 2);
+    // A title the layout lacked stands on the button's centre at whatever size the button gets,
+    // unless the code placed it elsewhere.
+    const Vec2 centre{contentSize().width / 2, contentSize().height / 2};
+    if (Text* t = findTitle(); t && t->isPlaceholder() && (t->isAutoPlaced() || t->position() == laidCentre_))
+        t->setPosition(centre);
+    laidCentre_ = centre;
     if (!normal_)
         return;
     if (adapts_ && !normalFrame_.empty())

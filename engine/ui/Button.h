@@ -26,6 +26,9 @@ public:
     static Button* create(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
     bool init() override;
     const char* typeName() const override { return "Button"; }
+    /// A placeholder button with no picture of its own (its layout is missing and the code never
+    /// gave it one) draws a stand-in box of its name over its box, so a picture shows where it is.
+    void paint(PictureSurface& surface) const override;
     /// The frames, the title text and the widget flags.
     std::string describe() const override;
 
@@ -74,6 +77,7 @@ private:
     std::string normalFrame_, pressedFrame_, disabledFrame_;
     float zoomScale_ = 0;
     bool adapts_ = true;
+    Vec2 laidCentre_; // the box's centre when the pictures were last laid out
 };
 
 } // namespace eng::ui

@@ -244,11 +244,48 @@ TEST_F(PictureTest, SameTreeGivesTheSamePixelsAndTheWalkOfRenderTargets)
     EXPECT_NE(half, walked.end());
 }
 
+TEST_F(PictureTest, ARenderTargetShowsWhatItDrewOverTheDimAndNothingElse)
+{
+    // A spotlight as a guide makes it: a picture of one sprite, shown over a dim.
+    FrameAtlas::instance().addFrame("lit", {8, 8});
+    Sprite* lit = Sprite::createWithFrameName("lit");
+    lit->setPosition(12, 12); // 8..16 × 8..16
+    scene()->addChild(lit, 0, "lit");
+    RenderTarget* target = RenderTarget::create(64, 48);
+    target->begin();
+    target->visit(lit);
+    target->end();
+    addLayer(scene(), {0, 0, 0, 170}, {0, 0, 64, 48}, 1, "dim");
+    Sprite* spotlight = target->makeSprite();
+    spotlight->setPosition(32, 24);
+    scene()->addChild(spotlight, 2, "spotlight");
+    // The same picture shown unflipped and half as big: upside down in a 32 × 24 box at 32..64 × 0..24.
+    Sprite* small = Sprite::createWithTexture(target->texture());
+    small->setScale(0.5f);
+    small->setPosition(48, 12);
+    scene()->addChild(small, 3, "small");
+
+    const picture::Image image = picture::draw(scene(), kPixels, kView);
+    ASSERT_FALSE(image.empty());
+    const Color4B own = picture::standInColour("lit");
+    // The copy is the sprite's own stand-in, undimmed, where the sprite stood.
+    EXPECT_TRUE(near(at(image, 12, 11), own, 8));
+    // Elsewhere the dim shows through: no box of the picture's name, no edge around it.
+    const Color4B dimmed = at(image, 30, 30);
+    EXPECT_LT(int(dimmed.r) + dimmed.g + dimmed.b, 3 * 90);
+    EXPECT_TRUE(near(at(image, 1, 46), dimmed));
+    EXPECT_TRUE(near(at(image, 0.5f, 0.5f), dimmed));
+    // The small one: the sprite's box at (36..40) × (24 - 8 .. 24 - 4).
+    EXPECT_TRUE(near(at(image, 38, 18), own, 8));
+    EXPECT_TRUE(near(at(image, 38, 6), dimmed));
+}
+
 /// Records what nodes paint, by call.
 class RecordingSurface : public PictureSurface
 {
 public:
-    void setTransform(const Transform&) override {}
+    void setTransform(const Transform& t) override { transform_ = t; }
+    Transform transform() const override { return transform_; }
     void setLook(uint8_t, Color3B) override {}
     void setGrey(bool) override {}
     void fillRect(const Rect&, Color4B) override { calls.push_back("fill"); }
@@ -273,6 +310,9 @@ public:
     }
     void popClip() override { calls.push_back("pop"); }
     std::vector<std::string> calls;
+
+private:
+    Transform transform_;
 };
 
 TEST_F(PictureTest, WidgetsDrawTheirLookOnceThroughTheirChildren)

@@ -590,6 +590,33 @@ TEST_F(AutoLayoutPass, AButtonsPlaceholderTitleStaysOnItsMiddleWhenTheLayoutSize
     EXPECT_NEAR(title.midY(), button.midY(), 0.01f);
 }
 
+// A play button's level number, which the code stands where its real picture's middle would be,
+// lies on the button's stand-in: a tap on the number is a tap on the button. The code's place of
+// the number is kept.
+TEST_F(AutoLayoutPass, AButtonsTitleTheCodePlacedIsHeldByItsBoxAndItsTapReachesTheButton)
+{
+    Node* holder = Node::create();
+    holder->setPosition(900, 600);
+    scene()->addChild(holder);
+    LayoutRoot* root = LayoutLoader::load("spirit/play_unwritten.csb");
+    holder->addChild(root);
+    Button* play = child<Button>(root, "play");
+    Text* level = child<Text>(play, Button::kTitleName);
+    level->setPosition(61, 76);
+    level->setText("40");
+    EventLog log;
+    log.attach(play);
+    stepFrames(1);
+
+    EXPECT_EQ(level->position(), Vec2(61, 76));
+    const Rect button = play->worldBoundingBox();
+    const Rect number = level->worldBoundingBox();
+    EXPECT_TRUE(button.contains({number.minX(), number.minY()}) && button.contains({number.maxX(), number.maxY()}))
+        << "the number lies on its button";
+    tapAt({number.midX(), number.midY()});
+    EXPECT_EQ(log.clicks, 1);
+}
+
 // What reads on a picture (a text, a plate or a badge holding one) stands in rows over its
 // middle, one below the other, and clear of a title the code put on the picture.
 TEST_F(AutoLayoutPass, APicturesPlatesBadgesAndCaptionsStandInRowsClearOfItsTitle)
