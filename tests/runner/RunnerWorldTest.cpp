@@ -10,9 +10,11 @@
 #include "src/runner/NodeRunWater.h"
 #include "src/runner/RunNames.h"
 #include "src/runner/ScenePause.h"
+#include "tests/common/BarePatch.h"
 #include "tests/runner/RunnerTest.h"
 
 #include "engine/physics/Tether.h"
+#include "engine/picture/Picture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -274,6 +276,23 @@ TEST_F(RunnerWorldTest, BackTilesAreNearestFilteredAndScrollSlowerWhenSlowedDown
     const float slow = x1 - background->frontTile(0)->positionX();
     EXPECT_NEAR(fast, 390, 8);
     EXPECT_NEAR(slow, 130, 8);
+}
+
+// The run lies on its background, drawn as its tiles' stand-ins while their pictures are missing:
+// no patch of the screen is left bare as the tiles scroll and wrap round.
+TEST_F(RunnerWorldTest, TheRunLiesOnItsBackgroundAsItScrolls)
+{
+    SceneRunnerGame* scene = startRun();
+    LayerRunWorld::canMove = true;
+    const eng::Rect visible = eng::Stage::instance().visibleRect();
+    for (int second = 0; second < 16; second += 3)
+    {
+        SCOPED_TRACE(::testing::Message() << "after " << second << " s");
+        const eng::picture::Image image = eng::picture::draw(scene, visible.size, visible);
+        ASSERT_TRUE(image.error().empty()) << image.error();
+        EXPECT_EQ(testing_support::barePatch(image), "") << "the run's screen is left bare";
+        stepSeconds(3);
+    }
 }
 
 TEST_F(RunnerWorldTest, ReviveResumesFromTheCheckpointAfterTheCountdown)

@@ -57,10 +57,12 @@ def simple(name, root, duration):
 
 
 def background():
+    # Each tile is as wide as the step the background wraps by and as high as the screen, so it
+    # covers the screen while its picture is missing too.
     def tiles(group, picture):
         return node(group, (0, 0), [
-            node("tile_1", (0, 360), kind="sprite", frame=picture),
-            node("tile_2", (2610, 360), kind="sprite", frame=picture),
+            node("tile_1", (0, 360), kind="sprite", frame=picture, size=(2610, 720)),
+            node("tile_2", (2610, 360), kind="sprite", frame=picture, size=(2610, 720)),
         ])
     write("run_background", {"name": "RunBackgroundRoot", "children": [
         tiles("BackTiles", "images/Game/img_back_far.png"),
