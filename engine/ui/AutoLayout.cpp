@@ -675,6 +675,26 @@ bool flows(const Node* node)
     return isAutoList(node) || hasArea(extentInParent(node));
 }
 
+/// The axes (Node::kLayoutAutoX, kLayoutAutoY) along which the node, or a container it lies in,
+/// is still to be slid inside the screen by a screen layout's flow (a panel the code placed on
+/// one axis only): where it stands on the screen along them is not decided yet, and that flow
+/// keeps it inside the screen. Its content is
+/// not moved onto the screen along them from where it stands now: the screen's flow would then
+/// move the container by as much again, pass after pass, until both lay off the screen.
+uint8_t axesTheScreensFlowPlaces(const Node* node)
+{
+    uint8_t axes = 0;
+    for (const Node* n = node; n && n->parent() && !isKind(n, kLayoutRoot); n = n->parent())
+    {
+        const auto* root = as<LayoutRoot>(n->parent(), kLayoutRoot);
+        const uint8_t autoAxes = n->layoutFlags() & Node::kLayoutAutoPosition;
+        if (root && root->isAuto() && root->placement() == LayoutRoot::Placement::Screen && n->isPlaceholder() &&
+            !isSettled(n) && autoAxes != Node::kLayoutAutoPosition)
+            axes |= autoAxes;
+    }
+    return axes;
+}
+
 struct FlowItem
 {
     Node* node;
@@ -802,7 +822,8 @@ private:
     void slideGrownTexts(Node* holder);
     void keepGrownTextsOnScreen(Node* holder);
     void givePanelsWay(Node* holder);
-    void keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole);
+    /// Moves the items onto the screen, but along the axes in `fixed` (Node::kLayoutAutoX, Y).
+    void keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole, uint8_t fixed = 0);
 };
 
 void Pass::sizeLeaf(Node* node)
@@ -1066,6 +1087,41 @@ std::optional<Vec2> freePlaceIn(const Rect& room, Size size, const std::vector<s
                 return at.origin;
         }
     return std::nullopt;
+}
+
+/// The place nearest `from` along one axis (down, or right) inside the box that overlaps the least
+/// of `taken` (none, when there is room): `from` itself, or one just past the end of something
+/// taken, or the box's far end.
+Rect leastCoveredPlaceAlong(const Rect& from, const Rect& box, const std::vector<Rect>& taken, bool down)
+{
+    std::vector<float> spots{down ? from.minY() : from.minX(), down ? box.minY() : box.maxX() - from.size.width};
+    for (const Rect& o : taken)
+        spots.push_back(down ? o.minY() - kGap - from.size.height : o.maxX() + kGap);
+    std::sort(spots.begin(), spots.end());
+    if (down)
+        std::reverse(spots.begin(), spots.end());
+    Rect best = from;
+    float bestCovered = -1;
+    for (const float spot : spots)
+    {
+        Rect at = from;
+        (down ? at.origin.y : at.origin.x) = spot;
+        if ((down ? (spot > from.minY() || at.minY() < box.minY()) : (spot < from.minX() || at.maxX() > box.maxX())))
+            continue;
+        float covered = 0;
+        for (const Rect& o : taken)
+            if (overlaps(at, o))
+                covered += (std::min(at.maxX(), o.maxX()) - std::max(at.minX(), o.minX())) *
+                           (std::min(at.maxY(), o.maxY()) - std::max(at.minY(), o.minY()));
+        if (bestCovered < 0 || covered < bestCovered)
+        {
+            best = at;
+            bestCovered = covered;
+        }
+        if (covered == 0)
+            break;
+    }
+    return best;
 }
 
 void Pass::slideGrownTexts(Node* holder)
@@ -1568,7 +1624,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     if (auto* root = as<LayoutRoot>(owner, kLayoutRoot); root && root->placement() == LayoutRoot::Placement::Part)
         keepOnScreen(owner, items, false);
     else if (!box && holdsScreenContent(owner))
-        keepOnScreen(owner, items, true);
+        keepOnScreen(owner, items, true, axesTheScreensFlowPlaces(owner));
 
     if (!pinned.empty())
     {
@@ -1588,6 +1644,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
                 at.origin.y = start.maxY() - at.size.height;
             else
                 at.origin.x = start.minX();
+            const Rect first = at;
             for (int guard = 0; guard < 64; ++guard)
             {
                 auto hit = std::find_if(taken.begin(), taken.end(), [&](const Rect& o) { return overlaps(at, o); });
@@ -1598,6 +1655,11 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
                 else
                     at.origin.x = hit->maxX() + kGap;
             }
+            // Slid out of the screen's box (below its bottom, past its right edge): the first free
+            // place inside the box along its axis, else the one there that covers the least of
+            // what stands there, where a player still sees and reaches it.
+            if (box && screenBox && (slidesDown ? at.minY() < box->minY() : at.maxX() > box->maxX()))
+                at = leastCoveredPlaceAlong(first, *box, taken, slidesDown);
             item.target = at;
             taken.push_back(at);
             items.push_back(item);
@@ -1765,7 +1827,7 @@ void Pass::layoutList(ScrollPanel* list, Size viewBefore)
     }
 }
 
-void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole)
+void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole, uint8_t fixed)
 {
     Rect block;
     for (const FlowItem& item : items)
@@ -1800,6 +1862,10 @@ void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole)
     if (shown.size.width > design.width)
         dx = 0;
     if (shown.size.height > design.height)
+        dy = 0;
+    if (fixed & Node::kLayoutAutoX)
+        dx = 0;
+    if (fixed & Node::kLayoutAutoY)
         dy = 0;
     if (dx == 0 && dy == 0)
         return;
