@@ -18,6 +18,11 @@
 #include "src/core/StarBalance.h"
 #include "tests/common/GameTest.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -131,6 +136,34 @@ TEST_F(MapHud, LivesIconShowsLivesOrUnlimitedAndOpensTheFittingPopup)
     tapNode(icon->button());
     stepFrames(1);
     EXPECT_NE(scene()->childByName(NodeLivesIcon::kLivesPopupName), nullptr);
+}
+
+// The lives popup opens while the player has lives: its words say how lives come back, never that
+// they ran out (the refill popup says that).
+TEST_F(MapHud, TheLivesPopupOfAPlayerWithLivesDoesNotSayTheyRanOut)
+{
+    NodeLivesIcon* icon = NodeLivesIcon::create();
+    icon->setNodes(scene(), hudNode());
+    LivesManager::setLives(3);
+    stepSeconds(1.1);
+    touchTap(icon->button());
+    stepFrames(2);
+    eng::Node* popup = scene()->childByName(NodeLivesIcon::kLivesPopupName);
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> shown;
+    const std::function<void(eng::Node*)> collect = [&](eng::Node* node)
+    {
+        if (!node->isVisible())
+            return;
+        if (auto* text = dynamic_cast<eng::ui::Text*>(node))
+            shown.push_back(text->text());
+        for (const auto& child : node->children())
+            collect(child.get());
+    };
+    collect(popup);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Lives"), shown.end());
+    for (const std::string& text : shown)
+        EXPECT_EQ(text.find("Out of"), std::string::npos) << text;
 }
 
 } // namespace
