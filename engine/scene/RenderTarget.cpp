@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawWalk.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/PictureSurface.h"
 #include "engine/scene/Sprite.h"
@@ -38,6 +39,30 @@ bool RenderTexture::init(Size size)
     return true;
 }
 
+namespace
+{
+
+/// A detached copy of a label's look: the same text laid out the same way.
+Label* copyOf(const Label& label)
+{
+    Label* copy = Label::create();
+    if (label.isBitmapFont())
+        copy->setBitmapFont(label.fontFile());
+    else
+    {
+        copy->setTtfFont(label.fontFile());
+        copy->setFontSize(label.fontSize());
+    }
+    copy->setDimensions(label.dimensions());
+    copy->setAlignment(label.horizontalAlignment(), label.verticalAlignment());
+    copy->setTextColor(label.textColor());
+    copy->setEffect(label.effect());
+    copy->setString(label.string());
+    return copy;
+}
+
+} // namespace
+
 void RenderTexture::record(const Node* node, const Transform& world)
 {
     const Size size = node->contentSize();
@@ -45,13 +70,14 @@ void RenderTexture::record(const Node* node, const Transform& world)
 
     const auto* sprite = dynamic_cast<const Sprite*>(node);
     const bool layer = dynamic_cast<const ColorLayer*>(node) != nullptr;
+    if (const auto* label = dynamic_cast<const Label*>(node); label && !label->string().empty())
+        shown_.push_back({world, size, copyOf(*label), node->displayedOpacity(), node->displayedColor()});
     if ((!sprite && !layer) || size.width <= 0 || size.height <= 0)
         return;
     Cover cover;
     cover.toNode = world.inverse();
     cover.size = size;
     cover.opacity = node->displayedOpacity();
-    cover.color = node->displayedColor();
     if (sprite)
     {
         // A copy, so later changes to the sprite leave this picture as it was drawn.
@@ -62,21 +88,22 @@ void RenderTexture::record(const Node* node, const Transform& world)
         look->setFlipY(sprite->flipY());
         cover.look = look;
     }
+    shown_.push_back({world, size, cover.look, cover.opacity, node->displayedColor()});
     covers_.push_back(std::move(cover));
 }
 
 void RenderTexture::paint(PictureSurface& surface, const Transform& fromPicture) const
 {
     const Transform base = surface.transform();
-    for (const Cover& cover : covers_)
+    for (const Shown& shown : shown_)
     {
-        surface.setTransform(base * fromPicture * cover.toNode.inverse());
-        surface.setLook(cover.opacity, cover.color);
+        surface.setTransform(base * fromPicture * shown.world);
+        surface.setLook(shown.opacity, shown.color);
         surface.setGrey(false);
-        if (cover.look)
-            cover.look->paint(surface);
+        if (shown.look)
+            shown.look->paint(surface);
         else
-            surface.fillRect({{}, cover.size}, {255, 255, 255, 255});
+            surface.fillRect({{}, shown.size}, {255, 255, 255, 255});
     }
     surface.setTransform(base);
 }

@@ -46,8 +46,9 @@ public:
     uint8_t alphaAt(Vec2 point) const;
     /// The alpha of the pixel (column, row from the top), sampled at its centre.
     uint8_t imageAlpha(int column, int rowFromTop) const;
-    /// Paints the recorded sprites and colour layers again, each with its look as it was drawn,
-    /// in the surface's current space through `fromPicture` (node space from the picture's space).
+    /// Paints the recorded sprites, colour layers and texts again, each with its look as it was
+    /// drawn, in the surface's current space through `fromPicture` (node space from the picture's
+    /// space).
     void paint(PictureSurface& surface, const Transform& fromPicture) const;
 
     /// Records a node and the look needed for alphaAt (RenderTarget::visit calls it).
@@ -60,12 +61,22 @@ private:
         Size size;
         Ptr<Sprite> look; // a detached copy of a drawn sprite; null for a solid box
         uint8_t opacity = 255;
+    };
+    /// What paint() draws again, in draw order: a detached copy of a drawn sprite or text, or a
+    /// colour layer's box (no look).
+    struct Shown
+    {
+        Transform world;
+        Size size;
+        Ptr<Node> look;
+        uint8_t opacity = 255;
         Color3B color;
     };
     Size size_;
     std::string name_;
     std::vector<DrawnNode> drawn_;
     std::vector<Cover> covers_;
+    std::vector<Shown> shown_;
 };
 
 class RenderTarget : public Node

@@ -315,6 +315,26 @@ private:
     Transform transform_;
 };
 
+// A spotlight on a button shows its title too: the texts it drew are painted again, as drawn.
+TEST_F(PictureTest, ARenderTargetShowsTheTextsItDrewAsTheyWere)
+{
+    FrameAtlas::instance().addFrame("btn_n.png", {40, 20});
+    ui::Button* button = ui::Button::create("btn_n.png");
+    button->setTitleText("Claim");
+    button->setPosition(20, 20);
+    scene()->addChild(button, 0, "button");
+    RenderTarget* target = RenderTarget::create(64, 48);
+    target->begin();
+    target->visit(button);
+    target->end();
+    button->setTitleText("Later"); // the picture keeps what it drew
+    Sprite* spotlight = target->makeSprite();
+
+    RecordingSurface surface;
+    spotlight->paint(surface);
+    EXPECT_EQ(surface.calls, (std::vector<std::string>{"frame btn_n.png", "text Claim"}));
+}
+
 TEST_F(PictureTest, WidgetsDrawTheirLookOnceThroughTheirChildren)
 {
     FrameAtlas::instance().addFrame("btn_n.png", {40, 20});
