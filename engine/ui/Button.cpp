@@ -137,7 +137,8 @@ Text* Button::title()
     Text* t = Text::create();
     t->setName(kTitleName);
     t->setAnchor({0.5f, 0.5f});
-    t->setPosition(contentSize().width / 2, contentSize().height / 2);
+    laidCentre_ = {contentSize().width / 2, contentSize().height / 2};
+    t->setPosition(laidCentre_);
     addChild(t);
     return t;
 }
@@ -168,10 +169,10 @@ void Button::setAdaptsToPicture(bool adapts)
 
 void Button::layoutRenderers()
 {
-    // A title the layout lacked stands on the button's centre at whatever size the button gets,
-    // unless the code placed it elsewhere.
+    // A title the layout lacked, or one this button made (title()), stands on the button's centre
+    // at whatever size the button gets, unless the code placed it elsewhere.
     const Vec2 centre{contentSize().width / 2, contentSize().height / 2};
-    if (Text* t = findTitle(); t && t->isPlaceholder() && (t->isAutoPlaced() || t->position() == laidCentre_))
+    if (Text* t = findTitle(); t && ((t->isPlaceholder() && t->isAutoPlaced()) || t->position() == laidCentre_))
         t->setPosition(centre);
     laidCentre_ = centre;
     if (!normal_)

@@ -617,6 +617,28 @@ TEST_F(AutoLayoutPass, AButtonsTitleTheCodePlacedIsHeldByItsBoxAndItsTapReachesT
     EXPECT_EQ(log.clicks, 1);
 }
 
+// A title the code asks the button for (Button::title(), made on its middle) stays on its middle
+// when the layout widens the button's stand-in to hold it, so the words lie on the button.
+TEST_F(AutoLayoutPass, AButtonsTitleMadeByTheButtonStaysOnItsMiddleWhenTheLayoutWidensIt)
+{
+    Node* holder = Node::create();
+    holder->setPosition(400, 400);
+    scene()->addChild(holder);
+    LayoutRoot* root = LayoutLoader::load("spirit/orders_unwritten.csb");
+    holder->addChild(root);
+    Button* refresh = child<Button>(root, "refresh");
+    refresh->loadTextures("device/buttons/unwritten_frame.png", "", "");
+    Text* title = refresh->title();
+    title->setText("New Orders");
+    stepFrames(1);
+
+    const Rect button = refresh->worldBoundingBox();
+    const Rect words = title->worldBoundingBox();
+    ASSERT_GT(button.size.width, AutoLayout::kBoxSize.width) << "the stand-in holds the words";
+    EXPECT_NEAR(words.midX(), button.midX(), 0.01f);
+    EXPECT_NEAR(words.midY(), button.midY(), 0.01f);
+}
+
 // What reads on a picture (a text, a plate or a badge holding one) stands in rows over its
 // middle, one below the other, and clear of a title the code put on the picture.
 TEST_F(AutoLayoutPass, APicturesPlatesBadgesAndCaptionsStandInRowsClearOfItsTitle)
