@@ -13,6 +13,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Covers.h"
+#include "engine/ui/Pictures.h"
 #include "engine/ui/Reach.h"
 #include "engine/ui/TextBoxes.h"
 #include "host/HostApp.h"
@@ -404,9 +405,10 @@ CommandRunner::Outcome CommandRunner::texts(std::string_view args)
     const auto cuts = eng::ui::cutTexts(shown, eng::Stage::instance().visibleRect());
     for (const eng::ui::TextCut& cut : cuts)
         out_ << "cut " << named(shown[cut.text]) << " by "
-             << (cut.by == eng::ui::TextCut::By::Screen ? "the screen's edge"
-                 : cut.by == eng::ui::TextCut::By::Clip ? "the clip of " + textPath(scene, cut.node)
-                                                        : "the cover " + textPath(scene, cut.node))
+             << (cut.by == eng::ui::TextCut::By::Screen  ? "the screen's edge"
+                 : cut.by == eng::ui::TextCut::By::Clip  ? "the clip of " + textPath(scene, cut.node)
+                 : cut.by == eng::ui::TextCut::By::Cover ? "the cover " + textPath(scene, cut.node)
+                                                         : "the picture " + textPath(scene, cut.node))
              << std::endl;
     out_ << "texts " << (args.empty() ? std::string_view("scene") : args) << ": " << shown.size() << " shown, "
          << pairs.size() << " overlapping, " << cuts.size() << " cut, " << ids << " ids" << std::endl;
@@ -804,22 +806,28 @@ bool CommandRunner::writeBoxes(const eng::Scene* scene, const std::string& path,
                                  r.size.width * sx, r.size.height * sy)
             << textPath(scene, node) << '\n';
     };
-    out << "# kind x y width height path: the texts and covers drawn, the first drawn first (a cover lies over\n"
-           "# the texts before it), then the buttons, in picture pixels\n";
+    out << "# kind x y width height path: the texts, covers and pictures drawn, the first drawn first (a cover\n"
+           "# or a picture lies over the texts before it), then the buttons, in picture pixels\n";
     const std::vector<eng::ui::TextBox> texts = eng::ui::drawnTexts(scene);
     const std::vector<eng::ui::CoverOver> covers = eng::ui::coversIn(scene);
+    const std::vector<eng::ui::PictureBox> pictures = eng::ui::picturesIn(scene);
     std::vector<const eng::Node*> drawn;
     for (const eng::ui::TextBox& t : texts)
         drawn.push_back(t.label);
     for (const eng::ui::CoverOver& c : covers)
         drawn.push_back(c.cover);
+    for (const eng::ui::PictureBox& p : pictures)
+        drawn.push_back(p.picture);
     std::vector<size_t> order = eng::topmostFirst(scene, drawn, true);
     std::reverse(order.begin(), order.end());
     for (size_t i : order)
         if (i < texts.size())
             line("text", texts[i].box, texts[i].label);
-        else
+        else if (i < texts.size() + covers.size())
             line("cover", covers[i - texts.size()].box, covers[i - texts.size()].cover);
+        else
+            line("picture", pictures[i - texts.size() - covers.size()].box,
+                 pictures[i - texts.size() - covers.size()].picture);
     for (const eng::Node* w : eng::ui::touchableWidgets(scene))
         if (dynamic_cast<const eng::ui::Button*>(w))
             line("button", w->worldBoundingBox(), w);

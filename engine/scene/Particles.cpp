@@ -16,10 +16,6 @@ namespace eng
 
 namespace
 {
-constexpr Size kStandInSize{64, 64};
-}
-namespace
-{
 
 constexpr double kEpsilon = 1e-6; // summed frame deltas: 60 frames of 1/60 s make one second
 constexpr double kMaxDuration = 1e6;
@@ -78,7 +74,7 @@ void Particles::paint(PictureSurface& surface) const
 {
     // The file is not drawn here: a stand-in box the size of a missing picture, never its name.
     const Size size = contentSize();
-    paintStandInBox(surface, {anchor().x * size.width, anchor().y * size.height}, kStandInSize, file_);
+    paintStandInBox(surface, {anchor().x * size.width, anchor().y * size.height}, kStandInBoxSize, file_);
 }
 
 std::string Particles::describe() const

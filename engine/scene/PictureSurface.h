@@ -56,6 +56,8 @@ public:
 /// cross-hair box at a point of the node (its anchor point) and the first words of a description
 /// (its describe()) beside it.
 void paintMarker(PictureSurface& surface, Vec2 at, std::string_view description);
+/// The size of the stand-in box of art that is not drawn, the size of a missing picture.
+constexpr Size kStandInBoxSize{64, 64};
 /// The stand-in box of art that is not drawn (a skeleton, a particle system): a translucent box
 /// centred on `at`, tinted by the file name so different files tell apart, with no text.
 void paintStandInBox(PictureSurface& surface, Vec2 at, Size size, std::string_view file);

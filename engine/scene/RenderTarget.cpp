@@ -113,6 +113,15 @@ uint8_t RenderTexture::imageAlpha(int column, int rowFromTop) const
     return alphaAt({float(column) + 0.5f, size_.height - float(rowFromTop) - 0.5f});
 }
 
+std::vector<Rect> RenderTexture::shownBoxes() const
+{
+    std::vector<Rect> out;
+    for (const Cover& cover : covers_)
+        if (cover.opacity > 0)
+            out.push_back(cover.toNode.inverse().applyRect({{0, 0}, cover.size}));
+    return out;
+}
+
 uint8_t RenderTexture::alphaAt(Vec2 point) const
 {
     if (point.x < 0 || point.y < 0 || point.x > size_.width || point.y > size_.height)

@@ -1,18 +1,26 @@
 #include "engine/ui/AutoLayout.h"
 
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/NodePath.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/PictureSurface.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Skeleton.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/BitmapText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Covers.h"
+#include "engine/ui/FreeSpot.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Pictures.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Reach.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBoxes.h"
 
 #include <algorithm>
 #include <array>
@@ -21,6 +29,7 @@
 #include <deque>
 #include <optional>
 #include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 namespace eng::ui
@@ -1884,6 +1893,195 @@ void passOver(Node* root, bool settle, bool everything)
     pass.visit(root, size.width > 0 && size.height > 0 ? size : Stage::instance().designSize(), std::nullopt);
 }
 
+/// Whether the node is the auto layout's to move on some axis and keeps its place: a settled
+/// placeholder nothing placed, neither a panel, a backdrop, a touch area nor a screen panel.
+bool movesOnce(const Node* node)
+{
+    return node->isPlaceholder() && node->isAutoPlaced() && isSettled(node) && !isKind(node, kPanel) &&
+           !isBackdrop(node) && !isTouchArea(node) && !isScreenPanel(node) && !isKind(node, kLayoutRoot);
+}
+
+/// What moves when a picture lies over a text: the placeholder that shows the picture (itself, or
+/// the picture placeholder it is drawn for), when it does not hold the text.
+Node* pictureMover(const Node* picture, const Node* text)
+{
+    for (const Node* n = picture; n; n = n->parent())
+    {
+        if (isWithin(text, n))
+            return nullptr;
+        if (movesOnce(n))
+            return const_cast<Node*>(n);
+        // Only a picture's own parts (an image's sprite, a button's looks) stand for it.
+        if (n->isPlaceholder() || !isPicture(n->parent()))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+/// Else the text moves, with the holders of texts only it stands in (a guide's bubble), the
+/// outermost of them that keeps its place, when none holds the picture.
+Node* textMover(const Node* label, const Node* picture)
+{
+    Node* mover = nullptr;
+    for (const Node* n = label->parent(); n && (n->isPlaceholder() || n == label->parent()); n = n->parent())
+    {
+        if (isWithin(picture, n))
+            break;
+        if (movesOnce(n) && readsOnly(n))
+            mover = const_cast<Node*>(n);
+    }
+    return mover;
+}
+
+/// What is drawn on the screen that a moved placeholder must keep clear of: shown texts, pictures,
+/// covers and controls, with the nodes they stand for. A screen's background (a quarter of the
+/// screen or more) and what a cover above hides (a board under a guide's dim) are left out.
+struct Drawn
+{
+    std::vector<const Node*> nodes;
+    std::vector<Rect> boxes;
+};
+
+/// Animations (a guide's finger, a glow) where their art will show: their stand-in boxes.
+void addAnimations(const Node* node, Drawn& out)
+{
+    if (!node->isVisible() || node->opacity() == 0)
+        return;
+    if (dynamic_cast<const Skeleton*>(node) || dynamic_cast<const Particles*>(node))
+    {
+        const Size size = node->contentSize();
+        const Size box = kStandInBoxSize;
+        const Vec2 at{node->anchor().x * size.width - box.width / 2, node->anchor().y * size.height - box.height / 2};
+        out.nodes.push_back(node);
+        out.boxes.push_back(node->worldTransform().applyRect({at, box}));
+    }
+    for (const auto& child : node->children())
+        addAnimations(child.get(), out);
+}
+
+Drawn drawnOn(const Scene* scene)
+{
+    Drawn all;
+    for (const TextBox& t : drawnTexts(scene))
+    {
+        all.nodes.push_back(t.label);
+        all.boxes.push_back(t.box);
+    }
+    for (const PictureBox& p : picturesIn(scene))
+    {
+        all.nodes.push_back(p.picture);
+        all.boxes.push_back(p.box);
+    }
+    for (const CoverOver& c : coversIn(scene))
+    {
+        all.nodes.push_back(c.cover);
+        all.boxes.push_back(c.box);
+    }
+    for (const Node* w : touchableWidgets(scene))
+        if (w->displayedOpacity() > 0)
+        {
+            all.nodes.push_back(w);
+            all.boxes.push_back(w->worldBoundingBox());
+        }
+    addAnimations(scene, all);
+    const Rect screen = Stage::instance().visibleRect();
+    const float background = screen.size.width * screen.size.height / 4;
+    std::vector<Vec2> centres;
+    for (const Rect& r : all.boxes)
+        centres.push_back({r.midX(), r.midY()});
+    const std::vector<bool> hidden = hiddenByCovers(scene, all.nodes, centres);
+    Drawn out;
+    for (size_t i = 0; i < all.nodes.size(); ++i)
+    {
+        const Rect& r = all.boxes[i];
+        if (hidden[i] || r.size.width * r.size.height >= background || !hasArea(r))
+            continue;
+        out.nodes.push_back(all.nodes[i]);
+        out.boxes.push_back(r);
+    }
+    return out;
+}
+
+/// Whether a text's words changed since the last settling pass while its screen showed: the text
+/// itself carries the mark (Text::takeNewWords), so a text that goes away takes it along.
+bool g_newWords = false;
+
+/// The labels of the texts under node marked with new words, the marks taken off.
+void takeNewWords(Node* node, std::unordered_set<const Node*>& out)
+{
+    if (auto* text = isKind(node, kText) ? dynamic_cast<Text*>(node) : nullptr; text && text->takeNewWords())
+        out.insert(text->label());
+    for (const auto& child : node->children())
+        takeNewWords(child.get(), out);
+}
+
+/// What settled keeps its place, but a text the code changes after it settled can grow (a map
+/// icon's countdown that showed "1d 0m", then "23:59:59") under a picture drawn after it, or a
+/// picture can come over a text set at once with it (a guide's spotlight over its bubble). Then a
+/// placeholder nothing placed moves once, to the free spot nearest to where it stood, along the
+/// axes that are its own: the picture's, else the text's bubble. What the code placed (a card, an
+/// icon, a guide's bubble Y) never moves; without a free spot nothing does.
+bool moveOffChangedTexts(Scene* scene)
+{
+    std::unordered_set<const Node*> changed;
+    takeNewWords(scene, changed);
+    if (changed.empty())
+        return false;
+    std::vector<TextBox> texts;
+    std::vector<const Node*> labels;
+    for (const TextBox& t : drawnTexts(scene))
+        if (changed.count(t.label) != 0)
+        {
+            texts.push_back(t);
+            labels.push_back(t.label);
+        }
+    if (texts.empty())
+        return false;
+    const std::vector<std::vector<PictureBox>> above = picturesAbove(scene, labels);
+    std::optional<Drawn> drawn;
+    const Rect screen = Stage::instance().visibleRect();
+    bool moved = false;
+    std::vector<const Node*> done;
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (const PictureBox& over : above[i])
+        {
+            if (!liesOver(over, texts[i]))
+                continue;
+            Node* mover = pictureMover(over.picture, texts[i].label);
+            if (!mover)
+                mover = textMover(texts[i].label, over.picture);
+            if (!mover || !mover->parent() || std::find(done.begin(), done.end(), mover) != done.end())
+                continue;
+            done.push_back(mover);
+            const Transform parentWorld = mover->parent()->worldTransform();
+            if (isSingular(parentWorld))
+                continue;
+            if (!drawn)
+                drawn = drawnOn(scene);
+            std::vector<Rect> taken;
+            for (size_t j = 0; j < drawn->nodes.size(); ++j)
+                if (!isWithin(drawn->nodes[j], mover) && !isWithin(mover, drawn->nodes[j]))
+                    taken.push_back(drawn->boxes[j]);
+            const Rect at = parentWorld.applyRect(extentInParent(mover));
+            const uint8_t flags = mover->layoutFlags();
+            const FreeAxes axes = (flags & Node::kLayoutAutoPosition) == Node::kLayoutAutoPosition ? FreeAxes::Both
+                                  : (flags & Node::kLayoutAutoX)                                   ? FreeAxes::X
+                                                                                                   : FreeAxes::Y;
+            const std::optional<Vec2> spot = nearestFreeSpot(at, screen, taken, kGap, axes);
+            if (!spot || *spot == at.origin)
+                continue;
+            const Vec2 from = parentWorld.apply(mover->position());
+            const Vec2 to = parentWorld.inverse().apply({from.x + spot->x - at.minX(), from.y + spot->y - at.minY()});
+            placeAt(mover, to);
+            moved = true;
+            drawn.reset(); // what stands where changed
+        }
+    // The holders of what moved take it in (a stand-in panel around it).
+    if (moved)
+        passOver(scene, true, false);
+    return moved;
+}
+
 bool g_enabled = true;
 // The next stage pass looks at everything, not only what is pending (the pass was just switched on).
 bool g_everything = false;
@@ -1926,6 +2124,18 @@ void runPass(bool settle)
                 keepPending(scene);
             g_memo.clear();
         }
+    if (settle && g_newWords)
+    {
+        for (Scene* scene : {stage.runningScene(), stage.incomingScene()})
+            if (scene)
+            {
+                g_memo.clear();
+                if (moveOffChangedTexts(scene))
+                    keepPending(scene);
+                g_memo.clear();
+            }
+        g_newWords = false;
+    }
 }
 
 } // namespace
@@ -1956,6 +2166,17 @@ void AutoLayout::requestPass()
     if (!stage.hasLayoutPass())
         stage.setLayoutPass(runPass);
     stage.markLayoutDirty();
+}
+
+bool AutoLayout::newWordsShown()
+{
+    // Only where there are placeholders to move: a stage without auto layouts runs no pass.
+    Stage& stage = Stage::instance();
+    if (!g_enabled || !stage.hasLayoutPass())
+        return false;
+    g_newWords = true;
+    stage.markLayoutDirty();
+    return true;
 }
 
 void AutoLayout::layoutTree(Node* root, bool settle)

@@ -65,6 +65,11 @@ public:
     static bool isEnabled();
     /// Asks for a pass before the next touches, picture or hit test (when enabled).
     static void requestPass();
+    /// A text of a shown screen changed its words (Text::setText marks itself): the next settling
+    /// pass looks whether a picture drawn after it now lies over it, and if so moves a settled
+    /// placeholder once to a free spot (the picture's, else the text's bubble). False when no pass
+    /// runs (no auto layout): the text keeps no mark.
+    static bool newWordsShown();
     /// Lays out every placeholder under root at once; with settle, what it places keeps its place
     /// in later passes (new placeholders flow around it).
     static void layoutTree(Node* root, bool settle = false);

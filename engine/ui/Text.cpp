@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/AutoLayout.h"
 
 namespace eng::ui
@@ -71,8 +72,17 @@ void Text::fitToLabel()
 
 void Text::setText(std::string_view text)
 {
+    const bool changed = text != label_->string();
+    const Size before = label_->contentSize();
     label_->setString(text);
     fitToLabel();
+    // New words on a shown screen may now lie under a picture drawn after them: a text that grew,
+    // or a placeholder's (a guide's bubble given its next step's words as its spotlight changes).
+    // The code's texts that keep their size (a countdown ticking, a count going up) do not ask.
+    const Size after = label_->contentSize();
+    const bool grew = after.width > before.width || after.height > before.height;
+    if (const Scene* shown = scene(); changed && (grew || isPlaceholder()) && shown && shown->wasShown())
+        newWords_ = AutoLayout::newWordsShown() || newWords_;
 }
 
 void Text::setFontFile(std::string_view fontFile)

@@ -6,6 +6,8 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Widget.h"
 
+#include <utility>
+
 namespace eng::ui
 {
 
@@ -36,6 +38,9 @@ public:
     void setAlignment(Label::HAlign h, Label::VAlign v);
 
     Label* label() const { return label_.get(); }
+    /// Whether its words changed on a shown screen since the layout pass last looked
+    /// (AutoLayout::newWordsShown); the mark is taken off.
+    bool takeNewWords() { return std::exchange(newWords_, false); }
 
 private:
     void fitToLabel();
@@ -43,6 +48,7 @@ private:
     bool underAutoLayout() const;
 
     Ptr<Label> label_;
+    bool newWords_ = false;
 };
 
 } // namespace eng::ui

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/NodePath.h"
 #include "engine/ui/Covers.h"
+#include "engine/ui/Pictures.h"
 #include "engine/ui/ScrollPanel.h"
 
 #include <algorithm>
@@ -160,7 +161,9 @@ std::vector<TextCut> cutTexts(const std::vector<TextBox>& texts, const Rect& scr
     std::vector<const Node*> labels;
     for (const TextBox& t : texts)
         labels.push_back(t.label);
-    const std::vector<std::vector<CoverOver>> above = coversAbove(topOf(texts.front().label), labels);
+    const Node* top = topOf(texts.front().label);
+    const std::vector<std::vector<CoverOver>> above = coversAbove(top, labels);
+    const std::vector<std::vector<PictureBox>> pictures = picturesAbove(top, labels);
     for (size_t i = 0; i < texts.size(); ++i)
     {
         // A text wholly off the screen shows nothing to cut, and one in a scroll list's content is
@@ -176,11 +179,25 @@ std::vector<TextCut> cutTexts(const std::vector<TextBox>& texts, const Rect& scr
             const auto cut =
                 std::find_if(above[i].begin(), above[i].end(),
                              [&](const CoverOver& c) { return layerOf(c.cover) == layer && cutByCover(box, c.box); });
+            const PictureBox* under = pictureOver(texts[i], pictures[i]);
             if (cut != above[i].end())
                 out.push_back({i, TextCut::By::Cover, cut->cover});
+            else if (under)
+                out.push_back({i, TextCut::By::Picture, under->picture});
         }
     }
     return out;
+}
+
+bool liesOver(const PictureBox& picture, const TextBox& text)
+{
+    return layerOf(picture.picture) == layerOf(text.label) && overlaps(text.box, picture.box);
+}
+
+const PictureBox* pictureOver(const TextBox& text, const std::vector<PictureBox>& above)
+{
+    const auto over = std::find_if(above.begin(), above.end(), [&](const PictureBox& p) { return liesOver(p, text); });
+    return over == above.end() ? nullptr : &*over;
 }
 
 bool looksLikeTextId(const std::string& text)

@@ -43,23 +43,37 @@ bool cutByEdge(const Rect& box, const Rect& area);
 /// map's texts behind it).
 bool cutByCover(const Rect& text, const Rect& cover);
 
+struct PictureBox;
+
+/// Whether a picture drawn after a text (picturesAbove) lies over any part of it: a picture of its
+/// own layer whose box shares more than a sliver with the text's. A picture of another layer (a
+/// popup's art over the map, a guide's spotlight over a board) lies over that layer's texts on
+/// purpose; what a text is drawn on (its button's picture, its plate) is drawn before it.
+bool liesOver(const PictureBox& picture, const TextBox& text);
+
+/// The first of `above` (the pictures drawn after the text, topmost first) that lies over it, or
+/// null.
+const PictureBox* pictureOver(const TextBox& text, const std::vector<PictureBox>& above);
+
 /// A shown text whose drawn box is not all drawn: what cuts it.
 struct TextCut
 {
     enum class By
     {
-        Screen, // its box runs past the screen's edge
-        Clip,   // past the box of a clipping ancestor that cannot scroll it in whole
-        Cover,  // under part of a cover of its own layer drawn above it (a panel of its screen)
+        Screen,  // its box runs past the screen's edge
+        Clip,    // past the box of a clipping ancestor that cannot scroll it in whole
+        Cover,   // under part of a cover of its own layer drawn above it (a panel of its screen)
+        Picture, // under a picture of its own layer drawn after it (a sprite, a stand-in box)
     };
     size_t text = 0; // index into the texts
     By by = By::Screen;
-    const Node* node = nullptr; // the clip or the cover that cuts it
+    const Node* node = nullptr; // the clip, the cover or the picture that cuts it
 };
 
-/// The texts of `texts` (drawnTexts) that are partly cut away, in their order; `screen` is the
-/// visible rect in world points. A cover of another layer (a popup over the map, a guide's bubble
-/// over a board) lies over that layer's texts on purpose and cuts none.
+/// The texts of `texts` (drawnTexts) that are partly cut away or lie under a picture (pictureOver),
+/// in their order; `screen` is the visible rect in world points. A cover of another layer (a popup
+/// over the map, a guide's bubble over a board) lies over that layer's texts on purpose and cuts
+/// none.
 std::vector<TextCut> cutTexts(const std::vector<TextBox>& texts, const Rect& screen);
 
 /// A text that is a name in place of words: one word of letters, digits and '_' holding a '_'

@@ -10,7 +10,9 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RenderTarget.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -732,6 +734,45 @@ TEST_F(CommandRunnerTest, TextsReportsOverlapsAndIdsOfTheShownTexts)
     EXPECT_EQ(run("texts board"), Outcome::Failed);
     EXPECT_EQ(takeOut(), "cut board/offer \"Special Offer\" by the cover board/next\n"
                          "texts board: 2 shown, 0 overlapping, 1 cut, 0 ids\n");
+
+    // A picture of the text's own layer drawn after it lies over it (a stand-in box over a
+    // countdown's end, a guide spotlight's copy of a button over the guide's text); the plate it is
+    // drawn on and a picture of another layer do not, nor a spotlight's part that draws nothing.
+    root->removeFromParent();
+    board->removeFromParent();
+    guide->removeFromParent();
+    const auto picture = [&](eng::Node* parent, const char* name, eng::Vec2 at)
+    {
+        eng::Sprite* s = eng::Sprite::createWithFrameName("missing/picture.png");
+        s->setName(name);
+        s->setPosition(at);
+        parent->addChild(s);
+        return s;
+    };
+    eng::Node* icons = eng::Node::create();
+    icons->setName("icons");
+    scene()->addChild(icons);
+    picture(icons, "plate", {300, 300});
+    label(icons, "countdown", "23:59:58", {300, 300});
+    picture(icons, "suit", {370, 300});
+    eng::Sprite* button = picture(icons, "button", {700, 500});
+    eng::Node* tour = eng::Node::create();
+    tour->setName("tour");
+    scene()->addChild(tour);
+    label(tour, "tip", "Tap Play!", {660, 500});
+    label(tour, "hint", "Every run costs a ticket", {300, 600});
+    eng::RenderTarget* target = eng::RenderTarget::create(1281, 720);
+    target->begin();
+    target->visit(button);
+    target->end();
+    eng::Sprite* spotlight = target->makeSprite();
+    spotlight->setName("spotlight");
+    spotlight->setPosition(640.5f, 360);
+    tour->addChild(spotlight);
+    EXPECT_EQ(run("texts"), Outcome::Failed);
+    EXPECT_EQ(takeOut(), "cut icons/countdown \"23:59:58\" by the picture icons/suit\n"
+                         "cut tour/tip \"Tap Play!\" by the picture tour/spotlight\n"
+                         "texts scene: 3 shown, 0 overlapping, 2 cut, 0 ids\n");
 }
 
 TEST_F(CommandRunnerTest, TreePrintsTheRunningSceneOrASubtree)

@@ -73,9 +73,10 @@ if(n LESS 5)
 endif()
 
 # picture-check reads them: two texts over each other, a text the picture's edge cuts, one a cover
-# of its own layer drawn after it cuts, and a button off the picture fail it, each named; boxes side
-# by side, a text wholly off the picture, a cover drawn before a text, the text's own panel and a
-# cover of another layer (a guide's bubble) pass.
+# of its own layer drawn after it cuts, one a picture of its own layer drawn after it lies over, and
+# a button off the picture fail it, each named; boxes side by side, a text wholly off the picture, a
+# cover drawn before a text, the text's own panel, a cover of another layer (a guide's bubble), a
+# picture drawn before a text (its plate) and one of another layer (a guide's spotlight) pass.
 file(COPY_FILE ${WORK}/map.png ${WORK}/bad.png)
 file(WRITE ${WORK}/bad.boxes "# kind x y width height path
 text 10 10 120 24 MapRoot/a
@@ -89,6 +90,11 @@ text 800 510 120 24 MapRoot/panel/title
 cover 780 500 200 60 MapRoot/panel
 cover 620 500 100 60 MapRoot/next
 cover 900 500 100 60 Guide/bubble
+picture 40 600 64 64 MapRoot/plate
+text 30 620 120 24 MapRoot/countdown
+picture 140 610 64 64 MapRoot/quest/suit
+text 300 620 120 24 MapRoot/tip
+picture 330 610 64 64 Guide/spotlight
 button 2000 300 64 64 MapRoot/off
 button 100 300 64 64 MapRoot/on
 ")
@@ -97,7 +103,8 @@ if(NOT rc EQUAL 1 OR NOT err MATCHES "text MapRoot/a overlaps text MapRoot/b\n" 
    NOT err MATCHES "button MapRoot/off lies off the picture\n" OR
    NOT err MATCHES "text MapRoot/edge is cut by the picture's edge\n" OR
    NOT err MATCHES "text MapRoot/offer is cut by the cover MapRoot/next\n" OR
-   err MATCHES "MapRoot/c|MapRoot/on|MapRoot/away|MapRoot/under|MapRoot/panel|Guide/bubble")
+   NOT err MATCHES "text MapRoot/countdown lies under the picture MapRoot/quest/suit\n" OR
+   err MATCHES "MapRoot/c |MapRoot/c\n|MapRoot/on|MapRoot/away|MapRoot/under|MapRoot/panel|Guide/bubble|MapRoot/tip|plate")
   message(FATAL_ERROR "picture-check on overlapping texts, cut texts and a button off the picture: exit ${rc}\n${err}")
 endif()
 # A known list lets its findings pass and names a listed one that no longer shows; a finding not on
@@ -110,14 +117,62 @@ if(NOT rc EQUAL 1 OR err MATCHES "MapRoot/a overlaps" OR NOT err MATCHES "button
   message(FATAL_ERROR "picture-check with a known list: exit ${rc}\n${out}\n${err}")
 endif()
 file(APPEND ${WORK}/known.txt "bad.png: button MapRoot/off lies off the picture\nbad.png: text MapRoot/edge is cut by the picture's edge\n"
-                               "bad.png: text MapRoot/offer is cut by the cover MapRoot/next\n")
+                               "bad.png: text MapRoot/offer is cut by the cover MapRoot/next\n"
+                               "bad.png: text MapRoot/countdown lies under the picture MapRoot/quest/suit\n")
 execute_process(COMMAND ${PICTURECHECK} --known ${WORK}/known.txt ${WORK}/bad.png ${width}x${height}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "4 known findings")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "5 known findings")
   message(FATAL_ERROR "picture-check with every finding known: exit ${rc}\n${out}\n${err}")
 endif()
 file(WRITE ${WORK}/bad.boxes "text 10 10 120 24 MapRoot/a\ntext 300 20 120 24 MapRoot/c\n")
 execute_process(COMMAND ${PICTURECHECK} ${WORK}/bad.png ${width}x${height} RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "picture-check refuses boxes side by side: exit ${rc}\n${err}")
+endif()
+
+# The jolly santa board under its guide's step over the play button: the guide's spotlight draws a
+# copy of the button over the dim, on the row of the bubble whose Y the step gives, and the
+# bubble's words lie under no picture of the guide's layer (neither the copy nor anything else).
+file(WRITE ${WORK}/guide.txt "event start JollySanta
+wait 2
+tap TutorialGuideLayer/guideRoot/Button
+wait 1
+snapshot jolly_santa.png
+quit
+")
+execute_process(COMMAND ${PEAKS} --fast --data ${WORK}/guide-data --clock 2026-06-15T12:00:00 --seed 7 --player 40
+                        --script ${WORK}/guide.txt
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "snapshot jolly_santa.png ${width}x${height}\n")
+  message(FATAL_ERROR "the guide's picture: exit ${rc}\n${out}\n${err}")
+endif()
+file(STRINGS ${WORK}/jolly_santa.boxes copies REGEX "^picture [0-9.-]+ [0-9.-]+ [0-9.]+ [0-9.]+ TutorialGuideLayer/nodeContentNew$")
+file(STRINGS ${WORK}/jolly_santa.boxes words REGEX "^text [0-9.-]+ [0-9.-]+ [0-9.]+ [0-9.]+ TutorialGuideLayer/guideRoot/InnerPanel/Text$")
+list(LENGTH words n)
+if(NOT n EQUAL 1 OR NOT words MATCHES "^text [0-9.-]+ ([0-9.-]+) [0-9.]+ ([0-9.]+) ")
+  message(FATAL_ERROR "jolly_santa.boxes shows no bubble text:\n${words}")
+endif()
+set(wordsTop ${CMAKE_MATCH_1})
+set(wordsTall ${CMAKE_MATCH_2})
+string(REGEX REPLACE "\\..*" "" wordsTop "${wordsTop}")
+string(REGEX REPLACE "\\..*" "" wordsTall "${wordsTall}")
+math(EXPR wordsBottom "${wordsTop} + ${wordsTall}")
+set(onTheRow FALSE)
+foreach(copy IN LISTS copies)
+  string(REGEX MATCH "^picture [0-9.-]+ ([0-9.-]+) [0-9.]+ ([0-9.]+) " ignored "${copy}")
+  set(top ${CMAKE_MATCH_1})
+  set(tall ${CMAKE_MATCH_2})
+  string(REGEX REPLACE "\\..*" "" top "${top}")
+  string(REGEX REPLACE "\\..*" "" tall "${tall}")
+  math(EXPR bottom "${top} + ${tall}")
+  if(bottom GREATER wordsTop AND top LESS wordsBottom)
+    set(onTheRow TRUE)
+  endif()
+endforeach()
+if(NOT onTheRow)
+  message(FATAL_ERROR "the spotlight draws no copy on the bubble's row:\n${copies}\n${words}")
+endif()
+execute_process(COMMAND ${PICTURECHECK} ${WORK}/jolly_santa.png ${width}x${height} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "picture-check on the guide's picture: exit ${rc}\n${err}")
 endif()

@@ -1,8 +1,8 @@
 // picture-check: checks that PNG pictures exist at their size and show more than one colour,
-// and, from the boxes the host writes beside a snapshot (<file>.boxes: "text|cover|button x y w h
-// path" in picture pixels, texts and covers in the order drawn), that no two texts overlap, no text
-// runs past the picture's edge or lies partly under a cover of its own layer drawn after it, and no
-// button lies off the picture.
+// and, from the boxes the host writes beside a snapshot (<file>.boxes: "text|cover|picture|button
+// x y w h path" in picture pixels, texts, covers and pictures in the order drawn), that no two texts
+// overlap, no text runs past the picture's edge, lies partly under a cover or under a picture of
+// its own layer drawn after it, and no button lies off the picture.
 // Usage: picture-check [--known FILE] <file.png> <width>x<height> [<file.png> <width>x<height>]...
 // Prints one line per picture; exits 1 when any check fails. With --known, a box finding listed in
 // FILE ("<picture file name>: <finding>", one a line) is counted but does not fail, so the list of
@@ -48,7 +48,8 @@ std::vector<Box> readBoxes(const std::string& png, bool& ok)
         std::istringstream fields(line);
         Box b;
         float x = 0, y = 0, w = 0, h = 0;
-        if (!(fields >> b.kind >> x >> y >> w >> h) || (b.kind != "text" && b.kind != "cover" && b.kind != "button"))
+        if (!(fields >> b.kind >> x >> y >> w >> h) ||
+            (b.kind != "text" && b.kind != "cover" && b.kind != "picture" && b.kind != "button"))
         {
             std::fprintf(stderr, "picture-check: %s: a bad boxes line '%s'\n", png.c_str(), line.c_str());
             ok = false;
@@ -98,8 +99,15 @@ std::string layerOf(const std::string& path)
     return path.substr(0, path.find('/'));
 }
 
-/// Two texts printed over each other, a text the picture's edge cuts or a cover of its own layer
-/// drawn after it (not one holding it) cuts, or a button whose centre is off the picture.
+/// Whether one box's node holds the other's (a path prefix).
+bool holds(const std::string& outer, const std::string& inner)
+{
+    return inner.starts_with(outer + "/");
+}
+
+/// Two texts printed over each other, a text the picture's edge cuts, a cover of its own layer
+/// drawn after it (not one holding it) cuts or a picture of its own layer drawn after it (neither
+/// holding the other) lies over, or a button whose centre is off the picture.
 bool checkBoxes(const std::string& png, int width, int height)
 {
     bool ok = true;
@@ -117,10 +125,20 @@ bool checkBoxes(const std::string& png, int width, int height)
         for (size_t j = i + 1; j < boxes.size(); ++j)
         {
             const Box& c = boxes[j];
-            if (c.kind == "cover" && layerOf(c.path) == layerOf(a.path) && !a.path.starts_with(c.path + "/") &&
+            if (c.kind == "cover" && layerOf(c.path) == layerOf(a.path) && !holds(c.path, a.path) &&
                 eng::ui::cutByCover(a.rect, c.rect))
             {
                 ok = report(png, "text " + a.path + " is cut by the cover " + c.path) && ok;
+                break;
+            }
+        }
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+        {
+            const Box& p = boxes[j];
+            if (p.kind == "picture" && layerOf(p.path) == layerOf(a.path) && !holds(p.path, a.path) &&
+                !holds(a.path, p.path) && eng::ui::overlaps(a.rect, p.rect))
+            {
+                ok = report(png, "text " + a.path + " lies under the picture " + p.path) && ok;
                 break;
             }
         }

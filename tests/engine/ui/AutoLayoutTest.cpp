@@ -7,6 +7,8 @@
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/RenderTarget.h"
+#include "engine/scene/Skeleton.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/AutoLayout.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -1153,6 +1156,128 @@ TEST_F(AutoLayoutPass, ABubbleTextSetAfterTheLayoutSettledGetsItsPlace)
     EXPECT_LE(box.maxX(), Stage::instance().designSize().width);
     EXPECT_TRUE(bubble->layoutFlags() & Node::kLayoutPanel);
     EXPECT_EQ(bubble->positionY(), 300.0f);
+}
+
+// A quest's suit pictures flowed and settled; beside them a map icon the code placed, its
+// countdown centred between the first suit and a card the code put there. The countdown grows
+// ("1d 0m", then "23:59:58") under both: the suit moves once, to the free spot nearest to where it
+// stood, and stays there as the countdown ticks; the card and the icon keep their places, and the
+// check still names the card over the text.
+TEST_F(AutoLayoutPass, ASettledPictureATextGrowsUnderMovesOnceToAFreeSpotAndWhatTheCodePlacedStays)
+{
+    Node* map = Node::create();
+    scene()->addChild(map);
+    Node* quest = Node::create();
+    quest->setPosition(500, 300);
+    map->addChild(quest);
+    LayoutRoot* part = LayoutLoader::load("spirit/quest_unwritten.csb");
+    quest->addChild(part);
+    std::vector<Image*> suits;
+    for (int i = 0; i < 4; ++i)
+    {
+        suits.push_back(child<Image>(part, "suit" + std::to_string(i)));
+        suits.back()->loadTexture("missing/suit.png");
+    }
+    stepFrames(1);
+    std::vector<Rect> before;
+    for (Image* suit : suits)
+        before.push_back(suit->worldBoundingBox());
+    const auto first = std::min_element(before.begin(), before.end(),
+                                        [](const Rect& a, const Rect& b) {
+                                            return a.minX() < b.minX() || (a.minX() == b.minX() && a.maxY() > b.maxY());
+                                        });
+    const size_t moving = size_t(first - before.begin());
+
+    Text* countdown = Text::create("1d 0m", "", 24);
+    countdown->setAnchor({0.5f, 0.5f});
+    const float shortWidth = countdown->contentSize().width;
+    Node* icon = Node::create();
+    const Vec2 at{first->minX() - 4 - shortWidth / 2, first->midY()};
+    icon->setPosition(at);
+    icon->addChild(countdown);
+    map->addChild(icon, -1);
+    Sprite* card = Sprite::createWithFrameName("missing/card.png");
+    card->setAnchor({1, 0.5f});
+    card->setPosition(at.x - shortWidth / 2 - 4, at.y);
+    map->addChild(card);
+    stepFrames(1);
+    ASSERT_TRUE(cutTexts(drawnTexts(scene()), Stage::instance().visibleRect()).empty()) << "the short text is clear";
+    const Rect cardBox = card->worldBoundingBox();
+
+    countdown->setText("23:59:58");
+    stepFrames(1);
+    const Rect grown = drawnTexts(countdown).at(0).box;
+    ASSERT_TRUE(overlap(grown, before[moving])) << "the text grew under the suit as it stood";
+    const Rect moved = suits[moving]->worldBoundingBox();
+    EXPECT_NE(moved, before[moving]);
+    EXPECT_FALSE(overlap(grown, moved));
+    for (size_t i = 0; i < suits.size(); ++i)
+    {
+        if (i == moving)
+            continue;
+        const Rect other = suits[i]->worldBoundingBox();
+        EXPECT_EQ(other, before[i]) << "the other suits keep their places";
+        EXPECT_GE(std::max({moved.minX() - other.maxX(), other.minX() - moved.maxX(), moved.minY() - other.maxY(),
+                            other.minY() - moved.maxY()}),
+                  AutoLayout::kGap - 0.01f)
+            << "clear of suit " << i;
+    }
+    EXPECT_EQ(card->worldBoundingBox(), cardBox);
+    EXPECT_EQ(icon->position(), at);
+    const std::vector<TextBox> texts = drawnTexts(scene());
+    const std::vector<TextCut> cuts = cutTexts(texts, Stage::instance().visibleRect());
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_EQ(cuts[0].by, TextCut::By::Picture);
+    EXPECT_EQ(cuts[0].node, card);
+
+    countdown->setText("23:59:57");
+    stepFrames(2);
+    EXPECT_EQ(suits[moving]->worldBoundingBox(), moved);
+}
+
+// A guide's bubble whose Y the code gives, shown with a text, and then a spotlight over the dim
+// drawn after it: a copy of a button under the bubble's words as the next step shows them. The
+// bubble moves along its own axis (X) to the nearest spot clear of the copy and the guide's
+// finger; its Y stays the code's.
+TEST_F(AutoLayoutPass, ABubbleASpotlightIsDrawnOverMovesAlongItsOwnAxisClearOfIt)
+{
+    Node* guide = Node::create();
+    scene()->addChild(guide, 1);
+    LayoutRoot* root = LayoutLoader::load("spirit/guide_unwritten.csb");
+    root->setName("guide");
+    guide->addChild(root);
+    Node* bubble = child<Node>(root, "InnerPanel");
+    bubble->setPositionY(360);
+    Text* text = child<Text>(bubble, "Text");
+    text->setText("Jolly Santa is here! \nTap to climb the tower.");
+    stepFrames(2);
+    const Rect was = drawnTexts(text).at(0).box;
+
+    Sprite* button = Sprite::createWithFrameName("missing/play.png");
+    button->setPosition(was.minX() + 40, 360);
+    scene()->addChild(button);
+    RenderTarget* target =
+        RenderTarget::create(int(Stage::instance().designSize().width), int(Stage::instance().designSize().height));
+    target->begin();
+    target->visit(button);
+    target->end();
+    Sprite* spotlight = target->makeSprite();
+    spotlight->setPosition(Stage::instance().designSize().width / 2, Stage::instance().designSize().height / 2);
+    guide->addChild(spotlight, 1);
+    Skeleton* finger = Skeleton::create("missing/finger.skel", "missing/finger.atlas");
+    finger->setPosition(button->position().x + 210, 360);
+    guide->addChild(finger, 2);
+    text->setText("Each run costs one \nticket. Tap Play!");
+    stepFrames(1);
+
+    const Rect now = drawnTexts(text).at(0).box;
+    EXPECT_EQ(bubble->positionY(), 360.0f);
+    EXPECT_NE(now.minX(), was.minX());
+    EXPECT_FALSE(overlap(now, button->worldBoundingBox()));
+    const Vec2 tip = finger->toWorld({0, 0});
+    EXPECT_FALSE(overlap(now, {tip.x - 32, tip.y - 32, 64, 64}));
+    EXPECT_LE(now.maxX(), Stage::instance().designSize().width);
+    EXPECT_TRUE(cutTexts(drawnTexts(scene()), Stage::instance().visibleRect()).empty());
 }
 
 // The stock: cards the code stacks a little apart, each a copy of one part layout with its touch

@@ -1,0 +1,131 @@
+#include "engine/ui/Pictures.h"
+
+#include "engine/input/InputOrder.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/NodePath.h"
+#include "engine/scene/RenderTarget.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace eng::ui
+{
+namespace
+{
+
+/// A picture at least this opaque hides the text below it.
+constexpr int kHidingAlpha = 128;
+
+std::optional<Rect> clipped(const Rect& box, const Node* node)
+{
+    Rect out = box;
+    for (const Node* n = node->parent(); n; n = n->parent())
+    {
+        const auto* w = dynamic_cast<const Widget*>(n);
+        if (!w || !w->clipsChildren())
+            continue;
+        const Rect clip = w->worldBoundingBox();
+        const float x0 = std::max(out.minX(), clip.minX()), y0 = std::max(out.minY(), clip.minY());
+        const float x1 = std::min(out.maxX(), clip.maxX()), y1 = std::min(out.maxY(), clip.maxY());
+        if (x1 <= x0 || y1 <= y0)
+            return std::nullopt;
+        out = Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    return out;
+}
+
+void collect(const Node* node, std::vector<PictureBox>& out)
+{
+    if (!node->isVisible() || node->opacity() == 0)
+        return;
+    for (const Rect& box : pictureBoxes(node))
+        out.push_back({node, box});
+    for (const auto& child : node->children())
+        collect(child.get(), out);
+}
+
+} // namespace
+
+std::vector<Rect> pictureBoxes(const Node* node)
+{
+    std::vector<Rect> out;
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    if (!sprite || node->displayedOpacity() < kHidingAlpha)
+        return out;
+    const Size size = node->contentSize();
+    if (size.width <= 0 || size.height <= 0)
+        return out;
+    const Transform world = node->worldTransform();
+    std::vector<Rect> inNode;
+    if (const RenderTexture* texture = sprite->texture())
+    {
+        // The result is shown stretched over the sprite's box, stored bottom-up (a sprite that
+        // shows it upright is flipped on Y).
+        const Size pic = texture->size();
+        if (pic.width <= 0 || pic.height <= 0)
+            return out;
+        const float sx = size.width / pic.width, sy = size.height / pic.height;
+        for (const Rect& r : texture->shownBoxes())
+        {
+            float x = r.minX() * sx, y = r.minY() * sy;
+            const float w = r.size.width * sx, h = r.size.height * sy;
+            if (sprite->flipX())
+                x = size.width - x - w;
+            if (!sprite->flipY())
+                y = size.height - y - h;
+            inNode.push_back({x, y, w, h});
+        }
+    }
+    else if (!sprite->frameName().empty())
+        inNode.push_back({{0, 0}, size});
+    const Rect own{{0, 0}, size};
+    for (const Rect& r : inNode)
+    {
+        const float x0 = std::max(r.minX(), own.minX()), y0 = std::max(r.minY(), own.minY());
+        const float x1 = std::min(r.maxX(), own.maxX()), y1 = std::min(r.maxY(), own.maxY());
+        if (x1 <= x0 || y1 <= y0)
+            continue;
+        if (const std::optional<Rect> box = clipped(world.applyRect({x0, y0, x1 - x0, y1 - y0}), node))
+            out.push_back(*box);
+    }
+    return out;
+}
+
+std::vector<PictureBox> picturesIn(const Node* top)
+{
+    std::vector<PictureBox> out;
+    if (top)
+        collect(top, out);
+    return out;
+}
+
+std::vector<std::vector<PictureBox>> picturesAbove(const Node* top, const std::vector<const Node*>& nodes)
+{
+    std::vector<std::vector<PictureBox>> out(nodes.size());
+    if (!top || nodes.empty())
+        return out;
+    const std::vector<PictureBox> pictures = picturesIn(top);
+    if (pictures.empty())
+        return out;
+    std::vector<const Node*> all = nodes;
+    for (const PictureBox& p : pictures)
+        all.push_back(p.picture);
+    // Topmost first: the pictures met before a node are drawn above it.
+    std::vector<size_t> above;
+    for (size_t i : topmostFirst(top, all, true))
+    {
+        if (i >= nodes.size())
+        {
+            above.push_back(i - nodes.size());
+            continue;
+        }
+        for (size_t p : above)
+            if (!isWithin(pictures[p].picture, nodes[i]) && !isWithin(nodes[i], pictures[p].picture))
+                out[i].push_back(pictures[p]);
+    }
+    return out;
+}
+
+} // namespace eng::ui
