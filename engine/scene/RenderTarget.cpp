@@ -117,7 +117,7 @@ std::vector<Rect> RenderTexture::shownBoxes() const
 {
     std::vector<Rect> out;
     for (const Cover& cover : covers_)
-        if (cover.opacity > 0)
+        if (cover.opacity > 0 && (!cover.look || !cover.look->frameName().empty() || cover.look->texture()))
             out.push_back(cover.toNode.inverse().applyRect({{0, 0}, cover.size}));
     return out;
 }

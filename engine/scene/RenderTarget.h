@@ -50,8 +50,8 @@ public:
     /// drawn, in the surface's current space through `fromPicture` (node space from the picture's
     /// space).
     void paint(PictureSurface& surface, const Transform& fromPicture) const;
-    /// Where the picture shows something: the box of each drawn sprite and colour layer (opacity
-    /// above 0), in the picture's space, in draw order.
+    /// Where the picture shows something: the box of each drawn colour layer and of each sprite
+    /// with a frame or a picture (opacity above 0), in the picture's space, in draw order.
     std::vector<Rect> shownBoxes() const;
 
     /// Records a node and the look needed for alphaAt (RenderTarget::visit calls it).

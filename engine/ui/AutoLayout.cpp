@@ -157,11 +157,17 @@ void forgetAround(const Node* node)
     forgetHolders(node);
 }
 
+// Whether a pass placed or sized anything since the last look for texts under pictures.
+bool g_placedSinceLook = false;
+
 void placeAt(Node* node, Vec2 p)
 {
     const Vec2 at = node->position();
     if (std::fabs(at.x - p.x) > 0.01f || std::fabs(at.y - p.y) > 0.01f)
+    {
         ++g_changes;
+        g_placedSinceLook = true;
+    }
     node->placeByLayout(p);
     if (at != p)
     {
@@ -176,7 +182,10 @@ void sizeTo(Node* node, Size s)
 {
     const Size size = node->contentSize();
     if (std::fabs(size.width - s.width) > 0.01f || std::fabs(size.height - s.height) > 0.01f)
+    {
         ++g_changes;
+        g_placedSinceLook = true;
+    }
     // A picture's own size change also places and sizes what it shows, even at an equal size.
     if (std::fabs(size.width - s.width) > kFloatStep || std::fabs(size.height - s.height) > kFloatStep ||
         isPicture(node))
@@ -2002,6 +2011,11 @@ Drawn drawnOn(const Scene* scene)
     return out;
 }
 
+/// How far a placeholder moved off a text stands clear of what is drawn around it.
+constexpr float kClearOfTexts = 2;
+/// The farthest a placeholder moves off a text that kept its words.
+constexpr float kFarthestNudge = 2 * kGap;
+
 /// Whether a text's words changed since the last settling pass while its screen showed: the text
 /// itself carries the mark (Text::takeNewWords), so a text that goes away takes it along.
 bool g_newWords = false;
@@ -2016,21 +2030,23 @@ void takeNewWords(Node* node, std::unordered_set<const Node*>& out)
 }
 
 /// What settled keeps its place, but a text the code changes after it settled can grow (a map
-/// icon's countdown that showed "1d 0m", then "23:59:59") under a picture drawn after it, or a
-/// picture can come over a text set at once with it (a guide's spotlight over its bubble). Then a
-/// placeholder nothing placed moves once, to the free spot nearest to where it stood, along the
-/// axes that are its own: the picture's, else the text's bubble. What the code placed (a card, an
-/// icon, a guide's bubble Y) never moves; without a free spot nothing does.
-bool moveOffChangedTexts(Scene* scene)
+/// icon's countdown that showed "1d 0m", then "23:59:59") under a picture drawn after it, a
+/// picture can come over a text set at once with it (a guide's spotlight over its bubble), and
+/// placeholders of two parts flowed apart can meet (an icon's caption and the next icon's button).
+/// Then a placeholder nothing placed moves once, to the free spot nearest to where it stood, along
+/// the axes that are its own: the picture's, else the text's bubble. What the code placed (a card,
+/// an icon, a guide's bubble Y) never moves; without a free spot nothing does. With `all`, every
+/// shown text is looked at (the pass placed something), else those with new words.
+bool moveOffTexts(Scene* scene, bool all)
 {
     std::unordered_set<const Node*> changed;
     takeNewWords(scene, changed);
-    if (changed.empty())
+    if (changed.empty() && !all)
         return false;
     std::vector<TextBox> texts;
     std::vector<const Node*> labels;
     for (const TextBox& t : drawnTexts(scene))
-        if (changed.count(t.label) != 0)
+        if (all || changed.count(t.label) != 0)
         {
             texts.push_back(t);
             labels.push_back(t.label);
@@ -2067,8 +2083,16 @@ bool moveOffChangedTexts(Scene* scene)
             const FreeAxes axes = (flags & Node::kLayoutAutoPosition) == Node::kLayoutAutoPosition ? FreeAxes::Both
                                   : (flags & Node::kLayoutAutoX)                                   ? FreeAxes::X
                                                                                                    : FreeAxes::Y;
-            const std::optional<Vec2> spot = nearestFreeSpot(at, screen, taken, kGap, axes);
+            // The least move: a hair clear of what stands there, so a button a caption reaches
+            // into shifts by a few points rather than leaving its own countdown.
+            const std::optional<Vec2> spot = nearestFreeSpot(at, screen, taken, kClearOfTexts, axes);
             if (!spot || *spot == at.origin)
+                continue;
+            // Under a text whose words did not change, two parts flowed apart met (a caption and
+            // the next icon's button): only a nudge mends that; a jump would take a part's
+            // placeholder away from the rest of its part.
+            if (changed.count(texts[i].label) == 0 &&
+                std::hypot(spot->x - at.minX(), spot->y - at.minY()) > kFarthestNudge)
                 continue;
             const Vec2 from = parentWorld.apply(mover->position());
             const Vec2 to = parentWorld.inverse().apply({from.x + spot->x - at.minX(), from.y + spot->y - at.minY()});
@@ -2124,17 +2148,19 @@ void runPass(bool settle)
                 keepPending(scene);
             g_memo.clear();
         }
-    if (settle && g_newWords)
+    if (settle && (g_newWords || g_placedSinceLook))
     {
+        const bool all = g_placedSinceLook;
         for (Scene* scene : {stage.runningScene(), stage.incomingScene()})
             if (scene)
             {
                 g_memo.clear();
-                if (moveOffChangedTexts(scene))
+                if (moveOffTexts(scene, all))
                     keepPending(scene);
                 g_memo.clear();
             }
         g_newWords = false;
+        g_placedSinceLook = false;
     }
 }
 

@@ -53,11 +53,17 @@ std::string Button::describe() const
     return out;
 }
 
-void Button::paint(PictureSurface& surface) const
+bool Button::drawsStandIn() const
 {
     const Size size = contentSize();
-    if (!isPlaceholder() || !normalFrame_.empty() || size.width <= 0 || size.height <= 0)
+    return isPlaceholder() && normalFrame_.empty() && size.width > 0 && size.height > 0;
+}
+
+void Button::paint(PictureSurface& surface) const
+{
+    if (!drawsStandIn())
         return;
+    const Size size = contentSize();
     surface.drawFrame(FrameAtlas::standIn(name().empty() ? std::string_view(typeName()) : std::string_view(name())),
                       {{}, size}, false, false);
 }

@@ -29,6 +29,8 @@ public:
     /// A placeholder button with no picture of its own (its layout is missing and the code never
     /// gave it one) draws a stand-in box of its name over its box, so a picture shows where it is.
     void paint(PictureSurface& surface) const override;
+    /// Whether it draws that stand-in box.
+    bool drawsStandIn() const;
     /// The frames, the title text and the widget flags.
     std::string describe() const override;
 

@@ -5,6 +5,7 @@
 #include "engine/scene/NodePath.h"
 #include "engine/scene/RenderTarget.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
@@ -52,14 +53,17 @@ std::vector<Rect> pictureBoxes(const Node* node)
 {
     std::vector<Rect> out;
     const auto* sprite = dynamic_cast<const Sprite*>(node);
-    if (!sprite || node->displayedOpacity() < kHidingAlpha)
+    const auto* button = sprite ? nullptr : dynamic_cast<const Button*>(node);
+    if ((!sprite && !(button && button->drawsStandIn())) || node->displayedOpacity() < kHidingAlpha)
         return out;
     const Size size = node->contentSize();
     if (size.width <= 0 || size.height <= 0)
         return out;
     const Transform world = node->worldTransform();
     std::vector<Rect> inNode;
-    if (const RenderTexture* texture = sprite->texture())
+    if (button)
+        inNode.push_back({{0, 0}, size});
+    else if (const RenderTexture* texture = sprite->texture())
     {
         // The result is shown stretched over the sprite's box, stored bottom-up (a sprite that
         // shows it upright is flipped on Y).

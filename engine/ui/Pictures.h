@@ -1,7 +1,8 @@
 #pragma once
 // Where the pictures of a screen are drawn, so that a check can tell a text a picture drawn after
-// it lies over: a shown sprite's box (a missing picture's stand-in box too), and for a sprite that
-// shows a render target's result (a guide's spotlight) the boxes of what that result drew. The
+// it lies over: a shown sprite's box (a missing picture's stand-in box too), a button's stand-in
+// box where it has no picture, and for a sprite that shows a render target's result (a guide's
+// spotlight) the boxes of what that result drew. The
 // texts check (TextBoxes), the host's snapshot boxes and the auto layout use them.
 
 #include "engine/base/Math.h"

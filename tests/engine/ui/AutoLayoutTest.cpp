@@ -1219,7 +1219,7 @@ TEST_F(AutoLayoutPass, ASettledPictureATextGrowsUnderMovesOnceToAFreeSpotAndWhat
         EXPECT_EQ(other, before[i]) << "the other suits keep their places";
         EXPECT_GE(std::max({moved.minX() - other.maxX(), other.minX() - moved.maxX(), moved.minY() - other.maxY(),
                             other.minY() - moved.maxY()}),
-                  AutoLayout::kGap - 0.01f)
+                  1.0f)
             << "clear of suit " << i;
     }
     EXPECT_EQ(card->worldBoundingBox(), cardBox);
