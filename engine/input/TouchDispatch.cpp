@@ -35,6 +35,17 @@ TouchListener* TouchListener::create()
     return makeObject<TouchListener>();
 }
 
+TouchListener* TouchListener::createCover(const Node* cover)
+{
+    TouchListener* listener = create();
+    listener->hits = [cover](const Touch& touch)
+    { return cover->isRunning() && cover->isVisibleInTree() && cover->worldBoundingBox().contains(touch.location); };
+    listener->onBegan = listener->hits;
+    listener->swallows = true;
+    listener->anywhere = true; // a blocker: reach tries what lies on it, not its own node
+    return listener;
+}
+
 TouchGroupListener* TouchGroupListener::create()
 {
     return makeObject<TouchGroupListener>();

@@ -39,6 +39,11 @@ class TouchListener : public RefCounted
 {
 public:
     static TouchListener* create();
+    /// A swallowing listener that claims the touches landing on the cover's box while the cover
+    /// runs and shows: a popup's dim, or an overlay that keeps touches from what lies below it. A
+    /// blocker to the reach check (`anywhere`). It keeps no hold on the cover: attach it to the
+    /// cover or to a node that holds it.
+    static TouchListener* createCover(const Node* cover);
     bool init() { return true; }
 
     std::function<bool(const Touch&)> onBegan;

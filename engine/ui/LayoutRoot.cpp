@@ -55,24 +55,20 @@ void LayoutRoot::setStandIn(std::optional<Rect> box)
 
 void LayoutRoot::setTouchDim(Node* dim)
 {
+    if (dimRegistered_)
+    {
+        Stage::instance().touches().remove(dimTouches_.get());
+        dimRegistered_ = false;
+    }
     touchDim_ = Ptr<Node>(dim);
-    if (!dim || dimTouches_)
+    dimTouches_ = nullptr;
+    if (!dim)
         return;
-    dimTouches_ = Ptr<TouchListener>(TouchListener::create());
-    dimTouches_->hits = [this](const Touch& touch) { return dimHolds(touch.location); };
-    dimTouches_->onBegan = dimTouches_->hits;
-    dimTouches_->swallows = true;
+    // The root keeps the dim, and the listener goes with the root's registration.
+    dimTouches_ = Ptr<TouchListener>(TouchListener::createCover(dim));
     dimTouches_->lastUnderItsParent = true;
-    dimTouches_->anywhere = true;
     if (isRunning())
         registerTouches();
-}
-
-bool LayoutRoot::dimHolds(Vec2 world) const
-{
-    // A dim taken out of the layout (its background removed) or hidden blocks nothing.
-    return touchDim_ && touchDim_->isRunning() && touchDim_->isVisibleInTree() &&
-           touchDim_->worldBoundingBox().contains(world);
 }
 
 void LayoutRoot::registerTouches()

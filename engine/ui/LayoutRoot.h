@@ -71,8 +71,6 @@ public:
 private:
     /// Whether the stand-in, as drawn now, holds the world point.
     bool standInHolds(Vec2 world) const;
-    /// Whether the dim is in the tree, shown, and holds the world point.
-    bool dimHolds(Vec2 world) const;
     void registerTouches();
 
     std::string fileName_;

@@ -28,15 +28,10 @@ namespace
 {
 constexpr int kBackground = 6;
 
-/// A swallowing listener on `node` that claims the touches landing on `cover` while it shows.
+/// The cover's listener (eng::TouchListener::createCover), attached to `node`.
 eng::TouchListener* addCoverListener(eng::Node* node, eng::Node* cover)
 {
-    eng::TouchListener* listener = eng::TouchListener::create();
-    listener->hits = [cover](const eng::Touch& touch)
-    { return cover->isRunning() && cover->isVisibleInTree() && cover->worldBoundingBox().contains(touch.location); };
-    listener->onBegan = listener->hits;
-    listener->swallows = true;
-    listener->anywhere = true; // a blocker: reach tries what lies on it, not its own node
+    eng::TouchListener* listener = eng::TouchListener::createCover(cover);
     eng::Stage::instance().touches().add(listener, node);
     return listener;
 }

@@ -1,5 +1,5 @@
 // Touch group listeners beside one-by-one listeners, listeners asked last in their layer or under
-// their parent, key watchers, and listeners of cleaned-up nodes, through the real stage and its
+// their parent, a cover's listener, key watchers, and listeners of cleaned-up nodes, through the real stage and its
 // dispatch.
 
 #include "engine/input/KeyDispatch.h"
@@ -239,6 +239,32 @@ TEST_F(InputTest, AListenerLastUnderItsParentIsAskedAfterItsPopupAndBeforeTheScr
     // Without it, the screen's button under the popup gets the tap.
     dim->enabled = false;
     EXPECT_EQ(began({800, 350}), (std::vector<std::string>{"drag", "screen button"}));
+}
+
+// A cover's listener, held by a node above the cover, takes the touches on the cover's box while
+// the cover is in the tree and shown, and nothing below it gets them.
+TEST_F(InputTest, ACoverTakesTheTouchesOnItsBoxOnlyWhileItShows)
+{
+    std::vector<std::string> log;
+    Node* button = box(scene(), 0, 100, 100, 200, 100);
+    claimerOn(button, &log, "button", true);
+    Node* holder = box(scene(), 1, 0, 0, 0, 0);
+    Node* cover = box(holder, 0, 0, 0, 500, 300);
+    Ptr<Node> keepCover(cover);
+    Stage::instance().touches().add(TouchListener::createCover(cover), holder);
+    const auto takers = [](Vec2 at) { return Stage::instance().touches().hitTest(at); };
+
+    EXPECT_EQ(takers({150, 150}), std::vector<Node*>{holder});
+    tapAt({150, 150});
+    EXPECT_TRUE(log.empty());
+    cover->setPosition(400, 0); // the button's point is outside the cover's box now
+    EXPECT_EQ(takers({150, 150}), std::vector<Node*>{button});
+    cover->setPosition(0, 0);
+    holder->setVisible(false);
+    EXPECT_EQ(takers({150, 150}), std::vector<Node*>{button});
+    holder->setVisible(true);
+    cover->removeFromParent();
+    EXPECT_EQ(takers({150, 150}), std::vector<Node*>{button});
 }
 
 TEST_F(InputTest, ListenersOfANodeThatLeftOrWasCleanedUpAreNotCalled)
