@@ -583,7 +583,7 @@ void PhysicsWorld::applyMass(Body& body)
 void PhysicsWorld::refilter(Body& body)
 {
     runUnlocked(
-        [this, b = Ptr<Body>(&body)]
+        [b = Ptr<Body>(&body)]
         {
             b->native_->probe = true;
             if (b2Body* nb = b->native_->body)

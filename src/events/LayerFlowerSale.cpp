@@ -52,7 +52,7 @@ constexpr int kPanel = 41;
 constexpr int kTitleText = 89;
 constexpr int kTitleImage = 90;
 constexpr int kCloseButton = 50;
-constexpr int kRows = 170;
+constexpr int kRowsHolder = 170;
 constexpr int kRowPrefix = 382;
 constexpr int kRowLabel = 1081;
 constexpr int kRowLabelText = 66;
@@ -239,7 +239,7 @@ bool LayerFlowerSale::init()
     }
     UiTheme::updateButtonCloseTheme(close_);
 
-    eng::Node* rows = child<eng::Node>(panel, getTableString(kRows));
+    eng::Node* rows = child<eng::Node>(panel, getTableString(kRowsHolder));
     for (int r = 0; r < kRows; ++r)
     {
         Row& row = rows_[size_t(r)];

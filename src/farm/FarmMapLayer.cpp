@@ -1520,7 +1520,11 @@ void FarmMapLayer::payHarvest()
         return;
     eng::ui::LayoutRoot* label = eng::ui::LayoutLoader::load(getTableString(kCoinLabelLayout));
     if (eng::ui::Text* text = eng::ui::child<eng::ui::Text>(label, "Text"))
-        text->setText("+" + LangText::formatThousands(coins));
+    {
+        std::string shown = "+";
+        shown += LangText::formatThousands(coins);
+        text->setText(shown);
+    }
     label->setPosition(NodeCoins::endPos + eng::Vec2{160, 10});
     label->setScale(0.6f);
     mainScene()->addChild(label, 20);

@@ -19,6 +19,19 @@
 
 using merge_ui::at;
 
+namespace
+{
+
+/// How many of the board's items are of that type and level.
+int ownedCount(const std::vector<MergeItemCountData>& census, int type, int level)
+{
+    return int(std::count_if(census.begin(), census.end(),
+                             [type, level](const MergeItemCountData& d)
+                             { return d.type == type && d.level == level; }));
+}
+
+} // namespace
+
 bool ItemMergeOrderIcon::refreshOwnedCounts()
 {
     const std::vector<MergeItemCountData>& census = LayerMergeBoard::itemDatas;
@@ -27,14 +40,8 @@ bool ItemMergeOrderIcon::refreshOwnedCounts()
     bool ready = false;
     for (MergeOrderData& order : LayerMergeOrders::datas)
     {
-        const auto owned = [&census](int type, int level)
-        {
-            return int(std::count_if(census.begin(), census.end(),
-                                     [type, level](const MergeItemCountData& d)
-                                     { return d.type == type && d.level == level; }));
-        };
-        order.firstOwned = owned(order.firstType, order.firstLevel);
-        order.secondOwned = owned(order.secondType, order.secondLevel);
+        order.firstOwned = ownedCount(census, order.firstType, order.firstLevel);
+        order.secondOwned = ownedCount(census, order.secondType, order.secondLevel);
         ready = ready || order.isReady();
     }
     return ready;

@@ -21,7 +21,8 @@ public:
     bool init() override;
     const char* typeName() const override { return "LayerMergeBuildTip"; }
     void onButton(eng::ui::Widget* widget, eng::ui::TouchEvent event);
-    void update() {}
+    /// The frame update: the popup has nothing to step.
+    void update(float dt) override {}
 
 private:
     eng::Ptr<eng::ui::Timeline> timeline_;

@@ -293,6 +293,20 @@ TEST_F(FlowerSaleTest, ARowBoughtTwiceShowsTwoOfTwoAndCannotBeBoughtAgain)
 
 // --- the layer --------------------------------------------------------------------------------
 
+// Each row is found under its name in the rows holder (entry 170), where a layout keeps it.
+TEST_F(FlowerSaleTest, TheRowsAreTakenFromTheirHolder)
+{
+    runSale(20000);
+    Sale* sale = openSale(runBaseScene());
+    ASSERT_NE(sale, nullptr);
+    for (int r = 0; r < Sale::kRows; ++r)
+    {
+        const eng::Node* row = sale->buyButton(r)->parent();
+        EXPECT_EQ(row->name(), getTableString(382) + std::to_string(r));
+        EXPECT_EQ(row->parent()->name(), getTableString(170)) << "row " << r;
+    }
+}
+
 TEST_F(FlowerSaleTest, WithNothingChosenTheOptionPopupOpensForTheFirstSlotHalfASecondIn)
 {
     runSale(20000);
