@@ -9,6 +9,7 @@
 #include "src/cardgame/LevelData.h"
 #include "src/cardgame/SceneGameDirect.h"
 #include "src/hub/SceneMain.h"
+#include "src/core/EventScheduler.h"
 #include "src/core/GameConfig.h"
 #include "src/core/FlashSaleManager.h"
 #include "src/core/GameUtils.h"
@@ -159,6 +160,21 @@ protected:
                                  Step{&LayerOpenBoxEvent::getGuideStep, &LayerOpenBoxEvent::setGuideStep}})
             if (step.get() == 0)
                 step.set(1);
+    }
+    /// The map at level 30, after a level left, of a player who has seen today's start popups and
+    /// the map's guides but the egg smash icon's, while its event runs: the chain's first run, 0.5 s
+    /// on, shows that icon's guide.
+    SceneMain* mapWithTheEggSmashIconGuideDue()
+    {
+        EventScheduler::setEventEndTime(EActivitiesType::EggSmash, getGameTime() + 100000);
+        eng::KeyValueStore& kv = eng::KeyValueStore::shared();
+        kv.setInt("merge_guide", 3);
+        kv.setInt("monthly_guide", 2);
+        kv.setInt("te_guide", 3);
+        SceneMain* map = runMap(30, EnterLevelFromType::LevelLeft);
+        markStartPopupsSeen();
+        LayerEggSmash::setGuideStep(0);
+        return map;
     }
     /// The map entered as `from` at `level` by a player who has seen today's start popups, past
     /// its intro blocker; the test fails when the chain still shows something.

@@ -396,13 +396,7 @@ TEST_F(SceneMainTest, TheIconGuidesCheckPointsAtTheTreasureExpressThenTheEggSmas
 
 TEST_F(SceneMainTest, AnIconGuidePointsAtTheCentreOfTheIconsButtonAndItsTapOpensTheEvent)
 {
-    EventScheduler::setEventEndTime(EActivitiesType::EggSmash, getGameTime() + 100000);
-    eng::KeyValueStore::shared().setInt("merge_guide", 3);
-    eng::KeyValueStore::shared().setInt("monthly_guide", 2);
-    eng::KeyValueStore::shared().setInt("te_guide", 3);
-    SceneMain* map = runMap(30, EnterLevelFromType::LevelLeft);
-    markStartPopupsSeen();
-    LayerEggSmash::setGuideStep(0);
+    SceneMain* map = mapWithTheEggSmashIconGuideDue();
     eng::Node* icon = map->leftPanel()->childByName("NodeEggSmashIcon");
     ASSERT_NE(icon, nullptr);
     auto* button = dynamic_cast<eng::ui::Button*>(icon->childByName("Button"));

@@ -135,13 +135,7 @@ TEST_F(DimFixture, APopupLaidIntoAScreenKeepsTheScreensControlsFromTheTaps)
 // and the icon it points at takes the tap through the hole and opens its screen.
 TEST_F(DimFixture, AGuidesHoleLetsTheTapThroughToTheIconItPointsAt)
 {
-    EventScheduler::setEventEndTime(EActivitiesType::EggSmash, getGameTime() + 100000);
-    eng::KeyValueStore::shared().setInt("merge_guide", 3);
-    eng::KeyValueStore::shared().setInt("monthly_guide", 2);
-    eng::KeyValueStore::shared().setInt("te_guide", 3);
-    SceneMain* map = runMap(30, EnterLevelFromType::LevelLeft);
-    markStartPopupsSeen();
-    LayerEggSmash::setGuideStep(0);
+    SceneMain* map = mapWithTheEggSmashIconGuideDue();
     stepSeconds(0.6); // the chain's first run shows the egg smash icon's guide
     TutorialGuideLayer* guide = map->guideLayer();
     ASSERT_NE(guide, nullptr);

@@ -39,6 +39,14 @@ using ui_test::UiTest;
 class AutoLayoutPass : public UiTest
 {
 protected:
+    /// Loads the layout and runs it in the scene under the name.
+    LayoutRoot* addLayout(const char* file, const char* name = "screen")
+    {
+        LayoutRoot* root = LayoutLoader::load(file);
+        root->setName(name);
+        scene()->addChild(root);
+        return root;
+    }
     static bool overlap(const Rect& a, const Rect& b)
     {
         return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
@@ -47,9 +55,7 @@ protected:
 
 TEST_F(AutoLayoutPass, CodePlacementsStayAndPlaceholdersFlowApart)
 {
-    LayoutRoot* root = LayoutLoader::load("spirit/flow_unwritten.csb");
-    root->setName("screen");
-    scene()->addChild(root);
+    LayoutRoot* root = addLayout("spirit/flow_unwritten.csb");
     Button* placed = child<Button>(root, "placed");
     placed->setPosition(300, 400);
     placed->setScale(1.5f);
@@ -375,9 +381,7 @@ TEST_F(AutoLayoutPass, ReachReportsAControlWithAnEmptyBoxAndCountsAHiddenOneOut)
 
 TEST_F(AutoLayoutPass, WhatAFrameShowedKeepsItsPlaceWhenSiblingsArriveOrHideAndAShownOneGetsAFreePlace)
 {
-    LayoutRoot* root = LayoutLoader::load("spirit/settle_unwritten.csb");
-    root->setName("screen");
-    scene()->addChild(root);
+    LayoutRoot* root = addLayout("spirit/settle_unwritten.csb");
     Node* panel = child<Node>(root, "panel");
     std::vector<Button*> first;
     for (int i = 0; i < 3; ++i)
@@ -676,9 +680,7 @@ TEST_F(AutoLayoutPass, APicturesPlatesBadgesAndCaptionsStandInRowsClearOfItsTitl
 // beside it; the control before it keeps its place.
 TEST_F(AutoLayoutPass, ASettledTextThatGrowsSlidesClearOfItsNeighbourAndTheControlsStay)
 {
-    LayoutRoot* root = LayoutLoader::load("spirit/offer_unwritten.csb");
-    root->setName("screen");
-    scene()->addChild(root);
+    LayoutRoot* root = addLayout("spirit/offer_unwritten.csb");
     Node* row = child<Node>(root, "row");
     Button* close = child<Button>(row, "close");
     Text* clock = child<Text>(child<Node>(row, "countdown"), "Text");
@@ -700,9 +702,7 @@ TEST_F(AutoLayoutPass, ASettledTextThatGrowsSlidesClearOfItsNeighbourAndTheContr
 // free place below the countdown inside its own panel instead, and no control moves.
 TEST_F(AutoLayoutPass, ATextAGrownNeighbourPushesPastItsHoldersPanelTakesAFreePlaceInIt)
 {
-    LayoutRoot* root = LayoutLoader::load("spirit/store_unwritten.csb");
-    root->setName("screen");
-    scene()->addChild(root);
+    LayoutRoot* root = addLayout("spirit/store_unwritten.csb");
     Node* row = child<Node>(root, "row");
     Button* close = child<Button>(row, "close");
     close->setContentSize({80, 90});
@@ -739,9 +739,7 @@ TEST_F(AutoLayoutPass, ATextAGrownNeighbourPushesPastItsHoldersPanelTakesAFreePl
 // bar's controls keep their places.
 TEST_F(AutoLayoutPass, AStandInPanelGivesWayToACodeTextThatGrewBesideIt)
 {
-    LayoutRoot* root = LayoutLoader::load("spirit/bar_unwritten.csb");
-    root->setName("screen");
-    scene()->addChild(root);
+    LayoutRoot* root = addLayout("spirit/bar_unwritten.csb");
     Node* bar = child<Node>(root, "bar");
     Button* button = child<Button>(bar, "button");
     child<Text>(child<Node>(bar, "title"), "Text")->setText("Wheat");
@@ -991,9 +989,7 @@ TEST_F(AutoLayoutPass, EachFramesPassLooksOnlyWhereSomethingChangedAndPlacesWhat
         AutoLayout::layoutTree(scene());
         EXPECT_EQ(layoutState(scene()), before) << when;
     };
-    LayoutRoot* root = LayoutLoader::load("spirit/pending_unwritten.csb");
-    root->setName("screen");
-    scene()->addChild(root);
+    LayoutRoot* root = addLayout("spirit/pending_unwritten.csb");
     std::vector<Button*> buttons;
     for (int i = 0; i < 3; ++i)
         buttons.push_back(child<Button>(root, "b" + std::to_string(i)));
@@ -1040,9 +1036,7 @@ TEST_F(AutoLayoutPass, EachFramesPassLooksOnlyWhereSomethingChangedAndPlacesWhat
 // the code placed stays, hidden or shown.
 TEST_F(AutoLayoutPass, AHiddenPlaceholderTakesNoPlaceUntilItShows)
 {
-    LayoutRoot* root = LayoutLoader::load("spirit/reward_unwritten.csb");
-    root->setName("screen");
-    scene()->addChild(root);
+    LayoutRoot* root = addLayout("spirit/reward_unwritten.csb");
     Node* row = child<Node>(root, "row");
     Text* count = child<Text>(row, "count");
     count->setText("0/2");
@@ -1077,9 +1071,7 @@ TEST_F(AutoLayoutPass, AHiddenPlaceholderTakesNoPlaceUntilItShows)
 // end of the amount beside it.
 TEST_F(AutoLayoutPass, HoldersPanelsStandApartAndNoTextLiesUnderTheNextOnesPanel)
 {
-    LayoutRoot* root = LayoutLoader::load("spirit/packs_unwritten.csb");
-    root->setName("screen");
-    scene()->addChild(root);
+    LayoutRoot* root = addLayout("spirit/packs_unwritten.csb");
     Node* row = child<Node>(root, "row");
     std::vector<Node*> packs;
     std::vector<Text*> amounts;
@@ -1117,9 +1109,7 @@ TEST_F(AutoLayoutPass, HoldersPanelsStandApartAndNoTextLiesUnderTheNextOnesPanel
 // back onto the screen.
 TEST_F(AutoLayoutPass, ABubbleDrawsItsPanelAndATextThatGrowsPastTheEdgeSlidesBackOn)
 {
-    LayoutRoot* root = LayoutLoader::load("spirit/guide_unwritten.csb");
-    root->setName("guide");
-    scene()->addChild(root);
+    LayoutRoot* root = addLayout("spirit/guide_unwritten.csb", "guide");
     Node* bubble = child<Node>(root, "InnerPanel");
     bubble->setPositionY(300);
     Text* text = child<Text>(bubble, "Text");
@@ -1141,9 +1131,7 @@ TEST_F(AutoLayoutPass, ABubbleDrawsItsPanelAndATextThatGrowsPastTheEdgeSlidesBac
 // place on the screen instead of staying at its lookup's spot, half off the left edge.
 TEST_F(AutoLayoutPass, ABubbleTextSetAfterTheLayoutSettledGetsItsPlace)
 {
-    LayoutRoot* root = LayoutLoader::load("spirit/guide_unwritten.csb");
-    root->setName("guide");
-    scene()->addChild(root);
+    LayoutRoot* root = addLayout("spirit/guide_unwritten.csb", "guide");
     Node* bubble = child<Node>(root, "InnerPanel");
     bubble->setPositionY(300);
     Text* text = child<Text>(bubble, "Text");
