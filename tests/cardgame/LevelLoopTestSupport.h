@@ -81,6 +81,7 @@ protected:
         LevelStarData::starsCount = 0;
         LevelStarData::score = 0;
         NodeLevelQuest::willReward = false;
+        NodeLevelQuest::tempCount = 0;
         LayerDailyFlower::hasShow = false;
     }
 

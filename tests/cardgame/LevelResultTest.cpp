@@ -258,6 +258,46 @@ TEST_F(LevelResultTest, KilledAfterAMoveTheNextLaunchCountsTheLevelLostOnce)
     store.openInMemory();
 }
 
+// The activity rebuilt after cards were played in a level (the process, and the native library's
+// state, kept): the second launch counts that level lost once, as after a kill, and the quest gains
+// nothing from its cards, as in a fresh process.
+TEST_F(LevelResultTest, ASecondLaunchInTheSameProcessCountsNoQuestPointsOfTheLevelLeft)
+{
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    LevelData::setLevel(30);
+    LivesManager::setLives(4);
+    GameConfig::set(EGameConfig::LastWinTime, getGameTime() - 60);
+    const auto launch = []
+    {
+        GameApp app;
+        app.initGLContextAttrs();
+        return app.applicationDidFinishLaunching();
+    };
+    ASSERT_TRUE(launch());
+    stepSeconds(1.0);
+    const int quest = store.getInt("quest_current_count", -1);
+    runLevel(30);
+    const LayerCardTable* table = LayerCardTable::getInstance();
+    ASSERT_NE(table, nullptr);
+    for (int tap = 0; tap < 10 && LevelData::movedLevel() == 0; ++tap)
+    {
+        CardNode* card = table->nodeOf(CardTableAutoplay::chooseMove(table->model()));
+        ASSERT_NE(card, nullptr);
+        touchTap(card->touchWidget() != nullptr ? card->touchWidget() : static_cast<eng::Node*>(card));
+        stepSeconds(0.5);
+    }
+    ASSERT_EQ(LevelData::movedLevel(), 30);
+    ASSERT_GT(NodeLevelQuest::tempCount, 0) << "the cards played wait for the map";
+
+    eng::Stage::instance().reset(); // the activity goes; the process stays
+    ASSERT_TRUE(launch());
+    stepSeconds(3.0);
+    EXPECT_STREQ(runningType(), "SceneMain");
+    EXPECT_EQ(LivesManager::getLives(), 3) << "the level left after a move is lost once";
+    EXPECT_EQ(store.getInt("quest_current_count", -1), quest);
+    EXPECT_EQ(NodeLevelQuest::tempCount, 0);
+}
+
 TEST_F(LevelResultTest, ContinueAdvancesTheLevelOnceAndLeavesByTheLevelsRule)
 {
     struct Case
