@@ -311,7 +311,7 @@ void LayerMonopolyEvent::doThrow()
     button->runAction(eng::seq(
         eng::scaleTo(0.1f, 0.8f), eng::tintTo(0.0f, {255, 255, 255}), eng::scaleTo(0.1f, 1.0f),
         eng::callFunc(
-            [this, diceHolder, caption, button]
+            [diceHolder, caption, button]
             {
                 if (diceHolder)
                 {

@@ -47,7 +47,6 @@
 namespace
 {
 
-constexpr const char* kHopEffect = "shape/reach/url_sheep.csb";
 constexpr const char* kPandaSkel = "ear_rule/ear_entity/panda_maze2.skel";
 constexpr const char* kPandaAtlas = "ear_rule/ear_entity/panda_maze2.atlas";
 constexpr int kTagPanda = 107;

@@ -20,7 +20,7 @@ public:
     /// The time left and the badge; the icon hides while the event has no time left.
     void refresh();
     /// Adds the event layer to the main scene under its name, unless it is open.
-    void openEvent();
+    void openEvent() override;
     eng::Node* badge() const { return badge_; }
     eng::ui::Text* badgeText() const { return badgeText_; }
 
