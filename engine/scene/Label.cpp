@@ -24,57 +24,52 @@ struct Glyph
     bool ascii; // measured as an ASCII character (also bytes that do not decode)
 };
 
-// Decodes UTF-8; a byte that starts no valid sequence becomes a glyph of its own.
+// The glyph at byte i of text (i < text.size()): UTF-8 decoded, and a byte that starts no valid
+// sequence is a glyph of its own.
+Glyph glyphAt(std::string_view text, size_t i)
+{
+    const auto b0 = uint8_t(text[i]);
+    if (b0 < 0x80)
+        return {b0, uint32_t(i), 1, true};
+    size_t len = 0;
+    char32_t cp = 0;
+    if ((b0 & 0xE0) == 0xC0)
+    {
+        len = 2;
+        cp = b0 & 0x1F;
+    }
+    else if ((b0 & 0xF0) == 0xE0)
+    {
+        len = 3;
+        cp = b0 & 0x0F;
+    }
+    else if ((b0 & 0xF8) == 0xF0)
+    {
+        len = 4;
+        cp = b0 & 0x07;
+    }
+    bool ok = len > 0 && i + len <= text.size();
+    for (size_t k = 1; ok && k < len; ++k)
+    {
+        const auto b = uint8_t(text[i + k]);
+        ok = (b & 0xC0) == 0x80;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF do not decode.
+    static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (ok && (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
+        ok = false;
+    if (!ok)
+        return {0xFFFD, uint32_t(i), 1, true};
+    return {cp, uint32_t(i), uint32_t(len), cp < 0x80};
+}
+
 std::vector<Glyph> decode(std::string_view text)
 {
     std::vector<Glyph> out;
     out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size())
-    {
-        const auto b0 = uint8_t(text[i]);
-        size_t len = 0;
-        char32_t cp = 0;
-        if (b0 < 0x80)
-        {
-            len = 1;
-            cp = b0;
-        }
-        else if ((b0 & 0xE0) == 0xC0)
-        {
-            len = 2;
-            cp = b0 & 0x1F;
-        }
-        else if ((b0 & 0xF0) == 0xE0)
-        {
-            len = 3;
-            cp = b0 & 0x0F;
-        }
-        else if ((b0 & 0xF8) == 0xF0)
-        {
-            len = 4;
-            cp = b0 & 0x07;
-        }
-        bool ok = len > 0 && i + len <= text.size();
-        for (size_t k = 1; ok && k < len; ++k)
-        {
-            const auto b = uint8_t(text[i + k]);
-            ok = (b & 0xC0) == 0x80;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF do not decode.
-        static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (ok && (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
-            ok = false;
-        if (!ok)
-        {
-            out.push_back({0xFFFD, uint32_t(i), 1, true});
-            ++i;
-            continue;
-        }
-        out.push_back({cp, uint32_t(i), uint32_t(len), cp < 0x80});
-        i += len;
-    }
+    for (size_t i = 0; i < text.size(); i += out.back().length)
+        out.push_back(glyphAt(text, i));
     return out;
 }
 
@@ -114,14 +109,24 @@ public:
     void paragraph(std::string_view text)
     {
         text_ = text;
-        const std::vector<Glyph> glyphs = decode(text);
         if (width_ <= 0)
         {
-            for (const Glyph& g : glyphs)
-                append(g);
-            flush(false);
+            // One line of every glyph: the whole paragraph, as wide as their advances.
+            Label::Line line;
+            line.text = text;
+            float width = 0;
+            for (size_t i = 0; i < text.size();)
+            {
+                const Glyph g = glyphAt(text, i);
+                width += glyphAdvance(g, fontSize_);
+                i += g.length;
+            }
+            line.width = width < 0 ? 0 : width;
+            out_.push_back(std::move(line));
+            continued_ = false;
             return;
         }
+        const std::vector<Glyph> glyphs = decode(text);
         size_t i = 0;
         while (i < glyphs.size())
         {
@@ -466,8 +471,12 @@ float Label::advance(char32_t codePoint, float fontSize)
 float Label::measureWidth(std::string_view text, float fontSize)
 {
     float w = 0;
-    for (const Glyph& g : decode(text))
+    for (size_t i = 0; i < text.size();)
+    {
+        const Glyph g = glyphAt(text, i);
         w += glyphAdvance(g, fontSize);
+        i += g.length;
+    }
     return w;
 }
 

@@ -20,6 +20,44 @@ uint32_t nextArrival()
     return ++counter;
 }
 
+/// A node's children as they were when a walk over them began, kept alive through it: a child's
+/// onEnter, onExit or cleanup may add or remove siblings. Every walk keeps its list on one shared
+/// stack, above the lists of the walks it runs inside, so no walk allocates a list of its own.
+class ChildSnapshot
+{
+public:
+    explicit ChildSnapshot(const std::vector<Ptr<Node>>& children) : base_(stack().size()), count_(children.size())
+    {
+        stack().insert(stack().end(), children.begin(), children.end());
+    }
+    ~ChildSnapshot()
+    {
+        // Released first to last, as a copied list would be; a node that dies here may start a
+        // walk of its own, which stacks above this one's place and leaves before the next.
+        std::vector<Ptr<Node>>& kept = stack();
+        for (size_t i = 0; i < count_; ++i)
+            Ptr<Node> gone = std::move(kept[base_ + i]);
+        kept.resize(base_);
+    }
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+
+    size_t size() const { return count_; }
+    /// The stack may move while a child runs: each read looks it up again.
+    Node* operator[](size_t i) const { return stack()[base_ + i].get(); }
+
+private:
+    static std::vector<Ptr<Node>>& stack()
+    {
+        // Never destroyed: a stage torn down at exit still walks its nodes.
+        static auto* kept = new std::vector<Ptr<Node>>();
+        return *kept;
+    }
+
+    size_t base_;
+    size_t count_;
+};
+
 } // namespace
 
 Node* Node::create()
@@ -457,18 +495,17 @@ void Node::onEnter()
         for (auto& a : attached)
             a->nodeEntered(*this);
     }
-    // Copy: an onEnter may add or remove siblings.
-    std::vector<Ptr<Node>> kids = children_;
-    for (auto& child : kids)
-        if (child->parent_ == this && !child->running_)
+    const ChildSnapshot kids(children_);
+    for (size_t i = 0; i < kids.size(); ++i)
+        if (Node* child = kids[i]; child->parent_ == this && !child->running_)
             child->onEnter();
 }
 
 void Node::onExit()
 {
-    std::vector<Ptr<Node>> kids = children_;
-    for (auto& child : kids)
-        if (child->running_)
+    const ChildSnapshot kids(children_);
+    for (size_t i = 0; i < kids.size(); ++i)
+        if (Node* child = kids[i]; child->running_)
             child->onExit();
     running_ = false;
 }
@@ -487,9 +524,9 @@ void Node::cleanup()
         for (auto& a : attached)
             a->nodeCleanedUp(*this);
     }
-    std::vector<Ptr<Node>> kids = children_;
-    for (auto& child : kids)
-        child->cleanup();
+    const ChildSnapshot kids(children_);
+    for (size_t i = 0; i < kids.size(); ++i)
+        kids[i]->cleanup();
 }
 
 // --- attachments -----------------------------------------------------------------------------

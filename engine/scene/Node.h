@@ -67,6 +67,8 @@ public:
     /// Children in draw order: by local z, then by the order they were added.
     const std::vector<Ptr<Node>>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
+    /// Room for this many children in all, so a builder that knows how many come grows the list once.
+    void reserveChildren(size_t count) { children_.reserve(count); }
     /// A direct child with this name, or null.
     Node* childByName(std::string_view name) const;
     /// A direct child with this tag, or null.

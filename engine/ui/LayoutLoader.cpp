@@ -16,11 +16,13 @@
 #include <cJSON.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace eng::ui
 {
@@ -44,96 +46,213 @@ struct Parsed
     std::shared_ptr<const TimelineData> timeline;
 };
 
-std::map<std::string, std::shared_ptr<const Parsed>, std::less<>>& cache()
+struct NameHash
 {
-    static std::map<std::string, std::shared_ptr<const Parsed>, std::less<>> parsed;
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// A screen loads some layouts many times (a crop's timeline per crop): found by a hash of the name.
+using ParsedFiles = std::unordered_map<std::string, std::shared_ptr<const Parsed>, NameHash, std::equal_to<>>;
+
+ParsedFiles& cache()
+{
+    static ParsedFiles parsed;
     return parsed;
 }
 
 int g_nesting = 0;
 
+// Every field name a layout object is read for. A node asks for some twenty of them, most of
+// which it lacks: its members are sorted into slots by name once, and each ask is one look.
+constexpr const char* kFieldNames[] = {
+    "name",
+    "type",
+    "size",
+    "frame",
+    "normal",
+    "pressed",
+    "disabled",
+    "zoom",
+    "font",
+    "fontSize",
+    "textColor",
+    "text",
+    "effect",
+    "direction",
+    "percent",
+    "midpoint",
+    "innerSize",
+    "innerPosition",
+    "scrollBar",
+    "backgroundOpacity",
+    "backgroundColor",
+    "file",
+    "duration",
+    "tag",
+    "z",
+    "ComExtensionData",
+    "anchor",
+    "position",
+    "scale",
+    "rotation",
+    "visible",
+    "opacity",
+    "color",
+    "touchEnabled",
+    "enabled",
+    "swallow",
+    "children",
+    "animations",
+    "tracks",
+    "from",
+    "to",
+    "node",
+    "property",
+    "keys",
+    "kind",
+};
+constexpr size_t kFieldCount = std::size(kFieldNames);
+
+constexpr bool sameName(const char* a, const char* b)
+{
+    while (*a && *a == *b)
+        ++a, ++b;
+    return *a == *b;
+}
+
+/// A field name the code asks for, with its slot found when the code is compiled (a name that is
+/// not in kFieldNames does not compile).
+struct FieldKey
+{
+    consteval FieldKey(const char* name) : text(name), slot(0)
+    {
+        while (slot < kFieldCount && !sameName(kFieldNames[slot], name))
+            ++slot;
+        if (slot == kFieldCount)
+            throw "a layout field name missing from kFieldNames";
+    }
+    const char* text;
+    size_t slot;
+};
+
+constexpr size_t kNameTableSize = 128; // a power of two over twice the names
+constexpr uint8_t kNoField = 0xFF;
+
+constexpr size_t nameHash(const char* name)
+{
+    size_t h = 2166136261u;
+    for (; *name; ++name)
+        h = (h ^ uint8_t(*name)) * 16777619u;
+    return h;
+}
+
+/// Slot by name hash, open addressing with linear probing.
+constexpr std::array<uint8_t, kNameTableSize> kNameTable = []
+{
+    std::array<uint8_t, kNameTableSize> table{};
+    table.fill(kNoField);
+    for (size_t i = 0; i < kFieldCount; ++i)
+    {
+        size_t at = nameHash(kFieldNames[i]) & (kNameTableSize - 1);
+        while (table[at] != kNoField)
+            at = (at + 1) & (kNameTableSize - 1);
+        table[at] = uint8_t(i);
+    }
+    return table;
+}();
+
+/// The slot of a member's name, or kFieldCount for a name no reader asks for.
+size_t fieldSlot(const char* name)
+{
+    for (size_t at = nameHash(name) & (kNameTableSize - 1);; at = (at + 1) & (kNameTableSize - 1))
+    {
+        const uint8_t slot = kNameTable[at];
+        if (slot == kNoField)
+            return kFieldCount;
+        if (std::strcmp(kFieldNames[slot], name) == 0)
+            return slot;
+    }
+}
+
 /// Reads the fields of one JSON object, logging bad values with the file and node name.
 class Fields
 {
 public:
-    Fields(const cJSON* obj, const std::string& file) : obj_(obj), file_(file)
+    Fields(const cJSON* obj, const std::string& file) : file_(file)
     {
-        const cJSON* n = cJSON_GetObjectItemCaseSensitive(obj, "name");
-        if (cJSON_IsString(n))
+        fields_.fill(nullptr);
+        if (obj)
+            for (const cJSON* c = obj->child; c; c = c->next)
+                if (c->string)
+                    if (const size_t slot = fieldSlot(c->string); slot < kFieldCount && !fields_[slot])
+                        fields_[slot] = c; // the first member of a name, as cJSON finds it
+        if (const cJSON* n = item("name"); cJSON_IsString(n))
             name_ = n->valuestring;
     }
 
-    /// The object's member named key (the first, as cJSON finds it). A node asks for some twenty
-    /// keys, most of which it lacks: the first byte sorts out nearly every member before a compare.
-    const cJSON* item(const char* key) const
-    {
-        if (!obj_)
-            return nullptr;
-        for (const cJSON* c = obj_->child; c; c = c->next)
-            if (c->string && c->string[0] == key[0] && std::strcmp(c->string, key) == 0)
-                return c;
-        return nullptr;
-    }
-    bool has(const char* key) const { return item(key) != nullptr; }
+    /// The object's member named key (the first, as cJSON finds it).
+    const cJSON* item(FieldKey key) const { return fields_[key.slot]; }
+    bool has(FieldKey key) const { return item(key) != nullptr; }
 
-    bool number(const char* key, double& out) const
+    bool number(FieldKey key, double& out) const
     {
         const cJSON* v = item(key);
         if (!v)
             return false;
         if (!cJSON_IsNumber(v) || !std::isfinite(v->valuedouble))
-            return bad(key);
+            return bad(key.text);
         out = std::clamp(v->valuedouble, -kMaxCoordinate, kMaxCoordinate);
         return true;
     }
-    bool integer(const char* key, int lo, int hi, int& out) const
+    bool integer(FieldKey key, int lo, int hi, int& out) const
     {
         const cJSON* v = item(key);
         if (!v)
             return false;
         if (!cJSON_IsNumber(v) || !std::isfinite(v->valuedouble))
-            return bad(key);
+            return bad(key.text);
         out = int(std::clamp(std::trunc(v->valuedouble), double(lo), double(hi)));
         return true;
     }
-    bool boolean(const char* key, bool& out) const
+    bool boolean(FieldKey key, bool& out) const
     {
         const cJSON* v = item(key);
         if (!v)
             return false;
         if (!cJSON_IsBool(v))
-            return bad(key);
+            return bad(key.text);
         out = cJSON_IsTrue(v);
         return true;
     }
-    bool string(const char* key, std::string& out) const
+    bool string(FieldKey key, std::string& out) const
     {
         const cJSON* v = item(key);
         if (!v)
             return false;
         if (!cJSON_IsString(v))
-            return bad(key);
+            return bad(key.text);
         out = v->valuestring;
         return true;
     }
     /// An array of exactly n finite numbers.
-    bool numbers(const char* key, int n, double* out) const
+    bool numbers(FieldKey key, int n, double* out) const
     {
         const cJSON* v = item(key);
         if (!v)
             return false;
         if (!cJSON_IsArray(v) || cJSON_GetArraySize(v) != n)
-            return bad(key);
+            return bad(key.text);
         int i = 0;
         for (const cJSON* e = v->child; e; e = e->next, ++i)
         {
             if (!cJSON_IsNumber(e) || !std::isfinite(e->valuedouble))
-                return bad(key);
+                return bad(key.text);
             out[i] = std::clamp(e->valuedouble, -kMaxCoordinate, kMaxCoordinate);
         }
         return true;
     }
-    bool vec2(const char* key, Vec2& out) const
+    bool vec2(FieldKey key, Vec2& out) const
     {
         double v[2];
         if (!numbers(key, 2, v))
@@ -141,7 +260,7 @@ public:
         out = {float(v[0]), float(v[1])};
         return true;
     }
-    bool size(const char* key, Size& out) const
+    bool size(FieldKey key, Size& out) const
     {
         Vec2 v;
         if (!vec2(key, v))
@@ -149,7 +268,7 @@ public:
         out = {std::max(0.0f, v.x), std::max(0.0f, v.y)};
         return true;
     }
-    bool color(const char* key, Color3B& out) const
+    bool color(FieldKey key, Color3B& out) const
     {
         double v[3];
         if (!numbers(key, 3, v))
@@ -160,16 +279,17 @@ public:
     }
     bool bad(const char* key) const
     {
-        ENG_LOGW("layout '%s': node '%s': field \"%s\" has a bad value; ignored", file_.c_str(), name_.c_str(), key);
+        ENG_LOGW("layout '%s': node '%s': field \"%s\" has a bad value; ignored", file_.c_str(), name_, key);
         return false;
     }
-    const std::string& name() const { return name_; }
+    /// The object's "name", empty when it has none.
+    const char* name() const { return name_; }
     const std::string& file() const { return file_; }
 
 private:
-    const cJSON* obj_;
     const std::string& file_;
-    std::string name_;
+    std::array<const cJSON*, kFieldCount> fields_;
+    const char* name_ = "";
 };
 
 LayoutRoot* makeAutoRoot(std::string_view name)
@@ -351,7 +471,8 @@ void applyCommon(Node* node, const Fields& f)
     Color3B c;
     if (f.color("color", c))
         node->setColor(c);
-    if (auto* w = dynamic_cast<Widget*>(node))
+    // The cast walks the node's class hierarchy: only a node with a widget's field asks it.
+    if (auto* w = f.has("touchEnabled") || f.has("enabled") || f.has("swallow") ? dynamic_cast<Widget*>(node) : nullptr)
     {
         if (f.boolean("touchEnabled", b))
             w->setTouchEnabled(b);
@@ -506,8 +627,8 @@ Node* buildNode(const cJSON* obj, const std::string& file, int depth, Node* targ
     }
     else
     {
-        ENG_LOGW("layout '%s': node '%s' has an unknown type '%s'; a plain node is used", file.c_str(),
-                 f.name().c_str(), type.c_str());
+        ENG_LOGW("layout '%s': node '%s' has an unknown type '%s'; a plain node is used", file.c_str(), f.name(),
+                 type.c_str());
         node = Node::create();
     }
 
@@ -524,10 +645,11 @@ Node* buildNode(const cJSON* obj, const std::string& file, int depth, Node* targ
         if (!cJSON_IsArray(children))
             f.bad("children");
         else if (depth >= LayoutLoader::kMaxDepth)
-            ENG_LOGW("layout '%s': nodes below '%s' are nested too deep; cut", file.c_str(), f.name().c_str());
+            ENG_LOGW("layout '%s': nodes below '%s' are nested too deep; cut", file.c_str(), f.name());
         else
         {
             Node* into = itemParent ? itemParent : node;
+            into->reserveChildren(into->childCount() + size_t(cJSON_GetArraySize(children)));
             for (const cJSON* c = children->child; c; c = c->next)
             {
                 if (!cJSON_IsObject(c))

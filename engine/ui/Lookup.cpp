@@ -30,9 +30,19 @@ const LayoutRoot* layoutOf(const Node* node)
 }
 } // namespace
 
+namespace
+{
+/// The scroll panel parent is, or null. ScrollPanel is final: its exact type stands for the cast,
+/// which would walk the class hierarchy of every other parent a lookup meets.
+ScrollPanel* asScrollPanel(Node* parent)
+{
+    return parent && typeid(*parent) == typeid(ScrollPanel) ? static_cast<ScrollPanel*>(parent) : nullptr;
+}
+} // namespace
+
 Node* lookupParent(Node* parent)
 {
-    if (auto* scroll = dynamic_cast<ScrollPanel*>(parent))
+    if (ScrollPanel* scroll = asScrollPanel(parent))
         return scroll->inner();
     return parent;
 }
@@ -41,15 +51,15 @@ Node* findChild(Node* parent, std::string_view name)
 {
     if (!parent)
         return nullptr;
-    if (auto* scroll = dynamic_cast<ScrollPanel*>(parent); scroll && name == ScrollPanel::kInnerName)
-        return scroll->inner();
-    return lookupParent(parent)->childByName(name);
+    if (ScrollPanel* scroll = asScrollPanel(parent))
+        return name == ScrollPanel::kInnerName ? scroll->inner() : scroll->inner()->childByName(name);
+    return parent->childByName(name);
 }
 
 namespace detail
 {
 
-void placeholderMade(Node* parent, Node* made, std::string_view name)
+void placeholderMade(Node* parent, Node* made, PlaceholderKind kind, std::string_view name)
 {
     Node* into = lookupParent(parent);
     const LayoutRoot* layout = layoutOf(parent);
@@ -76,12 +86,12 @@ void placeholderMade(Node* parent, Node* made, std::string_view name)
     // Button::title() places it; anything else is the auto layout's to place and size
     // (engine/ui/AutoLayout.h), from the parent's origin until the next layout pass.
     uint8_t flags = Node::kLayoutPlaceholder;
-    if (dynamic_cast<Panel*>(made))
+    if (kind == PlaceholderKind::Panel)
     {
         made->setAnchor({0, 0});
         made->setContentSize(Stage::instance().visibleSize());
     }
-    else if (dynamic_cast<Button*>(parent) && name == Button::kTitleName)
+    else if (name == Button::kTitleName && dynamic_cast<Button*>(parent))
     {
         made->setAnchor({0.5f, 0.5f});
         made->setPosition(parent->contentSize().width / 2, parent->contentSize().height / 2);
@@ -94,7 +104,7 @@ void placeholderMade(Node* parent, Node* made, std::string_view name)
         made->setAnchor({0.5f, 0.5f});
         made->setPosition(140.0f + 90.0f * float(k % 10), 100.0f + 90.0f * float((k / 10) % 6));
         flags |= Node::kLayoutAutoPosition;
-        const bool sizedByText = dynamic_cast<Text*>(made) || dynamic_cast<BitmapText*>(made);
+        const bool sizedByText = kind == PlaceholderKind::SizedByText;
         const Size size = made->contentSize();
         if (!sizedByText && (size.width <= 0 || size.height <= 0))
         {

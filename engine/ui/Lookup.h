@@ -13,9 +13,14 @@
 #include "engine/scene/Node.h"
 
 #include <string_view>
+#include <type_traits>
 
 namespace eng::ui
 {
+
+class BitmapText;
+class Panel;
+class Text;
 
 /// The node whose children a lookup on parent sees: the inner container for a scroll panel.
 Node* lookupParent(Node* parent);
@@ -24,8 +29,24 @@ Node* findChild(Node* parent, std::string_view name);
 
 namespace detail
 {
+/// What a placeholder of the asked type is, known where it is made (so no cast asks it again).
+enum class PlaceholderKind
+{
+    Other,
+    Panel,
+    SizedByText,
+};
+template <class T> constexpr PlaceholderKind placeholderKind()
+{
+    if constexpr (std::is_base_of_v<Panel, T>)
+        return PlaceholderKind::Panel;
+    else if constexpr (std::is_base_of_v<Text, T> || std::is_base_of_v<BitmapText, T>)
+        return PlaceholderKind::SizedByText;
+    else
+        return PlaceholderKind::Other;
+}
 /// Logs that a child of the asked type is missing and decides where a placeholder goes.
-void placeholderMade(Node* parent, Node* made, std::string_view name);
+void placeholderMade(Node* parent, Node* made, PlaceholderKind kind, std::string_view name);
 void reportTypeMismatch(Node* parent, Node* found, std::string_view name);
 } // namespace detail
 
@@ -49,7 +70,7 @@ template <class T> T* child(Node* parent, std::string_view name)
     }
     T* made = T::create();
     if (made)
-        detail::placeholderMade(parent, made, name);
+        detail::placeholderMade(parent, made, detail::placeholderKind<T>(), name);
     return made;
 }
 

@@ -35,7 +35,7 @@ enum class ScrollEvent
     AutoScrollEnded,
 };
 
-class ScrollPanel : public Widget
+class ScrollPanel final : public Widget
 {
 public:
     static constexpr const char* kInnerName = "inner";
