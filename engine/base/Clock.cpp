@@ -46,6 +46,14 @@ LocalTime Clock::local()
 
 LocalTime Clock::localAt(int64_t seconds)
 {
+    // The game asks for the local time a hundred times in a frame, nearly always of the same
+    // second: the last answer is kept, per thread, and the time zone's rules are only read for
+    // another second.
+    thread_local int64_t lastSeconds = 0;
+    thread_local LocalTime last;
+    thread_local bool known = false;
+    if (known && seconds == lastSeconds)
+        return last;
     std::time_t t = static_cast<std::time_t>(seconds);
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -58,6 +66,9 @@ LocalTime Clock::localAt(int64_t seconds)
     out.minute = tm.tm_min;
     out.second = tm.tm_sec;
     out.weekDay = tm.tm_wday;
+    lastSeconds = seconds;
+    last = out;
+    known = true;
     return out;
 }
 

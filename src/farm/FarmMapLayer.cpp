@@ -574,17 +574,25 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
         }
     }
 
+    // Every crop runs a timeline of the same layout: the first is loaded, the others are its copies.
+    eng::Ptr<eng::ui::Timeline> firstCrop;
     for (int f = 0; f < kCropFields; ++f)
     {
         CropField& field = fields_[f];
         const std::string prefix = getTableString(kCropPrefix + f);
+        field.nodes.reserve(size_t(kCropNodes[c][f]));
+        field.timelines.reserve(size_t(kCropNodes[c][f]));
         for (int n = 1; n <= kCropNodes[c][f]; ++n)
         {
             eng::Node* crop = chapterChild.get<eng::Node>(prefix + std::to_string(n));
             if (crop == nullptr)
                 continue;
             field.nodes.push_back(crop);
-            eng::Ptr<eng::ui::Timeline> tl(eng::ui::LayoutLoader::loadTimeline(getTableString(kCropNodeLayout)));
+            eng::Ptr<eng::ui::Timeline> tl(firstCrop
+                                               ? static_cast<eng::ui::Timeline*>(firstCrop->clone())
+                                               : eng::ui::LayoutLoader::loadTimeline(getTableString(kCropNodeLayout)));
+            if (!firstCrop)
+                firstCrop = tl;
             crop->runAction(tl.get());
             tl->gotoFrameAndPause(0);
             field.timelines.push_back(tl);
