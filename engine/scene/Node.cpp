@@ -124,6 +124,11 @@ void Node::insertChild(Node* child, int localZ)
     child->localZ_ = localZ;
     child->arrival_ = nextArrival();
     child->parent_ = this;
+    // The allocator's smallest block holds three children as it holds one: a node that gets a
+    // few (a button's three pictures) grows its list once, not at every one.
+    constexpr size_t kFirstChildren = 3;
+    if (children_.capacity() == 0)
+        children_.reserve(kFirstChildren);
     // Keep children in draw order: local z, then arrival.
     auto at =
         std::upper_bound(children_.begin(), children_.end(), child,
