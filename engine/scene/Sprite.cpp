@@ -21,7 +21,9 @@ Sprite* Sprite::createWithFile(std::string_view fileName)
 
 Sprite* Sprite::createWithFrameName(std::string_view frameName)
 {
-    return makeObject<Sprite>(FrameAtlas::instance().frame(frameName));
+    Sprite* sprite = create();
+    sprite->setFrame(frameName);
+    return sprite;
 }
 
 Sprite* Sprite::createWithFrame(const SpriteFrame& frame)
@@ -117,7 +119,10 @@ bool Sprite::isNearestFilter() const
 
 void Sprite::setFrame(std::string_view frameName)
 {
-    setFrame(FrameAtlas::instance().frame(frameName));
+    // The frame looked up is taken over, not copied again.
+    frame_ = FrameAtlas::instance().frame(frameName);
+    texture_.reset();
+    setContentSize(frame_.size);
 }
 
 void Sprite::setFrame(const SpriteFrame& frame)
