@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
 namespace eng
 {
@@ -109,9 +110,19 @@ void logf(LogLevel level, const char* format, ...)
 
 namespace
 {
-std::set<std::string, std::less<>>& onceKeys()
+struct KeyHash
 {
-    static std::set<std::string, std::less<>> seen;
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+// Asked at every missing picture, skeleton file and placeholder a screen builds: found by a hash,
+// not by comparing the long keys' shared beginnings down a tree.
+using OnceKeys = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+
+OnceKeys& onceKeys()
+{
+    static OnceKeys seen;
     return seen;
 }
 } // namespace
@@ -120,7 +131,7 @@ bool logOnce(std::string_view key, LogLevel level, std::string_view text)
 {
     {
         std::lock_guard lock(logMutex());
-        std::set<std::string, std::less<>>& seen = onceKeys();
+        OnceKeys& seen = onceKeys();
         if (seen.find(key) != seen.end())
             return false;
         seen.emplace(key);

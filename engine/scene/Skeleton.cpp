@@ -226,9 +226,11 @@ void Skeleton::setAnimationLength(std::string_view skeletonFile, std::string_vie
 
 float Skeleton::animationLength(std::string_view skeletonFile, std::string_view animation)
 {
-    const auto it = lengths().find(std::pair{std::string(skeletonFile), std::string(animation)});
-    if (it != lengths().end())
-        return it->second;
+    // Lengths set in code are rare: the pair of names is only made when there are some.
+    if (!lengths().empty())
+        if (const auto it = lengths().find(std::pair{std::string(skeletonFile), std::string(animation)});
+            it != lengths().end())
+            return it->second;
     const Lengths& timing = timingOf(skeletonFile);
     const auto fromFile = timing.find(animation);
     return fromFile == timing.end() ? kDefaultLength : fromFile->second;
