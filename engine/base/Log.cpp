@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/TextHash.h"
+
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -110,15 +112,9 @@ void logf(LogLevel level, const char* format, ...)
 
 namespace
 {
-struct KeyHash
-{
-    using is_transparent = void;
-    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-};
-
 // Asked at every missing picture, skeleton file and placeholder a screen builds: found by a hash,
 // not by comparing the long keys' shared beginnings down a tree.
-using OnceKeys = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+using OnceKeys = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 
 OnceKeys& onceKeys()
 {

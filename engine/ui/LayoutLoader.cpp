@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutLoader.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/TextHash.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Resources.h"
@@ -46,14 +47,8 @@ struct Parsed
     std::shared_ptr<const TimelineData> timeline;
 };
 
-struct NameHash
-{
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-};
-
 // A screen loads some layouts many times (a crop's timeline per crop): found by a hash of the name.
-using ParsedFiles = std::unordered_map<std::string, std::shared_ptr<const Parsed>, NameHash, std::equal_to<>>;
+using ParsedFiles = std::unordered_map<std::string, std::shared_ptr<const Parsed>, TextHash, std::equal_to<>>;
 
 ParsedFiles& cache()
 {
