@@ -46,7 +46,6 @@
 #include <cmath>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace
 {
@@ -453,22 +452,29 @@ class ChildIndex
 public:
     explicit ChildIndex(eng::Node* parent) : parent_(parent)
     {
+        // One sorted list, not a table that allocates an entry per child; sorted stably, so the
+        // first child of a name comes first among its equals.
         byName_.reserve(parent->children().size());
         for (const eng::Ptr<eng::Node>& child : parent->children())
-            byName_.emplace(child->name(), child.get());
+            byName_.emplace_back(child->name(), child.get());
+        std::stable_sort(byName_.begin(), byName_.end(),
+                         [](const Entry& a, const Entry& b) { return a.first < b.first; });
     }
     template <class T> T* get(std::string_view name) const
     {
-        if (const auto it = byName_.find(name); it != byName_.end())
+        const auto it = std::lower_bound(byName_.begin(), byName_.end(), name,
+                                         [](const Entry& e, std::string_view n) { return e.first < n; });
+        if (it != byName_.end() && it->first == name)
             if (T* typed = dynamic_cast<T*>(it->second))
                 return typed;
         return eng::ui::child<T>(parent_, name);
     }
 
 private:
+    // Names view the children's own, which no lookup of the build renames.
+    using Entry = std::pair<std::string_view, eng::Node*>;
     eng::Node* parent_;
-    // Keys view the children's own names, which no lookup of the build renames.
-    std::unordered_map<std::string_view, eng::Node*> byName_;
+    std::vector<Entry> byName_;
 };
 
 } // namespace
