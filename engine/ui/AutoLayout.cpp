@@ -237,6 +237,7 @@ enum Kind : uint16_t
     kScene = 1 << 8,
     kPlainNode = 1 << 9, // a Node and no subclass
     kColorLayer = 1 << 10,
+    kButton = 1 << 11,
 };
 
 uint16_t kindsOfType(const Node* node)
@@ -266,32 +267,48 @@ uint16_t kindsOfType(const Node* node)
         k |= kPlainNode;
     if (dynamic_cast<const ColorLayer*>(node))
         k |= kColorLayer;
+    if (dynamic_cast<const Button*>(node))
+        k |= kButton;
     return k;
 }
 
-uint16_t kindsOf(const Node* node)
+// Open addressing on the type's address: far more slots than the program has node types.
+struct KindSlot
 {
-    // Open addressing on the type's address: far more slots than the program has node types.
-    struct Slot
+    const std::type_info* type = nullptr;
+    uint16_t kinds = 0;
+};
+constexpr size_t kKindSlots = 1024;
+std::array<KindSlot, kKindSlots> g_kindSlots;
+
+size_t kindSlotOf(const std::type_info* type)
+{
+    return size_t((uint64_t(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15ull) >> 54);
+}
+
+/// The kinds of a type not at its first slot: further along, or found now and kept.
+[[gnu::noinline]] uint16_t kindsOfMissed(const Node* node, const std::type_info* type, size_t i)
+{
+    for (size_t probe = 0; probe < kKindSlots; ++probe, i = (i + 1) % kKindSlots)
     {
-        const std::type_info* type = nullptr;
-        uint16_t kinds = 0;
-    };
-    constexpr size_t kSlots = 1024;
-    static std::array<Slot, kSlots> slots;
-    const std::type_info* type = &typeid(*node);
-    size_t i = size_t((uint64_t(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15ull) >> 54);
-    for (size_t probe = 0; probe < kSlots; ++probe, i = (i + 1) % kSlots)
-    {
-        if (slots[i].type == type)
-            return slots[i].kinds;
-        if (slots[i].type == nullptr)
+        if (g_kindSlots[i].type == type)
+            return g_kindSlots[i].kinds;
+        if (g_kindSlots[i].type == nullptr)
         {
-            slots[i] = {type, kindsOfType(node)};
-            return slots[i].kinds;
+            g_kindSlots[i] = {type, kindsOfType(node)};
+            return g_kindSlots[i].kinds;
         }
     }
     return kindsOfType(node);
+}
+
+/// Asked of every node visited, many times over: the type's first slot answers inline.
+inline uint16_t kindsOf(const Node* node)
+{
+    const std::type_info* type = &typeid(*node);
+    const size_t i = kindSlotOf(type);
+    const KindSlot& slot = g_kindSlots[i];
+    return slot.type == type ? slot.kinds : kindsOfMissed(node, type, i);
 }
 
 bool isKind(const Node* node, Kind kind)
@@ -861,7 +878,7 @@ void Pass::sizeLeaf(Node* node)
     {
         // A button's stand-in box holds its title: a title set after the box was given widens it.
         // A picture's own corner buttons keep the size the picture gives them.
-        const auto* button = isPicture(node) ? dynamic_cast<const Button*>(node) : nullptr;
+        const auto* button = as<Button>(node, kButton);
         const Text* title = button ? button->findTitle() : nullptr;
         if (title && title->isVisible() && !title->text().empty() && !isPicture(node->parent()))
         {
