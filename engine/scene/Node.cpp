@@ -408,8 +408,10 @@ const Transform& Node::localTransform() const
     Transform rot;
     if (rotationX_ == 0 && rotationY_ == 0)
     {
+        // Most nodes are not turned: a zero angle's cosine and sine (its own signed zero) are
+        // taken as they are, with no call.
         const float r = -degToRad(rotationZ_);
-        const float cr = std::cos(r), sr = std::sin(r);
+        const float cr = r == 0 ? 1.0f : std::cos(r), sr = r == 0 ? r : std::sin(r);
         rot = Transform{cr, sr, -sr, cr, 0, 0};
     }
     else
@@ -418,7 +420,9 @@ const Transform& Node::localTransform() const
         const Matrix3 m = rotationMatrix(rotation3D());
         rot = Transform{m.m[0][0], m.m[1][0], m.m[0][1], m.m[1][1], 0, 0};
     }
-    const Transform skew{1, std::tan(degToRad(skewY_)), std::tan(degToRad(skewX_)), 1, 0, 0};
+    // The same for the skew: the tangent of a zero angle is that zero.
+    const float skewY = degToRad(skewY_), skewX = degToRad(skewX_);
+    const Transform skew{1, skewY == 0 ? skewY : std::tan(skewY), skewX == 0 ? skewX : std::tan(skewX), 1, 0, 0};
     const Transform scale{scaleX_, 0, 0, scaleY_, 0, 0};
     const Vec2 anchorPoints{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     const Transform toAnchor{1, 0, 0, 1, -anchorPoints.x, -anchorPoints.y};
