@@ -207,13 +207,17 @@ bool LayerAdventurePass::init()
     {
         static constexpr int kFileIds[] = {8, 9, 10, 11, 44, 45, 46};
         static constexpr int kTableIds[] = {131, 132, 143, 249, 256, 322, 360};
-        int n = 0;
+        size_t n = 0;
         for (int id : kFileIds)
-            LangText::setLangString(child<eng::ui::Text>(root_, getTableString(kLabelPrefix) + std::to_string(++n)),
-                                    LangText::getString(kTextFile, id));
+        {
+            labels_[n].text = child<eng::ui::Text>(root_, getTableString(kLabelPrefix) + std::to_string(n + 1));
+            LangText::setLangString(labels_[n++].text, LangText::getString(kTextFile, id));
+        }
         for (int id : kTableIds)
-            LangText::setLangStringById(child<eng::ui::Text>(root_, getTableString(kLabelPrefix) + std::to_string(++n)),
-                                        id);
+        {
+            labels_[n].text = child<eng::ui::Text>(root_, getTableString(kLabelPrefix) + std::to_string(n + 1));
+            LangText::setLangStringById(labels_[n++].text, id);
+        }
     }
 
     eventCountdown_ = child<eng::ui::Text>(root_, getTableString(kEventCountdown));
@@ -272,6 +276,7 @@ bool LayerAdventurePass::init()
         column.pictureB = child<eng::Sprite>(column.node, getTableString(kTierPictureB));
     }
     buildTierRewards();
+    giveLabelsTheirWidgets();
 
     if (eventCountdown_)
         LangText::setLangString(eventCountdown_, formatTime(getSecondsLeft()));
@@ -478,6 +483,42 @@ void LayerAdventurePass::updateButtons()
         freeDot_->setVisible(freeRedDot_);
     if (vipDot_)
         vipDot_->setVisible(vipRedDot_);
+    for (const Label& label : labels_)
+    {
+        if (!label.text)
+            continue;
+        bool shown = true;
+        for (eng::Node* widget : label.shownWith)
+            shown = shown && (!widget || widget->isVisible());
+        label.text->setVisible(shown);
+    }
+}
+
+void LayerAdventurePass::giveLabelsTheirWidgets()
+{
+    const auto& vipButtons = buttons_[kTagVip];
+    eng::Node* vipButton = vipButtons.empty() ? nullptr : vipButtons.front();
+    // Labels 1..7 take texts 8, 9, 10, 11, 44, 45 and 46 of the pass's file, 8..14 the language
+    // table's 131, 132, 143, 249, 256, 322 and 360. Each is the caption of a widget of one state
+    // and shows while that widget does; the track names and the draw's countdown always show.
+    const std::array<std::vector<eng::Node*>, kLabels> shownWith = {{
+        {view1Group_},                     // "Tasks": the tasks view
+        {view0Group_},                     // "Rewards": the rewards view
+        {buyMarks_},                       // the VIP pitch, until VIP is bought
+        {},                                // "New tasks in"
+        {},                                // "Free": the free track
+        {stage2Badge_},                    // the bonus chests of stage 2
+        {},                                // "VIP": the VIP track
+        {button(kTagClaimAll)},            // "Claim All"
+        {buyMarks_},                       // "Get VIP"
+        {buyMarks_},                       // "Buy Now"
+        {vipMarks_},                       // "Congratulations!": VIP bought
+        {stage2Decor_},                    // "Passed": stage 1 passed
+        {vipPanel_},                       // "Free": the claim panel's free side
+        {vipPanel_, vipMarks_, vipButton}, // "Collect": VIP rewards waiting
+    }};
+    for (size_t i = 0; i < kLabels; ++i)
+        labels_[i].shownWith = shownWith[i];
 }
 
 void LayerAdventurePass::showTaskSlot(int s)

@@ -249,6 +249,15 @@ private:
     void bonusChestTapped();
     void startTaskAnimations();
     eng::ui::Button* wire(eng::Node* parent, int entry, int tag);
+    /// Which widgets each label shows with (all of them shown, or none named: always).
+    void giveLabelsTheirWidgets();
+
+    static constexpr size_t kLabels = 14;
+    struct Label
+    {
+        eng::ui::Text* text = nullptr;
+        std::vector<eng::Node*> shownWith;
+    };
 
     eng::ui::LayoutRoot* root_ = nullptr;
     eng::Ptr<eng::ui::Timeline> timeline_;
@@ -278,6 +287,7 @@ private:
     eng::ui::Text* chestCount_ = nullptr;
     eng::Node* emptyChest_ = nullptr;
     eng::Ptr<eng::ui::Timeline> chestTimeline_;
+    std::array<Label, kLabels> labels_{};
 
     int stageIndex_ = 0;
     int tierCount_ = 1;

@@ -36,8 +36,10 @@
 #include "engine/ui/Reach.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBoxes.h"
 #include "platform/NativeHandlers.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -508,6 +510,79 @@ TEST_F(AdventurePassTest, BoughtProductsOpenTheVipTrackAndTheBoughtPopup)
     playerTap(dynamic_cast<eng::ui::Button*>(offer->seekByName("BuyButton")));
     EXPECT_EQ(sentMessages(), std::vector<int>{136});
     EXPECT_EQ(Pass::getVipIndex(), 0);
+}
+
+// Each state of the pass shows its own captions, as the player meets them by touch: without VIP
+// the offer's, the rewards view's claim after its tab, with VIP (bought through the offer) the VIP
+// claim, whose tap claims both tracks of every reached tier.
+TEST_F(AdventurePassTest, EachStateShowsTheTextsOfItsOwnWidgetsOnly)
+{
+    installJavaReportHandlers();
+    startPass();
+    seenGuides();
+    Pass::setTierCount(2);
+    SceneMain* map = quietMap(40, EnterLevelFromType::Launch);
+    stepSeconds(0.4);
+    touchTap(find("MapRoot/panel_44/NodeAdventurePassIcon/Button"));
+    stepFrames(1);
+    Pass* pass = map->childAs<Pass>(passName());
+    ASSERT_NE(pass, nullptr);
+    stepSeconds(1);
+    const auto shown = [&]
+    {
+        std::set<std::string> texts;
+        for (const eng::ui::TextBox& box : eng::ui::drawnTexts(pass))
+            texts.insert(box.label->string());
+        return texts;
+    };
+    const std::vector<std::string> captions = {"Tasks",   "Rewards",          "Claim All", "Get VIP",
+                                               "Buy Now", "Congratulations!", "Collect"};
+    const auto expectCaptions = [&](const std::set<std::string>& expected, const char* state)
+    {
+        const std::set<std::string> texts = shown();
+        for (const std::string& caption : captions)
+            EXPECT_EQ(texts.count(caption), expected.count(caption)) << caption << " in " << state;
+        EXPECT_TRUE(texts.count("Free") && texts.count("VIP") && texts.count("New tasks in")) << state;
+        EXPECT_TRUE(eng::ui::overlappingTexts(eng::ui::drawnTexts(pass)).empty()) << state;
+    };
+    expectCaptions({"Tasks", "Get VIP", "Buy Now"}, "the tasks view without VIP");
+
+    playerTap(pass->button(5));
+    stepSeconds(0.5);
+    ASSERT_EQ(pass->viewFlag(), 0);
+    expectCaptions({"Rewards", "Claim All", "Get VIP", "Buy Now"}, "the rewards view without VIP");
+
+    // The offer's buy button, the store's report of product 85 and the bought popup's close.
+    playerTap(pass->button(3));
+    stepFrames(2);
+    eng::Node* offer = map->childByName(getTableString(Pass::kBuyNodeNameEntry));
+    ASSERT_NE(offer, nullptr);
+    clearSent();
+    playerTap(dynamic_cast<eng::ui::Button*>(offer->seekByName("BuyButton")));
+    EXPECT_EQ(sentMessages(), std::vector<int>{135});
+    ASSERT_TRUE(platform::notifyItemBought(85));
+    stepSeconds(1.05);
+    auto* bought = findChild<LayerAdventurePassBuyComplete>(map);
+    ASSERT_NE(bought, nullptr);
+    playerTap(dynamic_cast<eng::ui::Button*>(bought->seekByName("OkButton")));
+    stepSeconds(1);
+    ASSERT_TRUE(Pass::hasVip());
+    expectCaptions({"Rewards", "Congratulations!", "Collect"}, "the rewards view with VIP");
+
+    // The VIP claim: both tracks of tiers 0 and 1 claimed in the store, then nothing to collect.
+    playerTap(pass->button(3));
+    stepSeconds(1);
+    Pass::unloadConfig();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(Pass::isFreeClaimed(i) && Pass::isVipClaimed(i)) << "tier " << i;
+    EXPECT_FALSE(Pass::isFreeClaimed(2));
+    auto* rewards = findChild<LayerAdventurePassRewards>(map);
+    ASSERT_NE(rewards, nullptr);
+    stepSeconds(0.7);
+    playerTap(rewards->claimButton());
+    stepSeconds(3);
+    ASSERT_EQ(findChild<LayerAdventurePassRewards>(map), nullptr);
+    expectCaptions({"Rewards", "Congratulations!"}, "the rewards view with every VIP reward claimed");
 }
 
 // The icon's step on the map, step 1 as the layer's task animations start, and the catcher's tag
