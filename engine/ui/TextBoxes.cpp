@@ -18,6 +18,17 @@ namespace
 
 constexpr float kSliver = 0.5f;
 
+/// Whether a clipping ancestor leaves the box out wholly (a list's item scrolled out of its view):
+/// such a text is not drawn.
+bool clippedAway(const Label* label, const Rect& box)
+{
+    for (const Node* n = label->parent(); n; n = n->parent())
+        if (const auto* w = dynamic_cast<const Widget*>(n);
+            w && w->clipsChildren() && !overlaps(w->worldBoundingBox(), box))
+            return true;
+    return false;
+}
+
 void collect(const Node* node, std::vector<TextBox>& out)
 {
     if (!node->isVisible() || node->opacity() == 0)
@@ -39,7 +50,7 @@ void collect(const Node* node, std::vector<TextBox>& out)
                 box = Rect(x0, y0, std::max(box->maxX(), r.maxX()) - x0, std::max(box->maxY(), r.maxY()) - y0);
             }
         }
-        if (box && box->size.width > 0 && box->size.height > 0)
+        if (box && box->size.width > 0 && box->size.height > 0 && !clippedAway(label, *box))
             out.push_back(TextBox{label, *box});
     }
     for (const auto& child : node->children())

@@ -268,10 +268,14 @@ void LayerShellEvent::updateView()
     {
         startPanel_->setVisible(true);
         gamePanel_->setVisible(false);
+        main_->setVisible(true);
         main_->setEnabled(true);
+        ticketFace_->setVisible(true);
         startLabel_->setVisible(true);
         collectLabel_->setVisible(false);
         disabledLabel_->setVisible(false);
+        // The tower stands at its top with the top floor lit (a run's floor was lit before).
+        showFloorHighlight(kFloors - 1);
         tower_->setInnerPosition({0, -850});
         marker_->setPositionY(float(int(child<eng::Node>(tower_, "Item30")->positionY())));
         const int t = store().getInt("shell_ticket", kRunTickets);
@@ -293,6 +297,12 @@ void LayerShellEvent::updateView()
     showRunDisplay(floor);
 }
 
+void LayerShellEvent::showFloorHighlight(int f)
+{
+    for (int i = 1; i <= kFloors; ++i)
+        child<eng::Node>(child<eng::Node>(tower_, "Item" + std::to_string(i)), "highlight")->setVisible(i == f + 1);
+}
+
 void LayerShellEvent::showRunDisplay(int f)
 {
     startPanel_->setVisible(false);
@@ -304,8 +314,7 @@ void LayerShellEvent::showRunDisplay(int f)
     disabledLabel_->setVisible(f == 0);
     priceFace_->setVisible(false);
     ticketFace_->setVisible(false);
-    for (int i = 1; i <= kFloors; ++i)
-        child<eng::Node>(child<eng::Node>(tower_, "Item" + std::to_string(i)), "highlight")->setVisible(i == f + 1);
+    showFloorHighlight(f);
     marker_->setPositionY(float(int(child<eng::Node>(tower_, "Item" + std::to_string(f + 1))->positionY())));
     tower_->setInnerPosition({0, towerY(f)});
     for (int i = 0; i < 4; ++i)
@@ -435,9 +444,7 @@ void LayerShellEvent::onShellTouch(eng::ui::Widget* widget, eng::ui::TouchEvent 
                         [this, f] {
                             tower_->setInnerPosition({0, towerY(f)});
                         })));
-                for (int i = 1; i <= kFloors; ++i)
-                    child<eng::Node>(child<eng::Node>(tower_, "Item" + std::to_string(i)), "highlight")
-                        ->setVisible(i == f + 1);
+                showFloorHighlight(f);
             }),
         eng::moveTo(0.5f, getRewardSlotPosition(before, 85, 0)), eng::hide(),
         eng::callFunc(

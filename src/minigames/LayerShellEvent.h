@@ -117,6 +117,8 @@ public:
 private:
     int shownCoinCount(bool withTopBonus) const;
     int kindAmount(int kind, bool withTopBonus) const;
+    /// Lights floor f's item alone.
+    void showFloorHighlight(int f);
     void showRunDisplay(int floor);
     void endRun();
     void listRewards(eng::Node* dialog, int spacing, int offset);

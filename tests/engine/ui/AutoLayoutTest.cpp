@@ -1300,3 +1300,26 @@ TEST_F(AutoLayoutPass, ReachCountsOutTheCardsUnderThePileTheCodeStacked)
 }
 
 } // namespace
+
+// A list's item scrolled out of its view is not drawn: its text overlaps nothing that stands where
+// it would be (the tower's top floors under the map's texts); scrolled in, it shows.
+TEST_F(AutoLayoutPass, ATextScrolledOutOfItsListIsNotDrawnAndOverlapsNothing)
+{
+    LayoutRoot* root = LayoutLoader::loadFromText("clipped_list.csb", R"({ "size": [1280, 720], "children": [
+        { "type": "scrollpanel", "name": "list", "position": [100, 100], "anchor": [0, 0], "size": [200, 100],
+          "innerSize": [200, 600], "direction": "vertical", "children": [
+            { "type": "text", "name": "far", "position": [100, 550], "anchor": [0.5, 0.5], "text": "Floor 30" } ] },
+        { "type": "text", "name": "outside", "position": [200, 650], "anchor": [0.5, 0.5], "text": "Green Valley" } ] })");
+    scene()->addChild(root);
+    stepFrames(1);
+
+    const std::vector<TextBox> out = drawnTexts(root);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].label->string(), "Green Valley");
+
+    child<ScrollPanel>(root, "list")->setInnerPosition({0, -500});
+    stepFrames(1);
+    const std::vector<TextBox> in = drawnTexts(root);
+    EXPECT_EQ(in.size(), 2u);
+    EXPECT_TRUE(overlappingTexts(in).empty());
+}
