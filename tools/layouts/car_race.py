@@ -12,8 +12,9 @@ plate stands left of the start, the place badge right of the finish, and a finis
 panel where the car would stand. Run from the repository root: python3 tools/layouts/car_race.py
 """
 
-import json
 import os
+
+from layout_nodes import node, sprite, text, write
 
 OUT = os.path.join("data", "layouts", "ui", "layout_3116.json")
 
@@ -35,28 +36,6 @@ PLATE = (-5, (136, 56))
 # of where a car's position text can stand (a car short of the finish stands at x 630 or less).
 TOOLTIP = (176, 44)
 TOOLTIP_RISE = 48
-
-
-def node(name, kind="node", pos=(0, 0), size=None, children=None, anchor=None, **extra):
-    # A node with a size stands on its middle unless an anchor is given.
-    n = {"type": kind, "name": name, "position": [round(pos[0], 2), round(pos[1], 2)]}
-    if size or anchor:
-        n["anchor"] = list(anchor or (0.5, 0.5))
-    if size:
-        n["size"] = list(size)
-    n.update(extra)
-    if children:
-        n["children"] = children
-    return n
-
-
-def text(name, pos=(0, 0), size=24, **extra):
-    # Centred on its position.
-    return node(name, "text", pos, anchor=(0.5, 0.5), text="", fontSize=size, **extra)
-
-
-def sprite(name, frame, pos, size, children=None, **extra):
-    return node(name, "sprite", pos, size, children, frame=frame, **extra)
 
 
 def lane(i):
@@ -154,9 +133,7 @@ def layout():
 
 
 def main():
-    with open(OUT, "w") as f:
-        json.dump(layout(), f, indent=1)
-        f.write("\n")
+    write(OUT, layout())
 
 
 if __name__ == "__main__":

@@ -22,8 +22,10 @@ when the item is built. A crop field's item is the field itself, planted rather 
 no clearing. The animals item of chapter 0 also holds its two animals, the cat and the fifth cow,
 which the map draws mirrored.
 """
-import json
 import os
+
+import layout_nodes
+from layout_nodes import write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -49,14 +51,9 @@ ANIMAL_NODES = [("cat", -45, -25), ("cow5", 45, -25)]
 
 
 def node(kind, name, x, y, children=None, size=None):
-    out = {"type": kind, "name": name, "position": [round(x, 1), round(y, 1)]}
-    if kind != "node" or size:
-        out["anchor"] = [0.5, 0.5]
-    if size:
-        out["size"] = size
-    if children:
-        out["children"] = children
-    return out
+    # Every node but a plain one stands on its middle; places are kept to a tenth of a point.
+    return layout_nodes.node(name, kind, (round(x, 1), round(y, 1)), size, children,
+                             anchor=None if kind == "node" else (0.5, 0.5))
 
 
 def map_layer():
@@ -181,18 +178,11 @@ def chapter_select():
     }
 
 
-def write(name, doc):
-    with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    write("map_layer.json", map_layer())
+    write(os.path.join(OUT, "map_layer.json"), map_layer())
     for c in range(len(ITEMS)):
-        write("map_chapter_%d.json" % (c + 1), chapter(c))
-    write("chapter_select.json", chapter_select())
+        write(os.path.join(OUT, "map_chapter_%d.json" % (c + 1)), chapter(c))
+    write(os.path.join(OUT, "chapter_select.json"), chapter_select())
 
 
 if __name__ == "__main__":

@@ -6,25 +6,17 @@ turning obstacles and the nine prize slots lie below it, the slots where the sce
 rectangles expect a resting ball (the board's origin is at world (x0 + 575, 545) on screens
 at least 1280 wide, and the panel's 0.95 shrink on narrower ones keeps the channel in place).
 """
-import json
 import os
 
-
-def node(name, kind="node", pos=(0, 0), size=None, children=None, **extra):
-    # Containers carry no size: their children are placed from their position.
-    n = {"type": kind, "name": name, "position": [round(pos[0], 2), round(pos[1], 2)]}
-    if size:
-        n["anchor"] = [0.5, 0.5]
-        n["size"] = list(size)
-    n.update(extra)
-    if children:
-        n["children"] = children
-    return n
+from layout_nodes import node, sprite, write
 
 
 def text(name, pos=(0, 0), **extra):
-    # A text stands on its bottom left corner and grows up and right from it.
-    return node(name, "text", pos, text="", fontSize=24, **extra)
+    # A text stands on its bottom left corner and grows up and right from it, unless an anchor
+    # (written after its text) is given.
+    n = node(name, "text", pos, text="", fontSize=24)
+    n.update(extra)
+    return n
 
 
 # A text line of the layout's 24-point texts is 28.8 points high; texts a line apart stand this
@@ -41,10 +33,10 @@ PEG_SPACING = 30
 PEG_X_SHIFT = 5
 
 
-def art(name, frame, pos=(0, 0), size=None, **extra):
+def art(name, frame, pos=(0, 0), size=None):
     # A board piece the picture shows: its sprite frame, or the frame's stand-in box while the
     # art is missing. Its size stays the layout's, so the bodies built from it keep their shapes.
-    return node(name, "sprite", pos, size, frame=frame, **extra)
+    return sprite(name, frame, pos, size)
 
 
 def pegs(frame):
@@ -155,7 +147,4 @@ def layout():
 
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
-    out = os.path.join(here, "..", "..", "data", "layouts", "ui", "layout_1453.json")
-    with open(out, "w") as f:
-        json.dump(layout(), f, indent=1)
-        f.write("\n")
+    write(os.path.join(here, "..", "..", "data", "layouts", "ui", "layout_1453.json"), layout())

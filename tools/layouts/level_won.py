@@ -6,8 +6,9 @@ then one row per coin gain (its name at the left, its amount at the right) and t
 wide Continue button at the bottom; the close button sits in the panel's top-right corner. Run from
 the repository root: python3 tools/layouts/level_won.py"""
 
-import json
 import os
+
+from layout_nodes import write
 
 OUT = "data/layouts"
 FILES = [
@@ -25,6 +26,8 @@ ROW_LEFT, ROW_RIGHT, ROW_STEP = -200, 200, 36
 
 
 def node(name, kind="node", pos=(0, 0), size=None, anchor=None, children=None, **extra):
+    # Not layout_nodes.node: the files this writes keep the position as given and the size before
+    # the anchor.
     n = {"type": kind, "name": name, "position": list(pos)}
     if size:
         n["size"] = list(size)
@@ -77,11 +80,7 @@ def layout():
 
 def main():
     for name in FILES:
-        path = os.path.join(OUT, name + ".json")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as f:
-            json.dump(layout(), f, indent=1)
-            f.write("\n")
+        write(os.path.join(OUT, name + ".json"), layout())
 
 
 if __name__ == "__main__":

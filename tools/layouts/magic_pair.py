@@ -5,8 +5,9 @@ is tools/layouts/mini_game_path.py's. A level layout's children, in order, are t
 slots; every level has an even number of them, laid out in a grid centred on the board's play area.
 Run from the repository root: python3 tools/layouts/magic_pair.py"""
 
-import json
 import os
+
+from layout_nodes import node, write
 
 OUT = "data/layouts/minigames"
 TILE = (110, 125)
@@ -29,17 +30,6 @@ LEVEL_GRIDS = {
 }
 
 
-def node(name, kind="node", pos=(0, 0), size=None, children=None, anchor=(0.5, 0.5), **extra):
-    n = {"type": kind, "name": name, "position": [round(pos[0], 2), round(pos[1], 2)]}
-    if size:
-        n["anchor"] = list(anchor)
-        n["size"] = list(size)
-    n.update(extra)
-    if children:
-        n["children"] = children
-    return n
-
-
 def text(name, pos=(0, 0), size=28, anchor=(0.5, 0.5)):
     # A text stands on its position's middle unless told otherwise (a text's own anchor is its
     # lower left corner).
@@ -53,10 +43,8 @@ def button(name, pos, size, children=None, frame=None):
     return node(name, "button", pos, size, children, **extra)
 
 
-def write(name, root):
-    with open(os.path.join(OUT, name + ".json"), "w") as f:
-        json.dump(root, f, indent=1)
-        f.write("\n")
+def save(name, root):
+    write(os.path.join(OUT, name + ".json"), root)
 
 
 def board():
@@ -113,7 +101,7 @@ def board():
             ],
         },
     }
-    write("magic_pair_board", root)
+    save("magic_pair_board", root)
 
 
 def tile_timeline():
@@ -130,7 +118,7 @@ def tile_timeline():
         {"node": "TileButton/Back", "property": "visible", "keys": [[1, 1], [30, 0], [55, 1], [150, 0]]},
         {"node": "TileButton/Picture", "property": "visible", "keys": [[1, 0], [30, 1], [55, 0], [150, 1]]},
     ]
-    write("magic_pair_tile", {
+    save("magic_pair_tile", {
         "name": "MagicPairTileRoot",
         "timeline": {
             "duration": 168,
@@ -146,7 +134,7 @@ def tile_timeline():
 
 
 def win():
-    write("magic_pair_win", {
+    save("magic_pair_win", {
         "name": "MagicPairWinRoot",
         "size": [1280, 720],
         "children": [
@@ -186,11 +174,10 @@ def level(n, cols, rows):
             y = PLAY_CENTRE[1] + STEP[1] * ((rows - 1) / 2 - r)
             slots.append(slot(len(slots) + 1, (x, y)))
     assert len(slots) % 2 == 0 and len(slots) >= 2
-    write("magic_pair_level_%d" % n, {"name": "MagicPairLevelRoot", "children": slots})
+    save("magic_pair_level_%d" % n, {"name": "MagicPairLevelRoot", "children": slots})
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     board()
     tile_timeline()
     win()

@@ -7,8 +7,9 @@ shows the map point p in the middle of the screen. The five building nodes carry
 table's part strings as their children's names, in the table's order; clouds 2..6 cover the
 areas of buildings 1..4 (cloud 6 joins cloud 5 over the last one), cloud 1 is never shown.
 """
-import json
 import os
+
+from layout_nodes import node, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -48,17 +49,6 @@ NAMES = load_names()
 
 def entry(n):
     return NAMES.get(n, "n%d" % n)
-
-
-def node(name, kind="node", pos=(0, 0), size=None, children=None, **extra):
-    n = {"type": kind, "name": name, "position": [round(pos[0], 2), round(pos[1], 2)]}
-    if size:
-        n["anchor"] = [0.5, 0.5]
-        n["size"] = list(size)
-    n.update(extra)
-    if children:
-        n["children"] = children
-    return n
 
 
 def text(name, pos=(0, 0)):
@@ -140,10 +130,7 @@ def layout():
 
 
 def main():
-    out = os.path.join(REPO, "data", "layouts", "ui", "layout_6648.json")
-    with open(out, "w", encoding="utf-8") as f:
-        json.dump(layout(), f, indent=1)
-        f.write("\n")
+    write(os.path.join(REPO, "data", "layouts", "ui", "layout_6648.json"), layout())
 
 
 if __name__ == "__main__":

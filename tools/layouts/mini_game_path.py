@@ -6,10 +6,10 @@ the timelines of a path's level and chest. A screen is a panel over the dim the 
 across the middle; the tickets, shop, play button and its cost below. Run from the repository root:
 python3 tools/layouts/mini_game_path.py"""
 
-import json
 import os
 
-from magic_pair import button, node, text
+from layout_nodes import node, write
+from magic_pair import button, text
 
 # The path: the magic pair's progress bar spans BAR_X0..BAR_X0 + BAR_WIDTH, and each level's stand
 # and each chest stands where the bar's percent reaches it (levels 1..8 and the chests after levels
@@ -34,12 +34,8 @@ def path_x(percent):
     return BAR_X0 + BAR_WIDTH * percent / 100
 
 
-def write(folder, name, doc):
-    out = os.path.join("data/layouts", folder)
-    os.makedirs(out, exist_ok=True)
-    with open(os.path.join(out, name + ".json"), "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+def save(folder, name, doc):
+    write(os.path.join("data/layouts", folder, name + ".json"), doc)
 
 
 def screen(s):
@@ -100,7 +96,7 @@ def screen(s):
         node("NoTickets", "sprite", (755, 185), (40, 40), frame=pic + "_no_tickets.png"),
         text("Cost", (640, 75), 24),
     ] + ([node("Spine", "node", (1060, 170))] if s["bar"] else [])
-    write(s["folder"], s["stem"] + ("_event" if s["bar"] else "_lobby"), {
+    save(s["folder"], s["stem"] + ("_event" if s["bar"] else "_lobby"), {
         "name": s["root"],
         "size": [1280, 720],
         "children": children,
@@ -120,7 +116,7 @@ def screen(s):
         },
     })
     # A level's stand: frame 0 open, frame 40 completed (0..40 plays when a won level comes back).
-    write(s["folder"], s["stem"] + "_level", stand_timeline("PathLevelRoot", "complete", [
+    save(s["folder"], s["stem"] + "_level", stand_timeline("PathLevelRoot", "complete", [
         {"node": "Stand", "property": "scale", "keys": [[0, 1], [20, 1.2], [40, 1]]},
         {"node": "Done", "property": "visible", "keys": [[0, 0], [40, 1]]},
     ]))
@@ -131,9 +127,9 @@ def screen(s):
         {"node": "Closed", "property": "visible", "keys": [[0, 1], [40, 0]]},
         {"node": "Open", "property": "visible", "keys": [[0, 0], [40, 1]]},
     ])
-    write(s["folder"], s["stem"] + "_chest", chest)
+    save(s["folder"], s["stem"] + "_chest", chest)
     if not s["bar"]:
-        write(s["folder"], s["stem"] + "_chest_last", chest)
+        save(s["folder"], s["stem"] + "_chest_last", chest)
 
 
 def stand_timeline(root, animation, tracks):

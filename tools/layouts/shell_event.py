@@ -18,8 +18,9 @@ shares the shells' origin: its rows lie 115 to 185 points below them (the layer'
 Run from the repository root: python3 tools/layouts/shell_event.py
 """
 
-import json
 import os
+
+from layout_nodes import node, sprite, text, write
 
 OUT_DIR = os.path.join("data", "layouts", "shell")
 
@@ -33,28 +34,6 @@ SHELL_X = (-264, -88, 88, 264)
 SHELL = (150, 150)
 MAIN = ((820, 100), (374, 90))
 KINDS = 13
-
-
-def node(name, kind="node", pos=(0, 0), size=None, children=None, anchor=None, **extra):
-    # A node with a size stands on its middle unless an anchor is given.
-    n = {"type": kind, "name": name, "position": [round(pos[0], 2), round(pos[1], 2)]}
-    if size or anchor:
-        n["anchor"] = list(anchor or (0.5, 0.5))
-    if size:
-        n["size"] = list(size)
-    n.update(extra)
-    if children:
-        n["children"] = children
-    return n
-
-
-def text(name, pos=(0, 0), size=24, value="", **extra):
-    # Centred on its position.
-    return node(name, "text", pos, anchor=(0.5, 0.5), text=value, fontSize=size, **extra)
-
-
-def sprite(name, frame, pos, size, children=None, **extra):
-    return node(name, "sprite", pos, size, children, frame=frame, **extra)
 
 
 def floor_item(i):
@@ -187,16 +166,9 @@ def reward_icon():
     return {"name": "ShellRewardIconRoot", "children": faces}
 
 
-def write(name, doc):
-    with open(os.path.join(OUT_DIR, name), "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
-    write("shell_event.json", layout())
-    write("shell_reward_icon.json", reward_icon())
+    write(os.path.join(OUT_DIR, "shell_event.json"), layout())
+    write(os.path.join(OUT_DIR, "shell_reward_icon.json"), reward_icon())
 
 
 if __name__ == "__main__":
