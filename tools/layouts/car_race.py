@@ -14,7 +14,7 @@ panel where the car would stand. Run from the repository root: python3 tools/lay
 
 import os
 
-from layout_nodes import node, sprite, text, write
+from layout_nodes import node, open_close_timeline, sprite, text, write
 
 OUT = os.path.join("data", "layouts", "ui", "layout_3116.json")
 
@@ -121,14 +121,8 @@ def layout():
             node("Panel", "node", (640, 360), (1280, 720)),
             node("Root", "node", (640, 360), children=[panel()]),
         ],
-        "timeline": {
-            "duration": 100,
-            "animations": [{"name": "open", "from": 0, "to": 20}, {"name": "close", "from": 80, "to": 100}],
-            "tracks": [
-                {"node": "Root", "property": "scale",
-                 "keys": [[0, 0.6, 0.6], [14, 1.05, 1.05], [20, 1, 1], [80, 1, 1], [90, 1.05, 1.05], [100, 0, 0]]},
-            ],
-        },
+        "timeline": open_close_timeline(100, (0, 20), (80, 100), "Root", [
+            [0, 0.6, 0.6], [14, 1.05, 1.05], [20, 1, 1], [80, 1, 1], [90, 1.05, 1.05], [100, 0, 0]]),
     }
 
 

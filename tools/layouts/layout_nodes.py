@@ -9,18 +9,23 @@ import json
 import os
 
 
-def node(name, kind="node", pos=(0, 0), size=None, children=None, anchor=None, **extra):
-    # A node with a size stands on its middle unless an anchor is given; a container carries no size,
-    # so its children are placed from its position.
-    n = {"type": kind, "name": name, "position": [round(pos[0], 2), round(pos[1], 2)]}
-    if size or anchor:
-        n["anchor"] = list(anchor or (0.5, 0.5))
-    if size:
-        n["size"] = list(size)
-    n.update(extra)
+def entry(kind, name, position, fields, children=None):
+    """A node as its file holds it: its type, name and position, its fields in order, its children."""
+    n = {"type": kind, "name": name, "position": position, **fields}
     if children:
         n["children"] = children
     return n
+
+
+def node(name, kind="node", pos=(0, 0), size=None, children=None, anchor=None, **extra):
+    # A node with a size stands on its middle unless an anchor is given; a container carries no size,
+    # so its children are placed from its position.
+    fields = {}
+    if size or anchor:
+        fields["anchor"] = list(anchor or (0.5, 0.5))
+    if size:
+        fields["size"] = list(size)
+    return entry(kind, name, [round(pos[0], 2), round(pos[1], 2)], {**fields, **extra}, children)
 
 
 def text(name, pos=(0, 0), size=24, value="", **extra):
@@ -30,6 +35,16 @@ def text(name, pos=(0, 0), size=24, value="", **extra):
 
 def sprite(name, frame, pos=(0, 0), size=None, children=None, **extra):
     return node(name, "sprite", pos, size, children, frame=frame, **extra)
+
+
+def open_close_timeline(duration, opening, closing, scaled, keys):
+    """A popup's timeline: its "open" and "close" frame ranges and the scale keys of one node."""
+    return {
+        "duration": duration,
+        "animations": [{"name": "open", "from": opening[0], "to": opening[1]},
+                       {"name": "close", "from": closing[0], "to": closing[1]}],
+        "tracks": [{"node": scaled, "property": "scale", "keys": keys}],
+    }
 
 
 def write(path, doc):

@@ -8,7 +8,7 @@ the repository root: python3 tools/layouts/level_won.py"""
 
 import os
 
-from layout_nodes import write
+from layout_nodes import entry, write
 
 OUT = "data/layouts"
 FILES = [
@@ -28,15 +28,10 @@ ROW_LEFT, ROW_RIGHT, ROW_STEP = -200, 200, 36
 def node(name, kind="node", pos=(0, 0), size=None, anchor=None, children=None, **extra):
     # Not layout_nodes.node: the files this writes keep the position as given and the size before
     # the anchor.
-    n = {"type": kind, "name": name, "position": list(pos)}
-    if size:
-        n["size"] = list(size)
+    fields = {"size": list(size)} if size else {}
     if anchor:
-        n["anchor"] = list(anchor)
-    n.update(extra)
-    if children:
-        n["children"] = children
-    return n
+        fields["anchor"] = list(anchor)
+    return entry(kind, name, list(pos), {**fields, **extra}, children)
 
 
 def text(name, pos, anchor=(0.5, 0.5)):

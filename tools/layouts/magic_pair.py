@@ -7,7 +7,7 @@ Run from the repository root: python3 tools/layouts/magic_pair.py"""
 
 import os
 
-from layout_nodes import node, write
+from layout_nodes import node, open_close_timeline, write
 
 OUT = "data/layouts/minigames"
 TILE = (110, 125)
@@ -146,14 +146,8 @@ def win():
                 ]),
             ]),
         ],
-        "timeline": {
-            "duration": 180,
-            "animations": [{"name": "open", "from": 0, "to": 180}, {"name": "close", "from": 80, "to": 100}],
-            "tracks": [
-                {"node": "Root/InnerPanel/Banner", "property": "scale",
-                 "keys": [[0, 0, 0], [20, 1.15, 1.15], [30, 1, 1], [180, 1, 1]]},
-            ],
-        },
+        "timeline": open_close_timeline(180, (0, 180), (80, 100), "Root/InnerPanel/Banner",
+                                        [[0, 0, 0], [20, 1.15, 1.15], [30, 1, 1], [180, 1, 1]]),
     })
 
 

@@ -20,7 +20,7 @@ Run from the repository root: python3 tools/layouts/shell_event.py
 
 import os
 
-from layout_nodes import node, sprite, text, write
+from layout_nodes import node, open_close_timeline, sprite, text, write
 
 OUT_DIR = os.path.join("data", "layouts", "shell")
 
@@ -144,16 +144,9 @@ def layout():
         "name": "ShellEventRoot",
         "size": [1280, 720],
         "children": children,
-        "timeline": {
-            # The layer's frames: opening 0..75, the ghost 50..115, the top 130..209, closing
-            # 520..535.
-            "duration": 535,
-            "animations": [{"name": "open", "from": 0, "to": 75}, {"name": "close", "from": 520, "to": 535}],
-            "tracks": [
-                {"node": "Root", "property": "scale",
-                 "keys": [[0, 0.9, 0.9], [20, 1, 1], [520, 1, 1], [535, 0.9, 0.9]]},
-            ],
-        },
+        # The layer's frames: opening 0..75, the ghost 50..115, the top 130..209, closing 520..535.
+        "timeline": open_close_timeline(535, (0, 75), (520, 535), "Root",
+                                        [[0, 0.9, 0.9], [20, 1, 1], [520, 1, 1], [535, 0.9, 0.9]]),
     }
 
 
