@@ -1,6 +1,7 @@
 #include "engine/picture/CairoSurface.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/picture/Picture.h"
 #include "engine/picture/PictureCache.h"
 #include "engine/scene/FrameAtlas.h"
@@ -48,19 +49,8 @@ std::string cleanUtf8(std::string_view text)
             ++i;
             continue;
         }
-        size_t len = (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : (b0 & 0xF8) == 0xF0 ? 4 : 0;
-        char32_t cp = len == 2 ? b0 & 0x1F : len == 3 ? b0 & 0x0F : b0 & 0x07;
-        bool ok = len > 0 && i + len <= text.size();
-        for (size_t k = 1; ok && k < len; ++k)
-        {
-            const auto b = uint8_t(text[i + k]);
-            ok = (b & 0xC0) == 0x80;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (ok && (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
-            ok = false;
-        if (!ok)
+        const size_t len = decodeUtf8At(text, i).length;
+        if (len == 0)
         {
             out += "\xEF\xBF\xBD";
             ++i;

@@ -1,6 +1,7 @@
 #include "engine/scene/Label.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/PictureSurface.h"
 #include "engine/storage/Resources.h"
 
@@ -28,40 +29,10 @@ struct Glyph
 // sequence is a glyph of its own.
 Glyph glyphAt(std::string_view text, size_t i)
 {
-    const auto b0 = uint8_t(text[i]);
-    if (b0 < 0x80)
-        return {b0, uint32_t(i), 1, true};
-    size_t len = 0;
-    char32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0)
-    {
-        len = 2;
-        cp = b0 & 0x1F;
-    }
-    else if ((b0 & 0xF0) == 0xE0)
-    {
-        len = 3;
-        cp = b0 & 0x0F;
-    }
-    else if ((b0 & 0xF8) == 0xF0)
-    {
-        len = 4;
-        cp = b0 & 0x07;
-    }
-    bool ok = len > 0 && i + len <= text.size();
-    for (size_t k = 1; ok && k < len; ++k)
-    {
-        const auto b = uint8_t(text[i + k]);
-        ok = (b & 0xC0) == 0x80;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF do not decode.
-    static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (ok && (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
-        ok = false;
-    if (!ok)
-        return {0xFFFD, uint32_t(i), 1, true};
-    return {cp, uint32_t(i), uint32_t(len), cp < 0x80};
+    const Utf8Sequence s = decodeUtf8At(text, i);
+    if (s.length == 0)
+        return {s.codePoint, uint32_t(i), 1, true};
+    return {s.codePoint, uint32_t(i), s.length, s.length == 1};
 }
 
 std::vector<Glyph> decode(std::string_view text)

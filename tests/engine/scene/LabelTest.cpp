@@ -47,8 +47,18 @@ constexpr MetricsCase kMetrics[] = {
      0,
      {20, 24},
      "\xff"
-     "a"},                         // an undecodable byte is narrow
-    {"x", 0, 100, {10, 100}, "x"}, // a fixed height
+     "a"}, // an undecodable byte is narrow
+    // Sequences that do not decode are narrow bytes each: overlong forms (the two-byte one shows in
+    // the wrap), a surrogate, a value past U+10FFFF, a truncated sequence, a lone continuation.
+    {"\xc0\xaf", 10, 0, {10, 48}, "\xc0|\xaf"},
+    {"\xe0\x80\xaf", 0, 0, {30, 24}, "\xe0\x80\xaf"},
+    {"\xf0\x80\x80\xaf", 0, 0, {40, 24}, "\xf0\x80\x80\xaf"},
+    {"\xed\xa0\x80", 0, 0, {30, 24}, "\xed\xa0\x80"},
+    {"\xf4\x90\x80\x80", 0, 0, {40, 24}, "\xf4\x90\x80\x80"},
+    {"\xe6\x97", 0, 0, {20, 24}, "\xe6\x97"},
+    {"\x80", 0, 0, {10, 24}, "\x80"},
+    {"\xf4\x8f\xbf\xbf", 0, 0, {20, 24}, "\xf4\x8f\xbf\xbf"}, // U+10FFFF, the last that decodes
+    {"x", 0, 100, {10, 100}, "x"},                            // a fixed height
     {"one two three", 80, 0, {80, 48}, "one two|three"},
     {"one two", 70, 0, {70, 24}, "one two"},         // exactly as wide as the box
     {"abcdefghij", 40, 0, {40, 72}, "abcd|efgh|ij"}, // a word longer than a line
