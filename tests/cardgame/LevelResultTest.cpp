@@ -66,6 +66,27 @@ protected:
         const auto& sent = sentMessages();
         return std::find(sent.begin(), sent.end(), code) != sent.end();
     }
+    /// A launch of the game, as the activity starts it.
+    static bool launchGame()
+    {
+        GameApp app;
+        app.initGLContextAttrs();
+        return app.applicationDidFinishLaunching();
+    }
+    /// Cards of the running table played through the touch path, as a player taps them, up to the
+    /// level's first move (the deal's own draw from the stock is none); ten taps at most.
+    void playToTheFirstMove()
+    {
+        const LayerCardTable* table = LayerCardTable::getInstance();
+        ASSERT_NE(table, nullptr);
+        for (int tap = 0; tap < 10 && LevelData::movedLevel() == 0; ++tap)
+        {
+            CardNode* card = table->nodeOf(CardTableAutoplay::chooseMove(table->model()));
+            ASSERT_NE(card, nullptr);
+            touchTap(card->touchWidget() != nullptr ? card->touchWidget() : static_cast<eng::Node*>(card));
+            stepSeconds(0.5);
+        }
+    }
 };
 
 TEST_F(LevelResultTest, WonLevelPaysItsCoinsAndOneStar)
@@ -186,11 +207,7 @@ TEST_F(LevelResultTest, KilledOnTheWonScreenTheNextLaunchAdvancesWithTheWinCount
     EXPECT_EQ(LevelData::level(), 30);
     EXPECT_EQ(store.getInt(LevelData::kWonPaidKey, 0), 30);
     EXPECT_EQ(CoinBalance::count(), coins + 100) << "paid as the won screen opened";
-    {
-        GameApp app;
-        app.initGLContextAttrs();
-        ASSERT_TRUE(app.applicationDidFinishLaunching());
-    }
+    ASSERT_TRUE(launchGame());
     stepSeconds(2.0);
     EXPECT_EQ(LevelData::level(), 31);
     EXPECT_EQ(store.getInt(LevelData::kWonPaidKey, -1), 0);
@@ -211,28 +228,14 @@ TEST_F(LevelResultTest, KilledAfterAMoveTheNextLaunchCountsTheLevelLostOnce)
     GameConfig::set(EGameConfig::WinStreak, 3);
     store.close();
 
-    EXPECT_TRUE(testing_support::runUntilKilled(
-        file,
-        [this](const auto& kill)
-        {
-            runLevel(30);
-            const LayerCardTable* table = LayerCardTable::getInstance();
-            ASSERT_NE(table, nullptr);
-            // Cards played through the touch path, as a player taps them, up to the first move
-            // (the deal's own draw from the stock is none).
-            for (int tap = 0; tap < 10 && LevelData::movedLevel() == 0; ++tap)
-            {
-                CardNode* card = table->nodeOf(CardTableAutoplay::chooseMove(table->model()));
-                ASSERT_NE(card, nullptr);
-                eng::Node* target =
-                    card->touchWidget() != nullptr ? card->touchWidget() : static_cast<eng::Node*>(card);
-                const eng::Rect box = target->worldBoundingBox();
-                eng::Stage::instance().touches().injectTap({box.midX(), box.midY()});
-                stepSeconds(0.5);
-            }
-            if (LevelData::movedLevel() == 30)
-                kill();
-        }));
+    EXPECT_TRUE(testing_support::runUntilKilled(file,
+                                                [this](const auto& kill)
+                                                {
+                                                    runLevel(30);
+                                                    playToTheFirstMove();
+                                                    if (LevelData::movedLevel() == 30)
+                                                        kill();
+                                                }));
 
     ASSERT_TRUE(store.open(file));
     StarList::unloadAll(); // as a new process reads the store
@@ -242,11 +245,7 @@ TEST_F(LevelResultTest, KilledAfterAMoveTheNextLaunchCountsTheLevelLostOnce)
     for (int launch = 1; launch <= 2; ++launch)
     {
         SCOPED_TRACE(launch);
-        {
-            GameApp app;
-            app.initGLContextAttrs();
-            ASSERT_TRUE(app.applicationDidFinishLaunching());
-        }
+        ASSERT_TRUE(launchGame());
         stepSeconds(1.0);
         EXPECT_EQ(LivesManager::getLives(), 3) << "one life for the level left after a move, once";
         EXPECT_EQ(store.getInt("livesNum", -1), 3);
@@ -267,30 +266,16 @@ TEST_F(LevelResultTest, ASecondLaunchInTheSameProcessCountsNoQuestPointsOfTheLev
     LevelData::setLevel(30);
     LivesManager::setLives(4);
     GameConfig::set(EGameConfig::LastWinTime, getGameTime() - 60);
-    const auto launch = []
-    {
-        GameApp app;
-        app.initGLContextAttrs();
-        return app.applicationDidFinishLaunching();
-    };
-    ASSERT_TRUE(launch());
+    ASSERT_TRUE(launchGame());
     stepSeconds(1.0);
     const int quest = store.getInt("quest_current_count", -1);
     runLevel(30);
-    const LayerCardTable* table = LayerCardTable::getInstance();
-    ASSERT_NE(table, nullptr);
-    for (int tap = 0; tap < 10 && LevelData::movedLevel() == 0; ++tap)
-    {
-        CardNode* card = table->nodeOf(CardTableAutoplay::chooseMove(table->model()));
-        ASSERT_NE(card, nullptr);
-        touchTap(card->touchWidget() != nullptr ? card->touchWidget() : static_cast<eng::Node*>(card));
-        stepSeconds(0.5);
-    }
+    playToTheFirstMove();
     ASSERT_EQ(LevelData::movedLevel(), 30);
     ASSERT_GT(NodeLevelQuest::tempCount, 0) << "the cards played wait for the map";
 
     eng::Stage::instance().reset(); // the activity goes; the process stays
-    ASSERT_TRUE(launch());
+    ASSERT_TRUE(launchGame());
     stepSeconds(3.0);
     EXPECT_STREQ(runningType(), "SceneMain");
     EXPECT_EQ(LivesManager::getLives(), 3) << "the level left after a move is lost once";
