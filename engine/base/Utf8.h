@@ -1,5 +1,6 @@
 #pragma once
-// Decoding one UTF-8 sequence: labels measure their glyphs by it, pictures clean their texts by it.
+// Decoding one UTF-8 sequence: labels measure their glyphs by it, pictures clean their texts by it
+// and the game checks its language texts by it.
 
 #include <cstddef>
 #include <cstdint>

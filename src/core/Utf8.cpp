@@ -1,5 +1,7 @@
 #include "src/core/Utf8.h"
 
+#include "engine/base/Utf8.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -15,48 +17,11 @@ constexpr uint64_t kHighBits = 0x8080808080808080ull;
 // The code point at text[pos], advancing pos past it; false for a malformed sequence.
 bool next(std::string_view text, size_t& pos, char32_t& cp)
 {
-    const auto byte = [&](size_t i) { return uint8_t(text[i]); };
-    const uint8_t lead = byte(pos);
-    int extra = 0;
-    char32_t min = 0;
-    if (lead < 0x80)
-    {
-        cp = lead;
-        ++pos;
-        return true;
-    }
-    if ((lead & 0xE0) == 0xC0)
-    {
-        extra = 1;
-        cp = lead & 0x1F;
-        min = 0x80;
-    }
-    else if ((lead & 0xF0) == 0xE0)
-    {
-        extra = 2;
-        cp = lead & 0x0F;
-        min = 0x800;
-    }
-    else if ((lead & 0xF8) == 0xF0)
-    {
-        extra = 3;
-        cp = lead & 0x07;
-        min = 0x10000;
-    }
-    else
+    const eng::Utf8Sequence s = eng::decodeUtf8At(text, pos);
+    if (s.length == 0)
         return false;
-    if (text.size() - pos <= size_t(extra))
-        return false;
-    for (int i = 1; i <= extra; ++i)
-    {
-        const uint8_t b = byte(pos + i);
-        if ((b & 0xC0) != 0x80)
-            return false;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return false;
-    pos += extra + 1;
+    cp = s.codePoint;
+    pos += s.length;
     return true;
 }
 

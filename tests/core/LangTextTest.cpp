@@ -202,6 +202,8 @@ TEST_F(LangTest, DamagedTableFilesReadQuietlyWithALogLine)
         {"extra fields", bom + fullRow + "\tx30\tx31\n", "a", "x29", 1, "", "beyond 30 languages"},
         {"extra rows", bom + tooManyRows, "r0", "", 749, "r749", "beyond the 750"},
         {"bad UTF-8", bom + "\xC3\x28\tok\nnext\n", "", "", 1, "next", "not UTF-8"},
+        {"overlong UTF-8", bom + "\xC0\xAF\tok\nnext\n", "", "", 1, "next", "not UTF-8"},
+        {"encoded surrogate", bom + "\xED\xA0\x80\tok\nnext\n", "", "", 1, "next", "not UTF-8"},
         {"garbage", garbage, "", "", 1, "", "LangText"},
     };
     useTempRoot();
