@@ -26,6 +26,7 @@
 #include "src/hub/SceneMain.h"
 #include "src/core/CoinBalance.h"
 #include "src/merge/MergeConfig.h"
+#include "src/home/VillaLayer.h"
 #include "src/core/EventScheduler.h"
 #include "src/core/FreeCoinsWatches.h"
 #include "src/core/LivesManager.h"
@@ -285,6 +286,8 @@ CommandRunner::Outcome CommandRunner::execute(std::string_view line)
         return mergeSeason(args);
     if (command == "popup")
         return popup(args);
+    if (command == "villa")
+        return villa(args);
     if (command == "help")
     {
         out_ << hostUsage();
@@ -448,6 +451,26 @@ CommandRunner::Outcome CommandRunner::mergeSeason(std::string_view args)
         return fail("merge-season", "expects 0 or 1, got '" + std::string(args) + "'");
     MergeConfig::seasonForTests = *n;
     out_ << "merge-season " << *n << std::endl;
+    return Outcome::Done;
+}
+
+CommandRunner::Outcome CommandRunner::villa(std::string_view args)
+{
+    if (args != "on" && args != "off")
+        return fail("villa", "expects on or off, got '" + std::string(args) + "'");
+    // The start-up stores the variant that shows the villa (2) in place of 3; the map builds it
+    // as its background from its next build.
+    VillaLayer::switchedOnForTests = args == "on";
+    out_ << "villa " << args << std::endl;
+    if (frames_ == 0 && SceneMain::instance != nullptr &&
+        eng::Stage::instance().runningScene() == SceneMain::instance)
+    {
+        // No frame ran: the launch's map, not yet shown, is built again as the launch builds it.
+        SceneMain::fromType = EnterLevelFromType::Launch;
+        eng::Stage::instance().runScene(SceneMain::createScene());
+    }
+    else
+        rebuildMap();
     return Outcome::Done;
 }
 

@@ -69,6 +69,8 @@ private:
     Outcome frames(std::string_view args);
     /// The merge board's feature season for this run (players keep 0).
     Outcome mergeSeason(std::string_view args);
+    /// The villa in place of the farm as the map's background for this run (players have the farm).
+    Outcome villa(std::string_view args);
     /// Opens a popup of the map's popup table by its number, as the features do.
     Outcome popup(std::string_view args);
     Outcome autoplay(std::string_view args);

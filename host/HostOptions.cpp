@@ -52,7 +52,7 @@ const char* hostUsage()
            "          videostatus <n> | background | foreground | autoplay <levels> [--from <level>] |\n"
            "          touch down|move|up <id> <x> <y> | press <key code> | context-lost | merge-season 0|1 |\n"
            "          snapshot <file.png> [<width> <height>] | event list | event start <type> |\n"
-           "          event end <type> | popup <n> | help | quit\n";
+           "          event end <type> | popup <n> | villa on|off | help | quit\n";
 }
 
 std::optional<int64_t> parseLocalTime(const std::string& text)

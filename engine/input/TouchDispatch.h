@@ -73,6 +73,10 @@ public:
     /// of a whole layer that scrolls it, a watcher of every touch): the reach check tries no point
     /// of its own node, only its `targets`.
     bool anywhere = false;
+    /// The node a drag of this listener moves (a room the player pans), null when none: the reach
+    /// check counts what that node holds within its box as a drag away when it lies off the
+    /// screen or under a control of another layer.
+    std::function<const Node*()> pans;
 };
 
 /// Several touches at once (pan, pinch): each call holds every touch of its phase.

@@ -136,6 +136,29 @@ ListenerAims listenerAims()
     return out;
 }
 
+/// The nodes the shown, enabled listeners drag (TouchListener::pans).
+std::vector<const Node*> pannedNodes()
+{
+    std::vector<const Node*> out;
+    for (const TouchDispatch::Attached& a : Stage::instance().touches().listeners())
+    {
+        const TouchListener* l = a.listener;
+        if (!l->enabled || !l->pans || !a.node->isRunning() || !a.node->isVisibleInTree())
+            continue;
+        if (const Node* panned = l->pans(); panned && panned->isVisibleInTree())
+            out.push_back(panned);
+    }
+    return out;
+}
+
+/// Whether the node lies in a node a listener drags, at a point of that node's box: a drag brings
+/// it onto the screen, or out from under what another layer shows over it.
+bool aDragAway(const Node* node, Vec2 point, const std::vector<const Node*>& panned)
+{
+    return std::any_of(panned.begin(), panned.end(), [&](const Node* p)
+                       { return p != node && isWithin(node, p) && p->worldBoundingBox().contains(point); });
+}
+
 /// The aims under node in tree order; the listeners' ones only when `listened` is given.
 void collect(const Node* node, const ListenerAims* listened, std::vector<Aim>& out)
 {
@@ -151,7 +174,8 @@ void collect(const Node* node, const ListenerAims* listened, std::vector<Aim>& o
 }
 
 /// The aims under root (root included), but for those in a scroll panel that lie out of its view
-/// (scrolling brings them in).
+/// (scrolling brings them in) and those off the screen in a room a listener pans (a drag brings
+/// them in).
 std::vector<Aim> aimsUnder(const Node* root, bool withListeners)
 {
     std::vector<Aim> all;
@@ -160,12 +184,15 @@ std::vector<Aim> aimsUnder(const Node* root, bool withListeners)
         const ListenerAims listened = withListeners ? listenerAims() : ListenerAims{};
         collect(root, withListeners ? &listened : nullptr, all);
     }
+    const Rect screen = Stage::instance().visibleRect();
+    const std::vector<const Node*> panned = pannedNodes();
     std::vector<Aim> out;
     for (const Aim& a : all)
     {
         bool scrolls = false;
-        cuttingClip(a.node, tapPoint(a.node), scrolls);
-        if (!scrolls)
+        const Vec2 at = tapPoint(a.node);
+        cuttingClip(a.node, at, scrolls);
+        if (!scrolls && !(!screen.contains(at) && aDragAway(a.node, at, panned)))
             out.push_back(a);
     }
     return out;
@@ -266,6 +293,7 @@ std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
     while (top && top->parent())
         top = top->parent();
     const std::vector<bool> hidden = hiddenByCovers(top, nodes, centres);
+    const std::vector<const Node*> panned = pannedNodes();
     for (size_t i = 0; i < aims.size(); ++i)
     {
         const Node* w = nodes[i];
@@ -278,6 +306,7 @@ std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
         ReachProblem p{w, centres[i]};
         bool scrolls = false;
         const Widget* clip = cuttingClip(w, p.centre, scrolls);
+        const bool dragged = aDragAway(w, p.centre, panned);
         if (!screen.contains(p.centre))
             p.kind = ReachProblem::Kind::OffScreen;
         else if (clip)
@@ -291,6 +320,11 @@ std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
         else if (isModalBlocker(p.other, screen) || behindModalLayer(w, p.other, screen) || underItsPile(w, p.other))
         {
             --checked; // behind a popup, or under the top of its pile, as it is meant to be
+            continue;
+        }
+        else if (dragged && p.other && layerOf(p.other) != layerOf(w))
+        {
+            --checked; // under another layer's control (the map's HUD over its room), a drag away
             continue;
         }
         else

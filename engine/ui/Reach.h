@@ -47,7 +47,8 @@ Vec2 tapPoint(const Node* node);
 bool touchReaches(const Node* node, const Node*& taker);
 
 /// The shown, enabled, touchable widgets under root (root included), in tree order, but for the
-/// items of a scroll panel that lie out of its view (scrolling brings them in).
+/// items of a scroll panel that lie out of its view (scrolling brings them in) and those off the
+/// screen inside a room a listener pans (TouchListener::pans: a drag brings them in).
 std::vector<const Node*> touchableWidgets(const Node* root);
 
 /// The touchable widgets and listeners' nodes under root (root included) that a tap at their centre
@@ -55,7 +56,10 @@ std::vector<const Node*> touchableWidgets(const Node* root);
 /// One a popup's blocker (a panel over the whole screen) takes, or one a cover drawn above it hides
 /// (a popup's dim or panel, engine/ui/Covers.h), is behind the popup on purpose: neither reported
 /// nor counted. Such a blocker itself is reached when its centre's touch stays with it or with what
-/// its popup or overlay holds above it (a guide's catcher). `checked` gets how many were tried.
+/// its popup or overlay holds above it (a guide's catcher). One inside the box of a node a listener
+/// drags (TouchListener::pans: a room the player pans) is a drag away when it lies off the screen
+/// (not tried, as touchableWidgets) or another layer's control takes its touch (not reported nor
+/// counted). `checked` gets how many were tried.
 std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked);
 
 /// The taker's path from the running scene; for a screen's stand-in background (drawn behind a

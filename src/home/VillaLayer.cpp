@@ -61,6 +61,8 @@ constexpr int kPetTag = 100;
 constexpr int kBackgroundTag = 200;
 constexpr int kStarSprites = 15;
 constexpr float kPieceScale = 1.428f;
+// How far right of its piece an extra piece's placeholder stands: clear of the piece's stand-in.
+constexpr float kExtraBeside = 80;
 
 std::string keyOf(const char* prefix, int house)
 {
@@ -93,6 +95,16 @@ eng::Vec2 polar(float length, float degrees)
 {
     const float r = degrees * 3.14159265f / 180.0f;
     return {length * std::cos(r), length * std::sin(r)};
+}
+
+/// A touchable picture of the room layout (an extra piece, the marker's picture of the next
+/// piece), of whatever widget kind the layout made it; a layout without it gets a button
+/// placeholder, a picture a tap reaches as the pieces are.
+eng::ui::Widget* pieceWidget(eng::Node* parent, const std::string& name)
+{
+    if (eng::Node* found = eng::ui::findChild(parent, name))
+        return dynamic_cast<eng::ui::Widget*>(found);
+    return eng::ui::child<eng::ui::Button>(parent, name);
 }
 
 // Pet speech lines that are wrapped into two lines and fitted into the bubble.
@@ -227,6 +239,16 @@ bool VillaLayer::init()
     return true;
 }
 
+bool VillaLayer::placeLikeItsPiece(eng::Node* node, int piece, eng::Vec2 offset)
+{
+    // A layout lacking it leaves a placeholder: it stands at the spot the marker shows that piece
+    // on, in the room a player pans over, rather than wherever a flow would put it.
+    if (!node || !node->isPlaceholder() || !node->isAutoPlaced())
+        return false;
+    node->setPosition(villa::markerSpot(house_, std::clamp(piece, 0, count_ - 1)) + offset);
+    return true;
+}
+
 void VillaLayer::wire(eng::ui::Widget* widget, int tag)
 {
     if (!widget)
@@ -255,13 +277,16 @@ void VillaLayer::buildRoom(eng::ui::LayoutRoot* layout)
     {
         auto* piece = eng::ui::child<eng::ui::Button>(room_, "furniture_" + std::to_string(i));
         wire(piece, i);
+        placeLikeItsPiece(piece, i, {0, 0});
         pieces_.push_back(piece);
     }
     extras_.clear();
     for (const villa::Extra& extra : villa::extrasOf(house_))
     {
-        auto* node = tableChild<eng::ui::Widget>(room_, extra.entry);
+        auto* node = pieceWidget(room_, getTableString(extra.entry));
         wire(node, extra.tag);
+        // Beside the piece whose step shows it.
+        placeLikeItsPiece(node, extra.tag, {kExtraBeside, 0});
         extras_.push_back({node, extra.tag, extra.always});
     }
     decorations_.clear();
@@ -271,8 +296,9 @@ void VillaLayer::buildRoom(eng::ui::LayoutRoot* layout)
                 decorations_.emplace_back(owner, tableChild<eng::Node>(pieces_[size_t(owner)], entry));
 
     marker_ = tableChild<eng::Node>(room_, kMarker);
-    markerInner_ = tableChild<eng::ui::Widget>(marker_, kMarker);
-    wire(dynamic_cast<eng::ui::Widget*>(markerInner_), count_ + 1);
+    eng::ui::Widget* inner = pieceWidget(marker_, getTableString(kMarker));
+    markerInner_ = inner;
+    wire(inner, count_ + 1);
     for (int k = 1; k <= villa::kHouses; ++k)
     {
         eng::Node* guides = eng::ui::child<eng::Node>(markerInner_, "node_guide_" + std::to_string(k));

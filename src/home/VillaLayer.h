@@ -36,8 +36,8 @@ class VillaLayer : public eng::Node, public VillaBase
 public:
     /// The villa is the map's background.
     static bool isShow;
-    /// Tests only: initVillaData stores 2 under "test_villa" in place of 3, so the villa is shown.
-    /// Players never have it set.
+    /// Tests and the host's `villa on` only: initVillaData stores 2 under "test_villa" in place
+    /// of 3, so the villa is shown. Players never have it set.
     static bool switchedOnForTests;
 
     /// Stars one piece of the current house costs: min(house, 2) + 1.
@@ -137,6 +137,9 @@ private:
     void buildPanel();
     void buildPet();
     void wire(eng::ui::Widget* widget, int tag);
+    /// Puts a placeholder the layout lacks at the marker's spot of `piece`, moved by `offset`;
+    /// false for a node the layout has.
+    bool placeLikeItsPiece(eng::Node* node, int piece, eng::Vec2 offset);
     void applyVisibility();
     void openPanel();
     void closePanel();

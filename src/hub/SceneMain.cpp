@@ -673,6 +673,7 @@ void SceneMain::buildVilla()
     };
     villaTouches_->onCancelled = villaTouches_->onEnded;
     villaTouches_->anywhere = true; // the room pans wherever it is dragged
+    villaTouches_->pans = [this]() -> const eng::Node* { return villa_ != nullptr ? villa_->room() : nullptr; };
     eng::Stage::instance().touches().add(villaTouches_.get(), this);
 }
 

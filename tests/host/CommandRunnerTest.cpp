@@ -160,6 +160,8 @@ TEST_F(CommandRunnerTest, BadInputIsReportedAndTheRunnerGoesOn)
         {"press 12x", "press: expects"},
         {"context-lost now", "context-lost: takes no argument"},
         {"merge-season 2", "merge-season: expects 0 or 1, got '2'"},
+        {"villa", "villa: expects on or off, got ''"},
+        {"villa 1", "villa: expects on or off, got '1'"},
         {"event", "event: expects"},
         {"event list now", "event: expects"},
         {"event begin 5", "event: expects"},

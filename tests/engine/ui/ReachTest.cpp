@@ -1,7 +1,9 @@
 // The reach check over nodes that take touches through a listener of their own (a board's cell, the
 // tiles a board's listener picks by position), beside the widgets it always checked: one another
 // node covers is reported with its taker, an uncovered one is not, and a listener that takes
-// touches anywhere by design names no point to try.
+// touches anywhere by design names no point to try. What a room the player pans holds is a drag
+// away off the screen or under another layer's control, but not outside the room nor under a
+// control of its own layer.
 
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -122,6 +124,50 @@ TEST_F(ReachOfListeners, ACoveredListenerNodeIsReportedAndADragOverTheWholeScree
     // Without its mark the drag's own box is tried at its centre, where the bar takes the touch.
     drag->anywhere = false;
     EXPECT_EQ(findings(checked), std::vector<std::string>{"layer: taken by bar"});
+}
+
+TEST_F(ReachOfListeners, WhatAPannedRoomHoldsIsADragAwayOffTheScreenOrUnderAnotherLayer)
+{
+    const Rect screen = Stage::instance().visibleRect();
+    const Vec2 middle{screen.midX(), screen.midY()};
+    // A room twice the screen's size, centred on it, dragged by a listener that takes every touch.
+    Node* room = box("room", middle, {screen.size.width * 2, screen.size.height * 2});
+    TouchListener* drag = TouchListener::create();
+    drag->onBegan = [](const Touch&) { return true; };
+    drag->anywhere = true;
+    drag->pans = [room]() -> const Node* { return room; };
+    Stage::instance().touches().add(drag, room);
+    const auto piece = [room](const std::string& name, Vec2 at)
+    {
+        Widget* w = Widget::create();
+        w->setName(name);
+        w->setContentSize({60, 60});
+        w->setAnchor({0.5f, 0.5f});
+        w->setPosition(room->toNode(at));
+        w->setTouchEnabled(true);
+        room->addChild(w);
+        return w;
+    };
+    piece("offScreen", middle + Vec2{screen.size.width * 0.75f, 0});
+    piece("outsideTheRoom", middle + Vec2{-screen.size.width * 1.25f, 0});
+    piece("underTheHud", middle + Vec2{0, 200});
+    piece("underItsNeighbour", middle - Vec2{0, 200});
+    piece("onTop", middle - Vec2{0, 200});
+    // The map's HUD, a layer of its own drawn above the room.
+    bar("hud", middle + Vec2{0, 200});
+    stepFrames(1);
+
+    int checked = 0;
+    EXPECT_EQ(findings(checked), (std::vector<std::string>{"room/outsideTheRoom: off the screen",
+                                                           "room/underItsNeighbour: taken by room/onTop"}));
+    EXPECT_EQ(checked, 4) << "the hud, the two found and the one on top";
+
+    // Without a listener dragging it, the room holds nothing a drag brings in.
+    drag->pans = nullptr;
+    EXPECT_EQ(findings(checked), (std::vector<std::string>{"room/offScreen: off the screen",
+                                                           "room/outsideTheRoom: off the screen",
+                                                           "room/underItsNeighbour: taken by room/onTop",
+                                                           "room/underTheHud: taken by hud"}));
 }
 
 } // namespace
