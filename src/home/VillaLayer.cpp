@@ -323,7 +323,6 @@ void VillaLayer::buildPanel()
     panel_ = tableChild<eng::Node>(room_, kPanel);
     panelTimeline_ = eng::ui::LayoutLoader::loadTimeline(getTableString(kPanelTimeline));
     panel_->runAction(panelTimeline_.get());
-    panelTimeline_->gotoFrameAndPause(0);
     auto* outer = tableChild<eng::ui::Button>(panel_, kMarker);
     wire(outer, count_ + 2);
     auto* inner = tableChild<eng::ui::Button>(outer, kPanelInner);
@@ -334,6 +333,8 @@ void VillaLayer::buildPanel()
     tableChild<eng::Node>(price, kPriceHolder);
     priceLabel_ = tableChild<eng::ui::Text>(price, kPriceLabel);
     priceLabel_->setText(std::to_string(getStarCost()));
+    // Frame 0 once the panel's widgets are found: its keys reach them.
+    panelTimeline_->gotoFrameAndPause(0);
 }
 
 void VillaLayer::buildPet()

@@ -64,6 +64,13 @@ protected:
     {
         v->onPieceTouch(dynamic_cast<eng::ui::Widget*>(v->animatedNode()), eng::ui::TouchEvent::Ended);
     }
+    /// The marker's release, then the frames the panel takes to show as it opens, so that its
+    /// buttons can be tapped.
+    void openPanel(VillaLayer* v)
+    {
+        tapMarker(v);
+        stepSeconds(0.1);
+    }
     /// The panel's buy button (tag count + 2).
     eng::Node* buyButton(VillaLayer* v) const
     {
@@ -101,7 +108,7 @@ TEST_F(VillaTest, APieceIsBoughtWithItsPriceAndRefusedWithoutIt)
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(v->house(), 1);
     EXPECT_EQ(VillaLayer::getStarCost(), 2);
-    tapMarker(v);
+    openPanel(v);
     EXPECT_EQ(v->guideFlag, 1);
     tapNode(buyButton(v));
     EXPECT_EQ(StarBalance::getTopStarNum(), 0);
@@ -114,7 +121,7 @@ TEST_F(VillaTest, APieceIsBoughtWithItsPriceAndRefusedWithoutIt)
 
     // One star short: the tip, the map blocked for 2 s, nothing bought.
     StarBalance::setTopStarNum(1);
-    tapMarker(v);
+    openPanel(v);
     tapNode(buyButton(v));
     EXPECT_EQ(StarBalance::getTopStarNum(), 1);
     EXPECT_EQ(kv().getInt("furnitureIndex_1", 0), 1);
@@ -180,7 +187,7 @@ TEST_F(VillaTest, TheLastPieceOfTheNewestHouseUnlocksTheNextAndRestartsTheMapOnI
     StarBalance::setTopStarNum(3);
     VillaLayer* v = villaOf(quietMap(5));
     ASSERT_NE(v, nullptr);
-    tapMarker(v);
+    openPanel(v);
     tapNode(buyButton(v));
     stepSeconds(2.5);
     EXPECT_TRUE(kv().getBool("complete_pet_2", false));
@@ -211,7 +218,7 @@ TEST_F(VillaTest, TheLastPieceOfHouseFourEndsTheVillaWithoutARedDot)
     StarBalance::setTopStarNum(3);
     VillaLayer* v = villaOf(quietMap(5));
     ASSERT_NE(v, nullptr);
-    tapMarker(v);
+    openPanel(v);
     tapNode(buyButton(v));
     stepSeconds(3.0);
     EXPECT_TRUE(kv().getBool("complete_pet_4", false));
