@@ -9,20 +9,12 @@ timeline: the panel (its buy button and all it holds) hidden at frame 0 and at i
 import json
 import os
 
+from level_quest import node
+
 OUT = "data/layouts"
 BUBBLE = (330, 120)
 # The bubble's picture: a stand-in until the art comes.
 BUBBLE_FRAME = "villa/tip_bubble.png"
-
-
-def node(name, kind="node", pos=(0, 0), size=None, anchor=(0.5, 0.5), children=None, **extra):
-    n = {"type": kind, "name": name, "position": list(pos), "anchor": list(anchor)}
-    if size:
-        n["size"] = list(size)
-    n.update(extra)
-    if children:
-        n["children"] = children
-    return n
 
 
 def bubble(name):
