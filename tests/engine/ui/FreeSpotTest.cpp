@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace
@@ -45,6 +48,83 @@ TEST(FreeSpot, TakesTheNearestPlaceClearOfWhatIsTakenAlongItsAxes)
             EXPECT_FLOAT_EQ(spot->y, c.spot->y) << c.what;
         }
     }
+}
+
+/// The places as the rule states them: every try (the box's own, a gap past each side of each taken
+/// box, the room's edges, inside the room) in X-major order, sorted by distance keeping that order
+/// among equals, the first clear one.
+std::optional<Vec2> nearestByTryingAll(const Rect& at, const Rect& room, const std::vector<Rect>& taken, float gap,
+                                       FreeAxes axes)
+{
+    const auto axis = [&](bool x)
+    {
+        const float own = x ? at.minX() : at.minY(), size = x ? at.size.width : at.size.height;
+        const float lo = x ? room.minX() : room.minY(), hi = x ? room.maxX() : room.maxY();
+        std::vector<float> out{own, lo, hi - size};
+        for (const Rect& r : taken)
+        {
+            out.push_back((x ? r.maxX() : r.maxY()) + gap);
+            out.push_back((x ? r.minX() : r.minY()) - gap - size);
+        }
+        std::erase_if(out, [&](float v) { return v < lo - 0.01f || v + size > hi + 0.01f; });
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    };
+    const std::vector<float> xs = axes == FreeAxes::Y ? std::vector<float>{at.minX()} : axis(true);
+    const std::vector<float> ys = axes == FreeAxes::X ? std::vector<float>{at.minY()} : axis(false);
+    std::vector<std::pair<float, Vec2>> order;
+    for (float x : xs)
+        for (float y : ys)
+            order.push_back({std::hypot(x - at.minX(), y - at.minY()), {x, y}});
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const float keep = std::max(0.0f, gap - 0.01f);
+    for (const auto& [distance, o] : order)
+    {
+        const Rect p{o.x - keep, o.y - keep, at.size.width + 2 * keep, at.size.height + 2 * keep};
+        if (std::none_of(taken.begin(), taken.end(), [&](const Rect& r)
+                         { return p.minX() < r.maxX() && r.minX() < p.maxX() && p.minY() < r.maxY() && r.minY() < p.maxY(); }))
+            return o;
+    }
+    return std::nullopt;
+}
+
+// Crowded rooms on a whole-point grid, where many places stand equally far: the spot is the one the
+// rule picks, ties and all, on every axis choice and gap.
+TEST(FreeSpot, PicksWhatTryingEveryPlaceInOrderPicks)
+{
+    std::mt19937 random(61);
+    const auto whole = [&](int lo, int hi) { return float(std::uniform_int_distribution<int>(lo, hi)(random)); };
+    int moved = 0, none = 0;
+    for (int round = 0; round < 400; ++round)
+    {
+        SCOPED_TRACE(round);
+        const Rect room{whole(-50, 50), whole(-50, 50), whole(100, 600), whole(100, 400)};
+        const Rect at{room.minX() + whole(0, 80), room.minY() + whole(0, 80), whole(5, 60), whole(5, 60)};
+        std::vector<Rect> taken;
+        const int count = int(whole(0, round % 4 == 0 ? 150 : 30));
+        for (int i = 0; i < count; ++i)
+            taken.push_back({room.minX() + whole(-20, int(room.size.width)), room.minY() + whole(-20, int(room.size.height)),
+                             whole(1, 120), whole(1, 90)});
+        const float gap = float(round % 3) * 2;
+        for (FreeAxes axes : {FreeAxes::Both, FreeAxes::X, FreeAxes::Y})
+        {
+            const std::optional<Vec2> want = nearestByTryingAll(at, room, taken, gap, axes);
+            const std::optional<Vec2> got = nearestFreeSpot(at, room, taken, gap, axes);
+            ASSERT_EQ(got.has_value(), want.has_value()) << int(axes);
+            if (!want)
+            {
+                ++none;
+                continue;
+            }
+            EXPECT_EQ(got->x, want->x) << int(axes);
+            EXPECT_EQ(got->y, want->y) << int(axes);
+            moved += *want != at.origin ? 1 : 0;
+        }
+    }
+    // The cases reach both ends: places far from the box, and rooms with none.
+    EXPECT_GT(moved, 100);
+    EXPECT_GT(none, 10);
 }
 
 } // namespace
