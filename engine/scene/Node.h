@@ -291,12 +291,19 @@ public:
     }
     /// The extent last kept, whether or not it still holds (the layout pass's run marks say when).
     const Rect& lastLayoutExtent() const { return layoutExtent_; }
-    /// What the layout pass found out about the node in one of its runs: none in any other run.
+    /// What the layout pass found out about the node in one of its runs, and the slot of what it
+    /// keeps of the node's visits in that run (0 for none): none in any other run.
     uint8_t layoutRunMarks(uint32_t run) const { return layoutRun_ == run ? layoutRunMarks_ : 0; }
     void setLayoutRunMarks(uint32_t run, uint8_t marks) const
     {
-        layoutRun_ = run;
+        joinLayoutRun(run);
         layoutRunMarks_ = marks;
+    }
+    uint16_t layoutRunSlot(uint32_t run) const { return layoutRun_ == run ? layoutRunSlot_ : 0; }
+    void setLayoutRunSlot(uint32_t run, uint16_t slot) const
+    {
+        joinLayoutRun(run);
+        layoutRunSlot_ = slot;
     }
 
     /// Freezes this node's actions and schedules (not its children's).
@@ -334,6 +341,14 @@ protected:
     void readByCode() const;
 
 private:
+    void joinLayoutRun(uint32_t run) const
+    {
+        if (layoutRun_ == run)
+            return;
+        layoutRun_ = run;
+        layoutRunMarks_ = 0;
+        layoutRunSlot_ = 0;
+    }
     void markLayoutPendingUp() const;
     void visibilityChangedInLayout();
     void insertChild(Node* child, int localZ);
@@ -379,8 +394,10 @@ private:
     Color3B color_;
     bool cascadeOpacity_ = true;
     bool cascadeColor_ = true;
-    // The layout pass's marks and the run they belong to, in what was the node's tail padding.
+    // The layout pass's marks and slot and the run they belong to, in what was the node's tail
+    // padding.
     mutable uint8_t layoutRunMarks_ = 0;
+    mutable uint16_t layoutRunSlot_ = 0;
     mutable uint32_t layoutRun_ = 0;
 };
 

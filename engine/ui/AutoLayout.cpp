@@ -69,6 +69,26 @@ constexpr float kSpeckScale = 0.05f;
 // The nodes a trial settling round settled, unsettled again when the round changed something.
 std::vector<Ptr<Node>>* g_settledInTrial = nullptr;
 
+/// What a round of a stage pass kept of a node's visit, for the rounds after it: a node that
+/// nothing under or above it wrote since its last visit, visited with the same inputs, would do
+/// all that visit did again (the pass reads nothing else that a round changes), so a later round
+/// takes the visit as done and only sets again what it settled.
+struct Visit
+{
+    int round = -1;   // of the last visit
+    int written = -1; // the last round that wrote the node itself
+    int below = -1;   // the last round that wrote the node or anything under it
+    Size avail;
+    std::optional<Rect> lentBox;
+    bool lentScreen = false;
+    bool lentTaken = false;
+    bool inListHolders = false;
+    bool busy = false;
+    // The visit's settles in its round's trial list.
+    uint32_t settledFrom = 0;
+    uint32_t settledTo = 0;
+};
+
 /// What a pass found out about nodes, kept while the pass and its rounds run (one run: all rounds
 /// of a stage pass, or one layoutTree): nothing but the pass moves or sizes nodes then, and each
 /// change the pass makes forgets what it affects. The marks stand on the nodes themselves, stamped
@@ -106,7 +126,38 @@ public:
     {
         if (++run_ == 0)
             run_ = 1;
+        visits_.clear();
+        full_ = false;
     }
+    /// The end of a run: the visits' memory goes too, so the largest screen met keeps none.
+    void release()
+    {
+        clear();
+        visits_ = {};
+    }
+
+    /// What the run kept of the node's visits, or null.
+    Visit* visit(const Node* node)
+    {
+        const uint16_t slot = node->layoutRunSlot(run_);
+        return slot ? &visits_[slot - 1u] : nullptr;
+    }
+    /// The same, made when it has none; null when the run keeps no more (`full`).
+    Visit* keptVisit(const Node* node)
+    {
+        if (Visit* known = visit(node))
+            return known;
+        if (visits_.size() >= kMaxVisits)
+        {
+            full_ = true;
+            return nullptr;
+        }
+        visits_.emplace_back();
+        node->setLayoutRunSlot(run_, uint16_t(visits_.size()));
+        return &visits_.back();
+    }
+    /// Some node's visit could not be kept: no visit of this run may be taken as done again.
+    bool full() const { return full_; }
 
 private:
     enum Mark : uint8_t
@@ -130,10 +181,43 @@ private:
         node->setLayoutRunMarks(run_, uint8_t((marks(node) & ~yes) | known | (value ? yes : 0)));
     }
 
+    static constexpr size_t kMaxVisits = UINT16_MAX;
+
     uint32_t run_ = 1;
+    std::vector<Visit> visits_;
+    bool full_ = false;
 };
 
 RunMemo g_memo;
+
+// The round of the stage pass that runs (0 for its first), or -1 outside a stage pass's rounds.
+int g_round = -1;
+// No visit of the previous round may be taken as done in this one: code outside the pass ran in
+// it (a list's scroll listeners, which may move anything), or its settles were kept.
+bool g_keepNone = false;
+// Something in this round keeps the next one from taking any visit as done.
+bool g_keepNoneNext = false;
+// The settles of the previous round's trial, which the visits it kept refer to.
+const std::vector<Ptr<Node>>* g_previousTrial = nullptr;
+
+/// The pass wrote the node (a place, size, anchor, panel or flag, or anything that counts as a
+/// change): it and everything holding it changed in this round.
+void noteWrite(const Node* node)
+{
+    if (g_round < 0)
+        return;
+    for (const Node* n = node; n; n = n->parent())
+    {
+        Visit* visit = g_memo.keptVisit(n);
+        if (!visit)
+            return; // full: nothing of this run is taken as done again
+        if (n == node)
+            visit->written = g_round;
+        else if (visit->below == g_round)
+            return; // so is everything above it
+        visit->below = g_round;
+    }
+}
 
 /// The node moved or turned: the extents of what holds it change, its own does not.
 void forgetHolders(const Node* node)
@@ -168,6 +252,9 @@ void placeAt(Node* node, Vec2 p)
         ++g_changes;
         g_placedSinceLook = true;
     }
+    // The same place still marks a node pending that was not.
+    if (at != p || !node->isLayoutPending())
+        noteWrite(node);
     node->placeByLayout(p);
     if (at != p)
     {
@@ -190,6 +277,8 @@ void sizeTo(Node* node, Size s)
     if (std::fabs(size.width - s.width) > kFloatStep || std::fabs(size.height - s.height) > kFloatStep ||
         isPicture(node))
         g_touched = true;
+    if (size != s || isPicture(node) || !node->isLayoutPending())
+        noteWrite(node);
     node->sizeByLayout(s);
     forgetAround(node);
 }
@@ -611,6 +700,7 @@ void placeBackdrop(Node* backdrop)
         const bool standIn = !hasArea({{}, dim}) || dim == AutoLayout::kBoxSize || dim == before;
         if (standIn && dim != own)
         {
+            noteWrite(child.get());
             child->setContentSize(own);
             forgetAround(child.get());
             ++g_changes;
@@ -675,6 +765,8 @@ void placeScreenStandIn(LayoutRoot* root)
         const Vec2 a = toRoot.apply(screen.origin), b = toRoot.apply({screen.maxX(), screen.maxY()});
         standIn = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     }
+    // It reads the layer around it too: such a layout is visited in every round.
+    noteWrite(root);
     root->setStandIn(standIn);
 }
 
@@ -844,12 +936,17 @@ public:
 private:
     bool settle_;
     bool everything_;
+    // Something above the node visited was written since the previous round: none of what it
+    // holds is taken as done.
+    bool underWritten_ = false;
     // Visiting one of several sibling holders that each hold a list (the lanes of a race): such a
     // list is a part of its holder's row, not a row of the panel.
     bool inListHolders_ = false;
     std::deque<std::vector<Ptr<Node>>> kids_; // per depth: a deque keeps the outer lists in place
     size_t depth_ = 0;
 
+    bool visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen,
+                   const std::vector<Rect>* lentTaken);
     void sizeLeaf(Node* node);
     void flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox,
               const std::vector<Rect>* lentTaken);
@@ -899,6 +996,11 @@ void Pass::sizeLeaf(Node* node)
         sizeTo(node, AutoLayout::kBoxSize);
 }
 
+size_t trialSize()
+{
+    return g_settledInTrial ? g_settledInTrial->size() : 0;
+}
+
 bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen,
                  const std::vector<Rect>* lentTaken)
 {
@@ -906,6 +1008,48 @@ bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
     // holds nothing to place.
     if (g_memo.quiet(node))
         return false;
+    if (g_round < 0)
+        return visitNode(node, avail, lentBox, lentScreen, lentTaken);
+    if (Visit* last = g_memo.visit(node); last && !g_keepNone && !underWritten_ && !g_memo.full() &&
+                                          last->round == g_round - 1 && last->below < g_round - 1 && !lentTaken &&
+                                          !last->lentTaken && last->avail == avail && last->lentBox == lentBox &&
+                                          last->lentScreen == lentScreen && last->inListHolders == inListHolders_)
+    {
+        // Nothing it reads changed since its last visit, which wrote nothing: that visit stands,
+        // with what it settled.
+        const uint32_t from = last->settledFrom, to = last->settledTo;
+        const size_t settledFrom = trialSize();
+        if (g_previousTrial)
+            for (uint32_t i = from; i < to && i < g_previousTrial->size(); ++i)
+                settle((*g_previousTrial)[i].get());
+        last->round = g_round;
+        last->settledFrom = uint32_t(settledFrom);
+        last->settledTo = uint32_t(trialSize());
+        return last->busy;
+    }
+    if (Visit* kept = g_memo.keptVisit(node))
+    {
+        kept->round = g_round;
+        kept->avail = avail;
+        kept->lentBox = lentBox;
+        kept->lentScreen = lentScreen;
+        kept->lentTaken = lentTaken != nullptr;
+        kept->inListHolders = inListHolders_;
+        kept->settledFrom = uint32_t(trialSize());
+    }
+    const bool busy = visitNode(node, avail, lentBox, lentScreen, lentTaken);
+    // Found again: the visits kept under it may have moved the list.
+    if (Visit* kept = g_memo.visit(node))
+    {
+        kept->busy = busy;
+        kept->settledTo = uint32_t(trialSize());
+    }
+    return busy;
+}
+
+bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen,
+                     const std::vector<Rect>* lentTaken)
+{
     sizeLeaf(node);
     if (settle_ && node->isPlaceholder() && !node->isAutoPlaced())
         settle(node);
@@ -931,6 +1075,7 @@ bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
             root->setPlacement(screen ? LayoutRoot::Placement::Screen : LayoutRoot::Placement::Part);
             root->setOpensOver(screen && opensOverItsScene(root));
             g_touched = true;
+            noteWrite(root);
         }
         if (root->placement() == LayoutRoot::Placement::Screen)
         {
@@ -972,6 +1117,11 @@ bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
     // this node's space).
     std::vector<Rect> panelsTaken;
     const bool outerListHolders = inListHolders_;
+    // What the node's own visit wrote so far (its size, its placement) is above what it holds.
+    const bool outerWritten = underWritten_;
+    if (g_round > 0 && !underWritten_)
+        if (const Visit* self = g_memo.visit(node))
+            underWritten_ = self->written >= g_round - 1;
     if (list)
         inListHolders_ = false;
     else if (!inListHolders_)
@@ -1030,6 +1180,7 @@ bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
             busy = true;
     }
     inListHolders_ = outerListHolders;
+    underWritten_ = outerWritten;
     --depth_;
     kids.clear();
     // A node flagged as holding placeholders flows (or lays out its list) whatever it holds now.
@@ -1710,6 +1861,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         {
             if (n->anchor() != Vec2{0, 0})
             {
+                noteWrite(n);
                 n->setAnchor({0, 0});
                 forgetHolders(n);
                 g_touched = true;
@@ -1783,13 +1935,18 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
                 std::fabs(panel.size.width - was.size.width) > kFloatStep ||
                 std::fabs(panel.size.height - was.size.height) > kFloatStep)
                 g_touched = true;
+            if (panel != was)
+                noteWrite(owner);
             owner->setLayoutBox(panel);
             flags |= Node::kLayoutPanel;
         }
         else
             flags &= uint8_t(~Node::kLayoutPanel);
         if (flags != owner->layoutFlags())
+        {
             g_touched = true;
+            noteWrite(owner);
+        }
         owner->setLayoutFlags(flags);
         // Its panel is part of its extent.
         g_memo.forget(owner);
@@ -1839,13 +1996,18 @@ void Pass::layoutList(ScrollPanel* list, Size viewBefore)
             const ScrollDirection direction = wide && tall ? ScrollDirection::Both
                                               : tall       ? ScrollDirection::Vertical
                                                            : ScrollDirection::Horizontal;
-            g_touched = g_touched || direction != list->direction();
+            if (direction != list->direction())
+            {
+                g_touched = true;
+                noteWrite(list);
+            }
             list->setDirectionByLayout(direction);
         }
     }
     const bool resized = size.width != old.width || size.height != old.height;
     if (resized)
     {
+        noteWrite(inner);
         list->setInnerSizeByLayout(size);
         forgetAround(inner);
         g_touched = true;
@@ -1858,6 +2020,7 @@ void Pass::layoutList(ScrollPanel* list, Size viewBefore)
     {
         list->setInnerPosition({at.x, view.height - size.height});
         g_memo.clear(); // the list tells its scroll listeners, which may move anything
+        g_keepNone = g_keepNoneNext = true;
         g_touched = true;
     }
 }
@@ -2141,12 +2304,25 @@ void runPass(bool settle)
             // A round settles what it places as it goes (no round reads what it settles itself):
             // when it changed nothing beyond float steps, a settling round after it would place
             // what it placed, so it is that round; otherwise what it settled is unsettled again.
-            std::vector<Ptr<Node>> settledInTrial;
+            // A round takes as done the visits of the round before it that nothing changed since
+            // (Visit), and settles again what they settled.
+            std::vector<Ptr<Node>> settledInTrial, previousTrial;
             bool settled = false;
+            g_keepNoneNext = true;
+            const auto startRound = [&](int round)
+            {
+                g_round = round;
+                g_keepNone = g_keepNoneNext;
+                g_keepNoneNext = false;
+                g_previousTrial = &previousTrial;
+            };
+            int rounds = 0;
             for (int round = 0; round < kMaxRounds; ++round)
             {
                 g_changes = 0;
                 g_touched = false;
+                startRound(round);
+                rounds = round + 1;
                 g_settledInTrial = settle ? &settledInTrial : nullptr;
                 passOver(scene, settle, everything);
                 g_settledInTrial = nullptr;
@@ -2154,16 +2330,24 @@ void runPass(bool settle)
                 if (settle && !settled)
                     for (const Ptr<Node>& node : settledInTrial)
                         node->setLayoutFlags(node->layoutFlags() & uint8_t(~Node::kLayoutSettled));
+                else if (settle)
+                    g_keepNoneNext = true; // its settles stay: what the next round reads changed
+                previousTrial.swap(settledInTrial);
                 settledInTrial.clear();
                 if (g_changes == 0)
                     break;
             }
             if (settle && !settled)
+            {
+                startRound(rounds);
                 passOver(scene, true, everything);
+            }
+            g_round = -1;
+            g_previousTrial = nullptr;
             // Until it settles, what was placed may still move: it stays pending.
             if (settle)
                 keepPending(scene);
-            g_memo.clear();
+            g_memo.release();
         }
     if (settle && (g_newWords || g_placedSinceLook))
     {
