@@ -1239,6 +1239,7 @@ void yieldPanel(Node* panelOwner, const std::vector<Rect>& code)
     if (std::fabs(now.minX() - box.minX()) <= kFloatStep && std::fabs(now.minY() - box.minY()) <= kFloatStep &&
         std::fabs(now.maxX() - box.maxX()) <= kFloatStep && std::fabs(now.maxY() - box.maxY()) <= kFloatStep)
         return;
+    noteWrite(panelOwner);
     panelOwner->setLayoutBox(now);
     g_touched = true;
     g_memo.forget(panelOwner);
