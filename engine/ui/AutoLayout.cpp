@@ -133,7 +133,7 @@ public:
     void release()
     {
         clear();
-        visits_ = {};
+        std::vector<Visit>().swap(visits_);
     }
 
     /// What the run kept of the node's visits, or null.
