@@ -63,6 +63,8 @@ constexpr int kStarSprites = 15;
 constexpr float kPieceScale = 1.428f;
 // How far right of its piece an extra piece's placeholder stands: clear of the piece's stand-in.
 constexpr float kExtraBeside = 80;
+// How far above the marker the panel's button placeholder stands: clear of the marker's stand-in.
+constexpr float kPanelAbove = 90;
 
 std::string keyOf(const char* prefix, int house)
 {
@@ -255,8 +257,10 @@ void VillaLayer::wire(eng::ui::Widget* widget, int tag)
         return;
     widget->setTag(tag);
     widget->setTouchEnabled(true);
-    // The main scene forwards every touch to the room as well: pans and pet drags start on them.
-    widget->setSwallowTouches(false);
+    // A tap reaches the one widget on top (the panel's button over the marker, the pet dragged
+    // over a piece). Pans and pet drags still start on them: the main scene's forwarder of every
+    // touch is asked before the room's widgets, the scene being drawn after its layers below z 0.
+    widget->setSwallowTouches(true);
     widget->setTouchCallback([this](eng::ui::Widget* w, eng::ui::TouchEvent e) { onPieceTouch(w, e); });
 }
 
@@ -325,6 +329,10 @@ void VillaLayer::buildPanel()
     panel_->runAction(panelTimeline_.get());
     auto* outer = tableChild<eng::ui::Button>(panel_, kMarker);
     wire(outer, count_ + 2);
+    // A layout lacking it leaves a placeholder: it stands above the marker, which shares the
+    // panel's spot, so that the marker stays in reach while the panel is open.
+    if (outer && outer->isPlaceholder() && outer->isAutoPlaced())
+        outer->setPosition(0, kPanelAbove);
     auto* inner = tableChild<eng::ui::Button>(outer, kPanelInner);
     wire(inner, count_ + 2);
     nameLabel_ = tableChild<eng::ui::Text>(inner, kLabel);

@@ -21,6 +21,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRoot.h"
+#include "engine/ui/Reach.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
 
@@ -59,11 +60,8 @@ protected:
             kv().setBool(VillaLayer::unlockKey(h), true);
     }
     static VillaLayer* villaOf(SceneMain* map) { return map ? map->villa() : nullptr; }
-    /// The marker's release, as its widget reports it (the map's placeholder HUD may lie over it).
-    static void tapMarker(VillaLayer* v)
-    {
-        v->onPieceTouch(dynamic_cast<eng::ui::Widget*>(v->animatedNode()), eng::ui::TouchEvent::Ended);
-    }
+    /// A player's tap on the marker.
+    void tapMarker(VillaLayer* v) { touchTap(v->animatedNode()); }
     /// The marker's release, then the frames the panel takes to show as it opens, so that its
     /// buttons can be tapped.
     void openPanel(VillaLayer* v)
@@ -110,7 +108,7 @@ TEST_F(VillaTest, APieceIsBoughtWithItsPriceAndRefusedWithoutIt)
     EXPECT_EQ(VillaLayer::getStarCost(), 2);
     openPanel(v);
     EXPECT_EQ(v->guideFlag, 1);
-    tapNode(buyButton(v));
+    touchTap(buyButton(v));
     EXPECT_EQ(StarBalance::getTopStarNum(), 0);
     EXPECT_EQ(kv().getInt("furnitureIndex_1", 0), 1);
     EXPECT_TRUE(SceneMain::instance->isTouchBlocked()); // during the flight
@@ -122,7 +120,7 @@ TEST_F(VillaTest, APieceIsBoughtWithItsPriceAndRefusedWithoutIt)
     // One star short: the tip, the map blocked for 2 s, nothing bought.
     StarBalance::setTopStarNum(1);
     openPanel(v);
-    tapNode(buyButton(v));
+    touchTap(buyButton(v));
     EXPECT_EQ(StarBalance::getTopStarNum(), 1);
     EXPECT_EQ(kv().getInt("furnitureIndex_1", 0), 1);
     EXPECT_TRUE(v->tipTimeline()->isPlaying());
@@ -180,6 +178,29 @@ TEST_F(VillaTest, TheMarkerTappedAgainBuysInHouseOneButOnlyReopensInHouseTwo)
     }
 }
 
+TEST_F(VillaTest, ATapReachesOnlyTheWidgetOnTopThePetDraggedOverTheMarker)
+{
+    unlockUpTo(2);
+    StarBalance::setTopStarNum(10);
+    VillaLayer* v = villaOf(quietMap(5));
+    ASSERT_NE(v, nullptr);
+    eng::Stage::instance().updateLayout();
+    const eng::Vec2 pet = eng::ui::tapPoint(v->pet());
+    const eng::Vec2 marker = eng::ui::tapPoint(v->animatedNode());
+    eng::TouchDispatch& touches = eng::Stage::instance().touches();
+    touches.inject(eng::TouchDispatch::Phase::Began, 1, pet);
+    touches.inject(eng::TouchDispatch::Phase::Moved, 1, marker);
+    touches.inject(eng::TouchDispatch::Phase::Ended, 1, marker);
+    stepSeconds(2.0);
+    ASSERT_NEAR(eng::ui::tapPoint(v->pet()).x, marker.x, 0.5f);
+    ASSERT_NEAR(eng::ui::tapPoint(v->pet()).y, marker.y, 0.5f);
+    // The pet's release closes the panel; the marker under it gets nothing, so it opens none.
+    touchTap(v->pet());
+    EXPECT_EQ(v->guideFlag, 0);
+    EXPECT_EQ(kv().getInt(VillaLayer::furnitureKey(2), 0), 0);
+    EXPECT_EQ(StarBalance::getTopStarNum(), 10);
+}
+
 TEST_F(VillaTest, TheLastPieceOfTheNewestHouseUnlocksTheNextAndRestartsTheMapOnIt)
 {
     unlockUpTo(2);
@@ -188,7 +209,7 @@ TEST_F(VillaTest, TheLastPieceOfTheNewestHouseUnlocksTheNextAndRestartsTheMapOnI
     VillaLayer* v = villaOf(quietMap(5));
     ASSERT_NE(v, nullptr);
     openPanel(v);
-    tapNode(buyButton(v));
+    touchTap(buyButton(v));
     stepSeconds(2.5);
     EXPECT_TRUE(kv().getBool("complete_pet_2", false));
     EXPECT_EQ(kv().getInt("maxPetIndex", 0), 3);
@@ -219,7 +240,7 @@ TEST_F(VillaTest, TheLastPieceOfHouseFourEndsTheVillaWithoutARedDot)
     VillaLayer* v = villaOf(quietMap(5));
     ASSERT_NE(v, nullptr);
     openPanel(v);
-    tapNode(buyButton(v));
+    touchTap(buyButton(v));
     stepSeconds(3.0);
     EXPECT_TRUE(kv().getBool("complete_pet_4", false));
     EXPECT_EQ(kv().getInt("maxPetIndex", 0), 4);
@@ -305,12 +326,12 @@ TEST_F(VillaTest, TheHousesPopupScrollsToTheNewestAndALockedHouseOnlyAnswersWith
     EXPECT_TRUE(view->scroll()->isAutoScrolling());
     stepSeconds(2.1);
     EXPECT_FALSE(view->scroll()->isAutoScrolling());
-    view->onButtonTouch(view->card(3).button, eng::ui::TouchEvent::Ended);
+    touchTap(view->card(3).button);
     EXPECT_TRUE(view->tipTimeline()->isPlaying());
     EXPECT_EQ(kv().getInt("villa2InIndex", -1), -1);
     EXPECT_EQ(SceneMain::instance, map);
     // A tap on an unlocked house restarts the map on it.
-    view->onButtonTouch(view->card(1).button, eng::ui::TouchEvent::Ended);
+    touchTap(view->card(1).button);
     stepSeconds(1.0);
     ASSERT_NE(SceneMain::instance, nullptr);
     ASSERT_NE(SceneMain::instance->villa(), nullptr);
