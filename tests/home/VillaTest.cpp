@@ -125,9 +125,10 @@ TEST_F(VillaTest, APieceIsBoughtWithItsPriceAndRefusedWithoutIt)
     EXPECT_EQ(kv().getInt("furnitureIndex_1", 0), 1);
     EXPECT_TRUE(v->tipTimeline()->isPlaying());
     EXPECT_TRUE(SceneMain::instance->isTouchBlocked());
-    // A release while the blocker is on does nothing, even with the stars.
+    // A tap on the closing panel's button while the blocker is on does nothing, even with the stars.
     StarBalance::setTopStarNum(5);
-    v->onPieceReleased(v->pieceCount() + 2);
+    tapNode(buyButton(v));
+    EXPECT_EQ(kv().getInt("furnitureIndex_1", 0), 1);
     EXPECT_EQ(StarBalance::getTopStarNum(), 5);
     stepSeconds(2.1);
     EXPECT_FALSE(SceneMain::instance->isTouchBlocked());
@@ -148,12 +149,13 @@ TEST_F(VillaTest, TheShownVillaBringsItsStarCounterAndPressesJumpAllPiecesButThe
     EXPECT_EQ(StarBalance::getTopStarNum(), 13);
     EXPECT_EQ(map->villaStar()->label()->text(), "13");
 
-    v->onPiecePressed(1);
+    touchDown(v->piece(1));
     EXPECT_EQ(v->piece(1)->runningActionCount(), 0u);
-    v->onPiecePressed(3); // darkened, with its linked extra
+    touchUp();
+    touchDown(v->piece(3)); // darkened, with its linked extra
     EXPECT_GT(v->piece(3)->runningActionCount(), 0u);
     EXPECT_EQ(v->piece(3)->color(), (eng::Color3B{213, 213, 213}));
-    v->onPieceCancelled(3);
+    touchUp({0, 300}); // let go off the piece: cancelled
     EXPECT_EQ(v->piece(3)->color(), (eng::Color3B{255, 255, 255}));
 }
 
