@@ -122,12 +122,14 @@ std::optional<Vec2> nearestFreeSpot(const Rect& at, const Rect& room, const std:
         std::optional<Try> best;
         const auto tryRun = [&](size_t i, float dx, size_t from, size_t to)
         {
+            // A clear place within the last reach would have been the spot: each is beyond it.
             for (size_t j = from; j < to; ++j)
-            {
-                const Try t{std::hypot(dx, ys[j] - ownY), i, j};
-                if (t.distance <= reach && !(t.distance <= inner) && (!best || t.before(*best)) && clear(i, ys[j]))
-                    best = t;
-            }
+                if (clear(i, ys[j]))
+                {
+                    const Try t{std::hypot(dx, ys[j] - ownY), i, j};
+                    if (t.distance <= reach && (!best || t.before(*best)))
+                        best = t;
+                }
         };
         const auto [x0, x1] = within(xs, ownX, reach);
         for (size_t i = x0; i < x1; ++i)
