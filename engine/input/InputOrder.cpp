@@ -3,7 +3,8 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace eng
 {
@@ -13,9 +14,13 @@ std::vector<size_t> topmostFirst(const Node* root, const std::vector<const Node*
     std::vector<size_t> out;
     if (!root || nodes.empty())
         return out;
-    std::unordered_multimap<const Node*, size_t> byNode;
+    // The listed nodes by address, each node's entries in the order listed: one block, searched
+    // for every node of the tree.
+    std::vector<std::pair<const Node*, size_t>> byNode;
+    byNode.reserve(nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i)
-        byNode.emplace(nodes[i], i);
+        byNode.emplace_back(nodes[i], i);
+    std::sort(byNode.begin(), byNode.end());
 
     struct Visit
     {
@@ -33,15 +38,13 @@ std::vector<size_t> topmostFirst(const Node* root, const std::vector<const Node*
         size_t i = 0;
         for (; i < kids.size() && kids[i]->localZ() < 0; ++i)
             self(self, kids[i].get());
-        auto range = byNode.equal_range(n);
-        if (range.first != range.second)
+        // A node's entries go in the order listed (a node's listeners in the order added).
+        auto it = std::lower_bound(byNode.begin(), byNode.end(), std::pair<const Node*, size_t>(n, 0));
+        if (it != byNode.end() && it->first == n)
         {
-            const size_t first = visits.size();
-            for (auto it = range.first; it != range.second; ++it)
-                visits.push_back(Visit{n->globalZ(), order, it->second});
-            // The multimap keeps no order of its own: a node's listeners go in the order added.
-            std::sort(visits.begin() + std::ptrdiff_t(first), visits.end(),
-                      [](const Visit& a, const Visit& b) { return a.index < b.index; });
+            const float z = n->globalZ();
+            for (; it != byNode.end() && it->first == n; ++it)
+                visits.push_back(Visit{z, order, it->second});
         }
         ++order;
         for (; i < kids.size(); ++i)
