@@ -1,6 +1,7 @@
 #include "engine/ui/AutoLayout.h"
 
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/KindOf.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/PictureSurface.h"
@@ -2137,7 +2138,7 @@ void addAnimations(const Node* node, Drawn& out)
 {
     if (!node->isVisible() || node->opacity() == 0)
         return;
-    if (dynamic_cast<const Skeleton*>(node) || dynamic_cast<const Particles*>(node))
+    if (kindOf<Skeleton>(node) || kindOf<Particles>(node))
     {
         const Size size = node->contentSize();
         const Size box = kStandInBoxSize;
@@ -2149,10 +2150,11 @@ void addAnimations(const Node* node, Drawn& out)
         addAnimations(child.get(), out);
 }
 
-Drawn drawnOn(const Scene* scene)
+/// `shown`: the scene's drawnTexts when nothing moved since they were asked for, else null.
+Drawn drawnOn(const Scene* scene, const std::vector<TextBox>* shown)
 {
     Drawn all;
-    for (const TextBox& t : drawnTexts(scene))
+    for (const TextBox& t : shown ? *shown : drawnTexts(scene))
     {
         all.nodes.push_back(t.label);
         all.boxes.push_back(t.box);
@@ -2226,7 +2228,8 @@ bool moveOffTexts(Scene* scene, bool all)
         return false;
     std::vector<TextBox> texts;
     std::vector<const Node*> labels;
-    for (const TextBox& t : drawnTexts(scene))
+    const std::vector<TextBox> shown = drawnTexts(scene);
+    for (const TextBox& t : shown)
         if (all || changed.count(t.label) != 0)
         {
             texts.push_back(t);
@@ -2254,7 +2257,7 @@ bool moveOffTexts(Scene* scene, bool all)
             if (isSingular(parentWorld))
                 continue;
             if (!drawn)
-                drawn = drawnOn(scene);
+                drawn = drawnOn(scene, moved ? nullptr : &shown);
             std::vector<Rect> taken;
             for (size_t j = 0; j < drawn->nodes.size(); ++j)
                 if (!isWithin(drawn->nodes[j], mover) && !isWithin(mover, drawn->nodes[j]))

@@ -3,6 +3,7 @@
 #include "engine/input/InputOrder.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawWalk.h"
+#include "engine/scene/KindOf.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodePath.h"
 #include "engine/ui/Panel.h"
@@ -36,9 +37,9 @@ void collect(const Node* node, std::vector<const Node*>& covers, std::vector<Rec
 std::optional<Rect> coverBox(const Node* node, bool fadesCount)
 {
     const int opacity = fadesCount ? node->displayedOpacity() : 255;
-    if (const auto* layer = dynamic_cast<const ColorLayer*>(node); layer && layer->fillColor().a >= kHidingAlpha)
+    if (const auto* layer = kindOf<ColorLayer>(node); layer && layer->fillColor().a >= kHidingAlpha)
         return node->worldBoundingBox(); // a colour layer's opacity is its fill's alpha
-    if (const auto* panel = dynamic_cast<const Panel*>(node);
+    if (const auto* panel = kindOf<Panel>(node);
         panel && panel->hasBackgroundColor() && panel->backgroundOpacity() * opacity / 255 >= kHidingAlpha)
         return node->worldBoundingBox();
     if ((node->layoutFlags() & Node::kLayoutPanel) && layoutPanelFill(node).a * opacity / 255 >= kHidingAlpha)
@@ -59,43 +60,63 @@ std::vector<CoverOver> coversIn(const Node* top)
     return out;
 }
 
-std::vector<std::vector<CoverOver>> coversAbove(const Node* top, const std::vector<const Node*>& nodes)
+namespace
 {
-    std::vector<std::vector<CoverOver>> out(nodes.size());
+
+/// The nodes topmost first, each with the covers drawn above it (indices into `covers`): `visit`
+/// gets a node's index and that list. A node listed both as a target and as a cover comes first
+/// as the target, so it is not above itself.
+template <class Visit>
+void walkCoversAbove(const Node* top, const std::vector<const Node*>& nodes, std::vector<const Node*>& covers,
+                     std::vector<Rect>& boxes, Visit&& visit)
+{
     if (!top || nodes.empty())
-        return out;
-    std::vector<const Node*> covers;
-    std::vector<Rect> boxes;
+        return;
     collect(top, covers, boxes);
     if (covers.empty())
-        return out;
+        return;
     std::vector<const Node*> all = nodes;
     all.insert(all.end(), covers.begin(), covers.end());
-    // Topmost first: the covers met before a node are drawn above it. A node listed both as a
-    // target and as a cover comes first as the target, so it is not above itself.
     std::vector<size_t> above;
     for (size_t i : topmostFirst(top, all, true))
     {
         if (i >= nodes.size())
-        {
             above.push_back(i - nodes.size());
-            continue;
-        }
-        for (size_t c : above)
-            if (!isWithin(covers[c], nodes[i]))
-                out[i].push_back({covers[c], boxes[c]});
+        else
+            visit(i, above);
     }
+}
+
+} // namespace
+
+std::vector<std::vector<CoverOver>> coversAbove(const Node* top, const std::vector<const Node*>& nodes)
+{
+    std::vector<std::vector<CoverOver>> out(nodes.size());
+    std::vector<const Node*> covers;
+    std::vector<Rect> boxes;
+    walkCoversAbove(top, nodes, covers, boxes,
+                    [&](size_t i, const std::vector<size_t>& above)
+                    {
+                        for (size_t c : above)
+                            if (!isWithin(covers[c], nodes[i]))
+                                out[i].push_back({covers[c], boxes[c]});
+                    });
     return out;
 }
 
 std::vector<bool> hiddenByCovers(const Node* top, const std::vector<const Node*>& nodes,
                                  const std::vector<Vec2>& points)
 {
-    const std::vector<std::vector<CoverOver>> above = coversAbove(top, nodes);
+    // Only whether a cover above a node holds its point counts: no list per node is gathered.
     std::vector<bool> hidden(nodes.size(), false);
-    for (size_t i = 0; i < nodes.size(); ++i)
-        hidden[i] = std::any_of(above[i].begin(), above[i].end(),
-                                [&](const CoverOver& c) { return c.box.contains(points[i]); });
+    std::vector<const Node*> covers;
+    std::vector<Rect> boxes;
+    walkCoversAbove(top, nodes, covers, boxes,
+                    [&](size_t i, const std::vector<size_t>& above)
+                    {
+                        hidden[i] = std::any_of(above.begin(), above.end(), [&](size_t c)
+                                                { return boxes[c].contains(points[i]) && !isWithin(covers[c], nodes[i]); });
+                    });
     return hidden;
 }
 

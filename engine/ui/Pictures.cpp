@@ -1,6 +1,7 @@
 #include "engine/ui/Pictures.h"
 
 #include "engine/input/InputOrder.h"
+#include "engine/scene/KindOf.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/RenderTarget.h"
@@ -24,7 +25,7 @@ std::optional<Rect> clipped(const Rect& box, const Node* node)
     Rect out = box;
     for (const Node* n = node->parent(); n; n = n->parent())
     {
-        const auto* w = dynamic_cast<const Widget*>(n);
+        const auto* w = kindOf<Widget>(n);
         if (!w || !w->clipsChildren())
             continue;
         const Rect clip = w->worldBoundingBox();
@@ -52,8 +53,8 @@ void collect(const Node* node, std::vector<PictureBox>& out)
 std::vector<Rect> pictureBoxes(const Node* node)
 {
     std::vector<Rect> out;
-    const auto* sprite = dynamic_cast<const Sprite*>(node);
-    const auto* button = sprite ? nullptr : dynamic_cast<const Button*>(node);
+    const auto* sprite = kindOf<Sprite>(node);
+    const auto* button = sprite ? nullptr : kindOf<Button>(node);
     if ((!sprite && !(button && button->drawsStandIn())) || node->displayedOpacity() < kHidingAlpha)
         return out;
     const Size size = node->contentSize();

@@ -1,5 +1,6 @@
 #include "engine/ui/TextBoxes.h"
 
+#include "engine/scene/KindOf.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodePath.h"
@@ -23,7 +24,7 @@ constexpr float kSliver = 0.5f;
 bool clippedAway(const Label* label, const Rect& box)
 {
     for (const Node* n = label->parent(); n; n = n->parent())
-        if (const auto* w = dynamic_cast<const Widget*>(n);
+        if (const auto* w = kindOf<Widget>(n);
             w && w->clipsChildren() && !overlaps(w->worldBoundingBox(), box))
             return true;
     return false;
@@ -33,7 +34,7 @@ void collect(const Node* node, std::vector<TextBox>& out)
 {
     if (!node->isVisible() || node->opacity() == 0)
         return;
-    if (const auto* label = dynamic_cast<const Label*>(node))
+    if (const auto* label = kindOf<Label>(node))
     {
         std::optional<Rect> box;
         const Transform t = label->worldTransform();
@@ -130,7 +131,7 @@ const Widget* cuttingClip(const Label* label, const Rect& box)
 {
     for (const Node* n = label->parent(); n; n = n->parent())
     {
-        const auto* w = dynamic_cast<const Widget*>(n);
+        const auto* w = kindOf<Widget>(n);
         if (!w || !w->clipsChildren())
             continue;
         const Rect clip = w->worldBoundingBox();
