@@ -1,6 +1,7 @@
 #include "engine/ui/Reach.h"
 
 #include "engine/input/TouchDispatch.h"
+#include "engine/scene/KindOf.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Covers.h"
@@ -31,13 +32,13 @@ bool hasArea(const Rect& r)
 /// takes what the screen lets through, and is no listener picking what lies below it by position.
 bool isStandIn(const Node* node)
 {
-    const auto* root = dynamic_cast<const LayoutRoot*>(node);
+    const auto* root = kindOf<LayoutRoot>(node);
     return root && root->takesForCover();
 }
 
 bool takesTouches(const Node* node)
 {
-    const auto* w = dynamic_cast<const Widget*>(node);
+    const auto* w = kindOf<Widget>(node);
     return w && w->isTouchEnabled() && w->isEnabled();
 }
 
@@ -49,10 +50,10 @@ const Widget* cuttingClip(const Node* widget, Vec2 world, bool& scrolls)
     scrolls = false;
     for (const Node* n = widget->parent(); n; n = n->parent())
     {
-        const auto* w = dynamic_cast<const Widget*>(n);
+        const auto* w = kindOf<Widget>(n);
         if (!w || !w->clipsChildren() || w->worldBoundingBox().contains(world))
             continue;
-        const auto* scroll = dynamic_cast<const ScrollPanel*>(w);
+        const auto* scroll = kindOf<ScrollPanel>(w);
         scrolls = scroll && isWithin(widget, scroll->inner()) && scroll->inner()->worldBoundingBox().contains(world);
         return w;
     }
@@ -64,7 +65,7 @@ const Widget* cuttingClip(const Node* widget, Vec2 world, bool& scrolls)
 /// point wider still counts.
 bool isModalBlocker(const Node* node, const Rect& screen)
 {
-    const auto* panel = dynamic_cast<const Panel*>(node);
+    const auto* panel = kindOf<Panel>(node);
     if (!panel)
         return false;
     return coversScreen(panel->worldBoundingBox(), screen);
@@ -122,7 +123,7 @@ ListenerAims listenerAims()
         const TouchListener* l = a.listener;
         if (!l->enabled || !l->onBegan || !a.node->isRunning() || !a.node->isVisibleInTree())
             continue;
-        if (const auto* w = dynamic_cast<const Widget*>(a.node); w && w->ownsListener(l))
+        if (const auto* w = kindOf<Widget>(a.node); w && w->ownsListener(l))
             continue;
         if (l->targets)
         {
@@ -164,7 +165,7 @@ void collect(const Node* node, const ListenerAims* listened, std::vector<Aim>& o
 {
     if (!node->isVisible())
         return;
-    if (const auto* w = dynamic_cast<const Widget*>(node); w && takesTouches(w) && w->isRunning())
+    if (const auto* w = kindOf<Widget>(node); w && takesTouches(w) && w->isRunning())
         out.push_back(Aim{w});
     else if (listened && node->isRunning())
         if (const auto it = listened->find(node); it != listened->end())
@@ -212,7 +213,7 @@ const LayoutRoot* partOf(const Node* node, std::vector<std::string_view>& path)
 {
     for (const Node* n = node; n; n = n->parent())
     {
-        if (const auto* root = dynamic_cast<const LayoutRoot*>(n))
+        if (const auto* root = kindOf<LayoutRoot>(n))
             return root;
         path.push_back(n->name());
     }
@@ -264,7 +265,7 @@ bool touchReaches(const Node* node, const Node*& taker)
                        {
                            return (isWithin(t, node) && !(t == node && empty)) ||
                                   (!own &&
-                                   (isWithin(node, t) || (dynamic_cast<const Widget*>(t) == nullptr && !isStandIn(t))));
+                                   (isWithin(node, t) || (kindOf<Widget>(t) == nullptr && !isStandIn(t))));
                        });
 }
 
@@ -341,7 +342,7 @@ std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)
 
 std::string describeTaker(const Node* taker, const Node* scene)
 {
-    const auto* root = dynamic_cast<const LayoutRoot*>(taker);
+    const auto* root = kindOf<LayoutRoot>(taker);
     const char* what = !root                   ? ""
                        : root->hasStandIn()    ? " (the screen's stand-in background)"
                        : root->takesForCover() ? " (the popup's dim)"
