@@ -39,7 +39,6 @@ namespace
 {
 
 using J = LayerAsiaJourneyEvent;
-using eng::ui::TouchEvent;
 
 class BoardShopsTest : public testing_support::GameTest
 {
@@ -82,6 +81,12 @@ protected:
         scene()->addChild(popup, 0, name);
         return popup;
     }
+    /// A player's tap on a popup's button, once the popup has opened.
+    void press(eng::Node* button)
+    {
+        stepSeconds(0.6);
+        touchTap(button);
+    }
     static int count(GameItem item) { return GameItemStore::getCount(item); }
 };
 
@@ -92,9 +97,9 @@ TEST_F(BoardShopsTest, TheDreamDashSaleShowsItsPricesAndSendsItsCodes)
     EXPECT_EQ(sale->formerPriceLabel(2)->text(), "$ 37.99");
     clearSent();
     for (int tag = 0; tag < 3; ++tag)
-        sale->onBuyTouch(sale->button(tag), TouchEvent::Ended);
+        press(sale->button(tag));
     EXPECT_EQ(sentMessages(), (std::vector<int>{70, 71, 72}));
-    sale->onBuyTouch(sale->button(LayerDreamDashSale::kTagClose), TouchEvent::Ended);
+    press(sale->button(LayerDreamDashSale::kTagClose));
     stepSeconds(0.5);
     EXPECT_EQ(child<LayerDreamDashSale>(LayerDreamDashSale::kNodeName), nullptr);
 }
@@ -119,7 +124,7 @@ TEST_F(BoardShopsTest, ADreamDashPackIsPaidByThePollAndItsCloseArmsTheGiftOnceAD
     EXPECT_TRUE(done->cell(1)->isVisible() && done->cell(4)->isVisible() && done->cell(5)->isVisible());
     EXPECT_FALSE(done->cell(2)->isVisible());
     const int noticesBefore = *diceNotices;
-    done->onOkTouch(done->okButton(), TouchEvent::Ended);
+    press(done->okButton());
     EXPECT_EQ(*diceNotices, noticesBefore); // the board's label changes once the popup has closed
     stepSeconds(0.5);
     EXPECT_EQ(*diceNotices, noticesBefore + 1);
@@ -129,9 +134,12 @@ TEST_F(BoardShopsTest, ADreamDashPackIsPaidByThePollAndItsCloseArmsTheGiftOnceAD
     // A second purchase closed a minute later posts no second gift.
     eng::Clock::advance(60);
     buy(21);
+    done = nullptr;
     for (const auto& c : scene()->children())
         if (auto* popup = dynamic_cast<LayerDreamDashSaleComplete*>(c.get()))
-            popup->onOkTouch(popup->okButton(), TouchEvent::Ended);
+            done = popup;
+    ASSERT_NE(done, nullptr);
+    press(done->okButton());
     stepSeconds(0.5);
     EXPECT_EQ(*gifts, 1);
     EXPECT_EQ(DreamDashLayer::getDiceCount(), dice + 24);
@@ -139,15 +147,17 @@ TEST_F(BoardShopsTest, ADreamDashPackIsPaidByThePollAndItsCloseArmsTheGiftOnceAD
 
 TEST_F(BoardShopsTest, TheJourneyShopsSendTheirPacksCodes)
 {
-    auto* super = add(LayerAsiaJourneyShopSuperDice::create(), "LayerAsiaJourneyShopSuperDice");
-    auto* extra = add(LayerAsiaJourneyShopExtraCoins::create(), getTableString(J::kExtraShopEntry));
     clearSent();
+    auto* super = add(LayerAsiaJourneyShopSuperDice::create(), "LayerAsiaJourneyShopSuperDice");
     for (int tag = 1; tag <= 3; ++tag)
-    {
-        super->onShopTouch(super->button(tag), TouchEvent::Ended);
-        extra->onShopTouch(extra->button(tag), TouchEvent::Ended);
-    }
-    EXPECT_EQ(sentMessages(), (std::vector<int>{93, 90, 94, 91, 95, 92}));
+        press(super->button(tag));
+    press(super->button(0));
+    stepSeconds(0.5);
+    EXPECT_EQ(child<eng::Node>("LayerAsiaJourneyShopSuperDice"), nullptr);
+    auto* extra = add(LayerAsiaJourneyShopExtraCoins::create(), getTableString(J::kExtraShopEntry));
+    for (int tag = 1; tag <= 3; ++tag)
+        press(extra->button(tag));
+    EXPECT_EQ(sentMessages(), (std::vector<int>{93, 94, 95, 90, 91, 92}));
 }
 
 TEST_F(BoardShopsTest, AnExtraCoinsPackPaysAtThePollAndItsBonusDiceAtTheDicePopup)
@@ -170,7 +180,7 @@ TEST_F(BoardShopsTest, AnExtraCoinsPackPaysAtThePollAndItsBonusDiceAtTheDicePopu
     EXPECT_FALSE(done->slot(0)->children().empty());
     EXPECT_TRUE(done->slot(3)->children().empty());
 
-    done->onCompleteTouch(done->okButton(), TouchEvent::Ended);
+    press(done->okButton());
     stepSeconds(0.5);
     ASSERT_NE(child<LayerAsiaJourneyShopCompleteDice>(LayerAsiaJourneyShopCompleteDice::kNodeName), nullptr);
     EXPECT_EQ(J::getDice(), dice + 14);
@@ -232,7 +242,7 @@ TEST_F(BoardShopsTest, AJourneyPurchasePopupForAnotherCodeShowsAndPaysNothing)
     auto* done = add(LayerAsiaJourneyShopSuperDiceComplete::create(), LayerAsiaJourneyShopSuperDiceComplete::kNodeName);
     EXPECT_EQ(done->shownCode(), 0);
     EXPECT_FALSE(done->holdsBonus());
-    done->onCompleteTouch(done->okButton(), TouchEvent::Ended);
+    press(done->okButton());
     stepSeconds(0.5);
     EXPECT_EQ(J::getDice(), dice);
     EXPECT_TRUE(AsiaJourneyPackComplete::packItems(96).empty());
@@ -243,11 +253,11 @@ TEST_F(BoardShopsTest, TheMonopolyShopSendsItsCodesAndTheHelpCloses)
     auto* shop = add(LayerMonopolyWonderlandGarden::create(), getTableString(5192));
     clearSent();
     for (int tag = 1; tag <= 3; ++tag)
-        shop->onButtonTouch(shop->button(tag), TouchEvent::Ended);
+        press(shop->button(tag));
     EXPECT_EQ(sentMessages(), (std::vector<int>{139, 140, 141}));
     auto* help = add(LayerMonopolyHelp::create(), getTableString(5188));
-    help->onButtonTouch(help->closeButton(), TouchEvent::Ended);
-    shop->onButtonTouch(shop->button(0), TouchEvent::Ended);
+    press(help->closeButton());
+    press(shop->button(0));
     stepSeconds(0.5);
     EXPECT_EQ(scene()->childByName(getTableString(5188)), nullptr);
     EXPECT_EQ(scene()->childByName(getTableString(5192)), nullptr);

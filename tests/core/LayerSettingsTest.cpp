@@ -183,7 +183,8 @@ TEST_F(Settings, TheLanguagePopupOpensFromSettingsAndAPickRelabelsTheOpenScreens
     auto* picker = dynamic_cast<LayerLanguageSelect*>(settings->childByName(LayerLanguageSelect::kName));
     ASSERT_NE(picker, nullptr);
     const int slot = 4;
-    picker->onTouch(picker->languageButton(slot + 1), eng::ui::TouchEvent::Ended);
+    stepSeconds(0.4); // the picker opens
+    touchTap(picker->languageButton(slot + 1));
     EXPECT_EQ(LangText::languageSlot(), slot);
     EXPECT_EQ(flag->frameName(), "device/decision/menu_bg13_ui_" + std::to_string(slot + 1) + ".png");
     EXPECT_EQ(relabels_, 1);

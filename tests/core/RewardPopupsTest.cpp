@@ -199,8 +199,8 @@ TEST_F(StoreTest, GiftRewardGrantsEachRewardWhenAddedAndFliesThemOnCollect)
 
     LevelQuestData::willReward = true;
     const size_t children = scene()->children().size();
-    popup->onCollect(popup->collectButton(), eng::ui::TouchEvent::Ended);
-    popup->onCollect(popup->collectButton(), eng::ui::TouchEvent::Ended); // a second release does nothing
+    touchTap(popup->collectButton());
+    tapNode(popup->collectButton()); // a second tap where the button was does nothing
     EXPECT_FALSE(popup->collectButton()->isEnabled());
     EXPECT_GT(scene()->children().size(), children) << "the rewards fly";
     stepSeconds(0.5);
@@ -236,7 +236,8 @@ TEST_F(StoreTest, GiftRewardLeftUncollectedIsGrantedOnce)
     popup->addReward(GameItem::Coins, 1200, {0, 0});
     popup->addReward(GameItem::Undo, 1, {0, 0});
     popup->show();
-    popup->onCollect(popup->collectButton(), eng::ui::TouchEvent::Ended);
+    stepSeconds(0.5); // the popup opens
+    touchTap(popup->collectButton());
     stepSeconds(0.3);
     eng::Stage::instance().runScene(eng::Scene::create());
     stepSeconds(3);

@@ -353,11 +353,12 @@ TEST_F(RunnerPopupTest, ThePauseSettingsShowTheStoredSwitchesRelabelOnALanguageP
     auto* picker = dynamic_cast<LayerLanguageSelect*>(setting->childByName(LayerLanguageSelect::kName));
     ASSERT_NE(picker, nullptr);
     const int slot = 4;
-    picker->onTouch(picker->languageButton(slot + 1), eng::ui::TouchEvent::Ended);
+    stepSeconds(0.4); // the picker opens
+    touchTap(picker->languageButton(slot + 1));
     EXPECT_EQ(flag->frameName(), flagFrame(slot));
     auto* confirm = dynamic_cast<eng::ui::Button*>(picker->seekByName(getTableString(2714)));
     ASSERT_NE(confirm, nullptr);
-    picker->onTouch(confirm, eng::ui::TouchEvent::Ended);
+    touchTap(confirm);
     stepSeconds(0.4);
     EXPECT_EQ(setting->childByName(LayerLanguageSelect::kName), nullptr);
 
