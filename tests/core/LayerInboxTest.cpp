@@ -45,7 +45,8 @@ protected:
         stepFrames(1);
         return inbox;
     }
-    void release(eng::ui::Widget* widget, LayerInbox* inbox)
+    /// A button's release straight to the popup's handler, for a button no tap reaches (hidden).
+    static void release(eng::ui::Widget* widget, LayerInbox* inbox)
     {
         inbox->onTouch(widget, eng::ui::TouchEvent::Began);
         inbox->onTouch(widget, eng::ui::TouchEvent::Ended);
@@ -136,8 +137,7 @@ TEST_F(Inbox, CollectingPaysOnceWithTheClaimCountsTheCoinsInAndTurnsIntoDelete)
     EXPECT_EQ(inbox->rows()[1]->ageLabel()->textColor(), NodeInboxItem::kClaimedColor);
 
     const int coins = CoinBalance::count();
-    tapNode(inbox->collectButton());
-    stepFrames(1);
+    touchTap(inbox->collectButton());
     // Claimed and paid in the same tap; the badge count drops; the coins are still in flight.
     EXPECT_EQ(LayerInbox::getUnreadCount(), 0);
     EXPECT_EQ(changes_, 1);
@@ -150,7 +150,7 @@ TEST_F(Inbox, CollectingPaysOnceWithTheClaimCountsTheCoinsInAndTurnsIntoDelete)
     EXPECT_EQ(CoinBalance::count(), coins + 12000);
     EXPECT_EQ(NodeCoins::shownCount(), coins);
 
-    // A second collect of the same mail pays nothing.
+    // A second collect of the same mail pays nothing (the hidden button's guard).
     release(inbox->collectButton(), inbox);
     stepSeconds(2.5);
     EXPECT_EQ(CoinBalance::count(), coins + 12000);
@@ -162,26 +162,24 @@ TEST_F(Inbox, DeletingMovesTheSelectionAndTheLastMailLeavesTheEmptyPanel)
     const std::string t = std::to_string(now_);
     store("1*10*1*" + t + "*2*20*1*" + t);
     LayerInbox* inbox = open();
-    // The rows lie in the list's clipped area; the test releases the second row's touch directly.
     NodeInboxItem* row = inbox->rows()[1].get();
     EXPECT_FALSE(row->touchArea()->swallowsTouches());
-    row->onTouch(row->touchArea(), eng::ui::TouchEvent::Began);
-    row->onTouch(row->touchArea(), eng::ui::TouchEvent::Ended);
+    touchTap(row->touchArea());
     EXPECT_EQ(inbox->selectedIndex(), 1);
     EXPECT_EQ(inbox->coinLabel()->string(), "20");
     EXPECT_TRUE(inbox->rows()[1]->highlight()->isVisible());
 
-    release(inbox->deleteButton(), inbox);
+    touchTap(inbox->deleteButton());
     EXPECT_EQ(inbox->selectedIndex(), 0);
     ASSERT_EQ(inbox->rows().size(), 1u);
     EXPECT_EQ(inbox->coinLabel()->string(), "10");
     EXPECT_EQ(stored(), "1*10*1*" + t);
 
-    release(inbox->deleteButton(), inbox);
+    touchTap(inbox->deleteButton());
     EXPECT_TRUE(inbox->emptyPanel()->isVisible());
     EXPECT_FALSE(inbox->mailPanel()->isVisible());
     EXPECT_EQ(stored(), "");
-    // A delete with nothing selected changes nothing.
+    // A delete with nothing selected changes nothing (the hidden button's guard).
     release(inbox->deleteButton(), inbox);
     EXPECT_EQ(changes_, 2);
 }

@@ -47,6 +47,20 @@ protected:
         ItemMergeChest::resetShown();
         LevelLoopTest::TearDown();
     }
+    /// The build guide, shown on the build icon as a ready item reaches it, and the player's tap on
+    /// its catcher.
+    void tapBuildGuide(SceneMain* map, LayerMergeEntry* entry)
+    {
+        TutorialGuideLayer* guide = map->guideLayer();
+        ASSERT_NE(guide, nullptr);
+        eng::Node* icon = entry->seekByName(getTableString(6819));
+        ASSERT_NE(icon, nullptr);
+        ASSERT_EQ(guide->tryShowMergeBuildGuide0(icon->parent()), 1);
+        stepSeconds(0.5);
+        ASSERT_EQ(guide->tapCatcher()->tag(), 7);
+        touchTap(guide->tapCatcher());
+        stepFrames(1);
+    }
     static LayerMergeWelcome* welcomeOf(SceneMain* map)
     {
         return map->childAs<LayerMergeWelcome>(getTableString(1445));
@@ -95,7 +109,7 @@ TEST_F(MergeWelcomeTest, TheFirstVisitOpensTheHelp)
     Store::shared().setInt("merge_guide", 1);
     SceneMain* map = runMap(40, EnterLevelFromType::Launch);
     auto* entry = LayerMergeEntry::create();
-    map->addChild(entry, 5, LayerMergeEntry::kName);
+    map->addChild(entry, 0, LayerMergeEntry::kName); // where the map icon opens it
     stepFrames(2);
     EXPECT_NE(entry->childByName(LayerMergeHelp::kNodeName), nullptr);
     EXPECT_EQ(Store::shared().getInt("merge_guide", 0), 2);
@@ -107,12 +121,15 @@ TEST_F(MergeWelcomeTest, TheWelcomeBackGiftAddsTwoChestsOnce)
     SceneMain* map = runMap(40, EnterLevelFromType::Launch);
     MergeConfig::set(EMergeConfig::LastVisit, getGameTime() - 172801);
     auto* entry = LayerMergeEntry::create();
-    map->addChild(entry, 5, LayerMergeEntry::kName);
+    map->addChild(entry, 0, LayerMergeEntry::kName); // where the map icon opens it
     stepFrames(2);
     ASSERT_NE(entry->childByName(LayerMergeGuide::kNodeName), nullptr);
     const int chests = ItemMergeChest::count(0);
-    eng::Notifications::instance().post("guide_taped");
-    eng::Notifications::instance().post("guide_taped");
+    ASSERT_NE(map->guideLayer(), nullptr);
+    stepSeconds(1.0); // the map's intro ends
+    touchTap(map->guideLayer()->tapCatcher());
+    EXPECT_EQ(ItemMergeChest::count(0), chests + 2);
+    eng::Notifications::instance().post("guide_taped"); // another guide's tap posts the same notice
     EXPECT_EQ(ItemMergeChest::count(0), chests + 2);
     EXPECT_EQ(ItemMergeChest::shownCount(0), chests);
     stepSeconds(1.8);
@@ -127,13 +144,9 @@ TEST_F(MergeWelcomeTest, TheBuildGuidesTapOpensTheBuildPage)
     SceneMain* map = runMap(40, EnterLevelFromType::Launch); // the run starts here, at building 0
     Store::shared().setInt("merge_build_index", 2);
     auto* entry = LayerMergeEntry::create();
-    map->addChild(entry, 5, LayerMergeEntry::kName);
+    map->addChild(entry, 0, LayerMergeEntry::kName); // where the map icon opens it
     stepFrames(2);
-    ASSERT_NE(map->guideLayer(), nullptr);
-    eng::ui::Widget* catcher = eng::ui::Widget::create();
-    catcher->setTag(7);
-    map->guideLayer()->onGuideTap(catcher, eng::ui::TouchEvent::Ended);
-    stepFrames(1);
+    tapBuildGuide(map, entry);
     EXPECT_NE(entry->childByName(getTableString(LayerMergeBuild::kNameEntry)), nullptr);
     EXPECT_EQ(LayerMergeBuild::selectIndex, 2);
 }
@@ -144,13 +157,9 @@ TEST_F(MergeWelcomeTest, InTheSecondSeasonTheBuildGuidesTapOpensTheBuildMap)
     SceneMain* map = runMap(40, EnterLevelFromType::Launch);
     MergeConfig::seasonForTests = 1;
     auto* entry = LayerMergeEntry::create();
-    map->addChild(entry, 5, LayerMergeEntry::kName);
+    map->addChild(entry, 0, LayerMergeEntry::kName); // where the map icon opens it
     stepFrames(2);
-    ASSERT_NE(map->guideLayer(), nullptr);
-    eng::ui::Widget* catcher = eng::ui::Widget::create();
-    catcher->setTag(7);
-    map->guideLayer()->onGuideTap(catcher, eng::ui::TouchEvent::Ended);
-    stepFrames(1);
+    tapBuildGuide(map, entry);
     EXPECT_NE(LayerMergeBuildV2::findIn(entry), nullptr);
     EXPECT_EQ(entry->childByName(getTableString(LayerMergeBuild::kNameEntry)), nullptr);
 }
