@@ -50,7 +50,6 @@
 namespace
 {
 
-using eng::ui::TouchEvent;
 
 class JackpotTest : public testing_support::LevelLoopTest
 {
@@ -81,13 +80,8 @@ protected:
         EXPECT_NE(layer, nullptr);
         return layer;
     }
-    /// A full release of a scene button through its handler.
-    static void press(SceneJackpot* j, void (SceneJackpot::*handler)(eng::ui::Widget*, TouchEvent),
-                      eng::ui::Widget* button)
-    {
-        (j->*handler)(button, TouchEvent::Began);
-        (j->*handler)(button, TouchEvent::Ended);
-    }
+    /// A player's tap on a scene button.
+    void press(eng::ui::Widget* button) { touchTap(button); }
     /// Steps until the drop and its prize sequence are over; false when it took too long.
     bool finishDrop(SceneJackpot* j, double maxSeconds = 40)
     {
@@ -315,7 +309,7 @@ TEST_F(JackpotTest, TheSameSeedGivesTheSameDrop)
         eng::random::seed(7);
         store().setInt("dropFreeCount", 1);
         SceneJackpot* j = openJackpot();
-        press(j, &SceneJackpot::onDropButton, j->dropButton());
+        press(j->dropButton());
         stepSeconds(3);
         return j->ball()->position();
     };
@@ -336,7 +330,7 @@ TEST_F(JackpotTest, AFreeDropSpendsOneAndShowsThePanelOfWhatIsLeft)
         setCoins(0);
         SceneJackpot* j = openJackpot();
         EXPECT_TRUE(j->freePanel()->isVisible());
-        press(j, &SceneJackpot::onDropButton, j->dropButton());
+        press(j->dropButton());
         EXPECT_TRUE(j->isBusy());
         stepSeconds(0.35);
         EXPECT_EQ(store().getInt("dropFreeCount"), free - 1);
@@ -356,7 +350,7 @@ TEST_F(JackpotTest, ACoinDropCostsItsPriceOrOpensTheStore)
     store().setInt("dropFreeCount", 0);
     setCoins(3499);
     SceneJackpot* j = openJackpot();
-    press(j, &SceneJackpot::onDropButton, j->dropButton());
+    press(j->dropButton());
     stepSeconds(0.5);
     EXPECT_EQ(CoinBalance::count(), 3499);
     EXPECT_FALSE(j->isBusy());
@@ -371,7 +365,7 @@ TEST_F(JackpotTest, ACoinDropCostsItsPriceOrOpensTheStore)
 
     j->removeChildByName(LayerStoreCoins::kNodeName);
     setCoins(3500);
-    press(j, &SceneJackpot::onDropButton, j->dropButton());
+    press(j->dropButton());
     stepSeconds(0.5);
     EXPECT_EQ(CoinBalance::count(), 0);
     EXPECT_TRUE(j->isBusy());
@@ -380,7 +374,7 @@ TEST_F(JackpotTest, ACoinDropCostsItsPriceOrOpensTheStore)
     eng::Notifications::instance().post(SceneBase::kShowCoinsStoreNotification);
     EXPECT_EQ(j->childByName(LayerStoreCoins::kNodeName), nullptr);
     // Nor do the drop and close buttons answer.
-    press(j, &SceneJackpot::onCloseButton, j->closeButton());
+    press(j->closeButton());
     stepFrames(2);
     EXPECT_EQ(eng::Stage::instance().runningScene()->childByName("SceneJackpot"), j);
 }
@@ -397,7 +391,7 @@ TEST_F(JackpotTest, EachOfManySeededDropsPaysExactlyOnePrize)
         const Wealth before = Wealth::now();
         // Drops start at different phases of the moving obstacles.
         stepFrames(drop % 37);
-        press(j, &SceneJackpot::onDropButton, j->dropButton());
+        press(j->dropButton());
         ASSERT_TRUE(j->isBusy());
         finishDrop(j);
         ASSERT_FALSE(j->isBusy()) << "the ball never landed; it is at " << j->ball()->position().x << ", "
@@ -410,7 +404,7 @@ TEST_F(JackpotTest, EachOfManySeededDropsPaysExactlyOnePrize)
         EXPECT_FLOAT_EQ(j->ball()->position().y, 109);
         ++slots[size_t(j->isCaptured() ? 4 : 0)];
         // The player closes the result at once.
-        press(j, &SceneJackpot::onResultClose, j->resultCloseButton());
+        press(j->resultCloseButton());
         stepSeconds(0.5);
     }
     EXPECT_GT(slots[4], 0) << "no ball reached the channel";
@@ -420,7 +414,7 @@ TEST_F(JackpotTest, TheChannelPaysTheCentrePrizeOnceEvenWhenARectangleFiresDurin
 {
     store().setInt("dropFreeCount", 1);
     SceneJackpot* j = openJackpot();
-    press(j, &SceneJackpot::onDropButton, j->dropButton());
+    press(j->dropButton());
     stepSeconds(0.35);
     const int cards = GameItemStore::getCount(GameItem::AddFiveCards);
     const Wealth before = Wealth::now();
@@ -498,7 +492,7 @@ TEST_F(JackpotTest, TheResultSequenceThrowsMirroredConfettiAndMovesTheCamera)
     SceneJackpot* j = openJackpot();
     const eng::Vec3 start = eng::Stage::instance().runningScene()->camera()->position3D();
     store().setInt("dropFreeCount", 1);
-    press(j, &SceneJackpot::onDropButton, j->dropButton());
+    press(j->dropButton());
     stepSeconds(1.5);
     const eng::Vec3 away = eng::Stage::instance().runningScene()->camera()->position3D();
     EXPECT_FLOAT_EQ(away.y, start.y - 100);
@@ -526,7 +520,7 @@ TEST_F(JackpotTest, AVideoDropIsUnpaidAndAVideoDuringADropWaitsAsAFreeDrop)
     setCoins(100);
     SceneJackpot* j = openJackpot();
     EXPECT_TRUE(j->videoButton()->isEnabled());
-    press(j, &SceneJackpot::onWatchButton, j->videoButton());
+    press(j->videoButton());
     EXPECT_EQ(RewardedVideo::type, kVideoJackpotDrop);
     // Another request type's video is not this scene's.
     RewardedVideo::type = kVideoAddFiveCards;
@@ -564,7 +558,7 @@ TEST_F(JackpotTest, TheDeferredStepsRevealTheBoxStartTheVideoDropAndRefreshTheDr
 
     for (int k = 1; k <= SceneJackpot::kPegs; k += 7)
         j->pegLight(k)->setVisible(true);
-    press(j, &SceneJackpot::onWatchButton, j->videoButton());
+    press(j->videoButton());
     RewardedVideo::isWatchFinish = true;
     stepSeconds(1.1);
     stepSeconds(0.35);
@@ -596,14 +590,14 @@ TEST_F(JackpotTest, TheFourthGoodPressGrantsAFreeDropAndLocksTheScene)
     store().setInt("dropFreeCount", 0);
     SceneJackpot* j = openJackpot();
     EXPECT_FLOAT_EQ(j->goodBar()->percent(), 145.0f / 198.0f * 100.0f);
-    press(j, &SceneJackpot::onGoodButton, j->goodButton());
+    press(j->goodButton());
     EXPECT_EQ(SceneJackpot::getFreeDrops(), 1);
     EXPECT_EQ(store().getInt("goodPercentIndex"), 0);
     EXPECT_EQ(store().getInt("JackpotGoodTime"), getGameTime());
     EXPECT_FALSE(j->goodButton()->isEnabled());
     EXPECT_TRUE(j->isBusy());
     // The drop button waits for the prize sequence.
-    press(j, &SceneJackpot::onDropButton, j->dropButton());
+    press(j->dropButton());
     stepSeconds(0.5);
     EXPECT_EQ(SceneJackpot::getFreeDrops(), 1);
     EXPECT_FALSE(j->ballBody()->isGravityEnabled());
@@ -611,7 +605,9 @@ TEST_F(JackpotTest, TheFourthGoodPressGrantsAFreeDropAndLocksTheScene)
     EXPECT_FLOAT_EQ(j->goodBar()->percent(), 0);
     EXPECT_TRUE(j->freePanel()->isVisible());
     ASSERT_TRUE(finishDrop(j));
-    press(j, &SceneJackpot::onDropButton, j->dropButton());
+    press(j->resultCloseButton()); // the free drop's result
+    stepSeconds(0.5);
+    press(j->dropButton());
     stepSeconds(0.5);
     EXPECT_EQ(SceneJackpot::getFreeDrops(), 0);
 }
@@ -622,14 +618,14 @@ TEST_F(JackpotTest, AGoodPressWithinThreeHoursDoesNothing)
     store().setInt("JackpotGoodTime", getGameTime() - 10799);
     SceneJackpot* j = openJackpot();
     EXPECT_FALSE(j->goodButton()->isEnabled());
-    press(j, &SceneJackpot::onGoodButton, j->goodButton());
+    press(j->goodButton());
     EXPECT_EQ(store().getInt("goodPercentIndex"), 1);
     EXPECT_EQ(store().getInt("JackpotGoodTime"), getGameTime() - 10799);
 
     store().setInt("JackpotGoodTime", getGameTime() - 10800);
     SceneJackpot* k = openJackpot();
     EXPECT_TRUE(k->goodButton()->isEnabled());
-    press(k, &SceneJackpot::onGoodButton, k->goodButton());
+    press(k->goodButton());
     EXPECT_EQ(store().getInt("goodPercentIndex"), 2);
     EXPECT_FLOAT_EQ(k->goodBar()->percent(), 100.0f / 198.0f * 100.0f);
     EXPECT_FALSE(k->isBusy());
@@ -655,7 +651,7 @@ TEST_F(JackpotTest, CoinPacksBoughtInTheSceneArePaidOnePerSecond)
 TEST_F(JackpotTest, TheCloseButtonGoesBackToTheMapAsFromAMiniGame)
 {
     SceneJackpot* j = openJackpot();
-    press(j, &SceneJackpot::onCloseButton, j->closeButton());
+    press(j->closeButton());
     stepSeconds(1);
     EXPECT_EQ(SceneMain::fromType, EnterLevelFromType::MiniGame);
     EXPECT_STREQ(runningType(), "SceneMain");

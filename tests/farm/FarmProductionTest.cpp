@@ -530,8 +530,7 @@ TEST_F(FarmProductionTest, TheFactoriesButtonShowsOnceFactoryZeroIsBuiltAndBadge
     fillTray(kBakery, 1);
     stepSeconds(1.1);
     EXPECT_TRUE(button->badge()->isVisible());
-    button->onTouch(button->button(), eng::ui::TouchEvent::Ended);
-    stepFrames(1);
+    touchTap(button->button());
     EXPECT_NE(map->childByName(FarmLayerFactories::kNodeName), nullptr);
 }
 

@@ -640,7 +640,8 @@ TEST_F(AdventurePassTest, TheGiftPopupsCloseOpensThePendingPass)
     map->addChild(gift, 2, LayerGiftReward::childName());
     gift->addReward(GameItem::Coins, 10, {640, 360});
     gift->show();
-    gift->onCollect(gift->collectButton(), eng::ui::TouchEvent::Ended);
+    stepSeconds(0.5); // the popup opens
+    touchTap(gift->collectButton());
     stepSeconds(1.2);
     EXPECT_NE(map->childAs<Pass>(passName()), nullptr);
 }
