@@ -17,11 +17,16 @@ using store_test::StoreTest;
 
 namespace
 {
-void tapEnded(NodeChestIcon* icon)
+/// A spot of its own on the screen for a chest icon, as each chest has its node on the map.
+eng::Node* spot(eng::Node* scene, float x)
 {
-    icon->onTap(icon->button(), eng::ui::TouchEvent::Ended);
+    eng::Node* node = eng::Node::create();
+    node->setPosition(x, 200);
+    scene->addChild(node);
+    return node;
 }
 } // namespace
+
 
 TEST_F(StoreTest, AFullStarChestPointsUntilOpenedAndOpensItsPopup)
 {
@@ -32,7 +37,7 @@ TEST_F(StoreTest, AFullStarChestPointsUntilOpenedAndOpensItsPopup)
     EXPECT_TRUE(icon->hasFinger());
     EXPECT_TRUE(icon->fullNode()->isVisible());
 
-    tapEnded(icon);
+    touchTap(icon->button());
     auto* popup = dynamic_cast<LayerChestReward*>(scene()->childByName("layerChestOpen"));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->localZ(), 14);
@@ -65,7 +70,7 @@ TEST_F(StoreTest, APerkShrinksTheChestsOnTheirRefreshNotice)
     store().setInt("star_chest_star", 0);
     GameItemStore::addCount(GameItem::BonusStarChestPercent, 70);
     EXPECT_EQ(icon->countLabel()->text(), "0/1");
-    tapEnded(icon);
+    touchTap(icon->button());
     EXPECT_EQ(scene()->childByName("layerChestOpen"), nullptr);
 }
 
@@ -79,12 +84,12 @@ TEST_F(StoreTest, TheLevelChestPointsOnlyAsItTurnsFull)
     // Each chest is titled by its own name.
     EXPECT_EQ(icon->titleLabel()->text(), "Level Chest");
     NodeStarChestIcon* stars = NodeStarChestIcon::create();
-    stars->setNodes(scene(), scene());
+    stars->setNodes(spot(scene(), 700), scene());
     EXPECT_EQ(stars->titleLabel()->text(), "Star Chest");
     NodeLevelChestIcon::addLevels(1);
     icon->updateView();
     EXPECT_TRUE(icon->hasFinger());
-    tapEnded(icon);
+    touchTap(icon->button());
     auto* popup = dynamic_cast<LayerChestReward*>(scene()->childByName("layerChestOpen"));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->chest()->skeletonFile(), "ear_rule/ear_avenue/chest_blue.skel");
@@ -101,11 +106,11 @@ TEST_F(StoreTest, TheTooltipOfAChestNotFull)
     other->setClickCallback([&](eng::ui::Widget*) { reached = true; });
     scene()->addChild(other);
     NodeStarChestIcon* stars = NodeStarChestIcon::create();
-    stars->setNodes(scene(), scene());
+    stars->setNodes(spot(scene(), 300), scene());
     NodeLevelChestIcon* levels = NodeLevelChestIcon::create();
-    levels->setNodes(scene(), scene());
+    levels->setNodes(spot(scene(), 700), scene());
 
-    tapEnded(stars);
+    touchTap(stars->button());
     EXPECT_TRUE(stars->isTooltipOpen());
     stepSeconds(2.4);
     EXPECT_TRUE(stars->isTooltipOpen());
@@ -113,11 +118,11 @@ TEST_F(StoreTest, TheTooltipOfAChestNotFull)
     EXPECT_FALSE(stars->isTooltipOpen());
 
     // A second tap closes it; the other chest's tap closes it too.
-    tapEnded(stars);
-    tapEnded(stars);
+    touchTap(stars->button());
+    touchTap(stars->button());
     EXPECT_FALSE(stars->isTooltipOpen());
-    tapEnded(stars);
-    tapEnded(levels);
+    touchTap(stars->button());
+    touchTap(levels->button());
     EXPECT_FALSE(stars->isTooltipOpen());
     EXPECT_TRUE(levels->isTooltipOpen());
 

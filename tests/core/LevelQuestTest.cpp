@@ -130,7 +130,8 @@ TEST_F(LevelQuestTest, ThePanelCountsBigTargetsInHundredthsAndPaysThroughTheGift
     EXPECT_TRUE(popup->isVisible());
     ASSERT_EQ(popup->rewardCells().size(), 1u);
 
-    popup->onCollect(popup->collectButton(), eng::ui::TouchEvent::Ended);
+    stepSeconds(0.5); // the popup opens
+    touchTap(popup->collectButton());
     stepSeconds(2);
     EXPECT_EQ(GameItemStore::getCount(GameItem::Undo), undos0 + 2);
     EXPECT_FALSE(LevelQuestData::willReward);

@@ -36,12 +36,19 @@ protected:
         VillaLayer::m_petIndex = 0;
         StoreTest::TearDown();
     }
-    void tapTag(int tag)
+    /// The popup's button of that tag, anywhere in its tree.
+    static eng::ui::Button* buttonTagged(eng::Node* node, int tag)
     {
-        eng::ui::Button* button = eng::ui::Button::create();
-        button->setTag(tag);
-        popup->onVillaGuideTap(button, eng::ui::TouchEvent::Ended);
+        auto* button = dynamic_cast<eng::ui::Button*>(node);
+        if (button != nullptr && button->tag() == tag)
+            return button;
+        for (const auto& c : node->children())
+            if (eng::ui::Button* found = buttonTagged(c.get(), tag))
+                return found;
+        return nullptr;
     }
+    /// A player's tap on the popup's button of that tag.
+    void tapTag(int tag) { touchTap(buttonTagged(popup, tag)); }
 
     VillaLayer* villa = nullptr;
     LayerVillaGuide* popup = nullptr;
@@ -70,8 +77,9 @@ TEST_F(VillaGuideTest, ABuyWithExactlyThePriceBuysOnceEvenWhenTappedTwice)
     EXPECT_EQ(store().getInt("furnitureIndex_1", 0), 1);
     EXPECT_TRUE(popup->isClosing());
 
-    // "check_show_layer" comes 1/3 s + 3.7 s after the close starts, with the popup's removal.
-    stepSeconds(4.0);
+    // "check_show_layer" comes 1/3 s + 3.7 s after the close starts, with the popup's removal
+    // (the two taps took a frame each).
+    stepSeconds(3.95);
     EXPECT_EQ(posts("check_show_layer"), 0);
     stepSeconds(0.1);
     EXPECT_EQ(posts("check_show_layer"), 1);
