@@ -73,7 +73,7 @@ protected:
         stepSeconds(0.3);
         return dash;
     }
-    static void press(Dash* dash, int tag) { dash->onButtonTouch(dash->button(tag), eng::ui::TouchEvent::Ended); }
+    void press(Dash* dash, int tag) { touchTap(dash->button(tag)); }
     Dash* openDash() const { return scene()->childAs<Dash>(getTableString(Dash::kNameEntry)); }
 };
 
@@ -179,12 +179,13 @@ TEST_F(DreamDashTest, ABoardPrizeWithoutGoldStarsStillCompletesAndCanBeClaimed)
 
 TEST_F(DreamDashTest, CloseWaitsForTheBoardsPopupsAndTheirRewardsLand)
 {
+    store().setBool("showDreamDashGuide", true); // rolled before: the board can be left
     Dash* dash = open();
     const int dice = Dash::getDiceCount();
     dash->showStageReward();
     EXPECT_EQ(Dash::goldStars(), 1500); // the stage reward is paid as it opens
     EXPECT_GE(Dash::getDiceCount(), dice + 1);
-    press(dash, Dash::kTagClose);
+    tapNode(dash->button(Dash::kTagClose)); // lands on the popup over the close button
     stepSeconds(1.0);
     ASSERT_EQ(openDash(), dash);
     press(dash, Dash::kTagStageReward);

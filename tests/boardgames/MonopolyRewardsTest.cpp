@@ -25,7 +25,6 @@ namespace
 {
 
 using Board = LayerMonopolyEvent;
-using eng::ui::TouchEvent;
 
 class MonopolyRewardsTest : public testing_support::GameTest
 {
@@ -50,12 +49,8 @@ protected:
         stepSeconds(0.3);
         return board;
     }
-    template <class P> static void press(P* popup, eng::ui::Widget* button)
-    {
-        ASSERT_NE(button, nullptr);
-        popup->onButtonTouch(button, TouchEvent::Began);
-        popup->onButtonTouch(button, TouchEvent::Ended);
-    }
+    /// A player's tap on a popup's button.
+    void press(eng::Node*, eng::ui::Widget* button) { touchTap(button); }
     /// Every count the popups can pay into, by item.
     static std::map<GameItem, int> counts()
     {

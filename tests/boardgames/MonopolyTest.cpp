@@ -77,7 +77,7 @@ protected:
         stepSeconds(0.3);
         return board;
     }
-    static void press(Board* board, int tag) { board->onButtonsTouch(board->button(tag), eng::ui::TouchEvent::Ended); }
+    void press(Board* board, int tag) { touchTap(board->button(tag)); }
     /// A throw with the dice values (1..6 each) and 185 board cash a step; stepped to its end.
     void throwDice(Board* board, int d1, int d2, double seconds = 8.0)
     {
@@ -148,8 +148,10 @@ TEST_F(MonopolyTest, TheBoardOpensByItselfEarlyOrAtExactlyTwelveTicketsAtMostEve
 
 TEST_F(MonopolyTest, AWalkPaysEveryStepAndTheStopsDoWhatTheirSquaresSay)
 {
-    // 1 + 1 from square 22: two paid steps, then the start bonus on square 0.
+    // 1 + 1 from square 22: two paid steps, then the start bonus on square 0. The next building
+    // costs 8,000, more than the walk brings, so the throw stays offered.
     store().setInt("monopoly_user_pos", 22);
+    store().setInt("monopoly_finish_count", 1);
     Board* board = open();
     throwDice(board, 1, 1);
     EXPECT_EQ(Board::getSquare(), 0);
@@ -195,7 +197,7 @@ TEST_F(MonopolyTest, ABuildIsPaidOnceAndItsRewardComesEvenWhenCloseIsTappedAtOnc
     Board* board = open();
     ASSERT_NE(board->button(Board::kTagBuild), nullptr);
     press(board, Board::kTagBuild);
-    press(board, Board::kTagBuild);
+    tapNode(board->button(Board::kTagBuild)); // a quick second tap on the disabled button
     press(board, Board::kTagClose);
     EXPECT_EQ(Board::getCash(), 500);
     EXPECT_EQ(key("monopoly_finish_count"), 1);
@@ -259,6 +261,19 @@ TEST_F(MonopolyTest, DamagedStoredValuesOpenTheBoardOnAValidSquare)
         EXPECT_EQ(Board::getSquare(), c.square) << c.pos;
         EXPECT_EQ(board->childByName(Board::kFinalName) != nullptr, c.final) << c.buildings;
         EXPECT_EQ(board->marker()->position(), board->square(c.square)->position());
+        if (c.final)
+        {
+            // The final prize covers the board: the player collects it and closes its note.
+            press(board, Board::kTagCollect);
+            stepSeconds(0.5);
+            LayerMessageBox* note = nullptr;
+            for (const auto& child : board->children())
+                if (auto* box = dynamic_cast<LayerMessageBox*>(child.get()))
+                    note = box;
+            ASSERT_NE(note, nullptr);
+            touchTap(note->okButton());
+            stepSeconds(0.5);
+        }
         throwDice(board, 1, 1);
         EXPECT_EQ(Board::getSquare(), (c.square + 2) % 24);
         board->removeFromParent();
