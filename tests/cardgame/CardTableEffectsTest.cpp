@@ -23,6 +23,7 @@
 #include "src/core/GameItemStore.h"
 #include "src/core/StringTable.h"
 #include "src/core/GameConfig.h"
+#include "src/core/UiTheme.h"
 #include "tests/cardgame/LevelTestSupport.h"
 #include "tests/common/GameTest.h"
 
@@ -61,12 +62,20 @@ protected:
         level_test::install(level_test::level(std::move(cards), stock));
         if (edit)
             edit();
-        table_ = new LayerCardTable();
-        table_->autorelease();
-        scene()->addChild(table_);
+        addTable();
         table_->restart();
         stepSeconds(4.0);
         ASSERT_FALSE(LayerCardTable::isForbid) << "the deal keeps input locked";
+    }
+    /// A table in the running scene where the level screen puts it: its origin at the screen's
+    /// centre.
+    void addTable()
+    {
+        table_ = new LayerCardTable();
+        table_->autorelease();
+        table_->setAnchor({0.0f, 0.0f});
+        table_->setPosition(float(UiTheme::screenSize) / 2.0f, 360.0f);
+        scene()->addChild(table_);
     }
     static CardData& loaded(int id)
     {
@@ -609,9 +618,7 @@ TEST_F(CardTableEffectsTest, TheDealEndsWithTheChosenBoostersEachSpentOnce)
         owned[item] = GameItemStore::getCount(static_cast<GameItem>(item));
     }
     LayerPlayLevel::isSelect = {false, true, true, true};
-    table_ = new LayerCardTable();
-    table_->autorelease();
-    scene()->addChild(table_);
+    addTable();
     table_->restart();
     stepSeconds(4.0);
     EXPECT_TRUE(LayerCardTable::isForbid) << "the boosters hold the start lock";
@@ -685,9 +692,7 @@ TEST_F(CardTableEffectsTest, ATableWithEveryKindAndEveryBoosterPlaysToItsEnd)
     loaded(22).kind31Flag = 1;
     loaded(23).fl = 1;
     LayerPlayLevel::isSelect = {true, true, true, true};
-    table_ = new LayerCardTable();
-    table_->autorelease();
-    scene()->addChild(table_);
+    addTable();
     table_->restart();
     stepSeconds(4.0);
     settle(20.0);
@@ -734,7 +739,7 @@ TEST_F(CardTableEffectsTest, ATableWithEveryKindAndEveryBoosterPlaysToItsEnd)
         if (next == kNoCard)
             break;
         if (CardNode* node = table_->nodeOf(next))
-            table_->onCardTapped(node);
+            touchTap(node->touchWidget());
         stepSeconds(0.6);
         expectNoGoneCovers();
     }

@@ -117,7 +117,8 @@ TEST_F(LayerCardTableTest, TapsPlayDrawAndAreIgnoredWhileLocked)
     EXPECT_EQ(model.stockCards().size(), stock - 1);
     LayerCardTable::isForbid = false;
 
-    // A covered card does nothing when tapped.
+    // A covered card does nothing when tapped (its handler's own guard: a finger on it lands on
+    // the card over it).
     for (CardRef ref : model.tableCards())
     {
         if (model.card(ref).isFree())

@@ -523,7 +523,7 @@ TEST_F(LayerLevelHudTest, StreakCoinsFollowTheLevelListsAndEveryPlayIsAMove)
             plain.num = (model.card(model.openCard()).data.num + 1) % 13;
             d = plain;
             const int before = CoinBalance::count();
-            table_->onCardTapped(table_->nodeOf(next));
+            touchTap(table_->nodeOf(next)->touchWidget());
             EXPECT_EQ(CoinBalance::count() - before, c.paid[k]);
             EXPECT_TRUE(LayerCardTable::hasPlayed());
             total += c.paid[k];
