@@ -359,45 +359,48 @@ TEST_F(FarmMapLayerTest, AGlideSlowsByItsDampingAndAPinchStaysInItsRange)
     SceneMain* map = openMap();
     M* farm = map->farmMap();
     farm->zoomNode()->setScale(1.0f);
-    // Zoom in first, so the map has room to glide.
-    eng::Touch a{1, {500, 360}, {500, 360}, {500, 360}};
-    eng::Touch b{2, {600, 360}, {600, 360}, {600, 360}};
-    farm->onTouchesBegan({a});
-    farm->onTouchesBegan({b});
-    b.previous = b.location;
-    b.location = {900, 360};
-    farm->onTouchesMoved({b});
+    // Fingers through the stage's touch dispatch, one frame a step.
+    eng::TouchDispatch& touches = eng::Stage::instance().touches();
+    using Phase = eng::TouchDispatch::Phase;
+    const auto finger = [&](Phase phase, int id, eng::Vec2 at) { touches.inject(phase, id, at); };
+    // Zoom in first, so the map has room to glide (on the open map, clear of its buttons).
+    finger(Phase::Began, 1, {500, 300});
+    finger(Phase::Began, 2, {600, 300});
+    stepFrames(1);
+    finger(Phase::Moved, 2, {900, 300});
+    stepFrames(1);
     EXPECT_FLOAT_EQ(farm->currentScale(), M::kMaxScale); // 4x asked, 1.1 at most
-    b.previous = b.location;
-    b.location = {501, 360};
-    farm->onTouchesMoved({b});
+    finger(Phase::Moved, 2, {501, 300});
+    stepFrames(1);
     EXPECT_FLOAT_EQ(farm->currentScale(), farm->minScale());
-    farm->onTouchesEnded({a, b});
+    finger(Phase::Ended, 1, {500, 300});
+    finger(Phase::Ended, 2, {501, 300});
+    stepFrames(1);
     // Two touches from one point change nothing.
     const float scale = farm->currentScale();
-    eng::Touch c{3, {400, 300}, {400, 300}, {400, 300}};
-    eng::Touch d{4, {400, 300}, {400, 300}, {400, 300}};
-    farm->onTouchesBegan({c});
-    farm->onTouchesBegan({d});
-    d.previous = d.location;
-    d.location = {700, 300};
-    farm->onTouchesMoved({d});
+    finger(Phase::Began, 3, {400, 300});
+    finger(Phase::Began, 4, {400, 300});
+    stepFrames(1);
+    finger(Phase::Moved, 4, {700, 300});
+    stepFrames(1);
     EXPECT_FLOAT_EQ(farm->currentScale(), scale);
-    farm->onTouchesEnded({c, d});
+    finger(Phase::Ended, 3, {400, 300});
+    finger(Phase::Ended, 4, {700, 300});
+    stepFrames(1);
     stepSeconds(3.0);
 
     // A drag released at 10 points a frame (at scale s: 10 s screen points).
     farm->panNode()->setPosition(0, 0);
     const float s = farm->currentScale();
-    eng::Touch t{5, {600, 300}, {600, 300}, {600, 300}};
-    farm->onTouchesBegan({t});
-    t.previous = t.location;
-    t.location = {600 + 10 * s, 300};
-    farm->onTouchesMoved({t});
-    farm->onTouchesEnded({t});
+    finger(Phase::Began, 5, {600, 300});
+    stepFrames(1);
+    finger(Phase::Moved, 5, {600 + 10 * s, 300});
+    stepFrames(1);
+    EXPECT_NEAR(farm->panNode()->positionX(), 10.0f, 1e-3);
+    finger(Phase::Ended, 5, {600 + 10 * s, 300});
     std::vector<float> moves;
     float last = farm->panNode()->positionX();
-    for (int i = 0; i < 200 && farm->isGliding(); ++i)
+    for (int i = 0; i < 200 && (i == 0 || farm->isGliding()); ++i) // the release lands in the first frame
     {
         stepFrames(1);
         moves.push_back(farm->panNode()->positionX() - last);

@@ -13,9 +13,11 @@
 #include "tests/common/BarePatch.h"
 #include "tests/runner/RunnerTest.h"
 
+#include "engine/input/TouchDispatch.h"
 #include "engine/physics/Tether.h"
 #include "engine/picture/Picture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/Sprite.h"
 
 #include <string>
@@ -352,17 +354,26 @@ TEST_F(RunnerWorldTest, DragAidClaimsOnlyTaggedBodies)
 {
     SceneRunnerGame* scene = startRun();
     eng::Node* monkeyNode = monkey()->monkeyNode();
-    const eng::Vec2 at = monkeyNode->parent()->toWorld(monkeyNode->position() + eng::Vec2{0, 56});
-    eng::Touch touch;
-    touch.id = 3;
-    touch.location = at;
-    EXPECT_FALSE(scene->onDragBegan(touch)) << "no runner body carries the drag tag";
+    const auto onMonkey = [monkeyNode]
+    { return monkeyNode->parent()->toWorld(monkeyNode->position() + eng::Vec2{0, 56}); };
+    // A finger put on the monkey and lifted, through the stage's touch dispatch.
+    eng::TouchDispatch& touches = eng::Stage::instance().touches();
+    using Phase = eng::TouchDispatch::Phase;
+    const auto finger = [&](Phase phase)
+    {
+        touches.inject(phase, 3, onMonkey());
+        stepFrames(1);
+    };
+    finger(Phase::Began);
+    EXPECT_EQ(scene->dragCount(), 0u) << "no runner body carries the drag tag";
+    EXPECT_TRUE(scene->physics()->tethers().empty());
+    finger(Phase::Ended);
     monkeyBody()->setTag(SceneRunnerGame::kDragTag);
-    EXPECT_TRUE(scene->onDragBegan(touch));
+    finger(Phase::Began);
     EXPECT_EQ(scene->dragCount(), 1u);
     ASSERT_EQ(scene->physics()->tethers().size(), 1u);
     EXPECT_FLOAT_EQ(scene->physics()->tethers().front()->maxForce(), 5000 * monkeyBody()->mass());
-    scene->onDragEnded(touch);
+    finger(Phase::Ended);
     EXPECT_EQ(scene->dragCount(), 0u);
     stepFrames(1);
     EXPECT_TRUE(scene->physics()->tethers().empty() || scene->physics()->tethers().front()->isRemoved());
