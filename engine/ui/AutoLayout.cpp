@@ -362,43 +362,10 @@ uint16_t kindsOfType(const Node* node)
     return k;
 }
 
-// Open addressing on the type's address: far more slots than the program has node types.
-struct KindSlot
-{
-    const std::type_info* type = nullptr;
-    uint16_t kinds = 0;
-};
-constexpr size_t kKindSlots = 1024;
-std::array<KindSlot, kKindSlots> g_kindSlots;
-
-size_t kindSlotOf(const std::type_info* type)
-{
-    return size_t((uint64_t(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15ull) >> 54);
-}
-
-/// The kinds of a type not at its first slot: further along, or found now and kept.
-[[gnu::noinline]] uint16_t kindsOfMissed(const Node* node, const std::type_info* type, size_t i)
-{
-    for (size_t probe = 0; probe < kKindSlots; ++probe, i = (i + 1) % kKindSlots)
-    {
-        if (g_kindSlots[i].type == type)
-            return g_kindSlots[i].kinds;
-        if (g_kindSlots[i].type == nullptr)
-        {
-            g_kindSlots[i] = {type, kindsOfType(node)};
-            return g_kindSlots[i].kinds;
-        }
-    }
-    return kindsOfType(node);
-}
-
 /// Asked of every node visited, many times over: the type's first slot answers inline.
 inline uint16_t kindsOf(const Node* node)
 {
-    const std::type_info* type = &typeid(*node);
-    const size_t i = kindSlotOf(type);
-    const KindSlot& slot = g_kindSlots[i];
-    return slot.type == type ? slot.kinds : kindsOfMissed(node, type, i);
+    return perType<uint16_t, &kindsOfType, 1024>(node);
 }
 
 bool isKind(const Node* node, Kind kind)
