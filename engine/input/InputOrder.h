@@ -15,4 +15,23 @@ class Node;
 /// visibleOnly, not in a hidden subtree). Several entries of one node keep their order.
 std::vector<size_t> topmostFirst(const Node* root, const std::vector<const Node*>& nodes, bool visibleOnly);
 
+/// For each of `nodes` shown under `root`, topmost first, the indices into `drawn` of those of them
+/// drawn above it, topmost first: visit(i, above). A node in both lists counts as one of `nodes`
+/// there, so it is not above itself.
+template <class Visit>
+void eachWithDrawnAbove(const Node* root, const std::vector<const Node*>& nodes, const std::vector<const Node*>& drawn,
+                        Visit&& visit)
+{
+    std::vector<const Node*> all = nodes;
+    all.insert(all.end(), drawn.begin(), drawn.end());
+    std::vector<size_t> above;
+    for (size_t i : topmostFirst(root, all, true))
+    {
+        if (i >= nodes.size())
+            above.push_back(i - nodes.size());
+        else
+            visit(i, static_cast<const std::vector<size_t>&>(above));
+    }
+}
+
 } // namespace eng

@@ -63,9 +63,8 @@ std::vector<CoverOver> coversIn(const Node* top)
 namespace
 {
 
-/// The nodes topmost first, each with the covers drawn above it (indices into `covers`): `visit`
-/// gets a node's index and that list. A node listed both as a target and as a cover comes first
-/// as the target, so it is not above itself.
+/// Gathers the covers under top into `covers` and `boxes`, then visits the nodes topmost first,
+/// each with the covers drawn above it (indices into `covers`; eachWithDrawnAbove).
 template <class Visit>
 void walkCoversAbove(const Node* top, const std::vector<const Node*>& nodes, std::vector<const Node*>& covers,
                      std::vector<Rect>& boxes, Visit&& visit)
@@ -73,18 +72,8 @@ void walkCoversAbove(const Node* top, const std::vector<const Node*>& nodes, std
     if (!top || nodes.empty())
         return;
     collect(top, covers, boxes);
-    if (covers.empty())
-        return;
-    std::vector<const Node*> all = nodes;
-    all.insert(all.end(), covers.begin(), covers.end());
-    std::vector<size_t> above;
-    for (size_t i : topmostFirst(top, all, true))
-    {
-        if (i >= nodes.size())
-            above.push_back(i - nodes.size());
-        else
-            visit(i, above);
-    }
+    if (!covers.empty())
+        eachWithDrawnAbove(top, nodes, covers, visit);
 }
 
 } // namespace

@@ -20,21 +20,22 @@ namespace
 /// A picture at least this opaque hides the text below it.
 constexpr int kHidingAlpha = 128;
 
+/// Where the two boxes overlap; none when they only touch or lie apart.
+std::optional<Rect> common(const Rect& a, const Rect& b)
+{
+    const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    if (x1 <= x0 || y1 <= y0)
+        return std::nullopt;
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
 std::optional<Rect> clipped(const Rect& box, const Node* node)
 {
-    Rect out = box;
-    for (const Node* n = node->parent(); n; n = n->parent())
-    {
-        const auto* w = kindOf<Widget>(n);
-        if (!w || !w->clipsChildren())
-            continue;
-        const Rect clip = w->worldBoundingBox();
-        const float x0 = std::max(out.minX(), clip.minX()), y0 = std::max(out.minY(), clip.minY());
-        const float x1 = std::min(out.maxX(), clip.maxX()), y1 = std::min(out.maxY(), clip.maxY());
-        if (x1 <= x0 || y1 <= y0)
-            return std::nullopt;
-        out = Rect(x0, y0, x1 - x0, y1 - y0);
-    }
+    std::optional<Rect> out = box;
+    for (const Node* n = node->parent(); n && out; n = n->parent())
+        if (const auto* w = kindOf<Widget>(n); w && w->clipsChildren())
+            out = common(*out, w->worldBoundingBox());
     return out;
 }
 
@@ -87,14 +88,9 @@ std::vector<Rect> pictureBoxes(const Node* node)
         inNode.push_back({{0, 0}, size});
     const Rect own{{0, 0}, size};
     for (const Rect& r : inNode)
-    {
-        const float x0 = std::max(r.minX(), own.minX()), y0 = std::max(r.minY(), own.minY());
-        const float x1 = std::min(r.maxX(), own.maxX()), y1 = std::min(r.maxY(), own.maxY());
-        if (x1 <= x0 || y1 <= y0)
-            continue;
-        if (const std::optional<Rect> box = clipped(world.applyRect({x0, y0, x1 - x0, y1 - y0}), node))
-            out.push_back(*box);
-    }
+        if (const std::optional<Rect> inOwn = common(r, own))
+            if (const std::optional<Rect> box = clipped(world.applyRect(*inOwn), node))
+                out.push_back(*box);
     return out;
 }
 
@@ -114,22 +110,17 @@ std::vector<std::vector<PictureBox>> picturesAbove(const Node* top, const std::v
     const std::vector<PictureBox> pictures = picturesIn(top);
     if (pictures.empty())
         return out;
-    std::vector<const Node*> all = nodes;
+    std::vector<const Node*> drawn;
+    drawn.reserve(pictures.size());
     for (const PictureBox& p : pictures)
-        all.push_back(p.picture);
-    // Topmost first: the pictures met before a node are drawn above it.
-    std::vector<size_t> above;
-    for (size_t i : topmostFirst(top, all, true))
-    {
-        if (i >= nodes.size())
-        {
-            above.push_back(i - nodes.size());
-            continue;
-        }
-        for (size_t p : above)
-            if (!isWithin(pictures[p].picture, nodes[i]) && !isWithin(nodes[i], pictures[p].picture))
-                out[i].push_back(pictures[p]);
-    }
+        drawn.push_back(p.picture);
+    eachWithDrawnAbove(top, nodes, drawn,
+                       [&](size_t i, const std::vector<size_t>& above)
+                       {
+                           for (size_t p : above)
+                               if (!isWithin(pictures[p].picture, nodes[i]) && !isWithin(nodes[i], pictures[p].picture))
+                                   out[i].push_back(pictures[p]);
+                       });
     return out;
 }
 
