@@ -31,7 +31,8 @@ const bench::StoreFile& mapStoreFile()
 
 /// A launch of a player past level 1 on the store file of a fresh player on the map's level: the
 /// store opened, the launch and the map's first frame, beside a bare SQLite open and read of every
-/// key of the same file (counter vs_bare).
+/// key of the same file (counter vs_bare); counters open_us, launch_us and frame_us are the
+/// medians of its three steps.
 void BM_LaunchToFirstMapFrame(benchmark::State& state)
 {
     bench::QuietProcess process(bench::mapBridge());
@@ -49,9 +50,9 @@ void BM_LaunchToFirstMapFrame(benchmark::State& state)
         ratio.work(
             [&]
             {
-                store.open(file.path());
-                benchmark::DoNotOptimize(bench::launchApp());
-                eng::Stage::instance().step(kFrame);
+                ratio.part("open_us", [&] { store.open(file.path()); });
+                ratio.part("launch_us", [] { benchmark::DoNotOptimize(bench::launchApp()); });
+                ratio.part("frame_us", [] { eng::Stage::instance().step(kFrame); });
             });
         store.openInMemory(); // the launch's connection closed, as at the end of its process
         ratio.bare([&] { benchmark::DoNotOptimize(bench::bareReadEveryKey(file.path())); });

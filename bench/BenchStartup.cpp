@@ -134,8 +134,8 @@ void laterLaunch(benchmark::State& state, LaunchSetting& setting, const bench::S
         ratio.work(
             [&]
             {
-                store.open(file.path());
-                launchAndStep();
+                ratio.part("open_us", [&] { store.open(file.path()); });
+                ratio.part("launch_us", [] { launchAndStep(); });
             });
         store.openInMemory();
         ratio.bare([&] { benchmark::DoNotOptimize(bench::bareReadEveryKey(file.path())); });
