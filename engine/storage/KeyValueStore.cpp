@@ -206,7 +206,7 @@ bool KeyValueStore::Statement::run()
 
 KeyValueStore::KeyValueStore()
 {
-    openMemoryDatabase();
+    useMemoryDatabase();
 }
 
 KeyValueStore::~KeyValueStore()
@@ -255,7 +255,7 @@ bool KeyValueStore::open(const std::string& path)
                  "session's values are kept in memory only",
                  path.c_str(), reason.c_str());
         closeDatabase();
-        openMemoryDatabase();
+        useMemoryDatabase();
         return false;
     }
     path_ = path;
@@ -265,7 +265,7 @@ bool KeyValueStore::open(const std::string& path)
 void KeyValueStore::openInMemory()
 {
     closeDatabase();
-    openMemoryDatabase();
+    useMemoryDatabase();
 }
 
 void KeyValueStore::close()
@@ -275,7 +275,7 @@ void KeyValueStore::close()
     if (db_ && !path_.empty())
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     closeDatabase();
-    openMemoryDatabase();
+    useMemoryDatabase();
 }
 
 bool KeyValueStore::openDatabase(const std::string& path, bool checkFirst, bool inWal, std::string& error)
@@ -401,8 +401,18 @@ void KeyValueStore::restartLongWal(const std::string& path)
         ENG_LOGW("KeyValueStore: checkpoint of the long WAL of '%s' failed: %s", path.c_str(), sqlite3_errmsg(db_));
 }
 
-void KeyValueStore::openMemoryDatabase()
+void KeyValueStore::useMemoryDatabase()
 {
+    // Its connection is made by the first write or batch (openPendingMemoryDatabase); values are
+    // read from the cache alone.
+    memoryPending_ = true;
+}
+
+bool KeyValueStore::openPendingMemoryDatabase()
+{
+    if (!memoryPending_)
+        return false;
+    memoryPending_ = false;
     std::string error;
     db_ = openConnection(":memory:", error);
     char* message = nullptr;
@@ -411,8 +421,14 @@ void KeyValueStore::openMemoryDatabase()
         // Without SQLite the cache alone still serves the session.
         ENG_LOGE("KeyValueStore: no in-memory database (%s)", message ? message : error.c_str());
         sqlite3_free(message);
-        closeDatabase();
+        // Only the connection goes: the values and batches of the session stay.
+        sqlite3_finalize(upsert_.stmt);
+        upsert_.stmt = nullptr;
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        return false;
     }
+    return true;
 }
 
 bool KeyValueStore::prepareStatements(std::string& error)
@@ -489,6 +505,7 @@ void KeyValueStore::closeDatabase()
     }
     sqlite3_close_v2(db_);
     db_ = nullptr;
+    memoryPending_ = false;
     path_.clear();
     cache_.clear();
     undo_.clear();
@@ -644,7 +661,7 @@ template <class T> bool KeyValueStore::put(std::string_view key, const T& value)
 
 bool KeyValueStore::writeRow(std::string_view key, const Value& value)
 {
-    if (!db_)
+    if (!db_ && !openPendingMemoryDatabase())
         return path_.empty(); // cache-only in memory is fine; a lost file is not
     sqlite3_stmt* stmt = upsert_.stmt;
     sqlite3_bind_text(stmt, 1, textOrEmpty(key), int(key.size()), SQLITE_STATIC);
@@ -673,6 +690,8 @@ size_t KeyValueStore::beginBatch()
     if (batchDepth_ == 0)
         batchFailed_ = false;
     ++batchDepth_;
+    if (!db_)
+        openPendingMemoryDatabase();
     if (db_ && !batchFailed_ && !(prepareBatchStatements() && savepoint_.run()))
     {
         ENG_LOGE("KeyValueStore: cannot begin a batch on '%s': %s", path_.c_str(), sqlite3_errmsg(db_));

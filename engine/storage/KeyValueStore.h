@@ -147,13 +147,17 @@ private:
     void restartLongWal(const std::string& path);
     bool loadRows(const std::string& source, std::string& error);
     void closeDatabase();
-    void openMemoryDatabase();
+    void useMemoryDatabase();
+    bool openPendingMemoryDatabase();
 
     size_t beginBatch();
     bool endBatch(uint64_t generation, size_t undoMark, bool commit);
     void undoTo(size_t undoMark);
 
     sqlite3* db_ = nullptr;
+    // In memory, the connection is made at the first write: a launch that opens its file right
+    // away never makes one.
+    bool memoryPending_ = false;
     Statement upsert_;
     Statement savepoint_;
     Statement release_;
