@@ -23,6 +23,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace eng::ui
@@ -41,11 +42,7 @@ struct JsonDeleter
 };
 using JsonDoc = std::unique_ptr<cJSON, JsonDeleter>;
 
-struct Parsed
-{
-    JsonDoc doc; // null: no usable file, an auto layout
-    std::shared_ptr<const TimelineData> timeline;
-};
+struct Parsed;
 
 // A screen loads some layouts many times (a crop's timeline per crop): found by a hash of the name.
 using ParsedFiles = std::unordered_map<std::string, std::shared_ptr<const Parsed>, TextHash, std::equal_to<>>;
@@ -170,11 +167,19 @@ size_t fieldSlot(const char* name)
     }
 }
 
-/// Reads the fields of one JSON object, logging bad values with the file and node name.
+/// The log line of a bad value of a layout object's field.
+std::string badValueLine(const std::string& file, const char* node, const char* key)
+{
+    return formatString("layout '%s': node '%s': field \"%s\" has a bad value; ignored", file.c_str(), node, key);
+}
+
+/// Reads the fields of one JSON object, logging bad values with the file and node name; given a
+/// list, it keeps their log lines there instead.
 class Fields
 {
 public:
-    Fields(const cJSON* obj, const std::string& file) : file_(file)
+    Fields(const cJSON* obj, const std::string& file, std::vector<std::string>* badLines = nullptr)
+        : file_(file), badLines_(badLines)
     {
         fields_.fill(nullptr);
         if (obj)
@@ -274,7 +279,11 @@ public:
     }
     bool bad(const char* key) const
     {
-        ENG_LOGW("layout '%s': node '%s': field \"%s\" has a bad value; ignored", file_.c_str(), name_, key);
+        std::string line = badValueLine(file_, name_, key);
+        if (badLines_)
+            badLines_->push_back(std::move(line));
+        else
+            logLine(LogLevel::Warn, line);
         return false;
     }
     /// The object's "name", empty when it has none.
@@ -283,6 +292,7 @@ public:
 
 private:
     const std::string& file_;
+    std::vector<std::string>* badLines_;
     std::array<const cJSON*, kFieldCount> fields_;
     const char* name_ = "";
 };
@@ -372,6 +382,481 @@ std::shared_ptr<const TimelineData> parseTimeline(const cJSON* obj, const std::s
     return data;
 }
 
+
+// What one layout object asks of the node it describes and of its children, read from the JSON
+// once per parsed file: every build of the file then makes and sets its nodes with no field
+// lookups, name hashing or string copies of the JSON. The log lines of its bad values are kept
+// and logged at each build, where reading them logged before.
+struct NodeSpec
+{
+    enum class Kind : uint8_t
+    {
+        Node,
+        Sprite,
+        Button,
+        Text,
+        BitmapText,
+        Image,
+        ProgressBar,
+        Ring,
+        ScrollPanel,
+        Panel,
+        Particles,
+        Layout,
+        Unknown,
+    };
+    Kind kind = Kind::Node;
+    std::string type = "node"; // as written
+    bool typeBad = false;
+    std::string name;
+    std::optional<Size> size;
+    // The kind's own fields; each kind reads those it uses.
+    std::optional<std::string> frame, font, text, direction;
+    std::string file, normal, pressed, disabled;
+    std::optional<double> zoom, fontSize, percent, duration;
+    std::optional<Color3B> textColor, backgroundColor;
+    int backgroundOpacity = 255;
+    std::optional<Vec2> midpoint, innerPosition;
+    std::optional<Size> innerSize;
+    std::optional<bool> scrollBar;
+    std::optional<Label::Effect> effect;
+    // The fields every node reads.
+    std::optional<int> tag, z, opacity;
+    std::optional<std::string> extensionData;
+    std::optional<Vec2> anchor, position, scale;
+    std::optional<double> rotation;
+    std::optional<bool> visible;
+    std::optional<Color3B> color;
+    // A widget's fields are read only when the node is a widget, so a bad one is logged then.
+    const cJSON* touchEnabled = nullptr;
+    const cJSON* enabled = nullptr;
+    const cJSON* swallow = nullptr;
+    // "children" as written; the specs of its objects in order, when it is an array read below the
+    // depth limit.
+    const cJSON* childList = nullptr;
+    std::vector<NodeSpec> children;
+    // Bad values' log lines: of the type, size and the kind's fields (before the node is made),
+    // and of the common fields (after).
+    std::vector<std::string> badOwn, badCommon;
+};
+
+NodeSpec::Kind kindOf(std::string_view type)
+{
+    using Kind = NodeSpec::Kind;
+    static constexpr std::pair<std::string_view, Kind> kKinds[] = {
+        {"node", Kind::Node},
+        {"sprite", Kind::Sprite},
+        {"button", Kind::Button},
+        {"text", Kind::Text},
+        {"bitmaptext", Kind::BitmapText},
+        {"image", Kind::Image},
+        {"progressbar", Kind::ProgressBar},
+        {"ring", Kind::Ring},
+        {"scrollpanel", Kind::ScrollPanel},
+        {"panel", Kind::Panel},
+        {"particles", Kind::Particles},
+        {"layout", Kind::Layout},
+    };
+    for (const auto& [text, kind] : kKinds)
+        if (text == type)
+            return kind;
+    return Kind::Unknown;
+}
+
+/// The value a field read gave, none when the read found none.
+template <class T> std::optional<T> readIf(bool found, const T& value)
+{
+    return found ? std::optional<T>(value) : std::nullopt;
+}
+
+/// A text's "effect": {"kind": "outline" | "shadow" | "glow", "color": [r, g, b(, a)], "size": n};
+/// none when it names no kind or is no object.
+std::optional<Label::Effect> readEffect(const cJSON* obj, const Fields& owner, std::vector<std::string>& badLines)
+{
+    if (!cJSON_IsObject(obj))
+    {
+        owner.bad("effect");
+        return std::nullopt;
+    }
+    const std::string file = owner.file();
+    Fields f(obj, file, &badLines);
+    std::string kind;
+    Label::Effect effect;
+    f.string("kind", kind);
+    if (kind == "outline")
+        effect.kind = Label::Effect::Kind::Outline;
+    else if (kind == "shadow")
+        effect.kind = Label::Effect::Kind::Shadow;
+    else if (kind == "glow")
+        effect.kind = Label::Effect::Kind::Glow;
+    else
+    {
+        owner.bad("effect");
+        return std::nullopt;
+    }
+    double rgba[4] = {255, 255, 255, 255};
+    const cJSON* color = f.item("color");
+    const int channels = cJSON_IsArray(color) ? cJSON_GetArraySize(color) : 0;
+    if (color && (channels < 3 || channels > 4 || !f.numbers("color", channels, rgba)))
+        owner.bad("effect");
+    auto channel = [](double c) { return uint8_t(std::clamp(std::lround(c), 0L, 255L)); };
+    effect.color = {channel(rgba[0]), channel(rgba[1]), channel(rgba[2]), channel(rgba[3])};
+    double size = 0;
+    if (f.number("size", size))
+        effect.size = float(std::max(0.0, size));
+    return effect;
+}
+
+/// The fields of the kind, in the order the kind reads them.
+void readKindFields(NodeSpec& spec, const Fields& f)
+{
+    using Kind = NodeSpec::Kind;
+    std::string s;
+    double d = 0;
+    Color3B c;
+    Vec2 v;
+    Size size;
+    switch (spec.kind)
+    {
+    case Kind::Sprite:
+        spec.frame = readIf(f.string("frame", s), s);
+        break;
+    case Kind::Button:
+        f.string("normal", spec.normal);
+        f.string("pressed", spec.pressed);
+        f.string("disabled", spec.disabled);
+        spec.zoom = readIf(f.number("zoom", d), d);
+        break;
+    case Kind::Text:
+        spec.font = readIf(f.string("font", s), s);
+        spec.fontSize = readIf(f.number("fontSize", d), d);
+        spec.textColor = readIf(f.color("textColor", c), c);
+        spec.text = readIf(f.string("text", s), s);
+        if (const cJSON* e = f.item("effect"))
+            spec.effect = readEffect(e, f, spec.badOwn);
+        break;
+    case Kind::BitmapText:
+        spec.font = readIf(f.string("font", s), s);
+        spec.text = readIf(f.string("text", s), s);
+        break;
+    case Kind::Image:
+        spec.frame = readIf(f.string("frame", s), s);
+        break;
+    case Kind::ProgressBar:
+        spec.frame = readIf(f.string("frame", s), s);
+        spec.direction = readIf(f.string("direction", s), s);
+        spec.percent = readIf(f.number("percent", d), d);
+        break;
+    case Kind::Ring:
+        spec.frame = readIf(f.string("frame", s), s);
+        spec.midpoint = readIf(f.vec2("midpoint", v), v);
+        spec.percent = readIf(f.number("percent", d), d);
+        break;
+    case Kind::ScrollPanel:
+        spec.innerSize = readIf(f.size("innerSize", size), size);
+        spec.innerPosition = readIf(f.vec2("innerPosition", v), v);
+        spec.direction = readIf(f.string("direction", s), s);
+        {
+            bool bar = true;
+            spec.scrollBar = readIf(f.boolean("scrollBar", bar), bar);
+        }
+        break;
+    case Kind::Panel:
+        f.integer("backgroundOpacity", 0, 255, spec.backgroundOpacity);
+        spec.backgroundColor = readIf(f.color("backgroundColor", c), c);
+        break;
+    case Kind::Particles:
+        f.string("file", spec.file);
+        spec.duration = readIf(f.number("duration", d), d);
+        break;
+    case Kind::Layout:
+        f.string("file", spec.file);
+        break;
+    case Kind::Node:
+    case Kind::Unknown:
+        break;
+    }
+}
+
+void readCommonFields(NodeSpec& spec, const Fields& f)
+{
+    int i = 0;
+    spec.tag = readIf(f.integer("tag", INT_MIN, INT_MAX, i), i);
+    spec.z = readIf(f.integer("z", -1000000, 1000000, i), i);
+    std::string ext;
+    spec.extensionData = readIf(f.string("ComExtensionData", ext), ext);
+    Vec2 v;
+    spec.anchor = readIf(f.vec2("anchor", v), v);
+    spec.position = readIf(f.vec2("position", v), v);
+    if (const cJSON* s = f.item("scale"))
+    {
+        double d = 0;
+        if (cJSON_IsNumber(s) && f.number("scale", d))
+            spec.scale = Vec2{float(d), float(d)};
+        else if (f.vec2("scale", v))
+            spec.scale = v;
+    }
+    double d = 0;
+    spec.rotation = readIf(f.number("rotation", d), d);
+    bool b = true;
+    spec.visible = readIf(f.boolean("visible", b), b);
+    spec.opacity = readIf(f.integer("opacity", 0, 255, i), i);
+    Color3B c;
+    spec.color = readIf(f.color("color", c), c);
+    spec.touchEnabled = f.item("touchEnabled");
+    spec.enabled = f.item("enabled");
+    spec.swallow = f.item("swallow");
+}
+
+/// The spec of obj and of the objects below it, as a build walks them.
+NodeSpec readSpec(const cJSON* obj, const std::string& file, int depth)
+{
+    NodeSpec spec;
+    Fields f(obj, file, &spec.badOwn);
+    spec.name = f.name();
+    spec.typeBad = f.has("type") && !f.string("type", spec.type);
+    spec.kind = kindOf(spec.type);
+    Size size;
+    spec.size = readIf(f.size("size", size), size);
+    readKindFields(spec, f);
+    const Fields common(obj, file, &spec.badCommon);
+    readCommonFields(spec, common);
+    spec.childList = f.item("children");
+    if (cJSON_IsArray(spec.childList) && depth < LayoutLoader::kMaxDepth)
+        for (const cJSON* c = spec.childList->child; c; c = c->next)
+            if (cJSON_IsObject(c))
+                spec.children.push_back(readSpec(c, file, depth + 1));
+    return spec;
+}
+
+void logBadValues(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        logLine(LogLevel::Warn, line);
+}
+
+/// Sets a widget's flag from a JSON bool; anything else is logged as a bad value.
+void applyWidgetFlag(const cJSON* value, const std::string& file, const NodeSpec& spec, const char* key,
+                     Widget* widget, void (Widget::*set)(bool))
+{
+    if (!value)
+        return;
+    if (!cJSON_IsBool(value))
+        logLine(LogLevel::Warn, badValueLine(file, spec.name.c_str(), key));
+    else
+        (widget->*set)(cJSON_IsTrue(value));
+}
+
+void applyCommon(Node* node, const NodeSpec& spec, const std::string& file)
+{
+    logBadValues(spec.badCommon);
+    node->setName(spec.name);
+    if (spec.tag)
+        node->setTag(*spec.tag);
+    if (spec.z)
+        node->setLocalZ(*spec.z);
+    if (spec.extensionData)
+        node->setExtensionData(*spec.extensionData);
+    if (spec.anchor)
+        node->setAnchor(*spec.anchor);
+    if (spec.position)
+        node->setPosition(*spec.position);
+    if (spec.scale)
+        node->setScale(spec.scale->x, spec.scale->y);
+    if (spec.rotation)
+        node->setRotation(float(*spec.rotation));
+    if (spec.visible)
+        node->setVisible(*spec.visible);
+    if (spec.opacity)
+        node->setOpacity(uint8_t(*spec.opacity));
+    if (spec.color)
+        node->setColor(*spec.color);
+    // The cast walks the node's class hierarchy: only a node with a widget's field asks it.
+    if (auto* w = spec.touchEnabled || spec.enabled || spec.swallow ? dynamic_cast<Widget*>(node) : nullptr)
+    {
+        applyWidgetFlag(spec.touchEnabled, file, spec, "touchEnabled", w, &Widget::setTouchEnabled);
+        applyWidgetFlag(spec.enabled, file, spec, "enabled", w, &Widget::setEnabled);
+        applyWidgetFlag(spec.swallow, file, spec, "swallow", w, &Widget::setSwallowTouches);
+    }
+}
+
+/// The node of a kind with the kind's fields set; `itemParent` is where its children go when
+/// that is not the node itself.
+Node* makeNode(const NodeSpec& spec, const std::string& file, Node* target, Node*& itemParent)
+{
+    using Kind = NodeSpec::Kind;
+    switch (spec.kind)
+    {
+    case Kind::Node:
+        return target ? target : Node::create();
+    case Kind::Sprite:
+    {
+        Sprite* sprite = Sprite::create();
+        if (spec.frame && !spec.frame->empty())
+            sprite->setFrame(*spec.frame);
+        return sprite;
+    }
+    case Kind::Button:
+    {
+        Button* button = Button::create();
+        button->loadTextures(spec.normal, spec.pressed, spec.disabled);
+        if (spec.zoom)
+            button->setZoomScale(float(*spec.zoom));
+        return button;
+    }
+    case Kind::Text:
+    {
+        Text* text = Text::create();
+        if (spec.font)
+            text->setFontFile(*spec.font);
+        if (spec.fontSize && *spec.fontSize > 0)
+            text->setFontSize(float(*spec.fontSize));
+        if (spec.textColor)
+            text->setTextColor(*spec.textColor);
+        if (spec.text)
+            text->setText(*spec.text);
+        if (spec.effect)
+            text->setEffect(*spec.effect);
+        return text;
+    }
+    case Kind::BitmapText:
+    {
+        BitmapText* text = BitmapText::create();
+        if (spec.font)
+            text->setFontFile(*spec.font);
+        if (spec.text)
+            text->setString(*spec.text);
+        return text;
+    }
+    case Kind::Image:
+    {
+        Image* image = Image::create();
+        if (spec.frame)
+            image->loadTexture(*spec.frame);
+        return image;
+    }
+    case Kind::ProgressBar:
+    {
+        ProgressBar* bar = ProgressBar::create();
+        if (spec.frame)
+            bar->loadTexture(*spec.frame);
+        if (spec.direction)
+            bar->setDirection(*spec.direction == "right" ? ProgressBar::Direction::FromRight
+                                                         : ProgressBar::Direction::FromLeft);
+        if (spec.percent)
+            bar->setPercent(float(*spec.percent));
+        return bar;
+    }
+    case Kind::Ring:
+    {
+        RingProgress* ring = RingProgress::create();
+        if (spec.frame)
+            ring->setFrame(*spec.frame);
+        if (spec.midpoint)
+            ring->setMidpoint(*spec.midpoint);
+        if (spec.percent)
+            ring->setPercent(float(*spec.percent));
+        return ring;
+    }
+    case Kind::ScrollPanel:
+    {
+        ScrollPanel* panel = ScrollPanel::create();
+        if (spec.size)
+            panel->setContentSize(*spec.size);
+        if (spec.innerSize)
+            panel->setInnerSize(*spec.innerSize);
+        if (spec.innerPosition)
+            panel->setInnerPosition(*spec.innerPosition);
+        if (spec.direction)
+            panel->setDirection(*spec.direction == "vertical" ? ScrollDirection::Vertical
+                                : *spec.direction == "both"   ? ScrollDirection::Both
+                                                              : ScrollDirection::Horizontal);
+        if (spec.scrollBar)
+            panel->setScrollBarVisible(*spec.scrollBar);
+        itemParent = panel->inner();
+        return panel;
+    }
+    case Kind::Panel:
+    {
+        Panel* panel = Panel::create();
+        if (spec.backgroundColor)
+            panel->setBackgroundColor(*spec.backgroundColor, uint8_t(spec.backgroundOpacity));
+        return panel;
+    }
+    case Kind::Particles:
+    {
+        Particles* particles = Particles::create(spec.file);
+        if (spec.duration)
+            particles->setDuration(float(*spec.duration));
+        return particles;
+    }
+    case Kind::Layout:
+        if (g_nesting >= LayoutLoader::kMaxNesting)
+        {
+            ENG_LOGW("layout '%s': nested layout '%s' is too deep (a cycle?); a plain node is used", file.c_str(),
+                     spec.file.c_str());
+            return Node::create();
+        }
+        return LayoutLoader::load(spec.file);
+    case Kind::Unknown:
+        break;
+    }
+    ENG_LOGW("layout '%s': node '%s' has an unknown type '%s'; a plain node is used", file.c_str(), spec.name.c_str(),
+             spec.type.c_str());
+    return Node::create();
+}
+
+/// The node a spec describes, with its children; `target`, when given, is the node a "node"
+/// object describes (a layout's root takes its root object's fields and children).
+Node* buildNode(const NodeSpec& spec, const std::string& file, int depth, Node* target = nullptr)
+{
+    logBadValues(spec.badOwn);
+    Node* itemParent = nullptr;
+    Node* node = makeNode(spec, file, target, itemParent);
+
+    // Texts size themselves by their text; everything else takes the layout's size. A root takes
+    // its object's size, none when it gives none.
+    using Kind = NodeSpec::Kind;
+    if (node == target)
+        node->setContentSize(spec.size ? *spec.size : Size{});
+    else if (spec.size && spec.kind != Kind::Text && spec.kind != Kind::BitmapText && spec.kind != Kind::ScrollPanel)
+        node->setContentSize(*spec.size);
+    applyCommon(node, spec, file);
+
+    if (const cJSON* children = spec.childList)
+    {
+        if (!cJSON_IsArray(children))
+            logLine(LogLevel::Warn, badValueLine(file, spec.name.c_str(), "children"));
+        else if (depth >= LayoutLoader::kMaxDepth)
+            ENG_LOGW("layout '%s': nodes below '%s' are nested too deep; cut", file.c_str(), spec.name.c_str());
+        else
+        {
+            Node* into = itemParent ? itemParent : node;
+            into->reserveChildren(into->childCount() + size_t(cJSON_GetArraySize(children)));
+            // The array's objects have their specs in order; anything else in it is a bad value.
+            auto childSpec = spec.children.begin();
+            for (const cJSON* c = children->child; c; c = c->next)
+            {
+                if (!cJSON_IsObject(c))
+                {
+                    logLine(LogLevel::Warn, badValueLine(file, spec.name.c_str(), "children"));
+                    continue;
+                }
+                Node* child = buildNode(*childSpec++, file, depth + 1);
+                into->addChild(child, child->localZ());
+            }
+        }
+    }
+    return node;
+}
+
+struct Parsed
+{
+    JsonDoc doc; // null: no usable file, an auto layout
+    std::shared_ptr<const TimelineData> timeline;
+    NodeSpec root; // of the doc's root object
+};
+
 std::shared_ptr<const Parsed> parseText(std::string_view name, std::string_view json, const std::string& path)
 {
     auto parsed = std::make_shared<Parsed>();
@@ -387,277 +872,8 @@ std::shared_ptr<const Parsed> parseText(std::string_view name, std::string_view 
     }
     parsed->doc.reset(doc);
     parsed->timeline = parseTimeline(cJSON_GetObjectItemCaseSensitive(doc, "timeline"), std::string(name));
+    parsed->root = readSpec(doc, std::string(name), 0);
     return parsed;
-}
-
-LayoutRoot* buildRoot(std::string_view name, const Parsed& parsed);
-
-/// A text's "effect": {"kind": "outline" | "shadow" | "glow", "color": [r, g, b(, a)], "size": n}.
-void applyEffect(Text* text, const cJSON* obj, const Fields& owner)
-{
-    if (!cJSON_IsObject(obj))
-    {
-        owner.bad("effect");
-        return;
-    }
-    const std::string file = owner.file();
-    Fields f(obj, file);
-    std::string kind;
-    Label::Effect effect;
-    f.string("kind", kind);
-    if (kind == "outline")
-        effect.kind = Label::Effect::Kind::Outline;
-    else if (kind == "shadow")
-        effect.kind = Label::Effect::Kind::Shadow;
-    else if (kind == "glow")
-        effect.kind = Label::Effect::Kind::Glow;
-    else
-    {
-        owner.bad("effect");
-        return;
-    }
-    double rgba[4] = {255, 255, 255, 255};
-    const cJSON* color = f.item("color");
-    const int channels = cJSON_IsArray(color) ? cJSON_GetArraySize(color) : 0;
-    if (color && (channels < 3 || channels > 4 || !f.numbers("color", channels, rgba)))
-        owner.bad("effect");
-    auto channel = [](double c) { return uint8_t(std::clamp(std::lround(c), 0L, 255L)); };
-    effect.color = {channel(rgba[0]), channel(rgba[1]), channel(rgba[2]), channel(rgba[3])};
-    double size = 0;
-    if (f.number("size", size))
-        effect.size = float(std::max(0.0, size));
-    text->setEffect(effect);
-}
-
-void applyCommon(Node* node, const Fields& f)
-{
-    node->setName(f.name());
-    int tag = 0;
-    if (f.integer("tag", INT_MIN, INT_MAX, tag))
-        node->setTag(tag);
-    int z = 0;
-    if (f.integer("z", -1000000, 1000000, z))
-        node->setLocalZ(z);
-    std::string ext;
-    if (f.string("ComExtensionData", ext))
-        node->setExtensionData(ext);
-    Vec2 v;
-    if (f.vec2("anchor", v))
-        node->setAnchor(v);
-    if (f.vec2("position", v))
-        node->setPosition(v);
-    if (const cJSON* s = f.item("scale"))
-    {
-        double d = 0;
-        if (cJSON_IsNumber(s) && f.number("scale", d))
-            node->setScale(float(d));
-        else if (f.vec2("scale", v))
-            node->setScale(v.x, v.y);
-    }
-    double d = 0;
-    if (f.number("rotation", d))
-        node->setRotation(float(d));
-    bool b = true;
-    if (f.boolean("visible", b))
-        node->setVisible(b);
-    int opacity = 255;
-    if (f.integer("opacity", 0, 255, opacity))
-        node->setOpacity(uint8_t(opacity));
-    Color3B c;
-    if (f.color("color", c))
-        node->setColor(c);
-    // The cast walks the node's class hierarchy: only a node with a widget's field asks it.
-    if (auto* w = f.has("touchEnabled") || f.has("enabled") || f.has("swallow") ? dynamic_cast<Widget*>(node) : nullptr)
-    {
-        if (f.boolean("touchEnabled", b))
-            w->setTouchEnabled(b);
-        if (f.boolean("enabled", b))
-            w->setEnabled(b);
-        if (f.boolean("swallow", b))
-            w->setSwallowTouches(b);
-    }
-}
-
-/// The node obj describes, with its children; `target`, when given, is the node a "node" object
-/// describes (a layout's root takes its root object's fields and children).
-Node* buildNode(const cJSON* obj, const std::string& file, int depth, Node* target = nullptr)
-{
-    Fields f(obj, file);
-    std::string type = "node";
-    f.string("type", type);
-    std::string s;
-    double d = 0;
-    Size size;
-    const bool hasSize = f.size("size", size);
-    Node* node = nullptr;
-    Node* itemParent = nullptr;
-
-    if (type == "node")
-        node = target ? target : Node::create();
-    else if (type == "sprite")
-    {
-        Sprite* sprite = Sprite::create();
-        if (f.string("frame", s) && !s.empty())
-            sprite->setFrame(s);
-        node = sprite;
-    }
-    else if (type == "button")
-    {
-        Button* button = Button::create();
-        std::string normal, pressed, disabled;
-        f.string("normal", normal);
-        f.string("pressed", pressed);
-        f.string("disabled", disabled);
-        button->loadTextures(normal, pressed, disabled);
-        if (f.number("zoom", d))
-            button->setZoomScale(float(d));
-        node = button;
-    }
-    else if (type == "text")
-    {
-        Text* text = Text::create();
-        if (f.string("font", s))
-            text->setFontFile(s);
-        if (f.number("fontSize", d) && d > 0)
-            text->setFontSize(float(d));
-        Color3B c;
-        if (f.color("textColor", c))
-            text->setTextColor(c);
-        if (f.string("text", s))
-            text->setText(s);
-        if (const cJSON* e = f.item("effect"))
-            applyEffect(text, e, f);
-        node = text;
-    }
-    else if (type == "bitmaptext")
-    {
-        BitmapText* text = BitmapText::create();
-        if (f.string("font", s))
-            text->setFontFile(s);
-        if (f.string("text", s))
-            text->setString(s);
-        node = text;
-    }
-    else if (type == "image")
-    {
-        Image* image = Image::create();
-        if (f.string("frame", s))
-            image->loadTexture(s);
-        node = image;
-    }
-    else if (type == "progressbar")
-    {
-        ProgressBar* bar = ProgressBar::create();
-        if (f.string("frame", s))
-            bar->loadTexture(s);
-        if (f.string("direction", s))
-            bar->setDirection(s == "right" ? ProgressBar::Direction::FromRight : ProgressBar::Direction::FromLeft);
-        if (f.number("percent", d))
-            bar->setPercent(float(d));
-        node = bar;
-    }
-    else if (type == "ring")
-    {
-        RingProgress* ring = RingProgress::create();
-        if (f.string("frame", s))
-            ring->setFrame(s);
-        Vec2 mid;
-        if (f.vec2("midpoint", mid))
-            ring->setMidpoint(mid);
-        if (f.number("percent", d))
-            ring->setPercent(float(d));
-        node = ring;
-    }
-    else if (type == "scrollpanel")
-    {
-        ScrollPanel* panel = ScrollPanel::create();
-        if (hasSize)
-            panel->setContentSize(size);
-        Size inner;
-        if (f.size("innerSize", inner))
-            panel->setInnerSize(inner);
-        Vec2 p;
-        if (f.vec2("innerPosition", p))
-            panel->setInnerPosition(p);
-        if (f.string("direction", s))
-            panel->setDirection(s == "vertical" ? ScrollDirection::Vertical
-                                : s == "both"   ? ScrollDirection::Both
-                                                : ScrollDirection::Horizontal);
-        bool bar = true;
-        if (f.boolean("scrollBar", bar))
-            panel->setScrollBarVisible(bar);
-        itemParent = panel->inner();
-        node = panel;
-    }
-    else if (type == "panel")
-    {
-        Panel* panel = Panel::create();
-        Color3B c;
-        int opacity = 255;
-        f.integer("backgroundOpacity", 0, 255, opacity);
-        if (f.color("backgroundColor", c))
-            panel->setBackgroundColor(c, uint8_t(opacity));
-        node = panel;
-    }
-    else if (type == "particles")
-    {
-        f.string("file", s);
-        Particles* particles = Particles::create(s);
-        if (f.number("duration", d))
-            particles->setDuration(float(d));
-        node = particles;
-    }
-    else if (type == "layout")
-    {
-        std::string nested;
-        f.string("file", nested);
-        if (g_nesting >= LayoutLoader::kMaxNesting)
-        {
-            ENG_LOGW("layout '%s': nested layout '%s' is too deep (a cycle?); a plain node is used", file.c_str(),
-                     nested.c_str());
-            node = Node::create();
-        }
-        else
-            node = LayoutLoader::load(nested);
-    }
-    else
-    {
-        ENG_LOGW("layout '%s': node '%s' has an unknown type '%s'; a plain node is used", file.c_str(), f.name(),
-                 type.c_str());
-        node = Node::create();
-    }
-
-    // Texts size themselves by their text; everything else takes the layout's size. A root takes
-    // its object's size, none when it gives none.
-    if (node == target)
-        node->setContentSize(hasSize ? size : Size{});
-    else if (hasSize && type != "text" && type != "bitmaptext" && type != "scrollpanel")
-        node->setContentSize(size);
-    applyCommon(node, f);
-
-    if (const cJSON* children = f.item("children"))
-    {
-        if (!cJSON_IsArray(children))
-            f.bad("children");
-        else if (depth >= LayoutLoader::kMaxDepth)
-            ENG_LOGW("layout '%s': nodes below '%s' are nested too deep; cut", file.c_str(), f.name());
-        else
-        {
-            Node* into = itemParent ? itemParent : node;
-            into->reserveChildren(into->childCount() + size_t(cJSON_GetArraySize(children)));
-            for (const cJSON* c = children->child; c; c = c->next)
-            {
-                if (!cJSON_IsObject(c))
-                {
-                    f.bad("children");
-                    continue;
-                }
-                Node* child = buildNode(c, file, depth + 1);
-                into->addChild(child, child->localZ());
-            }
-        }
-    }
-    return node;
 }
 
 LayoutRoot* buildRoot(std::string_view name, const Parsed& parsed)
@@ -668,18 +884,18 @@ LayoutRoot* buildRoot(std::string_view name, const Parsed& parsed)
     root->setSource(std::string(name), false, parsed.timeline);
     const std::string file(name);
     ++g_nesting;
-    const cJSON* obj = parsed.doc.get();
-    Fields f(obj, file);
-    std::string type = "node";
-    f.string("type", type);
-    if (type == "node")
+    const NodeSpec& spec = parsed.root;
+    // The root's type is read twice: once to see whether the root object is the root itself.
+    if (spec.typeBad)
+        logLine(LogLevel::Warn, badValueLine(file, spec.name.c_str(), "type"));
+    if (spec.kind == NodeSpec::Kind::Node)
     {
         // The root object describes the root itself.
-        buildNode(obj, file, 0, root);
+        buildNode(spec, file, 0, root);
     }
     else
     {
-        root->addChild(buildNode(obj, file, 0));
+        root->addChild(buildNode(spec, file, 0));
     }
     --g_nesting;
     return root;
