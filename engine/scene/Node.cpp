@@ -129,13 +129,18 @@ void Node::insertChild(Node* child, int localZ)
     constexpr size_t kFirstChildren = 3;
     if (children_.capacity() == 0)
         children_.reserve(kFirstChildren);
-    // Keep children in draw order: local z, then arrival.
-    auto at =
-        std::upper_bound(children_.begin(), children_.end(), child,
-                         [](const Node* a, const Ptr<Node>& b) {
-                             return a->localZ_ < b->localZ_ || (a->localZ_ == b->localZ_ && a->arrival_ < b->arrival_);
-                         });
-    children_.insert(at, Ptr<Node>(child));
+    // Keep children in draw order: local z, then arrival. The newcomer arrived last, so it goes
+    // after every sibling of its z or below: most come at the end, found by one look at the last
+    // child instead of a search through the siblings.
+    if (children_.empty() || children_.back()->localZ_ <= localZ)
+        children_.push_back(Ptr<Node>(child));
+    else
+        children_.insert(std::upper_bound(children_.begin(), children_.end(), child,
+                                          [](const Node* a, const Ptr<Node>& b) {
+                                              return a->localZ_ < b->localZ_ ||
+                                                     (a->localZ_ == b->localZ_ && a->arrival_ < b->arrival_);
+                                          }),
+                         Ptr<Node>(child));
     layoutChanged();
     // The layout pass reaches the newcomer (and what is pending in it) from the root.
     child->layoutPending_ = true;

@@ -1,6 +1,7 @@
 #include "engine/scene/Skeleton.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/TextHash.h"
 #include "engine/scene/DataFile.h"
 #include "engine/scene/PictureSurface.h"
 #include "engine/storage/Resources.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace eng
 {
@@ -28,10 +30,14 @@ constexpr double kMaxLength = 1e6; // seconds: no animation is longer than days
 
 using Lengths = std::map<std::string, float, std::less<>>;
 
-/// The animation lengths of skeleton files' timing files, read once per skeleton file.
-std::map<std::string, Lengths, std::less<>>& fileLengths()
+/// The animation lengths of skeleton files' timing files, read once per skeleton file; found by a
+/// hash of the file name, as the names share long folder beginnings a tree would compare again at
+/// every level.
+using FileLengths = std::unordered_map<std::string, Lengths, TextHash, std::equal_to<>>;
+
+FileLengths& fileLengths()
 {
-    static auto* table = new std::map<std::string, Lengths, std::less<>>();
+    static auto* table = new FileLengths();
     return *table;
 }
 
@@ -72,8 +78,10 @@ const Lengths& timingOf(std::string_view skeletonFile)
 
 void checkFile(const std::string& file, const char* what)
 {
-    // The check only logs, once per file: a file already logged missing needs no lookup.
-    const std::string key = "Skeleton " + file;
+    // The check only logs, once per file: a file already logged missing needs no lookup. The key
+    // is made in one kept buffer, as a screen checks a few hundred names in a row.
+    static std::string key;
+    key.assign("Skeleton ").append(file);
     if (loggedOnce(key) || Resources::shared().exists(file))
         return;
     logMissingArt(ArtKind::Skeleton, key,

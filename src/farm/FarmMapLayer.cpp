@@ -30,6 +30,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/TextHash.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Skeleton.h"
@@ -452,20 +453,24 @@ class ChildIndex
 public:
     explicit ChildIndex(eng::Node* parent) : parent_(parent)
     {
-        // One sorted list, not a table that allocates an entry per child; sorted stably, so the
-        // first child of a name comes first among its equals.
-        byName_.reserve(parent->children().size());
+        // One open-addressed table of at least twice as many slots as children, filled in one
+        // pass: no sort, and most lookups compare one name.
+        size_t slots = 16;
+        while (slots < 2 * parent->children().size())
+            slots *= 2;
+        mask_ = slots - 1;
+        slots_.resize(slots);
         for (const eng::Ptr<eng::Node>& child : parent->children())
-            byName_.emplace_back(child->name(), child.get());
-        std::stable_sort(byName_.begin(), byName_.end(),
-                         [](const Entry& a, const Entry& b) { return a.first < b.first; });
+        {
+            Entry& slot = slots_[slotOf(child->name())];
+            if (slot.second == nullptr) // a later child of a taken name is not the one found
+                slot = {child->name(), child.get()};
+        }
     }
     template <class T> T* get(std::string_view name) const
     {
-        const auto it = std::lower_bound(byName_.begin(), byName_.end(), name,
-                                         [](const Entry& e, std::string_view n) { return e.first < n; });
-        if (it != byName_.end() && it->first == name)
-            if (T* typed = dynamic_cast<T*>(it->second))
+        if (eng::Node* found = slots_[slotOf(name)].second)
+            if (T* typed = dynamic_cast<T*>(found))
                 return typed;
         return eng::ui::child<T>(parent_, name);
     }
@@ -473,8 +478,16 @@ public:
 private:
     // Names view the children's own, which no lookup of the build renames.
     using Entry = std::pair<std::string_view, eng::Node*>;
+    /// The slot holding name, or the empty slot where it would go.
+    size_t slotOf(std::string_view name) const
+    {
+        for (size_t at = eng::TextHash{}(name) & mask_;; at = (at + 1) & mask_)
+            if (const Entry& slot = slots_[at]; slot.second == nullptr || slot.first == name)
+                return at;
+    }
     eng::Node* parent_;
-    std::vector<Entry> byName_;
+    size_t mask_ = 0;
+    std::vector<Entry> slots_;
 };
 
 } // namespace
