@@ -384,11 +384,25 @@ std::shared_ptr<const TimelineData> parseTimeline(const cJSON* obj, const std::s
 
 
 // What one layout object asks of the node it describes and of its children, read from the JSON
-// once per parsed file: every build of the file then makes and sets its nodes with no field
-// lookups, name hashing or string copies of the JSON. The log lines of its bad values are kept
-// and logged at each build, where reading them logged before.
+// once per parsed file (which is then dropped): every build of the file makes and sets its nodes
+// with no field lookups, name hashing or string copies of the JSON. The log lines of its bad
+// values are kept and logged at each build, where reading them logged before.
 struct NodeSpec
 {
+    /// A widget's flag as written.
+    enum class Flag : uint8_t
+    {
+        Absent,
+        False,
+        True,
+        Bad,
+    };
+    enum class ChildList : uint8_t
+    {
+        None,
+        NotArray,
+        Array,
+    };
     enum class Kind : uint8_t
     {
         Node,
@@ -428,13 +442,13 @@ struct NodeSpec
     std::optional<bool> visible;
     std::optional<Color3B> color;
     // A widget's fields are read only when the node is a widget, so a bad one is logged then.
-    const cJSON* touchEnabled = nullptr;
-    const cJSON* enabled = nullptr;
-    const cJSON* swallow = nullptr;
-    // "children" as written; the specs of its objects in order, when it is an array read below the
-    // depth limit.
-    const cJSON* childList = nullptr;
+    Flag touchEnabled = Flag::Absent, enabled = Flag::Absent, swallow = Flag::Absent;
+    // "children" as written: for an array, its length, the specs of its objects in order (read
+    // below the depth limit) and where in it anything else stands.
+    ChildList childList = ChildList::None;
+    size_t childEntries = 0;
     std::vector<NodeSpec> children;
+    std::vector<size_t> badChildEntries;
     // Bad values' log lines: of the type, size and the kind's fields (before the node is made),
     // and of the common fields (after).
     std::vector<std::string> badOwn, badCommon;
@@ -603,9 +617,15 @@ void readCommonFields(NodeSpec& spec, const Fields& f)
     spec.opacity = readIf(f.integer("opacity", 0, 255, i), i);
     Color3B c;
     spec.color = readIf(f.color("color", c), c);
-    spec.touchEnabled = f.item("touchEnabled");
-    spec.enabled = f.item("enabled");
-    spec.swallow = f.item("swallow");
+    const auto flag = [&](FieldKey key)
+    {
+        const cJSON* v = f.item(key);
+        using Flag = NodeSpec::Flag;
+        return !v ? Flag::Absent : !cJSON_IsBool(v) ? Flag::Bad : cJSON_IsTrue(v) ? Flag::True : Flag::False;
+    };
+    spec.touchEnabled = flag("touchEnabled");
+    spec.enabled = flag("enabled");
+    spec.swallow = flag("swallow");
 }
 
 /// The spec of obj and of the objects below it, as a build walks them.
@@ -621,11 +641,24 @@ NodeSpec readSpec(const cJSON* obj, const std::string& file, int depth)
     readKindFields(spec, f);
     const Fields common(obj, file, &spec.badCommon);
     readCommonFields(spec, common);
-    spec.childList = f.item("children");
-    if (cJSON_IsArray(spec.childList) && depth < LayoutLoader::kMaxDepth)
-        for (const cJSON* c = spec.childList->child; c; c = c->next)
-            if (cJSON_IsObject(c))
-                spec.children.push_back(readSpec(c, file, depth + 1));
+    if (const cJSON* children = f.item("children"); !children)
+        spec.childList = NodeSpec::ChildList::None;
+    else if (!cJSON_IsArray(children))
+        spec.childList = NodeSpec::ChildList::NotArray;
+    else
+    {
+        spec.childList = NodeSpec::ChildList::Array;
+        spec.childEntries = size_t(cJSON_GetArraySize(children));
+        if (depth < LayoutLoader::kMaxDepth)
+        {
+            size_t at = 0;
+            for (const cJSON* c = children->child; c; c = c->next, ++at)
+                if (cJSON_IsObject(c))
+                    spec.children.push_back(readSpec(c, file, depth + 1));
+                else
+                    spec.badChildEntries.push_back(at);
+        }
+    }
     return spec;
 }
 
@@ -635,16 +668,14 @@ void logBadValues(const std::vector<std::string>& lines)
         logLine(LogLevel::Warn, line);
 }
 
-/// Sets a widget's flag from a JSON bool; anything else is logged as a bad value.
-void applyWidgetFlag(const cJSON* value, const std::string& file, const NodeSpec& spec, const char* key,
+/// Sets a widget's flag as written; anything but a bool is logged as a bad value.
+void applyWidgetFlag(NodeSpec::Flag flag, const std::string& file, const NodeSpec& spec, const char* key,
                      Widget* widget, void (Widget::*set)(bool))
 {
-    if (!value)
-        return;
-    if (!cJSON_IsBool(value))
+    if (flag == NodeSpec::Flag::Bad)
         logLine(LogLevel::Warn, badValueLine(file, spec.name.c_str(), key));
-    else
-        (widget->*set)(cJSON_IsTrue(value));
+    else if (flag != NodeSpec::Flag::Absent)
+        (widget->*set)(flag == NodeSpec::Flag::True);
 }
 
 void applyCommon(Node* node, const NodeSpec& spec, const std::string& file)
@@ -672,7 +703,10 @@ void applyCommon(Node* node, const NodeSpec& spec, const std::string& file)
     if (spec.color)
         node->setColor(*spec.color);
     // The cast walks the node's class hierarchy: only a node with a widget's field asks it.
-    if (auto* w = spec.touchEnabled || spec.enabled || spec.swallow ? dynamic_cast<Widget*>(node) : nullptr)
+    using Flag = NodeSpec::Flag;
+    const bool widgetFields = spec.touchEnabled != Flag::Absent || spec.enabled != Flag::Absent ||
+                              spec.swallow != Flag::Absent;
+    if (auto* w = widgetFields ? dynamic_cast<Widget*>(node) : nullptr)
     {
         applyWidgetFlag(spec.touchEnabled, file, spec, "touchEnabled", w, &Widget::setTouchEnabled);
         applyWidgetFlag(spec.enabled, file, spec, "enabled", w, &Widget::setEnabled);
@@ -823,22 +857,24 @@ Node* buildNode(const NodeSpec& spec, const std::string& file, int depth, Node* 
         node->setContentSize(*spec.size);
     applyCommon(node, spec, file);
 
-    if (const cJSON* children = spec.childList)
+    if (spec.childList == NodeSpec::ChildList::NotArray)
+        logLine(LogLevel::Warn, badValueLine(file, spec.name.c_str(), "children"));
+    else if (spec.childList == NodeSpec::ChildList::Array)
     {
-        if (!cJSON_IsArray(children))
-            logLine(LogLevel::Warn, badValueLine(file, spec.name.c_str(), "children"));
-        else if (depth >= LayoutLoader::kMaxDepth)
+        if (depth >= LayoutLoader::kMaxDepth)
             ENG_LOGW("layout '%s': nodes below '%s' are nested too deep; cut", file.c_str(), spec.name.c_str());
         else
         {
             Node* into = itemParent ? itemParent : node;
-            into->reserveChildren(into->childCount() + size_t(cJSON_GetArraySize(children)));
-            // The array's objects have their specs in order; anything else in it is a bad value.
+            into->reserveChildren(into->childCount() + spec.childEntries);
+            // The array's objects in order, a bad value logged where anything else stands.
             auto childSpec = spec.children.begin();
-            for (const cJSON* c = children->child; c; c = c->next)
+            auto bad = spec.badChildEntries.begin();
+            for (size_t at = 0; at < spec.childEntries; ++at)
             {
-                if (!cJSON_IsObject(c))
+                if (bad != spec.badChildEntries.end() && *bad == at)
                 {
+                    ++bad;
                     logLine(LogLevel::Warn, badValueLine(file, spec.name.c_str(), "children"));
                     continue;
                 }
@@ -852,9 +888,9 @@ Node* buildNode(const NodeSpec& spec, const std::string& file, int depth, Node* 
 
 struct Parsed
 {
-    JsonDoc doc; // null: no usable file, an auto layout
+    bool usable = false; // false: no usable file, an auto layout
     std::shared_ptr<const TimelineData> timeline;
-    NodeSpec root; // of the doc's root object
+    NodeSpec root; // of the file's root object
 };
 
 std::shared_ptr<const Parsed> parseText(std::string_view name, std::string_view json, const std::string& path)
@@ -870,7 +906,8 @@ std::shared_ptr<const Parsed> parseText(std::string_view name, std::string_view 
         cJSON_Delete(doc);
         return parsed;
     }
-    parsed->doc.reset(doc);
+    const JsonDoc owner(doc); // the document goes once its timeline and specs are read
+    parsed->usable = true;
     parsed->timeline = parseTimeline(cJSON_GetObjectItemCaseSensitive(doc, "timeline"), std::string(name));
     parsed->root = readSpec(doc, std::string(name), 0);
     return parsed;
@@ -878,7 +915,7 @@ std::shared_ptr<const Parsed> parseText(std::string_view name, std::string_view 
 
 LayoutRoot* buildRoot(std::string_view name, const Parsed& parsed)
 {
-    if (!parsed.doc)
+    if (!parsed.usable)
         return makeAutoRoot(name);
     LayoutRoot* root = LayoutRoot::create();
     root->setSource(std::string(name), false, parsed.timeline);
