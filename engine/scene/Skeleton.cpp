@@ -156,7 +156,7 @@ void Skeleton::step(Track& track, double dt)
         track.time = std::max(0.0, track.time - startAt);
         track.current = next;
         track.playing = true;
-        track.queue.pop_front();
+        track.queue.erase(track.queue.begin());
     }
 }
 

@@ -14,7 +14,7 @@
 
 #include "engine/scene/Node.h"
 
-#include <deque>
+#include <vector>
 #include <map>
 #include <string>
 #include <string_view>
@@ -88,7 +88,9 @@ private:
         bool playing = false;
         Entry current;
         double time = 0; // since the current entry started, or since the track was emptied
-        std::deque<Entry> queue;
+        // A vector, not a deque: an empty deque allocates its blocks, and every skeleton has a
+        // track while queues stay a few entries long.
+        std::vector<Entry> queue;
     };
     Entry entry(std::string_view name, bool loop, float delay) const;
     void step(Track& track, double dt);

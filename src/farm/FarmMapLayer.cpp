@@ -580,9 +580,15 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
                 part->setVisible(i >= step);
                 continue;
             }
-            const std::string base =
-                "ear_probably/" + chapterFolder + "/" + std::string(chapterItemSpineName[c][i]) + "/" + name;
-            eng::Skeleton* item = eng::Skeleton::create(base + ".skel", base + ".atlas", 1.0f);
+            // The part's file names "<folders>/<part>.skel" and ".atlas", made without a string
+            // per joined piece.
+            std::string skeletonFile;
+            skeletonFile.reserve(chapterFolder.size() + chapterItemSpineName[c][i].size() + name.size() + 24);
+            skeletonFile.append("ear_probably/").append(chapterFolder).append("/");
+            skeletonFile.append(chapterItemSpineName[c][i]).append("/").append(name);
+            const std::string atlasFile = skeletonFile + ".atlas";
+            skeletonFile += ".skel";
+            eng::Skeleton* item = eng::Skeleton::create(skeletonFile, atlasFile, 1.0f);
             item->setAnimation(0, "idle", true);
             if (name == "cat" || name == "cow5")
                 item->setScaleX(-1.0f);
