@@ -889,6 +889,7 @@ Node* buildNode(const NodeSpec& spec, const std::string& file, int depth, Node* 
 struct Parsed
 {
     bool usable = false; // false: no usable file, an auto layout
+    std::string name;    // the layout's name, as logs give it
     std::shared_ptr<const TimelineData> timeline;
     NodeSpec root; // of the file's root object
 };
@@ -909,7 +910,8 @@ std::shared_ptr<const Parsed> parseText(std::string_view name, std::string_view 
     const JsonDoc owner(doc); // the document goes once its timeline and specs are read
     parsed->usable = true;
     parsed->timeline = parseTimeline(cJSON_GetObjectItemCaseSensitive(doc, "timeline"), std::string(name));
-    parsed->root = readSpec(doc, std::string(name), 0);
+    parsed->name = name;
+    parsed->root = readSpec(doc, parsed->name, 0);
     return parsed;
 }
 
@@ -919,7 +921,7 @@ LayoutRoot* buildRoot(std::string_view name, const Parsed& parsed)
         return makeAutoRoot(name);
     LayoutRoot* root = LayoutRoot::create();
     root->setSource(std::string(name), false, parsed.timeline);
-    const std::string file(name);
+    const std::string& file = parsed.name;
     ++g_nesting;
     const NodeSpec& spec = parsed.root;
     // The root's type is read twice: once to see whether the root object is the root itself.

@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <utility>
 #include <vector>
@@ -17,7 +19,10 @@ namespace
 int readField(std::string_view field, bool& clean)
 {
     const int value = parseIntLikeAtoi(field);
-    clean = std::to_string(value) == field;
+    // Compared with the decimal form written into a buffer: no string per field.
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    clean = std::string_view(digits, size_t(end - digits)) == field;
     return value;
 }
 
@@ -57,6 +62,7 @@ StarList::Parsed StarList::parse(std::string_view text, int count)
     Parsed out;
     if (text.find('*') != std::string_view::npos)
     {
+        out.values.reserve(size_t(std::count(text.begin(), text.end(), '*')) + 1);
         size_t start = 0;
         while (true)
         {
