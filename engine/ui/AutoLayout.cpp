@@ -3,10 +3,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/KindOf.h"
 #include "engine/scene/NodePath.h"
-#include "engine/scene/Particles.h"
-#include "engine/scene/PictureSurface.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Skeleton.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/BitmapText.h"
@@ -16,10 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRoot.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/Pictures.h"
 #include "engine/ui/ProgressBar.h"
-#include "engine/ui/Reach.h"
 #include "engine/ui/ScrollPanel.h"
+#include "engine/ui/ShownScene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBoxes.h"
 
@@ -2092,7 +2088,8 @@ Node* textMover(const Node* label, const Node* picture)
 }
 
 /// What is drawn on the screen that a moved placeholder must keep clear of: shown texts, pictures,
-/// covers and controls, with the nodes they stand for. A screen's background (a quarter of the
+/// covers and controls, with the nodes they stand for, and animations (a guide's finger, a glow)
+/// where their art will show (their stand-in boxes). A screen's background (a quarter of the
 /// screen or more) and what a cover above hides (a board under a guide's dim) are left out.
 struct Drawn
 {
@@ -2100,64 +2097,27 @@ struct Drawn
     std::vector<Rect> boxes;
 };
 
-/// Animations (a guide's finger, a glow) where their art will show: their stand-in boxes.
-void addAnimations(const Node* node, Drawn& out)
+Drawn drawnOn(const ShownScene& shown)
 {
-    if (!node->isVisible() || node->opacity() == 0)
-        return;
-    if (kindOf<Skeleton>(node) || kindOf<Particles>(node))
-    {
-        const Size size = node->contentSize();
-        const Size box = kStandInBoxSize;
-        const Vec2 at{node->anchor().x * size.width - box.width / 2, node->anchor().y * size.height - box.height / 2};
-        out.nodes.push_back(node);
-        out.boxes.push_back(node->worldTransform().applyRect({at, box}));
-    }
-    for (const auto& child : node->children())
-        addAnimations(child.get(), out);
-}
-
-/// `shown`: the scene's drawnTexts when nothing moved since they were asked for, else null.
-Drawn drawnOn(const Scene* scene, const std::vector<TextBox>* shown)
-{
-    Drawn all;
-    for (const TextBox& t : shown ? *shown : drawnTexts(scene))
-    {
-        all.nodes.push_back(t.label);
-        all.boxes.push_back(t.box);
-    }
-    for (const PictureBox& p : picturesIn(scene))
-    {
-        all.nodes.push_back(p.picture);
-        all.boxes.push_back(p.box);
-    }
-    for (const CoverOver& c : coversIn(scene))
-    {
-        all.nodes.push_back(c.cover);
-        all.boxes.push_back(c.box);
-    }
-    for (const Node* w : touchableWidgets(scene))
-        if (w->displayedOpacity() > 0)
-        {
-            all.nodes.push_back(w);
-            all.boxes.push_back(w->worldBoundingBox());
-        }
-    addAnimations(scene, all);
     const Rect screen = Stage::instance().visibleRect();
     const float background = screen.size.width * screen.size.height / 4;
-    std::vector<Vec2> centres;
-    for (const Rect& r : all.boxes)
-        centres.push_back({r.midX(), r.midY()});
-    const std::vector<bool> hidden = hiddenByCovers(scene, all.nodes, centres);
     Drawn out;
-    for (size_t i = 0; i < all.nodes.size(); ++i)
+    const auto add = [&](const ShownScene::Item& item)
     {
-        const Rect& r = all.boxes[i];
-        if (hidden[i] || r.size.width * r.size.height >= background || !hasArea(r))
-            continue;
-        out.nodes.push_back(all.nodes[i]);
+        const Rect& r = item.box;
+        if (shown.hiddenAt(item, {r.midX(), r.midY()}) || r.size.width * r.size.height >= background || !hasArea(r))
+            return;
+        out.nodes.push_back(item.node);
         out.boxes.push_back(r);
-    }
+    };
+    for (const auto* items : {&shown.textItems(), &shown.pictures(), &shown.covers()})
+        for (const ShownScene::Item& item : *items)
+            add(item);
+    for (const ShownScene::Item& control : shown.controls())
+        if (control.node->displayedOpacity() > 0)
+            add(control);
+    for (const ShownScene::Item& animation : shown.animations())
+        add(animation);
     return out;
 }
 
@@ -2193,38 +2153,34 @@ bool moveOffTexts(Scene* scene, bool all)
     takeNewWords(scene, changed);
     if (changed.empty() && !all)
         return false;
-    std::vector<TextBox> texts;
-    std::vector<const Node*> labels;
-    const std::vector<TextBox> shown = drawnTexts(scene);
-    for (const TextBox& t : shown)
-        if (all || changed.count(t.label) != 0)
-        {
-            texts.push_back(t);
-            labels.push_back(t.label);
-        }
+    // One walk gathers what the check asks of the screen: the texts and the pictures over them
+    // as they stood, and, until something moves, what a move must keep clear of.
+    const ShownScene shown(scene);
+    std::vector<size_t> texts;
+    for (size_t i = 0; i < shown.texts().size(); ++i)
+        if (all || changed.count(shown.texts()[i].label) != 0)
+            texts.push_back(i);
     if (texts.empty())
         return false;
-    const std::vector<std::vector<PictureBox>> above = picturesAbove(scene, labels);
     std::optional<Drawn> drawn;
     const Rect screen = Stage::instance().visibleRect();
     bool moved = false;
     std::vector<const Node*> done;
-    for (size_t i = 0; i < texts.size(); ++i)
-        for (const PictureBox& over : above[i])
+    for (size_t i : texts)
+        shown.eachPictureOver(i, [&](const ShownScene::Item& over)
         {
-            if (!liesOver(over, texts[i]))
-                continue;
-            Node* mover = pictureMover(over.picture, texts[i].label);
+            const TextBox& text = shown.texts()[i];
+            Node* mover = pictureMover(over.node, text.label);
             if (!mover)
-                mover = textMover(texts[i].label, over.picture);
+                mover = textMover(text.label, over.node);
             if (!mover || !mover->parent() || std::find(done.begin(), done.end(), mover) != done.end())
-                continue;
+                return;
             done.push_back(mover);
             const Transform parentWorld = mover->parent()->worldTransform();
             if (isSingular(parentWorld))
-                continue;
+                return;
             if (!drawn)
-                drawn = drawnOn(scene, moved ? nullptr : &shown);
+                drawn = moved ? drawnOn(ShownScene(scene)) : drawnOn(shown);
             std::vector<Rect> taken;
             for (size_t j = 0; j < drawn->nodes.size(); ++j)
                 if (!isWithin(drawn->nodes[j], mover) && !isWithin(mover, drawn->nodes[j]))
@@ -2238,19 +2194,18 @@ bool moveOffTexts(Scene* scene, bool all)
             // into shifts by a few points rather than leaving its own countdown.
             const std::optional<Vec2> spot = nearestFreeSpot(at, screen, taken, kClearOfTexts, axes);
             if (!spot || *spot == at.origin)
-                continue;
+                return;
             // Under a text whose words did not change, two parts flowed apart met (a caption and
             // the next icon's button): only a nudge mends that; a jump would take a part's
             // placeholder away from the rest of its part.
-            if (changed.count(texts[i].label) == 0 &&
-                std::hypot(spot->x - at.minX(), spot->y - at.minY()) > kFarthestNudge)
-                continue;
+            if (changed.count(text.label) == 0 && std::hypot(spot->x - at.minX(), spot->y - at.minY()) > kFarthestNudge)
+                return;
             const Vec2 from = parentWorld.apply(mover->position());
             const Vec2 to = parentWorld.inverse().apply({from.x + spot->x - at.minX(), from.y + spot->y - at.minY()});
             placeAt(mover, to);
             moved = true;
             drawn.reset(); // what stands where changed
-        }
+        });
     // The holders of what moved take it in (a stand-in panel around it).
     if (moved)
         passOver(scene, true, false);

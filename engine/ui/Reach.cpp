@@ -174,9 +174,26 @@ void collect(const Node* node, const ListenerAims* listened, std::vector<Aim>& o
         collect(child.get(), listened, out);
 }
 
-/// The aims under root (root included), but for those in a scroll panel that lie out of its view
-/// (scrolling brings them in) and those off the screen in a room a listener pans (a drag brings
-/// them in).
+/// The indices of the nodes but for those in a scroll panel that lie out of its view (scrolling
+/// brings them in) and those off the screen in a room a listener pans (a drag brings them in).
+template <class NodeOf> std::vector<size_t> inView(size_t count, const NodeOf& nodeOf)
+{
+    const Rect screen = Stage::instance().visibleRect();
+    const std::vector<const Node*> panned = pannedNodes();
+    std::vector<size_t> out;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const Node* node = nodeOf(i);
+        bool scrolls = false;
+        const Vec2 at = tapPoint(node);
+        cuttingClip(node, at, scrolls);
+        if (!scrolls && !(!screen.contains(at) && aDragAway(node, at, panned)))
+            out.push_back(i);
+    }
+    return out;
+}
+
+/// The aims under root (root included) in view (inView).
 std::vector<Aim> aimsUnder(const Node* root, bool withListeners)
 {
     std::vector<Aim> all;
@@ -185,17 +202,9 @@ std::vector<Aim> aimsUnder(const Node* root, bool withListeners)
         const ListenerAims listened = withListeners ? listenerAims() : ListenerAims{};
         collect(root, withListeners ? &listened : nullptr, all);
     }
-    const Rect screen = Stage::instance().visibleRect();
-    const std::vector<const Node*> panned = pannedNodes();
     std::vector<Aim> out;
-    for (const Aim& a : all)
-    {
-        bool scrolls = false;
-        const Vec2 at = tapPoint(a.node);
-        cuttingClip(a.node, at, scrolls);
-        if (!scrolls && !(!screen.contains(at) && aDragAway(a.node, at, panned)))
-            out.push_back(a);
-    }
+    for (size_t i : inView(all.size(), [&](size_t i) { return all[i].node; }))
+        out.push_back(all[i]);
     return out;
 }
 
@@ -275,6 +284,11 @@ std::vector<const Node*> touchableWidgets(const Node* root)
     for (const Aim& a : aimsUnder(root, false))
         out.push_back(a.node);
     return out;
+}
+
+std::vector<size_t> keptTouchable(const std::vector<const Node*>& widgets)
+{
+    return inView(widgets.size(), [&](size_t i) { return widgets[i]; });
 }
 
 std::vector<ReachProblem> unreachableWidgets(const Node* root, int& checked)

@@ -8,6 +8,7 @@
 
 #include "engine/base/Math.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ bool touchReaches(const Node* node, const Node*& taker);
 /// items of a scroll panel that lie out of its view (scrolling brings them in) and those off the
 /// screen inside a room a listener pans (TouchListener::pans: a drag brings them in).
 std::vector<const Node*> touchableWidgets(const Node* root);
+
+/// Of `widgets` (the shown, enabled, touchable, running widgets under a root, in tree order), the
+/// indices of those touchableWidgets keeps: a walk that met them already need not walk again.
+std::vector<size_t> keptTouchable(const std::vector<const Node*>& widgets);
 
 /// The touchable widgets and listeners' nodes under root (root included) that a tap at their centre
 /// does not reach: a listener's node is reached when its listener claims the touch.

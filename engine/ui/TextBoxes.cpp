@@ -35,25 +35,8 @@ void collect(const Node* node, std::vector<TextBox>& out)
     if (!node->isVisible() || node->opacity() == 0)
         return;
     if (const auto* label = kindOf<Label>(node))
-    {
-        std::optional<Rect> box;
-        const Transform t = label->worldTransform();
-        for (const Label::Line& line : label->lines())
-        {
-            if (line.text.empty() || line.width <= 0)
-                continue;
-            const Rect r = t.applyRect({line.origin, {line.width, label->lineHeight()}});
-            if (!box)
-                box = r;
-            else
-            {
-                const float x0 = std::min(box->minX(), r.minX()), y0 = std::min(box->minY(), r.minY());
-                box = Rect(x0, y0, std::max(box->maxX(), r.maxX()) - x0, std::max(box->maxY(), r.maxY()) - y0);
-            }
-        }
-        if (box && box->size.width > 0 && box->size.height > 0 && !clippedAway(label, *box))
+        if (const std::optional<Rect> box = drawnBox(label))
             out.push_back(TextBox{label, *box});
-    }
     for (const auto& child : node->children())
         collect(child.get(), out);
 }
@@ -66,6 +49,28 @@ const Node* topOf(const Node* node)
 }
 
 } // namespace
+
+std::optional<Rect> drawnBox(const Label* label)
+{
+    std::optional<Rect> box;
+    const Transform t = label->worldTransform();
+    for (const Label::Line& line : label->lines())
+    {
+        if (line.text.empty() || line.width <= 0)
+            continue;
+        const Rect r = t.applyRect({line.origin, {line.width, label->lineHeight()}});
+        if (!box)
+            box = r;
+        else
+        {
+            const float x0 = std::min(box->minX(), r.minX()), y0 = std::min(box->minY(), r.minY());
+            box = Rect(x0, y0, std::max(box->maxX(), r.maxX()) - x0, std::max(box->maxY(), r.maxY()) - y0);
+        }
+    }
+    if (box && box->size.width > 0 && box->size.height > 0 && !clippedAway(label, *box))
+        return box;
+    return std::nullopt;
+}
 
 std::vector<TextBox> drawnTexts(const Node* root)
 {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Math.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,10 @@ struct TextBox
     const Label* label = nullptr;
     Rect box; // world points
 };
+
+/// A label's drawn box, the union of its laid-out lines in world points; none when it has no
+/// words or a clipping ancestor leaves it out wholly (a list's item scrolled out of its view).
+std::optional<Rect> drawnBox(const Label* label);
 
 /// The shown, non-empty texts under root (root included), in tree order, but for those a cover
 /// drawn above them hides (a popup's dim or panel over the map's texts, engine/ui/Covers.h): what a

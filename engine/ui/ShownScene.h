@@ -1,0 +1,106 @@
+#pragma once
+// What a screen shows, gathered by one walk of its tree: its shown texts, pictures, covers,
+// touchable controls and animations, each with where it is drawn and where it stands in the tree.
+// The auto layout's texts check asks all of these after a pass, and which of them a cover or
+// picture drawn above hides or lies over; asked one by one (drawnTexts, picturesIn,
+// picturesAbove, coversIn, hiddenByCovers, touchableWidgets), each walks the whole tree again,
+// and each "is drawn above" and "holds" walks to the root. The walk keeps each node's draw order
+// and its range of the tree order instead, which answer both at once. Every list equals what the
+// one-by-one functions give (order included), while the tree stays as it was walked.
+
+#include "engine/base/Math.h"
+#include "engine/ui/Covers.h"
+#include "engine/ui/Pictures.h"
+#include "engine/ui/TextBoxes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace eng
+{
+class Node;
+}
+
+namespace eng::ui
+{
+
+class ShownScene
+{
+public:
+    /// One shown thing: its node, a world box it is drawn in, and where its node stands (Place).
+    struct Item
+    {
+        const Node* node = nullptr;
+        Rect box;
+        uint32_t place = 0;
+    };
+
+    /// What is shown under root, its tree walked from the top (covers above root hide its texts);
+    /// root is shown in its tree (no ancestor hidden or of opacity 0), or nothing is.
+    explicit ShownScene(const Node* root);
+
+    /// drawnTexts(root).
+    const std::vector<TextBox>& texts() const { return texts_; }
+    /// The texts as items, in the order of texts().
+    const std::vector<Item>& textItems() const { return textItems_; }
+    /// picturesIn(root).
+    const std::vector<Item>& pictures() const { return pictures_; }
+    /// coversIn(root).
+    const std::vector<Item>& covers() const { return covers_; }
+    /// touchableWidgets(root), each with its world bounding box.
+    const std::vector<Item>& controls() const { return controls_; }
+    /// The skeletons and particle systems shown under root, in tree order, each with the box its
+    /// stand-in is drawn in (that of its art to come).
+    const std::vector<Item>& animations() const { return animations_; }
+
+    /// Whether a cover under root drawn above the item's node, and not held by it, holds the point
+    /// (hiddenByCovers of root).
+    bool hiddenAt(const Item& item, Vec2 point) const;
+
+    /// The pictures under root drawn above the i-th text, but its own, that lie over it
+    /// (liesOver): picturesAbove(root, ...) of its label, topmost first, filtered by liesOver.
+    template <class Visit> void eachPictureOver(size_t text, Visit&& visit) const
+    {
+        const Item& t = textItems_[text];
+        for (const Item& p : picturesTopmostFirst_)
+            if (above(p, t) && layer(p) == layer(t) && overlaps(t.box, p.box) && !within(p, t) && !within(t, p))
+                visit(p);
+    }
+
+private:
+    /// Where a node with something shown stands: its tree-order index and the end of its subtree's
+    /// (so one node holds another when the other's index lies in its range), its index in draw
+    /// order, its global z and the layer it belongs to (layerOf).
+    struct Place
+    {
+        uint32_t first = 0;
+        uint32_t end = 0;
+        uint32_t drawn = 0;
+        float globalZ = 0;
+        const Node* layer = nullptr;
+    };
+
+    struct Walk;
+
+    /// Whether a's node is drawn after b's (topmostFirst's order: by global z, then draw order).
+    bool above(const Item& a, const Item& b) const
+    {
+        const Place &pa = places_[a.place], &pb = places_[b.place];
+        return pa.globalZ != pb.globalZ ? pa.globalZ > pb.globalZ : pa.drawn > pb.drawn;
+    }
+    /// isWithin(a's node, b's node).
+    bool within(const Item& a, const Item& b) const
+    {
+        const Place& pb = places_[b.place];
+        const uint32_t at = places_[a.place].first;
+        return pb.first <= at && at < pb.end;
+    }
+    const Node* layer(const Item& item) const { return places_[item.place].layer; }
+
+    std::vector<Place> places_;
+    std::vector<TextBox> texts_;
+    std::vector<Item> textItems_, pictures_, covers_, controls_, animations_;
+    std::vector<Item> picturesTopmostFirst_;
+};
+
+} // namespace eng::ui
