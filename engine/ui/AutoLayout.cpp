@@ -2133,6 +2133,10 @@ bool g_newWords = false;
 /// The labels of the texts under node marked with new words, the marks taken off.
 void takeNewWords(Node* node, std::unordered_set<const Node*>& out)
 {
+    // No text carries the mark (as on a launch's first frame), or the walk took the last one: the
+    // rest of it would find none.
+    if (Text::withNewWords() == 0)
+        return;
     if (auto* text = isKind(node, kText) ? dynamic_cast<Text*>(node) : nullptr; text && text->takeNewWords())
         out.insert(text->label());
     for (const auto& child : node->children())

@@ -5,6 +5,13 @@
 
 namespace eng::ui
 {
+namespace
+{
+
+/// The texts carrying the new words mark (main thread only).
+size_t g_withNewWords = 0;
+
+} // namespace
 
 Text* Text::create()
 {
@@ -82,7 +89,31 @@ void Text::setText(std::string_view text)
     const Size after = label_->contentSize();
     const bool grew = after.width > before.width || after.height > before.height;
     if (const Scene* shown = scene(); changed && (grew || isPlaceholder()) && shown && shown->wasShown())
-        newWords_ = AutoLayout::newWordsShown() || newWords_;
+        if (AutoLayout::newWordsShown() && !newWords_)
+        {
+            newWords_ = true;
+            ++g_withNewWords;
+        }
+}
+
+bool Text::takeNewWords()
+{
+    if (!newWords_)
+        return false;
+    newWords_ = false;
+    --g_withNewWords;
+    return true;
+}
+
+size_t Text::withNewWords()
+{
+    return g_withNewWords;
+}
+
+Text::~Text()
+{
+    if (newWords_)
+        --g_withNewWords;
 }
 
 void Text::setFontFile(std::string_view fontFile)

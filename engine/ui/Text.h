@@ -6,7 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Widget.h"
 
-#include <utility>
+#include <cstddef>
 
 namespace eng::ui
 {
@@ -40,7 +40,11 @@ public:
     Label* label() const { return label_.get(); }
     /// Whether its words changed on a shown screen since the layout pass last looked
     /// (AutoLayout::newWordsShown); the mark is taken off.
-    bool takeNewWords() { return std::exchange(newWords_, false); }
+    bool takeNewWords();
+    /// How many texts carry the mark: while none does, a walk looking for them finds nothing.
+    static size_t withNewWords();
+
+    ~Text() override;
 
 private:
     void fitToLabel();
