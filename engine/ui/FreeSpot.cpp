@@ -11,11 +11,13 @@ namespace
 {
 
 /// The coordinates tried along one axis: the box's own, a gap past either side of each taken box,
-/// and the room's two edges; only those that keep the box inside the room.
+/// and the room's two edges; only those that keep the box inside the room. Not in order (sorted).
 std::vector<float> tries(float own, float size, float roomMin, float roomMax, const std::vector<Rect>& taken, float gap,
                          bool x)
 {
-    std::vector<float> out{own, roomMin, roomMax - size};
+    std::vector<float> out;
+    out.reserve(3 + 2 * taken.size());
+    out.insert(out.end(), {own, roomMin, roomMax - size});
     for (const Rect& r : taken)
     {
         out.push_back((x ? r.maxX() : r.maxY()) + gap);
@@ -24,9 +26,24 @@ std::vector<float> tries(float own, float size, float roomMin, float roomMax, co
     // A hundredth of a point short of the edges is still inside: float steps of the sums above.
     constexpr float kSlack = 0.01f;
     std::erase_if(out, [&](float v) { return v < roomMin - kSlack || v + size > roomMax + kSlack; });
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
+}
+
+/// The tries in order, each once.
+std::vector<float> sorted(std::vector<float> tries)
+{
+    std::sort(tries.begin(), tries.end());
+    tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
+    return tries;
+}
+
+/// How far the farthest try lies from the box's own coordinate.
+float farthest(const std::vector<float>& tries, float own)
+{
+    float far = 0;
+    for (float v : tries)
+        far = std::max(far, std::fabs(v - own));
+    return far;
 }
 
 /// The tries of a sorted axis about `reach` or less from `own`, [first, last): a little more, so
@@ -39,22 +56,27 @@ std::pair<size_t, size_t> within(const std::vector<float>& axis, float own, floa
     return {size_t(first - axis.begin()), size_t(last - axis.begin())};
 }
 
-} // namespace
+/// A ring search's end: the spot, none, or (with a cap) nothing decided within the cap.
+struct Ring
+{
+    bool decided = true;
+    std::optional<Vec2> spot;
+};
 
-std::optional<Vec2> nearestFreeSpot(const Rect& at, const Rect& room, const std::vector<Rect>& taken, float gap,
-                                    FreeAxes axes)
+/// A probe keeps a hair less than the gap: a place exactly a gap beside a taken box is clear.
+float probeKeep(float gap)
+{
+    return std::max(0.0f, gap - 0.01f);
+}
+
+/// The search of nearestFreeSpot over the sorted tries `xs` and `ys` and the taken boxes, `farX`
+/// and `farY` those of all the tries. With a finite `cap`, it gives up before a ring reaches
+/// beyond it (no place farther than the cap from the box's own is looked at).
+Ring ringSearch(const Rect& at, const std::vector<float>& xs, const std::vector<float>& ys,
+                const std::vector<Rect>& taken, float gap, float farX, float farY, float cap)
 {
     const Size size = at.size;
-    const std::vector<float> xs = axes == FreeAxes::Y
-                                      ? std::vector<float>{at.minX()}
-                                      : tries(at.minX(), size.width, room.minX(), room.maxX(), taken, gap, true);
-    const std::vector<float> ys = axes == FreeAxes::X
-                                      ? std::vector<float>{at.minY()}
-                                      : tries(at.minY(), size.height, room.minY(), room.maxY(), taken, gap, false);
-    if (xs.empty() || ys.empty())
-        return std::nullopt;
-    // A place exactly a gap beside a taken box is clear: the probe keeps a hair less than the gap.
-    const float keep = std::max(0.0f, gap - 0.01f);
+    const float keep = probeKeep(gap);
     const float probeWidth = size.width + 2 * keep, probeHeight = size.height + 2 * keep;
     // Per X try, made when first asked: the lower edges of the taken boxes its probe meets along X,
     // in order, and the highest upper edge among each of them and those before it. A probe at Y
@@ -109,13 +131,14 @@ std::optional<Vec2> nearestFreeSpot(const Rect& at, const Rect& room, const std:
     };
     constexpr double kRounding = 1e-6; // far more than the distance's own rounding
     const float ownX = at.minX(), ownY = at.minY();
-    const float farX = std::max(std::fabs(xs.front() - ownX), std::fabs(xs.back() - ownX));
-    const float farY = std::max(std::fabs(ys.front() - ownY), std::fabs(ys.back() - ownY));
     const auto ysFrom = [&](float v) { return size_t(std::lower_bound(ys.begin(), ys.end(), v) - ys.begin()); };
     const auto ysPast = [&](float v) { return size_t(std::upper_bound(ys.begin(), ys.end(), v) - ys.begin()); };
     float inner = -1; // the reach whose places were all tried
     for (float reach = std::max(1.0f, gap);; reach *= 1.25f)
     {
+        // A ring looks a little beyond its reach (within, and the runs' margins).
+        if (reach * 1.002f + 1 > cap)
+            return {false, std::nullopt};
         const bool all = !(reach < farX) && !(reach < farY);
         if (all)
             reach = std::numeric_limits<float>::infinity();
@@ -152,11 +175,58 @@ std::optional<Vec2> nearestFreeSpot(const Rect& at, const Rect& room, const std:
             }
         }
         if (best)
-            return Vec2{xs[best->x], ys[best->y]};
+            return {true, Vec2{xs[best->x], ys[best->y]}};
         if (all)
-            return std::nullopt;
+            return {true, std::nullopt};
         inner = reach;
     }
+}
+
+} // namespace
+
+std::optional<Vec2> nearestFreeSpot(const Rect& at, const Rect& room, const std::vector<Rect>& taken, float gap,
+                                    FreeAxes axes)
+{
+    const Size size = at.size;
+    const float ownX = at.minX(), ownY = at.minY();
+    const std::vector<float> allXs = axes == FreeAxes::Y
+                                         ? std::vector<float>{ownX}
+                                         : tries(ownX, size.width, room.minX(), room.maxX(), taken, gap, true);
+    const std::vector<float> allYs = axes == FreeAxes::X
+                                         ? std::vector<float>{ownY}
+                                         : tries(ownY, size.height, room.minY(), room.maxY(), taken, gap, false);
+    if (allXs.empty() || allYs.empty())
+        return std::nullopt;
+    const float farX = farthest(allXs, ownX), farY = farthest(allYs, ownY);
+    // The spot mostly lies near the box: it is looked for first among the tries within `near` of
+    // its own and the taken boxes a probe there can meet, which give the rings up to that reach
+    // just what all of them give; only when none of those rings decides are all looked at.
+    const float near = 2 * std::max(size.width, size.height) + 64;
+    if (farX > near || farY > near)
+    {
+        const auto close = [&](const std::vector<float>& tries, float own)
+        {
+            std::vector<float> out;
+            for (float v : tries)
+                if (std::fabs(v - own) <= near)
+                    out.push_back(v);
+            return sorted(std::move(out));
+        };
+        const float keep = probeKeep(gap);
+        const Rect probes{ownX - near - keep - 1, ownY - near - keep - 1, 2 * (near + keep + 1) + size.width,
+                          2 * (near + keep + 1) + size.height};
+        std::vector<Rect> meeting;
+        for (const Rect& r : taken)
+            if (probes.minX() < r.maxX() && r.minX() < probes.maxX() && probes.minY() < r.maxY() &&
+                r.minY() < probes.maxY())
+                meeting.push_back(r);
+        const Ring ring = ringSearch(at, close(allXs, ownX), close(allYs, ownY), meeting, gap, farX, farY, near);
+        if (ring.decided)
+            return ring.spot;
+    }
+    return ringSearch(at, sorted(allXs), sorted(allYs), taken, gap, farX, farY,
+                      std::numeric_limits<float>::infinity())
+        .spot;
 }
 
 } // namespace eng::ui

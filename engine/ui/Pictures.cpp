@@ -51,27 +51,37 @@ void collect(const Node* node, std::vector<PictureBox>& out)
 
 } // namespace
 
-std::vector<Rect> pictureBoxes(const Node* node)
+namespace
 {
-    std::vector<Rect> out;
+
+/// pictureBoxes: `clip` cuts a world box to the node's clipping ancestors.
+template <class Clip> void addPictureBoxes(const Node* node, std::vector<Rect>& out, const Clip& clip)
+{
     const auto* sprite = kindOf<Sprite>(node);
     const auto* button = sprite ? nullptr : kindOf<Button>(node);
     if ((!sprite && !(button && button->drawsStandIn())) || node->displayedOpacity() < kHidingAlpha)
-        return out;
+        return;
     const Size size = node->contentSize();
     if (size.width <= 0 || size.height <= 0)
-        return out;
+        return;
     const Transform world = node->worldTransform();
-    std::vector<Rect> inNode;
+    const Rect own{{0, 0}, size};
+    // A box in the node's space, cut to its own box, then in the world to its clips.
+    const auto add = [&](const Rect& inNode)
+    {
+        if (const std::optional<Rect> inOwn = common(inNode, own))
+            if (const std::optional<Rect> box = clip(world.applyRect(*inOwn)))
+                out.push_back(*box);
+    };
     if (button)
-        inNode.push_back({{0, 0}, size});
+        add(own);
     else if (const RenderTexture* texture = sprite->texture())
     {
         // The result is shown stretched over the sprite's box, stored bottom-up (a sprite that
         // shows it upright is flipped on Y).
         const Size pic = texture->size();
         if (pic.width <= 0 || pic.height <= 0)
-            return out;
+            return;
         const float sx = size.width / pic.width, sy = size.height / pic.height;
         for (const Rect& r : texture->shownBoxes())
         {
@@ -81,17 +91,33 @@ std::vector<Rect> pictureBoxes(const Node* node)
                 x = size.width - x - w;
             if (!sprite->flipY())
                 y = size.height - y - h;
-            inNode.push_back({x, y, w, h});
+            add({x, y, w, h});
         }
     }
     else if (!sprite->frameName().empty())
-        inNode.push_back({{0, 0}, size});
-    const Rect own{{0, 0}, size};
-    for (const Rect& r : inNode)
-        if (const std::optional<Rect> inOwn = common(r, own))
-            if (const std::optional<Rect> box = clipped(world.applyRect(*inOwn), node))
-                out.push_back(*box);
+        add(own);
+}
+
+} // namespace
+
+std::vector<Rect> pictureBoxes(const Node* node)
+{
+    std::vector<Rect> out;
+    addPictureBoxes(node, out, [&](const Rect& box) { return clipped(box, node); });
     return out;
+}
+
+void pictureBoxes(const Node* node, std::span<const Rect> clips, std::vector<Rect>& out)
+{
+    // The innermost clip first, as clipped() cuts.
+    addPictureBoxes(node, out,
+                    [&](const Rect& box)
+                    {
+                        std::optional<Rect> cut = box;
+                        for (auto c = clips.rbegin(); c != clips.rend() && cut; ++c)
+                            cut = common(*cut, *c);
+                        return cut;
+                    });
 }
 
 std::vector<PictureBox> picturesIn(const Node* top)

@@ -7,6 +7,7 @@
 
 #include "engine/base/Math.h"
 
+#include <span>
 #include <vector>
 
 namespace eng
@@ -27,6 +28,9 @@ struct PictureBox
 /// The world boxes the node draws a picture in, cut to its clipping ancestors; none when it is no
 /// picture, draws nothing or is drawn less than half opaque.
 std::vector<Rect> pictureBoxes(const Node* node);
+/// The same added to `out`, given `clips`, the world boxes of the node's clipping ancestors
+/// outermost first, which a walk from the top gathers as it goes.
+void pictureBoxes(const Node* node, std::span<const Rect> clips, std::vector<Rect>& out);
 
 /// The pictures shown under top (top included), in tree order.
 std::vector<PictureBox> picturesIn(const Node* top);

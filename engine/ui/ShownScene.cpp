@@ -71,6 +71,8 @@ struct ShownScene::Walk
     std::vector<Item> texts, covers;   // the whole tree's
     std::vector<const Node*> controls; // root's shown, enabled, touchable, running widgets
     std::vector<uint32_t> controlPlaces;
+    std::vector<Rect> clips; // the world boxes of the clipping ancestors of the node visited
+    std::vector<Rect> boxes; // a picture's boxes
 
     /// `faded`: under a node of opacity 0, which shows nothing (the one-by-one walks stop there) but
     /// for controls, which still take touches.
@@ -95,11 +97,15 @@ struct ShownScene::Walk
         if (!faded)
         {
             if (shows & kShowsText)
-                if (const std::optional<Rect> box = drawnBox(static_cast<const Label*>(node)))
+                if (const std::optional<Rect> box = drawnBox(static_cast<const Label*>(node), clips))
                     texts.push_back({node, *box, placeOf()});
             if ((shows & kShowsPicture) && inRoot)
-                for (const Rect& box : pictureBoxes(node))
+            {
+                boxes.clear();
+                pictureBoxes(node, clips, boxes);
+                for (const Rect& box : boxes)
                     out.pictures_.push_back({node, box, placeOf()});
+            }
             if ((shows & kShowsFill) || (node->layoutFlags() & Node::kLayoutPanel))
                 if (const std::optional<Rect> box = coverBox(node))
                     covers.push_back({node, *box, placeOf()});
@@ -112,12 +118,15 @@ struct ShownScene::Walk
                 out.animations_.push_back({node, node->worldTransform().applyRect({at, box}), placeOf()});
             }
         }
-        if ((shows & kIsWidget) && inRoot)
-            if (const auto* w = static_cast<const Widget*>(node); w->isTouchEnabled() && w->isEnabled() && w->isRunning())
-            {
-                controls.push_back(node);
-                controlPlaces.push_back(placeOf());
-            }
+        const auto* widget = (shows & kIsWidget) ? static_cast<const Widget*>(node) : nullptr;
+        if (widget && inRoot && widget->isTouchEnabled() && widget->isEnabled() && widget->isRunning())
+        {
+            controls.push_back(node);
+            controlPlaces.push_back(placeOf());
+        }
+        const bool clipping = widget && widget->clipsChildren();
+        if (clipping)
+            clips.push_back(widget->worldBoundingBox());
         // The children of negative local z are drawn before their parent, the rest after it
         // (topmostFirst's order).
         const auto& kids = node->children();
@@ -127,6 +136,8 @@ struct ShownScene::Walk
         const uint32_t drawnAt = drawn++;
         for (; i < kids.size(); ++i)
             visit(kids[i].get(), node == top ? kids[i].get() : layer, faded, inRoot);
+        if (clipping)
+            clips.pop_back();
         if (place >= 0)
         {
             out.places_[size_t(place)].drawn = drawnAt;

@@ -4,9 +4,10 @@
 // The auto layout's texts check asks all of these after a pass, and which of them a cover or
 // picture drawn above hides or lies over; asked one by one (drawnTexts, picturesIn,
 // picturesAbove, coversIn, hiddenByCovers, touchableWidgets), each walks the whole tree again,
-// and each "is drawn above" and "holds" walks to the root. The walk keeps each node's draw order
-// and its range of the tree order instead, which answer both at once. Every list equals what the
-// one-by-one functions give (order included), while the tree stays as it was walked.
+// and each "is drawn above", "holds" and "is clipped by" walks to the root. The walk keeps each
+// node's draw order, its range of the tree order and the boxes of the clips above it instead.
+// Every list equals what the one-by-one functions give (order included), while the tree stays as
+// it was walked.
 
 #include "engine/base/Math.h"
 #include "engine/ui/Covers.h"

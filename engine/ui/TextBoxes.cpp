@@ -50,7 +50,11 @@ const Node* topOf(const Node* node)
 
 } // namespace
 
-std::optional<Rect> drawnBox(const Label* label)
+namespace
+{
+
+/// drawnBox: `away` tells whether a clipping ancestor leaves the box out.
+template <class Away> std::optional<Rect> labelBox(const Label* label, const Away& away)
 {
     std::optional<Rect> box;
     const Transform t = label->worldTransform();
@@ -67,9 +71,22 @@ std::optional<Rect> drawnBox(const Label* label)
             box = Rect(x0, y0, std::max(box->maxX(), r.maxX()) - x0, std::max(box->maxY(), r.maxY()) - y0);
         }
     }
-    if (box && box->size.width > 0 && box->size.height > 0 && !clippedAway(label, *box))
+    if (box && box->size.width > 0 && box->size.height > 0 && !away(*box))
         return box;
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Rect> drawnBox(const Label* label)
+{
+    return labelBox(label, [&](const Rect& box) { return clippedAway(label, box); });
+}
+
+std::optional<Rect> drawnBox(const Label* label, std::span<const Rect> clips)
+{
+    return labelBox(label, [&](const Rect& box)
+                    { return std::any_of(clips.begin(), clips.end(), [&](const Rect& c) { return !overlaps(c, box); }); });
 }
 
 std::vector<TextBox> drawnTexts(const Node* root)

@@ -6,6 +6,7 @@
 #include "engine/base/Math.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,9 @@ struct TextBox
 /// A label's drawn box, the union of its laid-out lines in world points; none when it has no
 /// words or a clipping ancestor leaves it out wholly (a list's item scrolled out of its view).
 std::optional<Rect> drawnBox(const Label* label);
+/// The same given `clips`, the world boxes of the label's clipping ancestors, which a walk from the
+/// top gathers as it goes.
+std::optional<Rect> drawnBox(const Label* label, std::span<const Rect> clips);
 
 /// The shown, non-empty texts under root (root included), in tree order, but for those a cover
 /// drawn above them hides (a popup's dim or panel over the map's texts, engine/ui/Covers.h): what a
