@@ -51,8 +51,9 @@ private:
         bool lineBreaks = false;
     };
 
-    // A clean read's file is compared with what it holds in pieces of this size.
-    static constexpr size_t kComparedPiece = 32 * 1024;
+    // A clean read's file is compared with what it holds in pieces of this size: the language
+    // table in five reads, each piece still in the core's own cache when it is compared.
+    static constexpr size_t kComparedPiece = 64 * 1024;
 
     bool read(std::string_view name);
     // Empties every text but keeps text_.
