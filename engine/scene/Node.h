@@ -305,6 +305,10 @@ public:
         joinLayoutRun(run);
         layoutRunSlot_ = slot;
     }
+    /// What the layout pass found the node's type to be, in its own bits (0 until it first asked):
+    /// it depends on the type alone, and the pass asks it of every node it meets many times over.
+    uint16_t layoutKinds() const { return layoutKinds_; }
+    void keepLayoutKinds(uint16_t kinds) const { layoutKinds_ = kinds; }
 
     /// Freezes this node's actions and schedules (not its children's).
     void pause();
@@ -371,6 +375,8 @@ private:
     mutable uint8_t layoutFlags_ = 0;
     mutable bool layoutPending_ = false;
     mutable bool layoutExtentKnown_ = false;
+    // Beside the flags it is read with, in what was padding before the name.
+    mutable uint16_t layoutKinds_ = 0;
 
     std::string name_;
     std::string extensionData_;

@@ -126,9 +126,11 @@ public:
         visits_.clear();
         full_ = false;
     }
-    /// The end of a run: the visits' memory goes too, so the largest screen met keeps none.
+    /// The end of a run: the visits' memory goes too, so the largest screen met keeps none; how many
+    /// there were stays, as the next run (most often on the same screen) keeps about as many.
     void release()
     {
+        lastVisits_ = visits_.size();
         clear();
         std::vector<Visit>().swap(visits_);
     }
@@ -149,6 +151,8 @@ public:
             full_ = true;
             return nullptr;
         }
+        if (visits_.capacity() == 0)
+            visits_.reserve(lastVisits_); // grown a step at a time, it moved every visit kept so far
         visits_.emplace_back();
         node->setLayoutRunSlot(run_, uint16_t(visits_.size()));
         return &visits_.back();
@@ -182,6 +186,7 @@ private:
 
     uint32_t run_ = 1;
     std::vector<Visit> visits_;
+    size_t lastVisits_ = 0;
     bool full_ = false;
 };
 
@@ -358,10 +363,20 @@ uint16_t kindsOfType(const Node* node)
     return k;
 }
 
-/// Asked of every node visited, many times over: the type's first slot answers inline.
+// Marks the kinds a node keeps (Node::layoutKinds) as found: a node may be of none of them.
+constexpr uint16_t kKindsKnown = 1 << 15;
+
+/// Asked of every node visited, many times over: kept on the node at the first question, from the
+/// answer kept per type.
 inline uint16_t kindsOf(const Node* node)
 {
-    return perType<uint16_t, &kindsOfType, 1024>(node);
+    uint16_t kinds = node->layoutKinds();
+    if (kinds == 0)
+    {
+        kinds = perType<uint16_t, &kindsOfType, 1024>(node) | kKindsKnown;
+        node->keepLayoutKinds(kinds);
+    }
+    return kinds;
 }
 
 bool isKind(const Node* node, Kind kind)
@@ -1332,6 +1347,14 @@ void Pass::givePanelsWay(Node* holder)
     // it, and what settled keeps its place. A stand-in panel drawn a pad beyond what it holds
     // gives way there instead: its edge on that side stops short of the code's, never inside what
     // the panel holds.
+    // Only a shown settled placeholder has a panel that gives way: without one, the boxes of what
+    // the code placed are not measured.
+    if (std::none_of(holder->children().begin(), holder->children().end(),
+                     [](const Ptr<Node>& kid) {
+                         return kid->isPlaceholder() && isSettled(kid.get()) && kid->isVisible() &&
+                                !takesNoPlace(kid.get());
+                     }))
+        return;
     std::vector<Rect> code;
     std::vector<Node*> settled;
     for (const auto& kid : holder->children())
@@ -1386,15 +1409,19 @@ void Pass::keepGrownTextsOnScreen(Node* holder)
     // edge (a guide's bubble given a longer text at the spot the short one settled): it slides
     // back onto the screen when it fits there. One wholly off the screen (flying in) stays.
     const float design = Stage::instance().designSize().width;
-    const Transform world = holder->worldTransform();
-    if (isSingular(world))
-        return;
+    // Walked up to the root only when some child may slide (the children's moves leave it as it is).
+    std::optional<Transform> holderWorld;
     for (const auto& kid : holder->children())
     {
         Node* k = kid.get();
         if (!k->isPlaceholder() || !isSettled(k) || !k->isVisible() || (k->layoutFlags() & Node::kLayoutAutoX) == 0 ||
             !readsOnly(k))
             continue;
+        if (!holderWorld)
+            holderWorld = holder->worldTransform();
+        const Transform& world = *holderWorld;
+        if (isSingular(world))
+            return;
         const Rect shown = world.applyRect(extentInParent(k));
         if (!hasArea(shown) || shown.size.width > design || shown.maxX() <= 0 || shown.minX() >= design)
             continue;
