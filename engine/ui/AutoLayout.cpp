@@ -100,9 +100,12 @@ public:
     const Rect* find(const Node* node) const { return (marks(node) & kExtent) ? &node->lastLayoutExtent() : nullptr; }
     /// The node's extent was just kept on it (Node::keepLayoutExtent).
     void keep(const Node* node) { mark(node, kExtent); }
-    /// Whether the node is a screen panel, when that was found since its extent last changed.
+    /// Whether the node is a screen panel, and whether a centred one, when that was found since the
+    /// extent of a child the code placed last changed.
     std::optional<bool> screenPanel(const Node* node) const { return answer(node, kPanelKnown, kPanel); }
     void keepScreenPanel(const Node* node, bool panel) { keepAnswer(node, kPanelKnown, kPanel, panel); }
+    std::optional<bool> centredPanel(const Node* node) const { return answer(node, kCentredKnown, kCentred); }
+    void keepCentredPanel(const Node* node, bool centred) { keepAnswer(node, kCentredKnown, kCentred, centred); }
     /// Whether a placeholder list stands under the node (holdsList): only what a node holds, and
     /// which nodes are placeholders, change that, and the pass changes neither.
     std::optional<bool> holdsList(const Node* node) const { return answer(node, kListKnown, kList); }
@@ -112,11 +115,10 @@ public:
     bool quiet(const Node* node) const { return (marks(node) & kQuiet) != 0; }
     void keepQuiet(const Node* node) { mark(node, kQuiet); }
     /// The node's extent changed: so did what it measured from it.
-    void forget(const Node* node)
-    {
-        if (const uint8_t m = marks(node); m & (kExtent | kPanelKnown))
-            node->setLayoutRunMarks(run_, uint8_t(m & ~(kExtent | kPanelKnown | kPanel)));
-    }
+    void forget(const Node* node) { drop(node, kExtent | kPanelAnswers); }
+    /// Only a placeholder child of the node moved or changed: its panel answers, which read only
+    /// what the code placed, still hold.
+    void forgetExtent(const Node* node) { drop(node, kExtent); }
     /// Forgets everything (a run starts or ends, or something outside it may have run). A node would
     /// have to sit out four billion runs to meet its old number again; no node has number 0.
     void clear()
@@ -169,8 +171,16 @@ private:
         kQuiet = 8,
         kListKnown = 16,
         kList = 32,
+        kCentredKnown = 64,
+        kCentred = 128,
+        kPanelAnswers = kPanelKnown | kPanel | kCentredKnown | kCentred,
     };
     uint8_t marks(const Node* node) const { return node->layoutRunMarks(run_); }
+    void drop(const Node* node, uint8_t marks)
+    {
+        if (const uint8_t m = this->marks(node); m & marks)
+            node->setLayoutRunMarks(run_, uint8_t(m & ~marks));
+    }
     void mark(const Node* node, uint8_t add) { node->setLayoutRunMarks(run_, uint8_t(marks(node) | add)); }
     std::optional<bool> answer(const Node* node, uint8_t known, uint8_t yes) const
     {
@@ -221,11 +231,17 @@ void noteWrite(const Node* node)
     }
 }
 
-/// The node moved or turned: the extents of what holds it change, its own does not.
+bool placedByCode(const Node* node);
+
+/// The node moved or turned: the extents of what holds it change, its own does not. A holder's
+/// panel answers change with it only where the child it holds it by is one the code placed.
 void forgetHolders(const Node* node)
 {
-    for (const Node* n = node->parent(); n; n = n->parent())
-        g_memo.forget(n);
+    for (const Node *child = node, *n = node->parent(); n; child = n, n = n->parent())
+        if (placedByCode(child))
+            g_memo.forget(n);
+        else
+            g_memo.forgetExtent(n);
 }
 
 /// The node's size or what it holds changed (a picture's size may move and size what it holds):
@@ -366,30 +382,33 @@ uint16_t kindsOfType(const Node* node)
 // Marks the kinds a node keeps (Node::layoutKinds) as found: a node may be of none of them.
 constexpr uint16_t kKindsKnown = 1 << 15;
 
-/// Asked of every node visited, many times over: kept on the node at the first question, from the
-/// answer kept per type.
-inline uint16_t kindsOf(const Node* node)
+/// The first question to a node: answered from its type's, and kept on it.
+[[gnu::noinline]] uint16_t keepKinds(const Node* node)
 {
-    uint16_t kinds = node->layoutKinds();
-    if (kinds == 0)
-    {
-        kinds = perType<uint16_t, &kindsOfType, 1024>(node) | kKindsKnown;
-        node->keepLayoutKinds(kinds);
-    }
+    const uint16_t kinds = perType<uint16_t, &kindsOfType, 1024>(node) | kKindsKnown;
+    node->keepLayoutKinds(kinds);
     return kinds;
 }
 
-bool isKind(const Node* node, Kind kind)
+/// Asked of every node visited, many times over: kept on the node at the first question, from the
+/// answer kept per type. Inline, as what asks it mostly tests a flag next to it.
+[[gnu::always_inline]] inline uint16_t kindsOf(const Node* node)
+{
+    const uint16_t kinds = node->layoutKinds();
+    return kinds != 0 ? kinds : keepKinds(node);
+}
+
+[[gnu::always_inline]] inline bool isKind(const Node* node, Kind kind)
 {
     return node && (kindsOf(node) & kind) != 0;
 }
 
 /// The node as a T when it is one of the kind that stands for T; null otherwise.
-template <class T> T* as(Node* node, Kind kind)
+template <class T> [[gnu::always_inline]] inline T* as(Node* node, Kind kind)
 {
     return isKind(node, kind) ? static_cast<T*>(node) : nullptr;
 }
-template <class T> const T* as(const Node* node, Kind kind)
+template <class T> [[gnu::always_inline]] inline const T* as(const Node* node, Kind kind)
 {
     return isKind(node, kind) ? static_cast<const T*>(node) : nullptr;
 }
@@ -579,7 +598,7 @@ bool isScreenPanel(const Node* node)
 {
     if (!node->isPlaceholder() || isKind(node, kScrollPanel))
         return false;
-    // Kept with the node's extent: it changes with what changes that (its children's places).
+    // Kept until the extent of a child the code placed changes.
     if (const std::optional<bool> known = g_memo.screenPanel(node))
         return *known;
     const Rect nearOrigin{-kNearOrigin, -kNearOrigin, 2 * kNearOrigin, 2 * kNearOrigin};
@@ -608,14 +627,20 @@ bool isSingular(const Transform& t)
 /// of it (a roll button at y = -324): its real layout stands it on the middle of the screen.
 bool isCentredPanel(const Node* node)
 {
-    return std::any_of(node->children().begin(), node->children().end(),
-                       [](const Ptr<Node>& child)
-                       {
-                           if (!placedByCode(child.get()))
-                               return false;
-                           const Rect box = extentInParent(child.get());
-                           return hasArea(box) && (box.minX() < -kNearOrigin || box.minY() < -kNearOrigin);
-                       });
+    // Kept as whether it is a screen panel is.
+    if (const std::optional<bool> known = g_memo.centredPanel(node))
+        return *known;
+    const bool centred =
+        std::any_of(node->children().begin(), node->children().end(),
+                    [](const Ptr<Node>& child)
+                    {
+                        if (!placedByCode(child.get()))
+                            return false;
+                        const Rect box = extentInParent(child.get());
+                        return hasArea(box) && (box.minX() < -kNearOrigin || box.minY() < -kNearOrigin);
+                    });
+    g_memo.keepCentredPanel(node, centred);
+    return centred;
 }
 
 /// The room a part layout has beside the next one of its kind the code placed on the same row (a
@@ -1221,7 +1246,7 @@ void yieldPanel(Node* panelOwner, const std::vector<Rect>& code)
     noteWrite(panelOwner);
     panelOwner->setLayoutBox(now);
     g_touched = true;
-    g_memo.forget(panelOwner);
+    g_memo.forgetExtent(panelOwner); // its own panel: what it holds stays
     forgetHolders(panelOwner);
 }
 
@@ -1940,8 +1965,8 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
             noteWrite(owner);
         }
         owner->setLayoutFlags(flags);
-        // Its panel is part of its extent.
-        g_memo.forget(owner);
+        // Its panel is part of its extent; what it holds stays.
+        g_memo.forgetExtent(owner);
         forgetHolders(owner);
     }
 }
