@@ -291,6 +291,9 @@ public:
     }
     /// The extent last kept, whether or not it still holds (the layout pass's run marks say when).
     const Rect& lastLayoutExtent() const { return layoutExtent_; }
+    /// The same in the parent's space, kept by the layout pass for its run marks.
+    const Rect& lastLayoutExtentInParent() const { return layoutExtentInParent_; }
+    void keepLayoutExtentInParent(const Rect& extent) const { layoutExtentInParent_ = extent; }
     /// What the layout pass found out about the node in one of its runs, and the slot of what it
     /// keeps of the node's visits in that run (0 for none): none in any other run.
     uint8_t layoutRunMarks(uint32_t run) const { return layoutRun_ == run ? layoutRunMarks_ : 0; }
@@ -397,6 +400,7 @@ private:
     mutable Transform local_;
     Rect layoutBox_;
     mutable Rect layoutExtent_;
+    mutable Rect layoutExtentInParent_;
     Color3B color_;
     bool cascadeOpacity_ = true;
     bool cascadeColor_ = true;

@@ -100,12 +100,16 @@ public:
     const Rect* find(const Node* node) const { return (marks(node) & kExtent) ? &node->lastLayoutExtent() : nullptr; }
     /// The node's extent was just kept on it (Node::keepLayoutExtent).
     void keep(const Node* node) { mark(node, kExtent); }
-    /// Whether the node is a screen panel, and whether a centred one, when that was found since the
-    /// extent of a child the code placed last changed.
+    /// The node's extent in its parent's space measured in this run, or null.
+    const Rect* findInParent(const Node* node) const
+    {
+        return (marks(node) & kInParent) ? &node->lastLayoutExtentInParent() : nullptr;
+    }
+    void keepInParent(const Node* node) { mark(node, kInParent); }
+    /// Whether the node is a screen panel, when that was found since the extent of a child the code
+    /// placed last changed.
     std::optional<bool> screenPanel(const Node* node) const { return answer(node, kPanelKnown, kPanel); }
     void keepScreenPanel(const Node* node, bool panel) { keepAnswer(node, kPanelKnown, kPanel, panel); }
-    std::optional<bool> centredPanel(const Node* node) const { return answer(node, kCentredKnown, kCentred); }
-    void keepCentredPanel(const Node* node, bool centred) { keepAnswer(node, kCentredKnown, kCentred, centred); }
     /// Whether a placeholder list stands under the node (holdsList): only what a node holds, and
     /// which nodes are placeholders, change that, and the pass changes neither.
     std::optional<bool> holdsList(const Node* node) const { return answer(node, kListKnown, kList); }
@@ -115,10 +119,12 @@ public:
     bool quiet(const Node* node) const { return (marks(node) & kQuiet) != 0; }
     void keepQuiet(const Node* node) { mark(node, kQuiet); }
     /// The node's extent changed: so did what it measured from it.
-    void forget(const Node* node) { drop(node, kExtent | kPanelAnswers); }
-    /// Only a placeholder child of the node moved or changed: its panel answers, which read only
-    /// what the code placed, still hold.
-    void forgetExtent(const Node* node) { drop(node, kExtent); }
+    void forget(const Node* node) { drop(node, kExtent | kInParent | kPanelKnown | kPanel); }
+    /// Only a placeholder child of the node moved or changed: its panel answer, which reads only
+    /// what the code placed, still holds.
+    void forgetExtent(const Node* node) { drop(node, kExtent | kInParent); }
+    /// The node moved, turned or took another anchor: its extent in its parent's space changed.
+    void forgetPlace(const Node* node) { drop(node, kInParent); }
     /// Forgets everything (a run starts or ends, or something outside it may have run). A node would
     /// have to sit out four billion runs to meet its old number again; no node has number 0.
     void clear()
@@ -171,9 +177,7 @@ private:
         kQuiet = 8,
         kListKnown = 16,
         kList = 32,
-        kCentredKnown = 64,
-        kCentred = 128,
-        kPanelAnswers = kPanelKnown | kPanel | kCentredKnown | kCentred,
+        kInParent = 64,
     };
     uint8_t marks(const Node* node) const { return node->layoutRunMarks(run_); }
     void drop(const Node* node, uint8_t marks)
@@ -277,6 +281,7 @@ void placeAt(Node* node, Vec2 p)
     if (at != p)
     {
         g_touched = g_touched || std::fabs(at.x - p.x) > kFloatStep || std::fabs(at.y - p.y) > kFloatStep;
+        g_memo.forgetPlace(node);
         forgetHolders(node);
     }
 }
@@ -470,6 +475,8 @@ bool hasStandInPanel(const Node* node)
     return node->isPlaceholder() && (flags & Node::kLayoutPanel) && !(flags & Node::kLayoutOpaque);
 }
 
+Rect extentInParent(const Node* node);
+
 /// The node and what it holds, in its own node space, but for the hidden placeholders that take no
 /// place. Kept on the node until something under it changes.
 Rect extentInNode(const Node* node)
@@ -490,9 +497,8 @@ Rect extentInNode(const Node* node)
             // pass after pass.
             if ((isTouchArea(child.get()) && child->isAutoSized()) || takesNoPlace(child.get()))
                 continue;
-            const Rect inner = extentInNode(child.get());
-            if (hasArea(inner))
-                out = unite(out, layoutTransform(child.get()).applyRect(inner));
+            if (hasArea(extentInNode(child.get())))
+                out = unite(out, extentInParent(child.get()));
         }
     // A placeholder container's stand-in panel is drawn a pad beyond what it holds: it takes that
     // room, or the next one's panel, drawn later, covers the ends of the texts beside it.
@@ -503,11 +509,16 @@ Rect extentInNode(const Node* node)
     return out;
 }
 
-/// The node's extent in its parent's space.
+/// The node's extent in its parent's space, kept on the node until the node or what it holds changes.
 Rect extentInParent(const Node* node)
 {
+    if (const Rect* known = g_memo.findInParent(node))
+        return *known;
     const Rect inner = extentInNode(node);
-    return hasArea(inner) ? layoutTransform(node).applyRect(inner) : Rect{};
+    const Rect out = hasArea(inner) ? layoutTransform(node).applyRect(inner) : Rect{};
+    node->keepLayoutExtentInParent(out);
+    g_memo.keepInParent(node);
+    return out;
 }
 
 bool isPicture(const Node* node)
@@ -627,20 +638,14 @@ bool isSingular(const Transform& t)
 /// of it (a roll button at y = -324): its real layout stands it on the middle of the screen.
 bool isCentredPanel(const Node* node)
 {
-    // Kept as whether it is a screen panel is.
-    if (const std::optional<bool> known = g_memo.centredPanel(node))
-        return *known;
-    const bool centred =
-        std::any_of(node->children().begin(), node->children().end(),
-                    [](const Ptr<Node>& child)
-                    {
-                        if (!placedByCode(child.get()))
-                            return false;
-                        const Rect box = extentInParent(child.get());
-                        return hasArea(box) && (box.minX() < -kNearOrigin || box.minY() < -kNearOrigin);
-                    });
-    g_memo.keepCentredPanel(node, centred);
-    return centred;
+    return std::any_of(node->children().begin(), node->children().end(),
+                       [](const Ptr<Node>& child)
+                       {
+                           if (!placedByCode(child.get()))
+                               return false;
+                           const Rect box = extentInParent(child.get());
+                           return hasArea(box) && (box.minX() < -kNearOrigin || box.minY() < -kNearOrigin);
+                       });
 }
 
 /// The room a part layout has beside the next one of its kind the code placed on the same row (a
@@ -948,9 +953,20 @@ private:
     bool inListHolders_ = false;
     std::deque<std::vector<Ptr<Node>>> kids_; // per depth: a deque keeps the outer lists in place
     size_t depth_ = 0;
+    // What a flow gathers, kept from flow to flow (a flow starts no other): a list made anew for
+    // each holder cost more than the flow's own work.
+    struct FlowLists
+    {
+        std::vector<FlowItem> items, pinned;
+        std::vector<Rect> obstacles;
+        std::vector<Node*> touchAreas;
+        std::vector<std::pair<int, size_t>> takers, areaOrder;
+    };
+    FlowLists flowLists_;
 
     bool visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen,
                    const std::vector<Rect>* lentTaken);
+    bool holdsNothing(const Node* node) const;
     void sizeLeaf(Node* node);
     void flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox,
               const std::vector<Rect>* lentTaken);
@@ -1008,9 +1024,8 @@ size_t trialSize()
 bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen,
                  const std::vector<Rect>* lentTaken)
 {
-    // A subtree without placeholders or auto layouts, as an earlier round of this pass found it,
-    // holds nothing to place.
-    if (g_memo.quiet(node))
+    // A subtree without placeholders or auto layouts holds nothing to place.
+    if (holdsNothing(node))
         return false;
     if (g_round < 0)
         return visitNode(node, avail, lentBox, lentScreen, lentTaken);
@@ -1049,6 +1064,32 @@ bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
         kept->settledTo = uint32_t(trialSize());
     }
     return busy;
+}
+
+/// Whether a visit of the node would find it quiet (RunMemo::quiet): it is no placeholder, no auto
+/// layout and no holder of placeholders, and so is everything under it, all of it looked at. Most
+/// of a new screen is such (its art, what the code built): this walk tells so from the flags and
+/// kinds alone, where a visit measured and kept what nothing would read. What it finds quiet is
+/// marked so, as a visit marks it.
+bool Pass::holdsNothing(const Node* node) const
+{
+    const auto* root = as<LayoutRoot>(node, kLayoutRoot);
+    if (node->isPlaceholder() || (root && root->isAuto()))
+        return false;
+    const auto* list = as<ScrollPanel>(node, kScrollPanel);
+    const Node* holder = list ? list->inner() : node;
+    if ((node->layoutFlags() | holder->layoutFlags()) & Node::kLayoutHoldsPlaceholders)
+        return false;
+    // A leaf, most of what is walked, is told as fast without its mark.
+    if (holder->children().empty())
+        return true;
+    if (g_memo.quiet(node))
+        return true;
+    for (const auto& kid : holder->children())
+        if (!(everything_ || kid->isLayoutPending()) || !holdsNothing(kid.get()))
+            return false;
+    g_memo.keepQuiet(node);
+    return true;
 }
 
 bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen,
@@ -1464,19 +1505,24 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     if (std::none_of(holder->children().begin(), holder->children().end(),
                      [](const Ptr<Node>& kid) { return flows(kid.get()) || isBackdrop(kid.get()); }))
         return;
-    std::vector<FlowItem> items;
-    std::vector<Rect> obstacles;
+    std::vector<FlowItem>& items = flowLists_.items;
+    std::vector<Rect>& obstacles = flowLists_.obstacles;
+    items.clear();
+    obstacles.clear();
     if (lentTaken)
         obstacles = *lentTaken;
-    std::vector<Node*> touchAreas;
+    std::vector<Node*>& touchAreas = flowLists_.touchAreas;
+    touchAreas.clear();
     // What earlier settled passes placed stays; new placeholders flow around it.
     Rect settledContent;
     int settledItems = 0;
     bool touchTaken = false;
     // Where each child that takes touches stands in the drawing order (z, then order among the
     // children), to tell whether a touch area lies below all of them.
-    std::vector<std::pair<int, size_t>> takers;
-    std::vector<std::pair<int, size_t>> areaOrder;
+    std::vector<std::pair<int, size_t>>& takers = flowLists_.takers;
+    std::vector<std::pair<int, size_t>>& areaOrder = flowLists_.areaOrder;
+    takers.clear();
+    areaOrder.clear();
     size_t order = 0;
     for (const auto& kid : holder->children())
     {
@@ -1546,7 +1592,8 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     }
     // A placeholder with one axis given by the code is pinned on it: it slides along the other one
     // once the rest has flowed.
-    std::vector<FlowItem> pinned;
+    std::vector<FlowItem>& pinned = flowLists_.pinned;
+    pinned.clear();
     for (auto it = items.begin(); it != items.end();)
     {
         const uint8_t axes = it->node->layoutFlags() & Node::kLayoutAutoPosition;
@@ -1880,6 +1927,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
             {
                 noteWrite(n);
                 n->setAnchor({0, 0});
+                g_memo.forgetPlace(n);
                 forgetHolders(n);
                 g_touched = true;
             }
