@@ -67,7 +67,9 @@ void launchAndStep()
     eng::Stage::instance().step(1.0f / 60.0f);
 }
 
-/// A first launch (fresh in-memory store), up to and including the first frame.
+/// A first launch (fresh in-memory store), up to and including the first frame. The store makes
+/// its in-memory SQLite connection at its first write, so the launch pays for it here; a launch on
+/// a store file (as on the phone) makes none.
 void BM_FirstLaunchToFirstFrame(benchmark::State& state)
 {
     LaunchSetting setting;
