@@ -414,9 +414,12 @@ bool KeyValueStore::openPendingMemoryDatabase()
         return false;
     memoryPending_ = false;
     std::string error;
-    db_ = openConnection(":memory:", error);
+    // No pragmas: the journal mode, the safety level, busy waits and checkpoints mean nothing to
+    // a private in-memory database.
+    if (sqlite3_open_v2(":memory:", &db_, kOpenFlags, nullptr) != SQLITE_OK)
+        error = db_ ? sqlite3_errmsg(db_) : "out of memory";
     char* message = nullptr;
-    if (!db_ || sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, &message) != SQLITE_OK || !prepareStatements(error))
+    if (!error.empty() || sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, &message) != SQLITE_OK || !prepareStatements(error))
     {
         // Without SQLite the cache alone still serves the session.
         ENG_LOGE("KeyValueStore: no in-memory database (%s)", message ? message : error.c_str());
