@@ -156,6 +156,17 @@ const char* writeDenied(const std::string& path)
     return nullptr;
 }
 
+/// A connection to path with the store's flags; null with `error` set when it cannot be made.
+sqlite3* connect(const char* path, std::string& error)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path, &db, kOpenFlags, nullptr) == SQLITE_OK)
+        return db;
+    error = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    return nullptr;
+}
+
 bool prepare(sqlite3* db, const char* sql, sqlite3_stmt** stmt, std::string& error)
 {
     if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK)
@@ -224,13 +235,9 @@ KeyValueStore& KeyValueStore::shared()
 
 sqlite3* KeyValueStore::openConnection(const std::string& path, std::string& error)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, kOpenFlags, nullptr) != SQLITE_OK)
-    {
-        error = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
+    sqlite3* db = connect(path.c_str(), error);
+    if (!db)
         return nullptr;
-    }
     if (!applySettings(db, error))
     {
         sqlite3_close(db);
@@ -280,14 +287,9 @@ void KeyValueStore::close()
 
 bool KeyValueStore::openDatabase(const std::string& path, bool checkFirst, bool inWal, std::string& error)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, kOpenFlags, nullptr) != SQLITE_OK)
-    {
-        error = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
+    db_ = connect(path.c_str(), error);
+    if (!db_)
         return false;
-    }
-    db_ = db;
     // Dropping the connection (another file opened, the store back in memory, the process gone)
     // leaves the WAL as a killed app does: the next open goes on appending to it, so its first
     // set syncs no new WAL header and folder. A damaged file is never checkpointed into either.
@@ -416,19 +418,14 @@ bool KeyValueStore::openPendingMemoryDatabase()
     std::string error;
     // No pragmas: the journal mode, the safety level, busy waits and checkpoints mean nothing to
     // a private in-memory database.
-    if (sqlite3_open_v2(":memory:", &db_, kOpenFlags, nullptr) != SQLITE_OK)
-        error = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    db_ = connect(":memory:", error);
     char* message = nullptr;
-    if (!error.empty() || sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, &message) != SQLITE_OK || !prepareStatements(error))
+    if (!db_ || sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, &message) != SQLITE_OK || !prepareStatements(error))
     {
         // Without SQLite the cache alone still serves the session.
         ENG_LOGE("KeyValueStore: no in-memory database (%s)", message ? message : error.c_str());
         sqlite3_free(message);
-        // Only the connection goes: the values and batches of the session stay.
-        sqlite3_finalize(upsert_.stmt);
-        upsert_.stmt = nullptr;
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
+        closeConnection(); // only the connection: the values and batches of the session stay
         return false;
     }
     return true;
@@ -497,10 +494,8 @@ bool KeyValueStore::loadRows(const std::string& source, std::string& error)
     return rc == SQLITE_DONE;
 }
 
-void KeyValueStore::closeDatabase()
+void KeyValueStore::closeConnection()
 {
-    if (batchDepth_ > 0)
-        ENG_LOGW("KeyValueStore: closing with %d open batch(es); their sets are dropped", batchDepth_);
     for (Statement* s : {&upsert_, &savepoint_, &release_, &rollbackTo_, &rollbackAll_})
     {
         sqlite3_finalize(s->stmt);
@@ -508,6 +503,13 @@ void KeyValueStore::closeDatabase()
     }
     sqlite3_close_v2(db_);
     db_ = nullptr;
+}
+
+void KeyValueStore::closeDatabase()
+{
+    if (batchDepth_ > 0)
+        ENG_LOGW("KeyValueStore: closing with %d open batch(es); their sets are dropped", batchDepth_);
+    closeConnection();
     memoryPending_ = false;
     path_.clear();
     cache_.clear();

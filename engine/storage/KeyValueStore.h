@@ -146,6 +146,8 @@ private:
     bool prepareBatchStatements();
     void restartLongWal(const std::string& path);
     bool loadRows(const std::string& source, std::string& error);
+    /// The connection and its statements go; the cache, batches and path stay.
+    void closeConnection();
     void closeDatabase();
     void useMemoryDatabase();
     bool openPendingMemoryDatabase();
