@@ -167,10 +167,7 @@ ShownScene::ShownScene(const Node* root)
     // What a cover drawn above a text holds the middle of is hidden behind it (drawnTexts).
     for (const Item& t : walk.texts)
     {
-        const Vec2 middle{t.box.midX(), t.box.midY()};
-        const bool hidden = std::any_of(walk.covers.begin(), walk.covers.end(), [&](const Item& c)
-                                        { return above(c, t) && c.box.contains(middle) && !within(c, t); });
-        if (!hidden && walk.inRoot(t))
+        if (!coveredAt(walk.covers, t, {t.box.midX(), t.box.midY()}) && walk.inRoot(t))
         {
             texts_.push_back({static_cast<const Label*>(t.node), t.box});
             textItems_.push_back(t);
@@ -187,10 +184,15 @@ ShownScene::ShownScene(const Node* root)
                      [&](const Item& a, const Item& b) { return above(a, b); });
 }
 
+bool ShownScene::coveredAt(const std::vector<Item>& covers, const Item& item, Vec2 point) const
+{
+    return std::any_of(covers.begin(), covers.end(),
+                       [&](const Item& c) { return above(c, item) && c.box.contains(point) && !within(c, item); });
+}
+
 bool ShownScene::hiddenAt(const Item& item, Vec2 point) const
 {
-    return std::any_of(covers_.begin(), covers_.end(),
-                       [&](const Item& c) { return above(c, item) && c.box.contains(point) && !within(c, item); });
+    return coveredAt(covers_, item, point);
 }
 
 } // namespace eng::ui

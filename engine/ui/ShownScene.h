@@ -97,6 +97,8 @@ private:
         return pb.first <= at && at < pb.end;
     }
     const Node* layer(const Item& item) const { return places_[item.place].layer; }
+    /// Whether one of `covers` drawn above the item's node, and not held by it, holds the point.
+    bool coveredAt(const std::vector<Item>& covers, const Item& item, Vec2 point) const;
 
     std::vector<Place> places_;
     std::vector<TextBox> texts_;
