@@ -382,7 +382,6 @@ std::shared_ptr<const TimelineData> parseTimeline(const cJSON* obj, const std::s
     return data;
 }
 
-
 // What one layout object asks of the node it describes and of its children, read from the JSON
 // once per parsed file (which is then dropped): every build of the file makes and sets its nodes
 // with no field lookups, name hashing or string copies of the JSON. The log lines of its bad
@@ -454,7 +453,8 @@ struct NodeSpec
     std::vector<std::string> badOwn, badCommon;
 };
 
-NodeSpec::Kind kindOf(std::string_view type)
+/// The kind a node object's "type" names.
+NodeSpec::Kind kindNamed(std::string_view type)
 {
     using Kind = NodeSpec::Kind;
     static constexpr std::pair<std::string_view, Kind> kKinds[] = {
@@ -635,7 +635,7 @@ NodeSpec readSpec(const cJSON* obj, const std::string& file, int depth)
     Fields f(obj, file, &spec.badOwn);
     spec.name = f.name();
     spec.typeBad = f.has("type") && !f.string("type", spec.type);
-    spec.kind = kindOf(spec.type);
+    spec.kind = kindNamed(spec.type);
     Size size;
     spec.size = readIf(f.size("size", size), size);
     readKindFields(spec, f);

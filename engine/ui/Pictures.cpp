@@ -49,11 +49,6 @@ void collect(const Node* node, std::vector<PictureBox>& out)
         collect(child.get(), out);
 }
 
-} // namespace
-
-namespace
-{
-
 /// pictureBoxes: `clip` cuts a world box to the node's clipping ancestors.
 template <class Clip> void addPictureBoxes(const Node* node, std::vector<Rect>& out, const Clip& clip)
 {

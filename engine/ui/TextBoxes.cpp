@@ -48,11 +48,6 @@ const Node* topOf(const Node* node)
     return node;
 }
 
-} // namespace
-
-namespace
-{
-
 /// drawnBox: `away` tells whether a clipping ancestor leaves the box out.
 template <class Away> std::optional<Rect> labelBox(const Label* label, const Away& away)
 {
