@@ -72,6 +72,7 @@ void LangTable::forgetFields()
 {
     clean_ = false;
     cleanName_.clear();
+    cleanStamp_ = {};
     std::fill(fields_.begin(), fields_.end(), Field{});
     for (std::vector<std::string>& texts : languages_)
         texts.clear();
@@ -79,10 +80,14 @@ void LangTable::forgetFields()
 
 bool LangTable::load(eng::ResourceFile& file, std::string_view name)
 {
+    const bool again = clean_ && name == cleanName_;
+    // The file clean read last, unchanged since (FileStamp): text_ holds its bytes.
+    if (again && file.stamp().unchangedSince(cleanStamp_))
+        return true;
     const size_t size = file.size();
     // The file's first bytes that text_ holds unscrambled.
     size_t held = 0;
-    if (clean_ && name == cleanName_ && size == text_.size())
+    if (again && size == text_.size())
     {
         // A launch reads the same file again: bytes a clean read already holds are kept, with the
         // language texts made from them, instead of being unscrambled, checked and indexed again.
@@ -100,7 +105,10 @@ bool LangTable::load(eng::ResourceFile& file, std::string_view name)
             held += bytes;
         }
         if (same)
+        {
+            cleanStamp_ = file.stamp();
             return true;
+        }
     }
     else
         text_.resize(size);
@@ -110,7 +118,10 @@ bool LangTable::load(eng::ResourceFile& file, std::string_view name)
         return loadText({}, name);
     unscramble(rest, size - held, held);
     forgetFields();
-    return read(name);
+    const bool readSome = read(name);
+    if (clean_)
+        cleanStamp_ = file.stamp();
+    return readSome;
 }
 
 void LangTable::unscramble(const uint8_t* scrambled, size_t size, size_t at)

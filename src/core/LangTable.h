@@ -1,6 +1,7 @@
 #pragma once
 // One language file in memory: a fixed grid of [text id][language] texts, and the reader of the
-// file format. The file is read once (loading the same bytes again keeps what was read), and a
+// file format. The file is read once (loading it again reads nothing when its stamp proves it
+// unchanged since a clean read, and keeps what was read when its bytes are the same), and a
 // language's texts are made when one of them is first asked for. The reader never writes past the grid: rows and fields
 // beyond it are dropped and logged, and damaged bytes give empty texts, never a crash.
 
@@ -35,7 +36,8 @@ public:
     void clear();
     /// Replaces the grid's texts with a scrambled file's content, read from `file` to its end;
     /// `name` is for the log only. False when nothing at all could be read (unreadable, too short,
-    /// no complete row).
+    /// no complete row). A file of `name` whose stamp proves it unchanged since the grid's clean
+    /// read of it is not read again.
     bool load(eng::ResourceFile& file, std::string_view name);
     /// The same on bytes already unscrambled.
     bool loadText(std::string_view text, std::string_view name);
@@ -69,6 +71,7 @@ private:
     int ids_;
     bool clean_ = false; // text_ was read under cleanName_ without a log line
     std::string cleanName_;
+    eng::FileStamp cleanStamp_; // the stamp of the file that clean read took text_ from
     // The texts of each language read so far, made from fields_ on first use: one language is
     // shown at a time, so the other columns' texts are never made.
     mutable std::vector<std::string> languages_[kLanguages];

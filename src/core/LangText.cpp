@@ -180,8 +180,9 @@ constexpr size_t kFeatureTablesKept = 3;
 struct Texts
 {
     LangTable table{LangText::kTableIds};
-    // The feature tables read, the held file's first. Going back to a file read before still
-    // reads its bytes, but the same bytes keep the texts read from them.
+    // The feature tables read, the held file's first. Going back to a file read before reads
+    // nothing when its stamp proves it unchanged, else its bytes, and the same bytes keep the
+    // texts read from them.
     std::vector<std::unique_ptr<LangTable>> features;
     std::string featureFile;
     bool tableRead = false; // a missing table logs once; its empty texts are not noted one by one

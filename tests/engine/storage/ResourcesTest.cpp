@@ -133,3 +133,54 @@ TEST_F(ResourcesTest, NamesLeavingTheRootsAreRefused)
     EXPECT_EQ(resources.roots().size(), 1u);
     EXPECT_TRUE(log.has(LogLevel::Warn, {"no-such-dir"}));
 }
+
+// A kept stamp proves a file unchanged only when the file opened now is the same one, of the same
+// size and times, and the kept change time was older than the margin when it was taken.
+TEST_F(ResourcesTest, StampsProveAFileUnchangedOnlyPastTheClockMargin)
+{
+    using eng::FileStamp;
+    const FileStamp first = resources.open("top.txt").stamp();
+    const FileStamp now = resources.open("top.txt").stamp();
+    ASSERT_NE(first.changedNs, 0);
+    ASSERT_GT(now.takenNs, 0);
+    // Taken when the file's change time was that much old.
+    const auto takenAfter = [&](int64_t age)
+    {
+        FileStamp kept = first;
+        kept.takenNs = kept.changedNs + age;
+        return kept;
+    };
+    const FileStamp old = takenAfter(FileStamp::kMarginNs + 1);
+    EXPECT_TRUE(now.unchangedSince(old));
+    EXPECT_FALSE(now.unchangedSince(first)) << "a file just written proves nothing";
+    EXPECT_FALSE(now.unchangedSince(takenAfter(FileStamp::kMarginNs)));
+
+    struct Case
+    {
+        const char* what;
+        void (*change)(FileStamp&);
+    };
+    const Case cases[] = {
+        {"another device", [](FileStamp& s) { ++s.device; }},
+        {"another inode", [](FileStamp& s) { ++s.inode; }},
+        {"another size", [](FileStamp& s) { ++s.size; }},
+        {"another modified time", [](FileStamp& s) { ++s.modifiedNs; }},
+        {"another change time", [](FileStamp& s) { --s.changedNs; }},
+    };
+    for (const Case& c : cases)
+    {
+        FileStamp kept = old;
+        c.change(kept);
+        EXPECT_FALSE(now.unchangedSince(kept)) << c.what;
+    }
+    // A time of zero proves nothing, even on both sides.
+    for (int64_t FileStamp::*time : {&FileStamp::modifiedNs, &FileStamp::changedNs, &FileStamp::takenNs})
+    {
+        FileStamp kept = old, again = now;
+        kept.*time = 0;
+        again.*time = 0;
+        EXPECT_FALSE(again.unchangedSince(kept));
+    }
+    EXPECT_FALSE(now.unchangedSince(resources.open("a/x.txt").stamp()));
+    EXPECT_EQ(resources.open("nope.txt").stamp(), FileStamp{});
+}
