@@ -136,7 +136,7 @@ void Resources::clear()
     searchPaths_.assign(1, "");
 }
 
-std::string Resources::find(std::string_view name, bool logMissing) const
+std::string Resources::find(std::string_view name, bool logMissing, FileStamp* stamp) const
 {
     std::string rel;
     if (!normalRelative(name, rel) || rel.empty())
@@ -147,6 +147,8 @@ std::string Resources::find(std::string_view name, bool logMissing) const
     }
     if (roots_.empty())
         logOnce("Resources: no root", LogLevel::Warn, "Resources: no resource root is set; no file can be found");
+    // Read before any lstat, so a change that lstat does not show comes after it (FileStamp).
+    const int64_t takenNs = stamp ? FileStamp::wallClockNs() : 0;
     for (const std::string& path : searchPaths_)
     {
         const std::string below = path.empty() ? rel : path + "/" + rel;
@@ -166,7 +168,11 @@ std::string Resources::find(std::string_view name, bool logMissing) const
             if (!S_ISLNK(file.st_mode) && !hasLinkBelow(root, folders))
             {
                 if (S_ISREG(file.st_mode))
+                {
+                    if (stamp)
+                        *stamp = FileStamp::of(file, takenNs);
                     return joined;
+                }
                 continue;
             }
             std::error_code ec;
@@ -199,8 +205,9 @@ bool Resources::exists(std::string_view name) const
 
 ResourceFile Resources::open(std::string_view name, bool logMissing) const
 {
-    std::string path = find(name, logMissing);
-    return path.empty() ? ResourceFile() : ResourceFile(std::move(path));
+    FileStamp stamp;
+    std::string path = find(name, logMissing, &stamp);
+    return path.empty() ? ResourceFile() : ResourceFile(std::move(path), stamp);
 }
 
 namespace

@@ -41,12 +41,14 @@ public:
     /// The whole file; empty when it is missing, refused or unreadable (logged).
     std::string readText(std::string_view name) const;
     std::vector<uint8_t> readBytes(std::string_view name) const;
-    /// The file found once and opened for reading; not found() when it is missing or refused (a
-    /// missing one logged only with logMissing, for a caller that says itself what it lacks).
+    /// The file found once, opened for reading when it is first read or asked for its size; not
+    /// found() when it is missing or refused (a missing one logged only with logMissing, for a
+    /// caller that says itself what it lacks).
     ResourceFile open(std::string_view name, bool logMissing = true) const;
 
 private:
-    std::string find(std::string_view name, bool logMissing) const;
+    // With `stamp`, a file found without a link on its way gets the stamp of its lstat there.
+    std::string find(std::string_view name, bool logMissing, FileStamp* stamp = nullptr) const;
 
     std::vector<std::string> roots_;
     std::vector<std::string> searchPaths_;

@@ -183,4 +183,13 @@ TEST_F(ResourcesTest, StampsProveAFileUnchangedOnlyPastTheClockMargin)
     }
     EXPECT_FALSE(now.unchangedSince(resources.open("a/x.txt").stamp()));
     EXPECT_EQ(resources.open("nope.txt").stamp(), FileStamp{});
+
+    // Found, then opened: the same stamp but for its taking.
+    eng::ResourceFile file = resources.open("top.txt");
+    const FileStamp found = file.stamp();
+    EXPECT_EQ(file.size(), 3u);
+    FileStamp opened = file.stamp();
+    EXPECT_GE(opened.takenNs, found.takenNs);
+    opened.takenNs = found.takenNs;
+    EXPECT_EQ(opened, found);
 }
