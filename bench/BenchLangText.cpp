@@ -1,6 +1,6 @@
-// Language text: reading a full language table (750 ids x 30 languages) from its scrambled file,
-// as each launch reads it again, and the lookups and wrapping a screen does when it builds its
-// texts.
+// Language text: reading a full language table (750 ids x 30 languages) from its scrambled file
+// again, as a launch does when the file was written too lately for its stamp to prove it unchanged,
+// and the lookups and wrapping a screen does when it builds its texts.
 
 #include "engine/storage/Resources.h"
 #include "src/core/LangTable.h"
@@ -39,13 +39,21 @@ void BM_LangTableLoad(benchmark::State& state)
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("peaks-bench-lang-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "table.bin", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    const auto write = [&]
+    {
+        std::ofstream(dir / "table.bin", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    write();
     eng::Resources resources;
     resources.setRoots({dir.string()});
     LangTable table(LangText::kTableIds);
     for (auto _ : state)
     {
+        // The same bytes written again: the file is new, so its bytes are read and compared.
+        state.PauseTiming();
+        write();
+        state.ResumeTiming();
         eng::ResourceFile file = resources.open("table.bin");
         benchmark::DoNotOptimize(table.load(file, "bench"));
     }
