@@ -118,6 +118,11 @@ public:
     /// and no auto layout. Moves and sizes do not change that.
     bool quiet(const Node* node) const { return (marks(node) & kQuiet) != 0; }
     void keepQuiet(const Node* node) { mark(node, kQuiet); }
+    /// Whether a look under the node (Pass::holdsNothing) met something a pass places or decides, or
+    /// a node it does not look at. The pass's own moves and sizes do not change that: they write
+    /// only placeholders, auto layouts and what these hold, and mark pending only what holds them.
+    bool busy(const Node* node) const { return (marks(node) & kBusy) != 0; }
+    void keepBusy(const Node* node) { mark(node, kBusy); }
     /// The node's extent changed: so did what it measured from it.
     void forget(const Node* node) { drop(node, kExtent | kInParent | kPanelKnown | kPanel); }
     /// Only a placeholder child of the node moved or changed: its panel answer, which reads only
@@ -178,6 +183,7 @@ private:
         kListKnown = 16,
         kList = 32,
         kInParent = 64,
+        kBusy = 128,
     };
     uint8_t marks(const Node* node) const { return node->layoutRunMarks(run_); }
     void drop(const Node* node, uint8_t marks)
@@ -1085,9 +1091,16 @@ bool Pass::holdsNothing(const Node* node) const
         return true;
     if (g_memo.quiet(node))
         return true;
+    // Each holder above a busy node asks again: without the answer kept, a holder of many quiet
+    // nodes (a chapter's art) was walked once for every holder above it.
+    if (g_memo.busy(node))
+        return false;
     for (const auto& kid : holder->children())
         if (!(everything_ || kid->isLayoutPending()) || !holdsNothing(kid.get()))
+        {
+            g_memo.keepBusy(node);
             return false;
+        }
     g_memo.keepQuiet(node);
     return true;
 }
