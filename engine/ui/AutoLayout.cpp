@@ -69,12 +69,16 @@ std::vector<Ptr<Node>>* g_settledInTrial = nullptr;
 /// What a round of a stage pass kept of a node's visit, for the rounds after it: a node that
 /// nothing under or above it wrote since its last visit, visited with the same inputs, would do
 /// all that visit did again (the pass reads nothing else that a round changes), so a later round
-/// takes the visit as done and only sets again what it settled.
+/// takes the visit as done and only sets again what it settled. A visit that read neither where
+/// anything stands on the screen nor its node's place (`placeFree`) is done as well when only its
+/// node and what holds it were written since: it reads nothing of them that a pass writes.
 struct Visit
 {
     int round = -1;   // of the last visit
     int written = -1; // the last round that wrote the node itself
     int below = -1;   // the last round that wrote the node or anything under it
+    int inside = -1;  // the same but for the node's own place
+    bool placeFree = false;
     Size avail;
     std::optional<Rect> lentBox;
     bool lentScreen = false;
@@ -221,10 +225,21 @@ bool g_keepNone = false;
 bool g_keepNoneNext = false;
 // The settles of the previous round's trial, which the visits it kept refer to.
 const std::vector<Ptr<Node>>* g_previousTrial = nullptr;
+// The visit that runs read where something stands on the screen (a world transform), or what
+// stands outside the node it visits: it does not hold once its node or what holds it moves.
+bool g_readsPlace = false;
+
+/// The node's world transform, read by a visit (g_readsPlace).
+Transform worldOf(const Node* node)
+{
+    g_readsPlace = true;
+    return node->worldTransform();
+}
 
 /// The pass wrote the node (a place, size, anchor, panel or flag, or anything that counts as a
-/// change): it and everything holding it changed in this round.
-void noteWrite(const Node* node)
+/// change): it and everything holding it changed in this round. With `place`, only the node's
+/// position changed: what lies inside it did not.
+void noteWrite(const Node* node, bool place = false)
 {
     if (g_round < 0)
         return;
@@ -234,9 +249,15 @@ void noteWrite(const Node* node)
         if (!visit)
             return; // full: nothing of this run is taken as done again
         if (n == node)
+        {
             visit->written = g_round;
-        else if (visit->below == g_round)
+            if (!place)
+                visit->inside = g_round;
+        }
+        else if (visit->inside == g_round)
             return; // so is everything above it
+        else
+            visit->inside = g_round;
         visit->below = g_round;
     }
 }
@@ -282,7 +303,7 @@ void placeAt(Node* node, Vec2 p)
     }
     // The same place still marks a node pending that was not.
     if (at != p || !node->isLayoutPending())
-        noteWrite(node);
+        noteWrite(node, true);
     node->placeByLayout(p);
     if (at != p)
     {
@@ -583,7 +604,7 @@ float listWidth(const Node* owner, float rowWidth)
         if (const auto* root = as<LayoutRoot>(n, kLayoutRoot);
             root && root->isAuto() && root->placement() == LayoutRoot::Placement::Screen)
         {
-            const float mid = root->toWorld({AutoLayout::kScreenLayoutSize.width / 2, 0}).x;
+            const float mid = worldOf(root).apply({AutoLayout::kScreenLayoutSize.width / 2, 0}).x;
             shown = 2 * std::max(0.0f, std::min(mid, design.width - mid));
             break;
         }
@@ -696,7 +717,7 @@ bool isBackdrop(const Node* node)
 /// (all it could read then was the stand-in box) takes the same size: its dim covers the screen.
 void placeBackdrop(Node* backdrop)
 {
-    const Transform world = backdrop->parent()->worldTransform();
+    const Transform world = worldOf(backdrop->parent());
     if (isSingular(world))
         return; // a popup scaled to nothing before it grows in
     const Rect screen = Stage::instance().visibleRect();
@@ -767,7 +788,7 @@ bool holdsScreenCover(const Node* node, const Node* except, const Rect& screen, 
 /// and no tap on it reaches the map (LayoutRoot::setStandIn).
 void placeScreenStandIn(LayoutRoot* root)
 {
-    const Transform world = root->worldTransform();
+    const Transform world = worldOf(root);
     if (isSingular(world))
         return; // a screen scaled to nothing before it grows in: decided once it shows
     const Rect screen = Stage::instance().visibleRect();
@@ -1035,13 +1056,15 @@ bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
         return false;
     if (g_round < 0)
         return visitNode(node, avail, lentBox, lentScreen, lentTaken);
-    if (Visit* last = g_memo.visit(node); last && !g_keepNone && !underWritten_ && !g_memo.full() &&
-                                          last->round == g_round - 1 && last->below < g_round - 1 && !lentTaken &&
-                                          !last->lentTaken && last->avail == avail && last->lentBox == lentBox &&
-                                          last->lentScreen == lentScreen && last->inListHolders == inListHolders_)
+    if (Visit* last = g_memo.visit(node);
+        last && !g_keepNone && !g_memo.full() && last->round == g_round - 1 &&
+        (last->placeFree ? last->inside < g_round - 1 : !underWritten_ && last->below < g_round - 1) && !lentTaken &&
+        !last->lentTaken && last->avail == avail && last->lentBox == lentBox && last->lentScreen == lentScreen &&
+        last->inListHolders == inListHolders_)
     {
         // Nothing it reads changed since its last visit, which wrote nothing: that visit stands,
         // with what it settled.
+        g_readsPlace = g_readsPlace || !last->placeFree;
         const uint32_t from = last->settledFrom, to = last->settledTo;
         const size_t settledFrom = trialSize();
         if (g_previousTrial)
@@ -1062,13 +1085,17 @@ bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
         kept->inListHolders = inListHolders_;
         kept->settledFrom = uint32_t(trialSize());
     }
+    const bool outerReadsPlace = g_readsPlace;
+    g_readsPlace = false;
     const bool busy = visitNode(node, avail, lentBox, lentScreen, lentTaken);
     // Found again: the visits kept under it may have moved the list.
     if (Visit* kept = g_memo.visit(node))
     {
         kept->busy = busy;
         kept->settledTo = uint32_t(trialSize());
+        kept->placeFree = !g_readsPlace;
     }
+    g_readsPlace = g_readsPlace || outerReadsPlace;
     return busy;
 }
 
@@ -1126,7 +1153,7 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
             // middle (or by as much the other way, as a side panel that keeps to one edge);
             // anything else is a part of something placed.
             const Size design = Stage::instance().designSize();
-            const Vec2 at = node->toWorld({0, 0});
+            const Vec2 at = worldOf(node).apply({0, 0});
             const float shift = (design.width - AutoLayout::kScreenLayoutSize.width) / 2;
             const bool screen =
                 std::fabs(at.y) < 2 && (std::fabs(at.x) < 2 || std::fabs(std::fabs(at.x) - std::fabs(shift)) < 2);
@@ -1140,7 +1167,7 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
             // The part of its box the screen shows around its middle: on a screen narrower than
             // the layout's width, rows that filled the whole box would run off both edges.
             const float full = AutoLayout::kScreenLayoutSize.width;
-            const float mid = node->toWorld({full / 2, 0}).x;
+            const float mid = worldOf(node).apply({full / 2, 0}).x;
             const float design = Stage::instance().designSize().width;
             const float shown = std::clamp(2 * std::min(mid, design - mid), kMinAvail, full);
             box = Rect{{(full - shown) / 2, 0}, {shown, AutoLayout::kScreenLayoutSize.height}};
@@ -1270,7 +1297,7 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
 /// placed): on the side facing it, its edge stops short of it, but never inside what it holds.
 void yieldPanel(Node* panelOwner, const std::vector<Rect>& code)
 {
-    const Transform world = panelOwner->worldTransform();
+    const Transform world = worldOf(panelOwner);
     if (isSingular(world))
         return;
     constexpr float kClear = 1;
@@ -1459,7 +1486,7 @@ void Pass::givePanelsWay(Node* holder)
     }
     if (code.empty() || settled.empty())
         return;
-    const Transform world = holder->worldTransform();
+    const Transform world = worldOf(holder);
     if (isSingular(world))
         return;
     for (Rect& r : code)
@@ -1497,7 +1524,7 @@ void Pass::keepGrownTextsOnScreen(Node* holder)
             !readsOnly(k))
             continue;
         if (!holderWorld)
-            holderWorld = holder->worldTransform();
+            holderWorld = worldOf(holder);
         const Transform& world = *holderWorld;
         if (isSingular(world))
             return;
@@ -1827,7 +1854,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
                 const float above = titles.maxY() + kGap - centred.minY();
                 // The nearer side, unless the rows would leave the screen there (a roll button at
                 // the screen's bottom hangs its hint above its count).
-                const Transform world = holder->worldTransform();
+                const Transform world = worldOf(holder);
                 const float screenTop = Stage::instance().designSize().height;
                 const auto onScreen = [&](float by)
                 {
@@ -2110,7 +2137,7 @@ void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole, ui
         block = unite(block, item.target);
     if (!hasArea(block))
         return;
-    const Transform world = root->worldTransform();
+    const Transform world = worldOf(root);
     // A node still growing in from a speck (a hint popping up from scale 0.01) shows nothing of
     // where its content will stand (its parent's flow places it at its full size): a nudge here,
     // divided by the speck's scale, threw a text thousands of points away.
