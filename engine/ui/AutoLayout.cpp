@@ -751,11 +751,20 @@ void placeBackdrop(Node* backdrop)
     placeAt(backdrop, {(flags & Node::kLayoutAutoX) ? want.x : at.x, (flags & Node::kLayoutAutoY) ? want.y : at.y});
 }
 
+/// The scene the node is in, or null (Node::scene), told by the kinds the pass keeps on the root:
+/// a dynamic_cast that does not match at once compares type names.
+const Scene* sceneOf(const Node* node)
+{
+    while (node->parent())
+        node = node->parent();
+    return isKind(node, kScene) ? static_cast<const Scene*>(node) : nullptr;
+}
+
 /// A screen layout whose layer the code added to its scene after a frame had shown it, over
 /// something the scene draws below that layer: a full-screen layer or a popup opened over the map.
 bool opensOverItsScene(const Node* root)
 {
-    const Scene* scene = root->scene();
+    const Scene* scene = sceneOf(root);
     const Node* layer = root->parent();
     if (!scene || !scene->wasShown() || !layer || layer->parent() != scene)
         return false;
@@ -1147,7 +1156,7 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
     bool busy = node->isPlaceholder() || (root && root->isAuto());
     if (root && root->isAuto())
     {
-        if (root->placement() == LayoutRoot::Placement::Undecided && node->scene())
+        if (root->placement() == LayoutRoot::Placement::Undecided && sceneOf(node))
         {
             // A screen layout stands at the screen's origin, or shifted onto a wider screen's
             // middle (or by as much the other way, as a side panel that keeps to one edge);
