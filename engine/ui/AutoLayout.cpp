@@ -275,13 +275,17 @@ void forgetHolders(const Node* node)
             g_memo.forgetExtent(n);
 }
 
-/// The node's size or what it holds changed (a picture's size may move and size what it holds):
-/// its extent, everything under it and what holds it change.
+bool sizesItsLooks(const Node* node);
+
+/// The node's size changed: its extent and what holds it change. An image or a button places and
+/// sizes its looks (and a button its title) by its size, so what it holds changes too; any other
+/// node's size leaves what it holds as it stands.
 void forgetUnder(const Node* node)
 {
     g_memo.forget(node);
-    for (const auto& child : node->children())
-        forgetUnder(child.get());
+    if (sizesItsLooks(node))
+        for (const auto& child : node->children())
+            forgetUnder(child.get());
 }
 
 void forgetAround(const Node* node)
@@ -377,6 +381,7 @@ enum Kind : uint16_t
     kPlainNode = 1 << 9, // a Node and no subclass
     kColorLayer = 1 << 10,
     kButton = 1 << 11,
+    kSizesItsLooks = 1 << 12, // an image or a button: its size lays out its children (its looks)
 };
 
 uint16_t kindsOfType(const Node* node)
@@ -408,6 +413,8 @@ uint16_t kindsOfType(const Node* node)
         k |= kColorLayer;
     if (dynamic_cast<const Button*>(node))
         k |= kButton;
+    if (dynamic_cast<const Image*>(node) || dynamic_cast<const Button*>(node))
+        k |= kSizesItsLooks;
     return k;
 }
 
@@ -551,6 +558,11 @@ Rect extentInParent(const Node* node)
 bool isPicture(const Node* node)
 {
     return isKind(node, kPicture);
+}
+
+bool sizesItsLooks(const Node* node)
+{
+    return isKind(node, kSizesItsLooks);
 }
 
 bool isText(const Node* node)
