@@ -1241,7 +1241,8 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
         busy = busy || !look;
         if (list)
         {
-            if (look && visit(kid.get(), roomBesideItsKind(kid.get(), shrink(list->contentSize())), std::nullopt))
+            if (look && !holdsNothing(kid.get()) &&
+                visit(kid.get(), roomBesideItsKind(kid.get(), shrink(list->contentSize())), std::nullopt))
                 busy = true;
             continue;
         }
@@ -1282,7 +1283,8 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
             }
             continue;
         }
-        if (look && visit(kid.get(), roomBesideItsKind(kid.get(), childAvail), std::nullopt))
+        // A kid with nothing to place (most of a screen's art) is told before its room is measured.
+        if (look && !holdsNothing(kid.get()) && visit(kid.get(), roomBesideItsKind(kid.get(), childAvail), std::nullopt))
             busy = true;
     }
     inListHolders_ = outerListHolders;
