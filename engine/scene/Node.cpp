@@ -410,6 +410,18 @@ const Transform& Node::localTransform() const
     if (!transformDirty_)
         return local_;
     // position * rotation(clockwise) * skew * scale * translate(-anchor)
+    const Vec2 anchorPoints{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+    if (rotationX_ == 0 && rotationY_ == 0 && rotationZ_ == 0 && skewX_ == 0 && skewY_ == 0)
+    {
+        // Most nodes are neither turned nor skewed: the same product with the turn's and the skew's
+        // signed zeros multiplied out, term by term as the full product rounds them.
+        const float a = scaleX_ + 0.0f, b = 0.0f * scaleX_ + 0.0f, c = 0.0f + 0.0f * scaleY_, d = 0.0f + scaleY_;
+        const float tx = 0.0f + (0.0f + (0.0f + position_.x)), ty = 0.0f + (0.0f + (0.0f + position_.y));
+        local_ = Transform{a + c * 0.0f, b + d * 0.0f, a * 0.0f + c, b * 0.0f + d,
+                           (a * -anchorPoints.x + c * -anchorPoints.y) + tx, (b * -anchorPoints.x + d * -anchorPoints.y) + ty};
+        transformDirty_ = false;
+        return local_;
+    }
     Transform rot;
     if (rotationX_ == 0 && rotationY_ == 0)
     {
@@ -429,7 +441,6 @@ const Transform& Node::localTransform() const
     const float skewY = degToRad(skewY_), skewX = degToRad(skewX_);
     const Transform skew{1, skewY == 0 ? skewY : std::tan(skewY), skewX == 0 ? skewX : std::tan(skewX), 1, 0, 0};
     const Transform scale{scaleX_, 0, 0, scaleY_, 0, 0};
-    const Vec2 anchorPoints{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     const Transform toAnchor{1, 0, 0, 1, -anchorPoints.x, -anchorPoints.y};
     const Transform move{1, 0, 0, 1, position_.x, position_.y};
     local_ = move * rot * skew * scale * toAnchor;

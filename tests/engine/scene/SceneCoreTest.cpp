@@ -6,6 +6,10 @@
 #include "engine/scene/Stage.h"
 #include "tests/common/StageTest.h"
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -108,6 +112,49 @@ TEST_F(NodeTree, WorldSpaceFollowsAnchorScaleAndMirror)
 
     child->setScaleX(-1); // a mirror keeps the box where it was
     EXPECT_FLOAT_EQ(child->worldBoundingBox().origin.x, box.origin.x);
+}
+
+TEST_F(NodeTree, UnturnedLocalTransformIsTheFullProductBitForBit)
+{
+    // An unturned, unskewed node's transform is worked out without the turn's and skew's products:
+    // it must give the very bits the full product gives (signed zeros and infinities too), and a
+    // NaN where that gives one.
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<float> values{0.0f, -0.0f, 1, -1, 0.5f, 3.25f, -7.125f, 1e-30f, -1e-30f, 1e-45f, 1e30f, 640.3f,
+                                    inf,  -inf,  nan};
+    std::mt19937 random(7);
+    const auto pick = [&]
+    {
+        std::uniform_int_distribution<size_t> which(0, values.size() + 3);
+        const size_t i = which(random);
+        return i < values.size() ? values[i] : std::uniform_real_distribution<float>(-900, 900)(random);
+    };
+    for (int i = 0; i < 5000; ++i)
+    {
+        Node* node = Node::create();
+        node->setPosition(pick(), pick());
+        node->setScale(pick(), pick());
+        node->setAnchor({pick(), pick()});
+        node->setContentSize({pick(), pick()});
+        const float turn = i % 2 ? -0.0f : 0.0f, skewX = i % 3 ? 0.0f : -0.0f, skewY = i % 5 ? -0.0f : 0.0f;
+        node->setRotation(turn);
+        node->setSkewX(skewX);
+        node->setSkewY(skewY);
+
+        const float r = -degToRad(turn);
+        const Vec2 anchor{node->anchor().x * node->contentSize().width, node->anchor().y * node->contentSize().height};
+        const Transform full = Transform{1, 0, 0, 1, node->position().x, node->position().y} *
+                               Transform{1, r, -r, 1, 0, 0} * Transform{1, degToRad(skewY), degToRad(skewX), 1, 0, 0} *
+                               Transform{node->scaleX(), 0, 0, node->scaleY(), 0, 0} *
+                               Transform{1, 0, 0, 1, -anchor.x, -anchor.y};
+        const Transform& local = node->localTransform();
+        const float got[] = {local.a, local.b, local.c, local.d, local.tx, local.ty};
+        const float want[] = {full.a, full.b, full.c, full.d, full.tx, full.ty};
+        for (int k = 0; k < 6; ++k)
+            // A NaN's sign and payload follow the order the compiler gives an addition's operands.
+            ASSERT_TRUE(std::isnan(want[k]) ? std::isnan(got[k]) : std::memcmp(&got[k], &want[k], sizeof(float)) == 0)
+                << "case " << i << ", field " << k << ": " << got[k] << " for " << want[k];
+    }
 }
 
 TEST_F(NodeTree, OpacityAndColourCascade)
