@@ -1232,7 +1232,8 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
         inListHolders_ = false;
     else if (!inListHolders_)
         inListHolders_ =
-            std::count_if(kids.begin(), kids.end(), [](const Ptr<Node>& k) { return holdsList(k.get()); }) >= 2;
+            std::count_if(kids.begin(), kids.end(),
+                          [](const Ptr<Node>& k) { return k->isPlaceholder() && holdsList(k.get()); }) >= 2;
     for (const auto& kid : kids)
     {
         // What is not pending holds nothing a pass would move; a screen panel of it still takes its
@@ -1248,7 +1249,7 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
         }
         if (!look && !kid->isPlaceholder())
             continue;
-        if (isScreenPanel(kid.get()))
+        if (kid->isPlaceholder() && isScreenPanel(kid.get()))
         {
             Rect lent = box ? *box : Rect{-avail.width / 2, -avail.height / 2, avail.width, avail.height};
             // Stands at the parent's origin, or on its box's middle when its children stand around
