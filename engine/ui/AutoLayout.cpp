@@ -23,7 +23,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <typeinfo>
 #include <unordered_set>
@@ -999,8 +998,9 @@ private:
     // Visiting one of several sibling holders that each hold a list (the lanes of a race): such a
     // list is a part of its holder's row, not a row of the panel.
     bool inListHolders_ = false;
-    std::deque<std::vector<Ptr<Node>>> kids_; // per depth: a deque keeps the outer lists in place
-    size_t depth_ = 0;
+    // The children of the visits under way as each found them, one visit's above its holder's:
+    // what a visit adds it takes off again at its end.
+    std::vector<Ptr<Node>> kids_;
     // What a flow gathers, kept from flow to flow (a flow starts no other): a list made anew for
     // each holder cost more than the flow's own work.
     struct FlowLists
@@ -1212,13 +1212,11 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
 
     auto* list = as<ScrollPanel>(node, kScrollPanel);
     Node* holder = list ? list->inner() : node;
-    // The children as they were when the visit began, in a list of this depth kept from visit to
-    // visit.
-    if (kids_.size() <= depth_)
-        kids_.emplace_back();
-    std::vector<Ptr<Node>>& kids = kids_[depth_];
-    kids.assign(holder->children().begin(), holder->children().end());
-    ++depth_;
+    // The children as they were when the visit began (kids_): the visits under them add theirs
+    // above, which may move the list, so each is found again by its place in it.
+    const size_t kidsFrom = kids_.size();
+    kids_.insert(kids_.end(), holder->children().begin(), holder->children().end());
+    const size_t kidsTo = kids_.size();
     // Full-screen panels share the box they are lent: what one holds, the next flows around (in
     // this node's space).
     std::vector<Rect> panelsTaken;
@@ -1232,29 +1230,29 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
         inListHolders_ = false;
     else if (!inListHolders_)
         inListHolders_ =
-            std::count_if(kids.begin(), kids.end(),
+            std::count_if(kids_.begin() + ptrdiff_t(kidsFrom), kids_.begin() + ptrdiff_t(kidsTo),
                           [](const Ptr<Node>& k) { return k->isPlaceholder() && holdsList(k.get()); }) >= 2;
-    for (const auto& kid : kids)
+    for (size_t k = kidsFrom; k < kidsTo; ++k)
     {
+        Node* kid = kids_[k].get();
         // What is not pending holds nothing a pass would move; a screen panel of it still takes its
         // share of the box it is lent.
         const bool look = everything_ || kid->isLayoutPending();
         busy = busy || !look;
         if (list)
         {
-            if (look && !holdsNothing(kid.get()) &&
-                visit(kid.get(), roomBesideItsKind(kid.get(), shrink(list->contentSize())), std::nullopt))
+            if (look && !holdsNothing(kid) && visit(kid, roomBesideItsKind(kid, shrink(list->contentSize())), std::nullopt))
                 busy = true;
             continue;
         }
         if (!look && !kid->isPlaceholder())
             continue;
-        if (kid->isPlaceholder() && isScreenPanel(kid.get()))
+        if (kid->isPlaceholder() && isScreenPanel(kid))
         {
             Rect lent = box ? *box : Rect{-avail.width / 2, -avail.height / 2, avail.width, avail.height};
             // Stands at the parent's origin, or on its box's middle when its children stand around
             // a middle, and lends its box to what it holds.
-            const bool centred = box && isCentredPanel(kid.get());
+            const bool centred = box && isCentredPanel(kid);
             const Vec2 origin = centred ? Vec2{box->midX(), box->midY()} : Vec2{};
             if (look)
             {
@@ -1269,7 +1267,7 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
                 const Transform toKid = kid->localTransform().inverse();
                 for (const Rect& r : panelsTaken)
                     taken.push_back(toKid.applyRect(r));
-                visit(kid.get(), avail, centred ? toKid.applyRect(lent) : lent, screenBox && box.has_value(), &taken);
+                visit(kid, avail, centred ? toKid.applyRect(lent) : lent, screenBox && box.has_value(), &taken);
                 busy = true; // a screen panel is a placeholder
             }
             for (const auto& inner : kid->children())
@@ -1285,13 +1283,12 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
             continue;
         }
         // A kid with nothing to place (most of a screen's art) is told before its room is measured.
-        if (look && !holdsNothing(kid.get()) && visit(kid.get(), roomBesideItsKind(kid.get(), childAvail), std::nullopt))
+        if (look && !holdsNothing(kid) && visit(kid, roomBesideItsKind(kid, childAvail), std::nullopt))
             busy = true;
     }
     inListHolders_ = outerListHolders;
     underWritten_ = outerWritten;
-    --depth_;
-    kids.clear();
+    kids_.erase(kids_.begin() + ptrdiff_t(kidsFrom), kids_.end());
     // A node flagged as holding placeholders flows (or lays out its list) whatever it holds now.
     busy = busy || ((node->layoutFlags() | holder->layoutFlags()) & Node::kLayoutHoldsPlaceholders) != 0;
     if (!busy)
