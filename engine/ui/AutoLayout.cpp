@@ -990,6 +990,9 @@ public:
                const std::vector<Rect>* lentTaken = nullptr);
 
 private:
+    /// The same for a node that holds something to place (not holdsNothing).
+    bool visitBusy(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen,
+                   const std::vector<Rect>* lentTaken);
     bool settle_;
     bool everything_;
     // Something above the node visited was written since the previous round: none of what it
@@ -1073,8 +1076,12 @@ bool Pass::visit(Node* node, Size avail, const std::optional<Rect>& lentBox, boo
                  const std::vector<Rect>* lentTaken)
 {
     // A subtree without placeholders or auto layouts holds nothing to place.
-    if (holdsNothing(node))
-        return false;
+    return !holdsNothing(node) && visitBusy(node, avail, lentBox, lentScreen, lentTaken);
+}
+
+bool Pass::visitBusy(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen,
+                     const std::vector<Rect>* lentTaken)
+{
     if (g_round < 0)
         return visitNode(node, avail, lentBox, lentScreen, lentTaken);
     if (Visit* last = g_memo.visit(node);
@@ -1241,7 +1248,8 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
         busy = busy || !look;
         if (list)
         {
-            if (look && !holdsNothing(kid) && visit(kid, roomBesideItsKind(kid, shrink(list->contentSize())), std::nullopt))
+            if (look && !holdsNothing(kid) &&
+                visitBusy(kid, roomBesideItsKind(kid, shrink(list->contentSize())), std::nullopt, false, nullptr))
                 busy = true;
             continue;
         }
@@ -1283,7 +1291,7 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
             continue;
         }
         // A kid with nothing to place (most of a screen's art) is told before its room is measured.
-        if (look && !holdsNothing(kid) && visit(kid, roomBesideItsKind(kid, childAvail), std::nullopt))
+        if (look && !holdsNothing(kid) && visitBusy(kid, roomBesideItsKind(kid, childAvail), std::nullopt, false, nullptr))
             busy = true;
     }
     inListHolders_ = outerListHolders;
