@@ -100,14 +100,21 @@ std::string StarList::format(const std::vector<int>& values)
 
 void StarList::load()
 {
-    const std::string stored = eng::KeyValueStore::shared().getString(key_);
-    Parsed parsed = parse(stored, count_);
+    std::string stored = eng::KeyValueStore::shared().getString(key_);
+    if (!hasRead_ || stored != readText_)
+    {
+        readParsed_ = parse(stored, count_);
+        readText_ = std::move(stored);
+        hasRead_ = true;
+    }
+    const std::string& text = readText_;
+    const Parsed& parsed = readParsed_;
     // A key never written is a new player's state, not a fault; anything else that did not
     // read cleanly is worth a line, since the next save rewrites it in the clean form.
-    if (!stored.empty() && (parsed.badFields > 0 || parsed.padded))
-        ENG_LOGW("\"%s\": stored list \"%.80s\" read with %d bad field(s)%s", key_.c_str(), stored.c_str(),
+    if (!text.empty() && (parsed.badFields > 0 || parsed.padded))
+        ENG_LOGW("\"%s\": stored list \"%.80s\" read with %d bad field(s)%s", key_.c_str(), text.c_str(),
                  parsed.badFields, parsed.padded ? ", padded with zeros" : "");
-    values_ = std::move(parsed.values);
+    values_ = parsed.values;
     loaded_ = true;
 }
 

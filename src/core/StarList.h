@@ -67,4 +67,9 @@ private:
     int count_;
     std::vector<int> values_;
     bool loaded_ = false;
+    // The stored string last read and what it parsed to: a store that still holds it (the next
+    // launch's, or a reload after unloadAll) gives the same list without a parse.
+    std::string readText_;
+    Parsed readParsed_;
+    bool hasRead_ = false;
 };
