@@ -520,6 +520,8 @@ void Node::onEnter()
         for (auto& a : attached)
             a->nodeEntered(*this);
     }
+    if (children_.empty()) // most nodes are leaves: no list to keep
+        return;
     const ChildSnapshot kids(children_);
     for (size_t i = 0; i < kids.size(); ++i)
         if (Node* child = kids[i]; child->parent_ == this && !child->running_)
