@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,17 @@ public:
     RefCounted(const RefCounted&) = delete;
     RefCounted& operator=(const RefCounted&) = delete;
     virtual ~RefCounted() = default;
+
+    // Counted objects (nodes, actions, listeners) come and go by the thousand with each screen:
+    // their blocks are kept by size for the next ones made on the same thread instead of going
+    // back to the C library's heap. The virtual destructor passes the object's own size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept
+    {
+        ::operator delete(block, size, align);
+    }
 
     void retain() { ++refs_; }
     void release()
