@@ -64,12 +64,17 @@ LogLevel& threshold()
 
 std::string vformat(const char* format, va_list args)
 {
+    // Most texts fit a small buffer: formatted once there; a longer one is formatted again at its
+    // length.
+    char small[256];
     va_list copy;
     va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    const int n = std::vsnprintf(small, sizeof small, format, copy);
     va_end(copy);
     if (n <= 0)
         return {};
+    if (size_t(n) < sizeof small)
+        return std::string(small, size_t(n));
     std::string out(size_t(n), '\0');
     std::vsnprintf(out.data(), out.size() + 1, format, args);
     return out;
