@@ -22,7 +22,7 @@ void LayoutRoot::setSource(std::string fileName, bool isAuto, std::shared_ptr<co
 {
     fileName_ = std::move(fileName);
     auto_ = isAuto;
-    timeline_ = timeline ? std::move(timeline) : std::make_shared<const TimelineData>();
+    timeline_ = timeline ? std::move(timeline) : emptyTimelineData();
 }
 
 Timeline* LayoutRoot::runTimeline()

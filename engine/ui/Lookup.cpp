@@ -63,24 +63,26 @@ void placeholderMade(Node* parent, Node* made, PlaceholderKind kind, std::string
 {
     Node* into = lookupParent(parent);
     const LayoutRoot* layout = layoutOf(parent);
-    const std::string childName(name);
     if (layout && layout->isAuto())
         ENG_LOGD("layout '%s': placeholder %s '%s' under '%s'", layout->fileName().c_str(), made->typeName(),
-                 childName.c_str(), parent->name().c_str());
+                 std::string(name).c_str(), parent->name().c_str());
     else if (layout)
     {
         // A layout file written before all of its nodes: expected in this build, like missing art.
-        // Logged once per node, so the line is only made the first time.
-        const std::string key = "ui.placeholder:" + layout->fileName() + ":" + parent->name() + "/" + childName;
+        // Logged once per node, so the line is only made the first time; the key is made in one
+        // kept buffer, as a screen makes its placeholders by the dozen.
+        static std::string key;
+        key.assign("ui.placeholder:").append(layout->fileName()).append(":").append(parent->name());
+        key.append("/").append(name);
         if (!loggedOnce(key))
             logLayoutPlaceholder(key, formatString("layout '%s' has no node '%s' under '%s'; a placeholder %s is used",
-                                                   layout->fileName().c_str(), childName.c_str(),
+                                                   layout->fileName().c_str(), std::string(name).c_str(),
                                                    parent->name().c_str(), made->typeName()));
     }
     else
-        logOnce("ui.placeholder:" + parent->name() + "/" + childName, LogLevel::Warn,
+        logOnce("ui.placeholder:" + parent->name() + "/" + std::string(name), LogLevel::Warn,
                 formatString("node '%s' has no child '%s'; a placeholder %s is used", parent->name().c_str(),
-                             childName.c_str(), made->typeName()));
+                             std::string(name).c_str(), made->typeName()));
 
     // Panels stand for full-screen layers; a button's title sits on its centre, as
     // Button::title() places it; anything else is the auto layout's to place and size

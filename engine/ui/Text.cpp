@@ -88,7 +88,10 @@ void Text::setText(std::string_view text)
     // The code's texts that keep their size (a countdown ticking, a count going up) do not ask.
     const Size after = label_->contentSize();
     const bool grew = after.width > before.width || after.height > before.height;
-    if (const Scene* shown = scene(); changed && (grew || isPlaceholder()) && shown && shown->wasShown())
+    if (!changed || !(grew || isPlaceholder()))
+        return;
+    // The scene is looked for only then: a text built before its screen is on the stage has none.
+    if (const Scene* shown = scene(); shown && shown->wasShown())
         if (AutoLayout::newWordsShown() && !newWords_)
         {
             newWords_ = true;

@@ -10,6 +10,13 @@
 namespace eng::ui
 {
 
+const std::shared_ptr<const TimelineData>& emptyTimelineData()
+{
+    // Never destroyed: timelines torn down at exit still hold it.
+    static const auto* empty = new std::shared_ptr<const TimelineData>(std::make_shared<const TimelineData>());
+    return *empty;
+}
+
 Timeline* Timeline::create(std::shared_ptr<const TimelineData> data)
 {
     return makeObject<Timeline>(std::move(data));
@@ -17,7 +24,7 @@ Timeline* Timeline::create(std::shared_ptr<const TimelineData> data)
 
 bool Timeline::init(std::shared_ptr<const TimelineData> data)
 {
-    data_ = data ? std::move(data) : std::make_shared<const TimelineData>();
+    data_ = data ? std::move(data) : emptyTimelineData();
     return true;
 }
 

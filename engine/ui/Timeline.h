@@ -61,6 +61,9 @@ struct TimelineData
     std::vector<TimelineTrack> tracks;
 };
 
+/// The data of a timeline with no keys: one shared by every timeline given none.
+const std::shared_ptr<const TimelineData>& emptyTimelineData();
+
 class Timeline : public Action
 {
 public:
