@@ -76,16 +76,92 @@ const Lengths& timingOf(std::string_view skeletonFile)
     return files.emplace(std::string(skeletonFile), std::move(read)).first->second;
 }
 
-void checkFile(const std::string& file, const char* what)
+// Bumped whenever the timing files read are forgotten: a file's kept lengths are of an older
+// read then.
+uint32_t g_timingRound = 1;
+
+} // namespace
+
+struct Skeleton::File
 {
-    // The check only logs, once per file: a file already logged missing needs no lookup. The key
-    // is made in one kept buffer, as a screen checks a few hundred names in a row.
-    static std::string key;
-    key.assign("Skeleton ").append(file);
-    if (loggedOnce(key) || Resources::shared().exists(file))
+    std::string name;
+    /// Its missing file was logged, which happens once for the life of the process.
+    bool loggedMissing = false;
+    /// The lengths of its timing file, as read in round timingRound.
+    const Lengths* timing = nullptr;
+    uint32_t timingRound = 0;
+};
+
+namespace
+{
+
+using SkeletonFile = Skeleton::File;
+
+/// The kept record of a skeleton or atlas file name: a screen makes dozens of skeletons of one.
+SkeletonFile& fileNamed(std::string_view name)
+{
+    // Never destroyed: skeletons torn down at exit still name their files. The keys view the
+    // records' own names.
+    static auto* files = new std::unordered_map<std::string_view, SkeletonFile*, TextHash>();
+    auto it = files->find(name);
+    if (it == files->end())
+    {
+        auto* file = new SkeletonFile{std::string(name)};
+        it = files->emplace(file->name, file).first;
+    }
+    return *it->second;
+}
+
+void checkFile(SkeletonFile& file, const char* what)
+{
+    // The check only logs, and a missing file's line is logged once for the life of the process:
+    // a file known logged needs no look again. The key is made in one kept buffer, as a screen
+    // checks a few hundred names in a row.
+    if (file.loggedMissing)
         return;
-    logMissingArt(ArtKind::Skeleton, key,
-                  formatString("Skeleton: %s file '%s' is missing; the skeleton runs unseen", what, file.c_str()));
+    static std::string key;
+    key.assign("Skeleton ").append(file.name);
+    if (!loggedOnce(key))
+    {
+        if (Resources::shared().exists(file.name))
+            return;
+        logMissingArt(ArtKind::Skeleton, key,
+                      formatString("Skeleton: %s file '%s' is missing; the skeleton runs unseen", what,
+                                   file.name.c_str()));
+    }
+    file.loggedMissing = true;
+}
+
+const Lengths& timingOf(SkeletonFile& file)
+{
+    if (file.timingRound != g_timingRound)
+    {
+        file.timing = &timingOf(file.name);
+        file.timingRound = g_timingRound;
+    }
+    return *file.timing;
+}
+
+/// The length set in code for an animation of a skeleton file, or none.
+const float* lengthSet(std::string_view skeletonFile, std::string_view animation)
+{
+    // Lengths set in code are rare: the pair of names is only made when there are some.
+    if (lengths().empty())
+        return nullptr;
+    const auto it = lengths().find(std::pair{std::string(skeletonFile), std::string(animation)});
+    return it != lengths().end() ? &it->second : nullptr;
+}
+
+float lengthIn(const Lengths& timing, std::string_view animation)
+{
+    const auto fromFile = timing.find(animation);
+    return fromFile == timing.end() ? Skeleton::kDefaultLength : fromFile->second;
+}
+
+SkeletonFile& noFile()
+{
+    static SkeletonFile* none = new SkeletonFile{};
+    return *none;
 }
 
 } // namespace
@@ -95,27 +171,41 @@ Skeleton* Skeleton::create(std::string_view skeletonFile, std::string_view atlas
     return makeObject<Skeleton>(skeletonFile, atlasFile, scale);
 }
 
+Skeleton::Skeleton() : skeleton_(&noFile()), atlas_(&noFile()) {}
+
 bool Skeleton::init(std::string_view skeletonFile, std::string_view atlasFile, float scale)
 {
-    skeletonFile_ = skeletonFile;
-    atlasFile_ = atlasFile;
+    SkeletonFile& skeleton = fileNamed(skeletonFile);
+    SkeletonFile& atlas = fileNamed(atlasFile);
+    skeleton_ = &skeleton;
+    atlas_ = &atlas;
     skeletonScale_ = scale;
     setAnchor({0.5f, 0.5f});
-    checkFile(skeletonFile_, "skeleton");
-    checkFile(atlasFile_, "atlas");
+    checkFile(skeleton, "skeleton");
+    checkFile(atlas, "atlas");
     return true;
+}
+
+const std::string& Skeleton::skeletonFile() const
+{
+    return skeleton_->name;
+}
+
+const std::string& Skeleton::atlasFile() const
+{
+    return atlas_->name;
 }
 
 void Skeleton::paint(PictureSurface& surface) const
 {
     // The file is not drawn here: a stand-in box the size of a missing picture, never its name.
     const Size size = contentSize();
-    paintStandInBox(surface, {anchor().x * size.width, anchor().y * size.height}, kStandInBoxSize, skeletonFile_);
+    paintStandInBox(surface, {anchor().x * size.width, anchor().y * size.height}, kStandInBoxSize, skeleton_->name);
 }
 
 std::string Skeleton::describe() const
 {
-    std::string out = "skeleton=\"" + skeletonFile_ + "\"";
+    std::string out = "skeleton=\"" + skeleton_->name + "\"";
     for (const auto& [index, track] : tracks_)
         if (track.playing)
             out += formatString(" track%d=%s%s", index, track.current.name.c_str(), track.current.loop ? " loop" : "");
@@ -162,7 +252,10 @@ void Skeleton::step(Track& track, double dt)
 
 Skeleton::Entry Skeleton::entry(std::string_view name, bool loop, float delay) const
 {
-    return Entry{std::string(name), loop, delay, animationLength(skeletonFile_, name)};
+    const float* set = lengthSet(skeleton_->name, name);
+    // The file's lengths are found through its kept record, not by its name.
+    const float length = set ? *set : lengthIn(timingOf(*skeleton_), name);
+    return Entry{std::string(name), loop, delay, length};
 }
 
 void Skeleton::setAnimation(int track, std::string_view name, bool loop)
@@ -234,20 +327,16 @@ void Skeleton::setAnimationLength(std::string_view skeletonFile, std::string_vie
 
 float Skeleton::animationLength(std::string_view skeletonFile, std::string_view animation)
 {
-    // Lengths set in code are rare: the pair of names is only made when there are some.
-    if (!lengths().empty())
-        if (const auto it = lengths().find(std::pair{std::string(skeletonFile), std::string(animation)});
-            it != lengths().end())
-            return it->second;
-    const Lengths& timing = timingOf(skeletonFile);
-    const auto fromFile = timing.find(animation);
-    return fromFile == timing.end() ? kDefaultLength : fromFile->second;
+    if (const float* set = lengthSet(skeletonFile, animation))
+        return *set;
+    return lengthIn(timingOf(skeletonFile), animation);
 }
 
 void Skeleton::clearAnimationLengths()
 {
     lengths().clear();
     fileLengths().clear();
+    ++g_timingRound;
 }
 
 } // namespace eng

@@ -28,7 +28,12 @@ public:
     static constexpr float kDefaultLength = 1.0f;
 
     /// Missing files are logged once; the skeleton still runs.
+    /// A file name kept once for every skeleton of the file, with what is known of the file
+    /// (Skeleton.cpp).
+    struct File;
+
     static Skeleton* create(std::string_view skeletonFile, std::string_view atlasFile, float scale = 1.0f);
+    Skeleton();
     using Node::init;
     bool init(std::string_view skeletonFile, std::string_view atlasFile, float scale);
 
@@ -40,8 +45,8 @@ public:
     void onEnter() override;
     void update(float dt) override;
 
-    const std::string& skeletonFile() const { return skeletonFile_; }
-    const std::string& atlasFile() const { return atlasFile_; }
+    const std::string& skeletonFile() const;
+    const std::string& atlasFile() const;
     /// The scale the skeleton data was made at (apart from the node's scale).
     float skeletonScale() const { return skeletonScale_; }
 
@@ -95,8 +100,8 @@ private:
     Entry entry(std::string_view name, bool loop, float delay) const;
     void step(Track& track, double dt);
 
-    std::string skeletonFile_;
-    std::string atlasFile_;
+    File* skeleton_;
+    File* atlas_;
     std::map<int, Track> tracks_;
     float skeletonScale_ = 1;
     float timeScale_ = 1;
