@@ -30,7 +30,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/TextHash.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Skeleton.h"
@@ -44,6 +43,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -478,10 +478,18 @@ public:
 private:
     // Names view the children's own, which no lookup of the build renames.
     using Entry = std::pair<std::string_view, eng::Node*>;
+    /// The names are short: a byte-wise hash made inline costs less than the library's call.
+    static size_t hashOf(std::string_view name)
+    {
+        uint64_t h = 14695981039346656037ull;
+        for (const char c : name)
+            h = (h ^ uint8_t(c)) * 1099511628211ull;
+        return size_t(h ^ (h >> 29));
+    }
     /// The slot holding name, or the empty slot where it would go.
     size_t slotOf(std::string_view name) const
     {
-        for (size_t at = eng::TextHash{}(name) & mask_;; at = (at + 1) & mask_)
+        for (size_t at = hashOf(name) & mask_;; at = (at + 1) & mask_)
             if (const Entry& slot = slots_[at]; slot.second == nullptr || slot.first == name)
                 return at;
     }
@@ -489,6 +497,16 @@ private:
     size_t mask_ = 0;
     std::vector<Entry> slots_;
 };
+
+/// The name `prefix` followed by n in decimal, made in `out`, whose room is kept for the next one:
+/// a chapter's build looks up a few hundred numbered children in a row.
+const std::string& numbered(std::string& out, std::string_view prefix, int n)
+{
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.assign(prefix).append(digits, size_t(end - digits));
+    return out;
+}
 
 } // namespace
 
@@ -557,9 +575,14 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
     }
 
     const std::string chapterFolder = buildSoundFolders[c];
+    const std::string itemPrefix = getTableString(kItemPrefix);
+    std::string name;
+    // The part's file names "<folders>/<part>.skel" and ".atlas", made in kept buffers.
+    std::string skeletonFile;
+    std::string atlasFile;
     for (int i = 0; i < chapterItems_ && i < kChapterSlots; ++i)
     {
-        eng::Node* anchor = chapterChild.get<eng::Node>(getTableString(kItemPrefix) + std::to_string(i + 1));
+        eng::Node* anchor = chapterChild.get<eng::Node>(numbered(name, itemPrefix, i + 1));
         anchors_[i] = anchor;
         if (anchor == nullptr)
             continue;
@@ -567,11 +590,11 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
         const std::vector<eng::Ptr<eng::Node>> parts = anchor->children();
         for (const eng::Ptr<eng::Node>& part : parts)
         {
-            const std::string& name = part->name();
-            if (name == "temp")
+            const std::string& partName = part->name();
+            if (partName == "temp")
                 continue;
             itemNodes_[size_t(i)].push_back(part.get());
-            if (name == "sweep")
+            if (partName == "sweep")
             {
                 eng::Skeleton* sweep = eng::Skeleton::create("ear_probably/ear_adverb/sweep.skel",
                                                              "ear_probably/ear_adverb/sweep.atlas", 1.5f);
@@ -580,17 +603,13 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
                 part->setVisible(i >= step);
                 continue;
             }
-            // The part's file names "<folders>/<part>.skel" and ".atlas", made without a string
-            // per joined piece.
-            std::string skeletonFile;
-            skeletonFile.reserve(chapterFolder.size() + chapterItemSpineName[c][i].size() + name.size() + 24);
-            skeletonFile.append("ear_probably/").append(chapterFolder).append("/");
-            skeletonFile.append(chapterItemSpineName[c][i]).append("/").append(name);
-            const std::string atlasFile = skeletonFile + ".atlas";
+            skeletonFile.assign("ear_probably/").append(chapterFolder).append("/");
+            skeletonFile.append(chapterItemSpineName[c][i]).append("/").append(partName);
+            atlasFile.assign(skeletonFile).append(".atlas");
             skeletonFile += ".skel";
             eng::Skeleton* item = eng::Skeleton::create(skeletonFile, atlasFile, 1.0f);
             item->setAnimation(0, "idle", true);
-            if (name == "cat" || name == "cow5")
+            if (partName == "cat" || partName == "cow5")
                 item->setScaleX(-1.0f);
             part->addChild(item, 0, "build");
             part->setVisible(built);
@@ -609,7 +628,7 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
         field.timelines.reserve(size_t(kCropNodes[c][f]));
         for (int n = 1; n <= kCropNodes[c][f]; ++n)
         {
-            eng::Node* crop = chapterChild.get<eng::Node>(prefix + std::to_string(n));
+            eng::Node* crop = chapterChild.get<eng::Node>(numbered(name, prefix, n));
             if (crop == nullptr)
                 continue;
             field.nodes.push_back(crop);
@@ -622,7 +641,7 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
             tl->gotoFrameAndPause(0);
             field.timelines.push_back(tl);
         }
-        field.marker = chapterChild.get<eng::Node>(getTableString(kMarkerPrefix) + std::to_string(f + 1));
+        field.marker = chapterChild.get<eng::Node>(numbered(name, getTableString(kMarkerPrefix), f + 1));
         if (field.marker != nullptr)
         {
             field.markerTimeline = eng::ui::Timeline::create();
