@@ -457,8 +457,10 @@ SpriteFrame FrameAtlas::frame(std::string_view name) const
 {
     if (const SpriteFrame* found = findFrame(name))
         return *found;
-    // Logged once: the line is made only the first time.
-    const std::string key = "FrameAtlas frame " + std::string(name);
+    // Logged once: the line is made only the first time, and the key in one kept buffer, as a
+    // screen asks for dozens of frames that are not there.
+    thread_local std::string key;
+    key.assign("FrameAtlas frame ").append(name);
     if (!loggedOnce(key))
         logMissingArt(ArtKind::Picture, key,
                       formatString("FrameAtlas: no frame '%.*s'; shown as a %gx%g stand-in", int(name.size()),
