@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace eng
 {
@@ -58,6 +59,56 @@ private:
     size_t count_;
 };
 
+/// onEnter's walk over a node's children as they were when it began: a child's onEnter may add
+/// or remove siblings, or drop the node itself. Most walks change nothing, so a walk reads the
+/// node's own list; the first change to that list while walks of it are under way (beforeChange)
+/// hands each of them a copy of the list as it stood, holding those children until the walk ends,
+/// and it goes on along the copy.
+class ChildWalk
+{
+public:
+    ChildWalk(const Node* node, const std::vector<Ptr<Node>>& children)
+        : node_(node), children_(&children), outer_(innermost())
+    {
+        innermost() = this;
+    }
+    ~ChildWalk()
+    {
+        // Walks end innermost first, as they began.
+        innermost() = outer_;
+        // Released first to last, as a copied list would be.
+        if (kept_)
+            for (Ptr<Node>& child : *kept_)
+                child.reset();
+    }
+    ChildWalk(const ChildWalk&) = delete;
+    ChildWalk& operator=(const ChildWalk&) = delete;
+
+    size_t size() const { return kept_ ? kept_->size() : children_->size(); }
+    Node* operator[](size_t i) const { return kept_ ? (*kept_)[i].get() : (*children_)[i].get(); }
+
+    /// Before node's children change (or go with it): every walk of them still reading them in
+    /// place takes its copy.
+    static void beforeChange(const Node* node)
+    {
+        for (ChildWalk* walk = innermost(); walk; walk = walk->outer_)
+            if (walk->node_ == node && !walk->kept_)
+                walk->kept_ = std::make_unique<std::vector<Ptr<Node>>>(*walk->children_);
+    }
+
+private:
+    static ChildWalk*& innermost()
+    {
+        static ChildWalk* walk = nullptr;
+        return walk;
+    }
+
+    const Node* node_;
+    const std::vector<Ptr<Node>>* children_;
+    ChildWalk* outer_;
+    std::unique_ptr<std::vector<Ptr<Node>>> kept_;
+};
+
 } // namespace
 
 Node* Node::create()
@@ -69,6 +120,7 @@ Node::Node() = default;
 
 Node::~Node()
 {
+    ChildWalk::beforeChange(this);
     // Children are released by children_; they must not point back at a dead parent.
     for (auto& child : children_)
         child->parent_ = nullptr;
@@ -121,6 +173,7 @@ void Node::insertChild(Node* child, int localZ)
         ENG_LOGE("node '%s' already has a parent; not added to '%s'", child->name_.c_str(), name_.c_str());
         return;
     }
+    ChildWalk::beforeChange(this);
     child->localZ_ = localZ;
     child->arrival_ = nextArrival();
     child->parent_ = this;
@@ -151,6 +204,7 @@ void Node::insertChild(Node* child, int localZ)
 
 void Node::resortChild(Node* child)
 {
+    ChildWalk::beforeChange(this);
     std::stable_sort(children_.begin(), children_.end(),
                      [](const Ptr<Node>& a, const Ptr<Node>& b)
                      { return a->localZ_ < b->localZ_ || (a->localZ_ == b->localZ_ && a->arrival_ < b->arrival_); });
@@ -181,6 +235,7 @@ void Node::detachChild(Node* child, bool doCleanup)
     if (doCleanup)
         child->cleanup();
     child->parent_ = nullptr;
+    ChildWalk::beforeChange(this);
     children_.erase(it);
     markLayoutPending();
 }
@@ -211,6 +266,7 @@ void Node::removeChildByTag(int tag)
 
 void Node::removeAllChildren()
 {
+    ChildWalk::beforeChange(this);
     std::vector<Ptr<Node>> old;
     old.swap(children_);
     if (!old.empty())
@@ -520,9 +576,9 @@ void Node::onEnter()
         for (auto& a : attached)
             a->nodeEntered(*this);
     }
-    if (children_.empty()) // most nodes are leaves: no list to keep
+    if (children_.empty())
         return;
-    const ChildSnapshot kids(children_);
+    const ChildWalk kids(this, children_);
     for (size_t i = 0; i < kids.size(); ++i)
         if (Node* child = kids[i]; child->parent_ == this && !child->running_)
             child->onEnter();

@@ -1,0 +1,102 @@
+// Counted objects of many sizes, the kept blocks' and larger, made and dropped in a random order:
+// no two live objects share a byte and each keeps what was written into it, through every reuse
+// of a dropped object's block.
+
+#include "engine/base/RefCounted.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace
+{
+
+struct Bytes
+{
+    unsigned char* data;
+    size_t size;
+};
+
+class Counted : public eng::RefCounted
+{
+public:
+    virtual Bytes bytes() = 0;
+};
+
+template <size_t N> class Sized final : public Counted
+{
+public:
+    Bytes bytes() override { return {data_, N}; }
+
+private:
+    unsigned char data_[N];
+};
+
+Counted* makeOfKind(int kind)
+{
+    switch (kind)
+    {
+    case 0:
+        return new Sized<1>();
+    case 1:
+        return new Sized<9>();
+    case 2:
+        return new Sized<40>();
+    case 3:
+        return new Sized<100>();
+    case 4:
+        return new Sized<333>();
+    case 5:
+        return new Sized<1000>();
+    default:
+        return new Sized<3000>();
+    }
+}
+
+} // namespace
+
+TEST(CountedBlocks, LiveObjectsNeverShareBytesAndKeepTheirContents)
+{
+    std::mt19937 rng(11);
+    struct Live
+    {
+        Counted* object;
+        unsigned char fill;
+    };
+    std::vector<Live> live;
+    const auto intact = [](const Live& l)
+    {
+        const Bytes b = l.object->bytes();
+        return std::all_of(b.data, b.data + b.size, [&](unsigned char c) { return c == l.fill; });
+    };
+    for (int step = 0; step < 20000; ++step)
+    {
+        if (live.empty() || rng() % 5 < 3)
+        {
+            Live l{makeOfKind(int(rng() % 7)), static_cast<unsigned char>(rng())};
+            const Bytes b = l.object->bytes();
+            std::memset(b.data, l.fill, b.size);
+            live.push_back(l);
+            continue;
+        }
+        const size_t at = rng() % live.size();
+        ASSERT_TRUE(intact(live[at])) << "step " << step;
+        live[at].object->release();
+        live[at] = live.back();
+        live.pop_back();
+    }
+    std::vector<Bytes> spans;
+    for (const Live& l : live)
+    {
+        EXPECT_TRUE(intact(l));
+        spans.push_back(l.object->bytes());
+    }
+    std::sort(spans.begin(), spans.end(), [](const Bytes& a, const Bytes& b) { return a.data < b.data; });
+    for (size_t i = 1; i < spans.size(); ++i)
+        EXPECT_LE(spans[i - 1].data + spans[i - 1].size, spans[i].data);
+    for (const Live& l : live)
+        l.object->release();
+}
