@@ -14,23 +14,25 @@ namespace eng
 namespace
 {
 
-// Blocks in steps of 16 bytes (the heap's own alignment) up to kLargest; larger objects, and
-// every object under the address sanitizer (so that its checks see each one), use the heap.
+// Kept in steps of 16 bytes (the heap's own) up to kLargest, at most kKeptPerSize of each size:
+// what a screen drops is there for the next screen's objects, and no more than that stays out of
+// the heap. Larger objects, and every object under the address sanitizer (so that its checks
+// see each one), use the heap alone.
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargest = 1024;
-constexpr std::size_t kSlabBytes = 16 * 1024;
+constexpr std::size_t kSizes = kLargest / kStep + 1;
+constexpr uint32_t kKeptPerSize = 128;
 
 struct FreeBlock
 {
     FreeBlock* next;
 };
 
-/// One thread's kept blocks: a free list per size, and the slab new blocks are cut from.
+/// One thread's kept blocks: a free list per size, and its length.
 struct Blocks
 {
-    FreeBlock* free[kLargest / kStep + 1] = {};
-    char* cursor = nullptr;
-    char* end = nullptr;
+    FreeBlock* free[kSizes] = {};
+    uint32_t kept[kSizes] = {};
 };
 
 thread_local Blocks t_blocks;
@@ -49,18 +51,10 @@ void* RefCounted::operator new(std::size_t size)
     if (FreeBlock* block = blocks.free[kind])
     {
         blocks.free[kind] = block->next;
+        --blocks.kept[kind];
         return block;
     }
-    const std::size_t bytes = kind * kStep;
-    if (std::size_t(blocks.end - blocks.cursor) < bytes)
-    {
-        // The rest of the old slab (less than one block of this size) stays unused.
-        blocks.cursor = static_cast<char*>(::operator new(kSlabBytes));
-        blocks.end = blocks.cursor + kSlabBytes;
-    }
-    void* block = blocks.cursor;
-    blocks.cursor += bytes;
-    return block;
+    return ::operator new(kind * kStep);
 #endif
 }
 
@@ -76,9 +70,15 @@ void RefCounted::operator delete(void* block, std::size_t size) noexcept
     }
     const std::size_t kind = (size + kStep - 1) / kStep;
     Blocks& blocks = t_blocks;
+    if (blocks.kept[kind] >= kKeptPerSize)
+    {
+        ::operator delete(block, kind * kStep);
+        return;
+    }
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = blocks.free[kind];
     blocks.free[kind] = freed;
+    ++blocks.kept[kind];
 #endif
 }
 

@@ -22,8 +22,9 @@ public:
     virtual ~RefCounted() = default;
 
     // Counted objects (nodes, actions, listeners) come and go by the thousand with each screen:
-    // their blocks are kept by size for the next ones made on the same thread instead of going
-    // back to the C library's heap. The virtual destructor passes the object's own size.
+    // up to some of each size, their blocks are kept for the next ones made on the same thread
+    // instead of going back to the C library's heap. The virtual destructor passes the object's
+    // own size.
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size) noexcept;
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
