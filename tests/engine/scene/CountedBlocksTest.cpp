@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -35,26 +36,13 @@ private:
     unsigned char data_[N];
 };
 
-Counted* makeOfKind(int kind)
+template <size_t N> Counted* make()
 {
-    switch (kind)
-    {
-    case 0:
-        return new Sized<1>();
-    case 1:
-        return new Sized<9>();
-    case 2:
-        return new Sized<40>();
-    case 3:
-        return new Sized<100>();
-    case 4:
-        return new Sized<333>();
-    case 5:
-        return new Sized<1000>();
-    default:
-        return new Sized<3000>();
-    }
+    return new Sized<N>();
 }
+
+/// Sizes on both sides of the kept blocks' steps, and above the largest kept one.
+Counted* (*const kMakers[])() = {make<1>, make<9>, make<40>, make<100>, make<333>, make<1000>, make<3000>};
 
 } // namespace
 
@@ -76,7 +64,7 @@ TEST(CountedBlocks, LiveObjectsNeverShareBytesAndKeepTheirContents)
     {
         if (live.empty() || rng() % 5 < 3)
         {
-            Live l{makeOfKind(int(rng() % 7)), static_cast<unsigned char>(rng())};
+            Live l{kMakers[rng() % std::size(kMakers)](), static_cast<unsigned char>(rng())};
             const Bytes b = l.object->bytes();
             std::memset(b.data, l.fill, b.size);
             live.push_back(l);
