@@ -3,183 +3,135 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace eng::ui
 {
 namespace
 {
 
-/// The coordinates tried along one axis: the box's own, a gap past either side of each taken box,
-/// and the room's two edges; only those that keep the box inside the room. Not in order (sorted).
-std::vector<float> tries(float own, float size, float roomMin, float roomMax, const std::vector<Rect>& taken, float gap,
-                         bool x)
+/// The tries of one axis on one side of the box's own coordinate (from it up, or below it), each
+/// once, taken in order away from it as they are asked for: a heap until then, as the search
+/// mostly ends near the box.
+class Side
 {
-    std::vector<float> out;
-    out.reserve(3 + 2 * taken.size());
-    out.insert(out.end(), {own, roomMin, roomMax - size});
-    for (const Rect& r : taken)
+public:
+    void clear(bool up)
     {
-        out.push_back((x ? r.maxX() : r.maxY()) + gap);
-        out.push_back((x ? r.minX() : r.minY()) - gap - size);
+        up_ = up;
+        heap_.clear();
+        order_.clear();
     }
-    // A hundredth of a point short of the edges is still inside: float steps of the sums above.
-    constexpr float kSlack = 0.01f;
-    std::erase_if(out, [&](float v) { return v < roomMin - kSlack || v + size > roomMax + kSlack; });
-    return out;
-}
+    void add(float v) { heap_.push_back(v); }
+    void ready()
+    {
+        if (up_)
+            std::make_heap(heap_.begin(), heap_.end(), std::greater<float>());
+        else
+            std::make_heap(heap_.begin(), heap_.end(), std::less<float>());
+    }
+    bool empty() const { return heap_.empty() && order_.empty(); }
+    /// Whether there is an i-th try away from the own coordinate (the first is the 0th).
+    bool has(size_t i)
+    {
+        while (order_.size() <= i && !heap_.empty())
+        {
+            if (up_)
+                std::pop_heap(heap_.begin(), heap_.end(), std::greater<float>());
+            else
+                std::pop_heap(heap_.begin(), heap_.end(), std::less<float>());
+            const float v = heap_.back();
+            heap_.pop_back();
+            if (order_.empty() || v != order_.back())
+                order_.push_back(v);
+        }
+        return i < order_.size();
+    }
+    float operator[](size_t i) const { return order_[i]; }
 
-/// The tries in order, each once.
-std::vector<float> sorted(std::vector<float> tries)
-{
-    std::sort(tries.begin(), tries.end());
-    tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
-    return tries;
-}
-
-/// How far the farthest try lies from the box's own coordinate.
-float farthest(const std::vector<float>& tries, float own)
-{
-    float far = 0;
-    for (float v : tries)
-        far = std::max(far, std::fabs(v - own));
-    return far;
-}
-
-/// The tries of a sorted axis about `reach` or less from `own`, [first, last): a little more, so
-/// that the float steps of the bounds leave none of them out.
-std::pair<size_t, size_t> within(const std::vector<float>& axis, float own, float reach)
-{
-    const float wide = reach * 1.001f + 1;
-    const auto first = std::lower_bound(axis.begin(), axis.end(), own - wide);
-    const auto last = std::upper_bound(first, axis.end(), own + wide);
-    return {size_t(first - axis.begin()), size_t(last - axis.begin())};
-}
-
-/// A ring search's end: the spot, none, or (with a cap) nothing decided within the cap.
-struct Ring
-{
-    bool decided = true;
-    std::optional<Vec2> spot;
+private:
+    bool up_ = true;
+    std::vector<float> heap_;
+    std::vector<float> order_;
 };
 
-/// A probe keeps a hair less than the gap: a place exactly a gap beside a taken box is clear.
-float probeKeep(float gap)
+/// The coordinates tried along one axis, split at the box's own: the box's own, a gap past either
+/// side of each taken box, and the room's two edges; only those that keep the box inside the room.
+void tries(float own, float size, float roomMin, float roomMax, const std::vector<Rect>& taken, float gap, bool x,
+           Side& below, Side& up)
 {
-    return std::max(0.0f, gap - 0.01f);
+    below.clear(false);
+    up.clear(true);
+    // A hundredth of a point short of the edges is still inside: float steps of the sums below.
+    constexpr float kSlack = 0.01f;
+    const auto add = [&](float v)
+    {
+        if (!(v < roomMin - kSlack || v + size > roomMax + kSlack))
+            (v < own ? below : up).add(v);
+    };
+    add(own);
+    add(roomMin);
+    add(roomMax - size);
+    for (const Rect& r : taken)
+    {
+        add((x ? r.maxX() : r.maxY()) + gap);
+        add((x ? r.minX() : r.minY()) - gap - size);
+    }
+    below.ready();
+    up.ready();
 }
 
-/// The search of nearestFreeSpot over the sorted tries `xs` and `ys` and the taken boxes, `farX`
-/// and `farY` those of all the tries. With a finite `cap`, it gives up before a ring reaches
-/// beyond it (no place farther than the cap from the box's own is looked at).
-Ring ringSearch(const Rect& at, const std::vector<float>& xs, const std::vector<float>& ys,
-                const std::vector<Rect>& taken, float gap, float farX, float farY, float cap)
+/// A place tried: its X and Y tries, the square of its distance from the box's own origin (as
+/// std::hypot reckons the distance: no place farther has a smaller square), its column (the X
+/// try's) and its row: from the own Y up the row-th Y try, below it the (-1 - row)-th.
+struct Place
 {
-    const Size size = at.size;
-    const float keep = probeKeep(gap);
-    const float probeWidth = size.width + 2 * keep, probeHeight = size.height + 2 * keep;
-    // Per X try, made when first asked: the lower edges of the taken boxes its probe meets along X,
-    // in order, and the highest upper edge among each of them and those before it. A probe at Y
-    // meets one of those whose lower edge lies below its top, if the highest of their upper edges
-    // lies above its bottom.
-    struct Column
+    double square;
+    float x;
+    float y;
+    uint32_t column;
+    int32_t row;
+    /// The order the places are taken in: by square (then X, then Y, the same on every run).
+    bool before(const Place& o) const
     {
-        bool made = false;
-        std::vector<float> lows;
-        std::vector<float> highest;
-    };
-    std::vector<Column> columns(xs.size());
-    std::vector<const Rect*> meeting;
-    const auto clear = [&](size_t xi, float y)
-    {
-        Column& column = columns[xi];
-        if (!column.made)
-        {
-            column.made = true;
-            const float minX = xs[xi] - keep, maxX = minX + probeWidth;
-            meeting.clear();
-            for (const Rect& r : taken)
-                if (minX < r.maxX() && r.minX() < maxX)
-                    meeting.push_back(&r);
-            std::sort(meeting.begin(), meeting.end(), [](const Rect* a, const Rect* b) { return a->minY() < b->minY(); });
-            for (const Rect* r : meeting)
-            {
-                column.lows.push_back(r->minY());
-                column.highest.push_back(column.highest.empty() ? r->maxY() : std::max(column.highest.back(), r->maxY()));
-            }
-        }
-        const float minY = y - keep, maxY = minY + probeHeight;
-        const size_t below = size_t(std::lower_bound(column.lows.begin(), column.lows.end(), maxY) - column.lows.begin());
-        return below == 0 || !(minY < column.highest[below - 1]);
-    };
-    // The places are tried nearest first, a tie by the order of the X tries, then of the Y tries:
-    // the spot is the first clear one in that order. It is looked for in rings of growing reach:
-    // the nearest clear place within the reach and beyond the last one is the spot (a farther
-    // place lies beyond the reach, and each nearer one was not clear). In each X try's column the
-    // ring is two runs of Y tries, found with a margin; the distance itself decides at their ends.
-    struct Try
-    {
-        float distance;
-        size_t x;
-        size_t y;
-        bool before(const Try& o) const
-        {
-            if (distance != o.distance)
-                return distance < o.distance;
-            return x != o.x ? x < o.x : y < o.y;
-        }
-    };
-    constexpr double kRounding = 1e-6; // far more than the distance's own rounding
-    const float ownX = at.minX(), ownY = at.minY();
-    const auto ysFrom = [&](float v) { return size_t(std::lower_bound(ys.begin(), ys.end(), v) - ys.begin()); };
-    const auto ysPast = [&](float v) { return size_t(std::upper_bound(ys.begin(), ys.end(), v) - ys.begin()); };
-    float inner = -1; // the reach whose places were all tried
-    for (float reach = std::max(1.0f, gap);; reach *= 1.25f)
-    {
-        // A ring looks a little beyond its reach (within, and the runs' margins).
-        if (reach * 1.002f + 1 > cap)
-            return {false, std::nullopt};
-        const bool all = !(reach < farX) && !(reach < farY);
-        if (all)
-            reach = std::numeric_limits<float>::infinity();
-        std::optional<Try> best;
-        const auto tryRun = [&](size_t i, float dx, size_t from, size_t to)
-        {
-            // A clear place within the last reach would have been the spot: each is beyond it.
-            for (size_t j = from; j < to; ++j)
-                if (clear(i, ys[j]))
-                {
-                    const Try t{std::hypot(dx, ys[j] - ownY), i, j};
-                    if (t.distance <= reach && (!best || t.before(*best)))
-                        best = t;
-                }
-        };
-        const auto [x0, x1] = within(xs, ownX, reach);
-        for (size_t i = x0; i < x1; ++i)
-        {
-            const float dx = xs[i] - ownX;
-            const double across = double(dx) * double(dx);
-            // Half the column's height within the reach, a little more; within the last reach, less.
-            const double outer = double(reach) * double(reach) * (1 + kRounding) - across;
-            const float up = all ? std::numeric_limits<float>::infinity()
-                                 : float(std::sqrt(std::max(0.0, outer))) * 1.001f + 1;
-            const double in = inner < 0 ? -1 : double(inner) * double(inner) * (1 - kRounding) - across;
-            const float down = in > 0 ? float(std::sqrt(in)) * 0.999f - 1 : -1;
-            const size_t from = ysFrom(ownY - up), to = ysPast(ownY + up);
-            if (down <= 0)
-                tryRun(i, dx, from, to);
-            else
-            {
-                tryRun(i, dx, from, std::max(from, ysPast(ownY - down)));
-                tryRun(i, dx, std::min(to, ysFrom(ownY + down)), to);
-            }
-        }
-        if (best)
-            return {true, Vec2{xs[best->x], ys[best->y]}};
-        if (all)
-            return {true, std::nullopt};
-        inner = reach;
+        if (square != o.square)
+            return square < o.square;
+        return x != o.x ? x < o.x : y < o.y;
     }
+};
+
+/// Per X try taken up.
+struct Column
+{
+    float x;
+    // The taken boxes its probe meets along X: [start, start + count) of Search::lows/highest.
+    uint32_t start;
+    uint32_t count;
+    bool made;
+    // The next row from the own Y up, and below it; the rows below whose probes' tops lie above
+    // `bar` are known to meet a taken box.
+    int32_t upNext;
+    int32_t downNext;
+    float bar;
+};
+
+/// What the search keeps from one call to the next, so that it allocates nothing once grown.
+struct Search
+{
+    Side left, right, down, up;
+    std::vector<Column> columns;
+    std::vector<std::pair<float, float>> meeting;
+    std::vector<float> lows, highest;
+    std::vector<Place> heap;
+};
+
+/// The heap's order: its front is the place taken first.
+bool later(const Place& a, const Place& b)
+{
+    return b.before(a);
 }
 
 } // namespace
@@ -187,46 +139,195 @@ Ring ringSearch(const Rect& at, const std::vector<float>& xs, const std::vector<
 std::optional<Vec2> nearestFreeSpot(const Rect& at, const Rect& room, const std::vector<Rect>& taken, float gap,
                                     FreeAxes axes)
 {
+    thread_local Search s;
     const Size size = at.size;
     const float ownX = at.minX(), ownY = at.minY();
-    const std::vector<float> allXs = axes == FreeAxes::Y
-                                         ? std::vector<float>{ownX}
-                                         : tries(ownX, size.width, room.minX(), room.maxX(), taken, gap, true);
-    const std::vector<float> allYs = axes == FreeAxes::X
-                                         ? std::vector<float>{ownY}
-                                         : tries(ownY, size.height, room.minY(), room.maxY(), taken, gap, false);
-    if (allXs.empty() || allYs.empty())
-        return std::nullopt;
-    const float farX = farthest(allXs, ownX), farY = farthest(allYs, ownY);
-    // The spot mostly lies near the box: it is looked for first among the tries within `near` of
-    // its own and the taken boxes a probe there can meet, which give the rings up to that reach
-    // just what all of them give; only when none of those rings decides are all looked at.
-    const float near = 2 * std::max(size.width, size.height) + 64;
-    if (farX > near || farY > near)
+    if (axes == FreeAxes::Y)
     {
-        const auto close = [&](const std::vector<float>& tries, float own)
-        {
-            std::vector<float> out;
-            for (float v : tries)
-                if (std::fabs(v - own) <= near)
-                    out.push_back(v);
-            return sorted(std::move(out));
-        };
-        const float keep = probeKeep(gap);
-        const Rect probes{ownX - near - keep - 1, ownY - near - keep - 1, 2 * (near + keep + 1) + size.width,
-                          2 * (near + keep + 1) + size.height};
-        std::vector<Rect> meeting;
-        for (const Rect& r : taken)
-            if (probes.minX() < r.maxX() && r.minX() < probes.maxX() && probes.minY() < r.maxY() &&
-                r.minY() < probes.maxY())
-                meeting.push_back(r);
-        const Ring ring = ringSearch(at, close(allXs, ownX), close(allYs, ownY), meeting, gap, farX, farY, near);
-        if (ring.decided)
-            return ring.spot;
+        s.left.clear(false);
+        s.right.clear(true);
+        s.right.add(ownX);
+        s.left.ready();
+        s.right.ready();
     }
-    return ringSearch(at, sorted(allXs), sorted(allYs), taken, gap, farX, farY,
-                      std::numeric_limits<float>::infinity())
-        .spot;
+    else
+        tries(ownX, size.width, room.minX(), room.maxX(), taken, gap, true, s.left, s.right);
+    if (axes == FreeAxes::X)
+    {
+        s.down.clear(false);
+        s.up.clear(true);
+        s.up.add(ownY);
+        s.down.ready();
+        s.up.ready();
+    }
+    else
+        tries(ownY, size.height, room.minY(), room.maxY(), taken, gap, false, s.down, s.up);
+    if ((s.left.empty() && s.right.empty()) || (s.down.empty() && s.up.empty()))
+        return std::nullopt;
+
+    // A probe keeps a hair less than the gap: a place exactly a gap beside a taken box is clear.
+    const float keep = std::max(0.0f, gap - 0.01f);
+    const float probeWidth = size.width + 2 * keep, probeHeight = size.height + 2 * keep;
+    s.columns.clear();
+    s.lows.clear();
+    s.highest.clear();
+    s.heap.clear();
+    const auto yOf = [&](int32_t row) { return row >= 0 ? s.up[size_t(row)] : s.down[size_t(-1 - row)]; };
+    const auto square = [](float d) { return double(d) * double(d); };
+    const auto place = [&](uint32_t c, int32_t row)
+    {
+        const float y = yOf(row);
+        return Place{square(s.columns[c].x - ownX) + square(y - ownY), s.columns[c].x, y, c, row};
+    };
+    const auto push = [&](const Place& p)
+    {
+        s.heap.push_back(p);
+        std::push_heap(s.heap.begin(), s.heap.end(), later);
+    };
+    const auto pushAbove = [&](uint32_t c)
+    {
+        if (s.up.has(size_t(s.columns[c].upNext)))
+            push(place(c, s.columns[c].upNext));
+    };
+    // The next place below the own Y, but those whose probes are known to meet a taken box.
+    const auto pushBelow = [&](uint32_t c)
+    {
+        Column& column = s.columns[c];
+        int32_t i = column.downNext;
+        while (s.down.has(size_t(i)) && (s.down[size_t(i)] - keep) + probeHeight > column.bar)
+            ++i;
+        column.downNext = i;
+        if (s.down.has(size_t(i)))
+            push(place(c, -1 - i));
+    };
+
+    // A column's taken boxes, by their lower edges, with the highest upper edge among each and
+    // those before it. A probe at Y meets one of those whose lower edge lies below its top if the
+    // highest of their upper edges lies above its bottom. Gives how many lower edges lie below its
+    // top when it meets one, else none.
+    const auto meets = [&](uint32_t c, float y) -> std::optional<uint32_t>
+    {
+        Column& column = s.columns[c];
+        if (!column.made)
+        {
+            column.made = true;
+            const float minX = column.x - keep, maxX = minX + probeWidth;
+            s.meeting.clear();
+            for (const Rect& r : taken)
+                if (minX < r.maxX() && r.minX() < maxX)
+                    s.meeting.emplace_back(r.minY(), r.maxY());
+            std::sort(s.meeting.begin(), s.meeting.end(),
+                      [](const std::pair<float, float>& a, const std::pair<float, float>& b) { return a.first < b.first; });
+            column.start = uint32_t(s.lows.size());
+            column.count = uint32_t(s.meeting.size());
+            for (const auto& [low, high] : s.meeting)
+            {
+                s.highest.push_back(s.lows.size() == column.start ? high : std::max(s.highest.back(), high));
+                s.lows.push_back(low);
+            }
+        }
+        const float* lows = s.lows.data() + column.start;
+        const float minY = y - keep, maxY = minY + probeHeight;
+        const auto below = uint32_t(std::lower_bound(lows, lows + column.count, maxY) - lows);
+        if (below == 0 || !(minY < s.highest[column.start + below - 1]))
+            return std::nullopt;
+        return below;
+    };
+    // The place after p in its column. When p's probe meets a taken box, the rows whose probes
+    // meet it too are passed over: above p, those whose bottom lies below the highest upper edge it
+    // meets; below p, those whose top lies above the lowest lower edge of a box it meets.
+    const auto advance = [&](const Place& p, std::optional<uint32_t> met)
+    {
+        Column& column = s.columns[p.column];
+        if (p.row >= 0)
+        {
+            int32_t row = p.row + 1;
+            if (met)
+            {
+                const float over = s.highest[column.start + *met - 1];
+                while (s.up.has(size_t(row)) && s.up[size_t(row)] - keep < over)
+                    ++row;
+            }
+            column.upNext = row;
+            pushAbove(p.column);
+            return;
+        }
+        if (met)
+        {
+            // The first box of the column (lowest) whose upper edge lies above the probe's bottom.
+            const float* highest = s.highest.data() + column.start;
+            const auto first = size_t(std::upper_bound(highest, highest + *met, p.y - keep) - highest);
+            column.bar = std::min(column.bar, s.lows[column.start + first]);
+        }
+        column.downNext = -p.row;
+        pushBelow(p.column);
+    };
+
+    // The places are taken in Place::before order from a heap that holds, of each X try taken up
+    // so far, its first place not taken from the own Y up and below it: along either way the
+    // square grows or stays, so the heap's front is the first of those X tries' places not taken.
+    // No place of an X try has a square less than that of its distance along X: the X tries are
+    // taken up from the own X outwards until the next one's is greater than the front's.
+    size_t leftNext = 0, rightNext = 0;
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    const auto next = [&]() -> std::optional<Place>
+    {
+        while (true)
+        {
+            const double l = s.left.has(leftNext) ? square(s.left[leftNext] - ownX) : kFar;
+            const double r = s.right.has(rightNext) ? square(s.right[rightNext] - ownX) : kFar;
+            const double across = std::min(l, r);
+            if (across == kFar || (!s.heap.empty() && across > s.heap.front().square))
+                break;
+            const float x = l <= r ? s.left[leftNext++] : s.right[rightNext++];
+            s.columns.push_back(Column{x, 0, 0, false, 0, 0, std::numeric_limits<float>::infinity()});
+            const auto c = uint32_t(s.columns.size() - 1);
+            pushBelow(c);
+            pushAbove(c);
+        }
+        if (s.heap.empty())
+            return std::nullopt;
+        std::pop_heap(s.heap.begin(), s.heap.end(), later);
+        const Place p = s.heap.back();
+        s.heap.pop_back();
+        return p;
+    };
+
+    // The spot is the first clear place in the order of distances (std::hypot), a tie by X, then
+    // by Y. A place of a greater square lies as far or farther: past the first clear place, only
+    // the places as far as it are looked at (up to the square of the first farther one, for the
+    // squares' own rounding).
+    std::optional<Place> p;
+    std::optional<uint32_t> met;
+    while ((p = next()) && (met = meets(p->column, p->y)))
+        advance(*p, met);
+    if (!p)
+        return std::nullopt;
+    const auto distance = [&](const Place& q) { return std::hypot(q.x - ownX, q.y - ownY); };
+    Place best = *p;
+    float nearest = distance(best);
+    double farther = kFar;
+    advance(best, std::nullopt);
+    while (const std::optional<Place> q = next())
+    {
+        if (q->square > farther)
+            break;
+        const float d = distance(*q);
+        if (d > nearest)
+        {
+            farther = std::min(farther, q->square);
+            advance(*q, std::nullopt);
+            continue;
+        }
+        const std::optional<uint32_t> qMet = meets(q->column, q->y);
+        if (!qMet && (d < nearest || q->x < best.x || (q->x == best.x && q->y < best.y)))
+        {
+            best = *q;
+            nearest = d;
+        }
+        advance(*q, qMet);
+    }
+    return Vec2{best.x, best.y};
 }
 
 } // namespace eng::ui

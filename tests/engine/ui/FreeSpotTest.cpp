@@ -127,4 +127,75 @@ TEST(FreeSpot, PicksWhatTryingEveryPlaceInOrderPicks)
     EXPECT_GT(none, 10);
 }
 
+// Where the distances of different places round alike (far from the origin, a hair apart along Y
+// in a clear column far along X), at fractions of a point, and where tall and wide boxes cover
+// runs of places: the spot is still the one the rule picks.
+TEST(FreeSpot, PicksWhatTryingEveryPlaceInOrderPicksWhereDistancesRoundAlike)
+{
+    std::mt19937 random(7);
+    const auto whole = [&](int lo, int hi) { return float(std::uniform_int_distribution<int>(lo, hi)(random)); };
+    const auto any = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    int moved = 0;
+    for (int round = 0; round < 600; ++round)
+    {
+        SCOPED_TRACE(round);
+        Rect room, at;
+        std::vector<Rect> taken;
+        float gap = 0;
+        switch (round % 4)
+        {
+        case 0: // far from the origin in a wide room
+        {
+            const float base = 20000 + whole(0, 5000);
+            room = {base, base, 8000, 600};
+            at = {base + 4000 + whole(-50, 50), base + 200 + whole(0, 100), whole(5, 40), whole(5, 40)};
+            for (int i = int(whole(0, 60)); i > 0; --i)
+                taken.push_back({at.minX() + any(-4000, 4000), at.minY() + any(-200, 200), any(1, 80), any(0.5f, 60)});
+            gap = float(round % 3);
+            break;
+        }
+        case 1: // fractions of a point
+            room = {any(-50, 50), any(-50, 50), any(100, 600), any(100, 400)};
+            at = {room.minX() + any(0, 80), room.minY() + any(0, 80), any(5, 60), any(5, 60)};
+            for (int i = int(whole(0, 80)); i > 0; --i)
+                taken.push_back({room.minX() + any(-20, room.size.width), room.minY() + any(-20, room.size.height),
+                                 any(1, 120), any(1, 90)});
+            gap = any(0, 4);
+            break;
+        case 2: // the only clear column millions of points along X; its places a hair apart along Y
+            room = {0, 0, 4.0e6f, 100};
+            at = {whole(0, 100), 50, 1, 1};
+            gap = float(round % 2);
+            taken.push_back({-10, -10, 3.9e6f, 120});
+            for (int i = int(whole(1, 12)); i > 0; --i)
+            {
+                const float y = 50 + whole(-6, 6) * 0.001f;
+                taken.push_back({whole(1000, 100000), y - gap - 5, 1, 5});
+                taken.push_back({whole(1000, 100000), y + gap + 1, 1, 5});
+            }
+            break;
+        default: // tall and wide boxes on whole points
+            room = {whole(-50, 50), whole(-50, 50), whole(100, 600), whole(100, 400)};
+            at = {room.minX() + whole(0, 200), room.minY() + whole(0, 200), whole(5, 60), whole(5, 60)};
+            for (int i = int(whole(0, 120)); i > 0; --i)
+                taken.push_back({room.minX() + whole(-20, int(room.size.width)), room.minY() + whole(-20, int(room.size.height)),
+                                 whole(1, 30) * (i % 5 == 0 ? 8 : 1), whole(1, 30) * (i % 3 == 0 ? 8 : 1)});
+            gap = float(round % 3) * 2;
+            break;
+        }
+        for (FreeAxes axes : {FreeAxes::Both, FreeAxes::X, FreeAxes::Y})
+        {
+            const std::optional<Vec2> want = nearestByTryingAll(at, room, taken, gap, axes);
+            const std::optional<Vec2> got = nearestFreeSpot(at, room, taken, gap, axes);
+            ASSERT_EQ(got.has_value(), want.has_value()) << int(axes);
+            if (!want)
+                continue;
+            EXPECT_EQ(got->x, want->x) << int(axes);
+            EXPECT_EQ(got->y, want->y) << int(axes);
+            moved += *want != at.origin ? 1 : 0;
+        }
+    }
+    EXPECT_GT(moved, 200);
+}
+
 } // namespace
