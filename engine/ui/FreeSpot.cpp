@@ -14,47 +14,72 @@ namespace
 {
 
 /// The tries of one axis on one side of the box's own coordinate (from it up, or below it), each
-/// once, taken in order away from it as they are asked for: a heap until then, as the search
-/// mostly ends near the box.
+/// once, taken in order away from it as they are asked for. As the search mostly ends near the
+/// box, they are put in order a reach at a time: those within the reach are taken out and sorted,
+/// the reach doubles when they run out.
 class Side
 {
 public:
-    void clear(bool up)
+    /// Room for `most` tries about `own`.
+    void clear(bool up, float own, size_t most)
     {
         up_ = up;
-        heap_.clear();
+        own_ = own;
+        reach_ = kFirstReach / 2;
+        values_.resize(most);
+        count_ = 0;
         order_.clear();
     }
-    void add(float v) { heap_.push_back(v); }
-    void ready()
+    /// Adds v when `keeps`: written either way, as which side a try falls on is hard to foretell.
+    void add(float v, bool keeps)
     {
-        if (up_)
-            std::make_heap(heap_.begin(), heap_.end(), std::greater<float>());
-        else
-            std::make_heap(heap_.begin(), heap_.end(), std::less<float>());
+        values_[count_] = v;
+        count_ += keeps ? 1 : 0;
     }
-    bool empty() const { return heap_.empty() && order_.empty(); }
+    bool empty() const { return count_ == 0 && order_.empty(); }
     /// Whether there is an i-th try away from the own coordinate (the first is the 0th).
     bool has(size_t i)
     {
-        while (order_.size() <= i && !heap_.empty())
-        {
-            if (up_)
-                std::pop_heap(heap_.begin(), heap_.end(), std::greater<float>());
-            else
-                std::pop_heap(heap_.begin(), heap_.end(), std::less<float>());
-            const float v = heap_.back();
-            heap_.pop_back();
-            if (order_.empty() || v != order_.back())
-                order_.push_back(v);
-        }
+        while (order_.size() <= i && count_ > 0)
+            widen();
         return i < order_.size();
     }
     float operator[](size_t i) const { return order_[i]; }
 
 private:
+    static constexpr float kFirstReach = 16;
+
+    /// The tries within the doubled reach, in order after those taken before (all nearer).
+    void widen()
+    {
+        reach_ *= 2;
+        taken_.resize(count_);
+        size_t in = 0, out = 0;
+        for (size_t i = 0; i < count_; ++i)
+        {
+            const float v = values_[i];
+            const bool within = (up_ ? v - own_ : own_ - v) <= reach_;
+            taken_[in] = v;
+            values_[out] = v;
+            in += within ? 1 : 0;
+            out += within ? 0 : 1;
+        }
+        count_ = out;
+        if (up_)
+            std::sort(taken_.begin(), taken_.begin() + ptrdiff_t(in));
+        else
+            std::sort(taken_.begin(), taken_.begin() + ptrdiff_t(in), std::greater<float>());
+        for (size_t i = 0; i < in; ++i)
+            if (order_.empty() || taken_[i] != order_.back())
+                order_.push_back(taken_[i]);
+    }
+
     bool up_ = true;
-    std::vector<float> heap_;
+    float own_ = 0;
+    float reach_ = 0;
+    std::vector<float> values_; // [0, count_) not taken yet, each farther than the reach
+    size_t count_ = 0;
+    std::vector<float> taken_;
     std::vector<float> order_;
 };
 
@@ -63,14 +88,17 @@ private:
 void tries(float own, float size, float roomMin, float roomMax, const std::vector<Rect>& taken, float gap, bool x,
            Side& below, Side& up)
 {
-    below.clear(false);
-    up.clear(true);
+    const size_t most = 3 + 2 * taken.size();
+    below.clear(false, own, most);
+    up.clear(true, own, most);
     // A hundredth of a point short of the edges is still inside: float steps of the sums below.
     constexpr float kSlack = 0.01f;
+    const float low = roomMin - kSlack, high = roomMax + kSlack;
     const auto add = [&](float v)
     {
-        if (!(v < roomMin - kSlack || v + size > roomMax + kSlack))
-            (v < own ? below : up).add(v);
+        const bool inside = !(v < low) & !(v + size > high);
+        below.add(v, inside & (v < own));
+        up.add(v, inside & !(v < own));
     };
     add(own);
     add(roomMin);
@@ -80,8 +108,6 @@ void tries(float own, float size, float roomMin, float roomMax, const std::vecto
         add((x ? r.maxX() : r.maxY()) + gap);
         add((x ? r.minX() : r.minY()) - gap - size);
     }
-    below.ready();
-    up.ready();
 }
 
 /// A place tried: its X and Y tries, the square of its distance from the box's own origin (as
@@ -144,21 +170,17 @@ std::optional<Vec2> nearestFreeSpot(const Rect& at, const Rect& room, const std:
     const float ownX = at.minX(), ownY = at.minY();
     if (axes == FreeAxes::Y)
     {
-        s.left.clear(false);
-        s.right.clear(true);
-        s.right.add(ownX);
-        s.left.ready();
-        s.right.ready();
+        s.left.clear(false, ownX, 0);
+        s.right.clear(true, ownX, 1);
+        s.right.add(ownX, true);
     }
     else
         tries(ownX, size.width, room.minX(), room.maxX(), taken, gap, true, s.left, s.right);
     if (axes == FreeAxes::X)
     {
-        s.down.clear(false);
-        s.up.clear(true);
-        s.up.add(ownY);
-        s.down.ready();
-        s.up.ready();
+        s.down.clear(false, ownY, 0);
+        s.up.clear(true, ownY, 1);
+        s.up.add(ownY, true);
     }
     else
         tries(ownY, size.height, room.minY(), room.maxY(), taken, gap, false, s.down, s.up);
@@ -212,10 +234,15 @@ std::optional<Vec2> nearestFreeSpot(const Rect& at, const Rect& room, const std:
         {
             column.made = true;
             const float minX = column.x - keep, maxX = minX + probeWidth;
-            s.meeting.clear();
+            // Written for every box, kept for those met (as for the tries).
+            s.meeting.resize(taken.size());
+            size_t count = 0;
             for (const Rect& r : taken)
-                if (minX < r.maxX() && r.minX() < maxX)
-                    s.meeting.emplace_back(r.minY(), r.maxY());
+            {
+                s.meeting[count] = {r.minY(), r.maxY()};
+                count += (minX < r.maxX()) & (r.minX() < maxX) ? 1 : 0;
+            }
+            s.meeting.resize(count);
             std::sort(s.meeting.begin(), s.meeting.end(),
                       [](const std::pair<float, float>& a, const std::pair<float, float>& b) { return a.first < b.first; });
             column.start = uint32_t(s.lows.size());
