@@ -14,6 +14,7 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace eng::ui
@@ -68,9 +69,7 @@ struct ShownScene::Walk
     uint32_t next = 0;  // the tree-order index of the next node
     uint32_t drawn = 0; // the draw-order index of the next node
     uint32_t rootFirst = 0, rootEnd = 0;
-    std::vector<Item> texts, covers;   // the whole tree's
-    std::vector<const Node*> controls; // root's shown, enabled, touchable, running widgets
-    std::vector<uint32_t> controlPlaces;
+    std::vector<Item> texts, covers; // the whole tree's
     std::vector<Rect> clips; // the world boxes of the clipping ancestors of the node visited
     std::vector<Rect> boxes; // a picture's boxes
 
@@ -110,19 +109,13 @@ struct ShownScene::Walk
                 if (const std::optional<Rect> box = coverBox(node))
                     covers.push_back({node, *box, placeOf()});
             if ((shows & kShowsAnimation) && inRoot)
-            {
-                const Size size = node->contentSize();
-                const Size box = kStandInBoxSize;
-                const Vec2 at{node->anchor().x * size.width - box.width / 2,
-                              node->anchor().y * size.height - box.height / 2};
-                out.animations_.push_back({node, node->worldTransform().applyRect({at, box}), placeOf()});
-            }
+                out.animations_.push_back({node, {}, placeOf()});
         }
         const auto* widget = (shows & kIsWidget) ? static_cast<const Widget*>(node) : nullptr;
         if (widget && inRoot && widget->isTouchEnabled() && widget->isEnabled() && widget->isRunning())
         {
-            controls.push_back(node);
-            controlPlaces.push_back(placeOf());
+            out.widgets_.push_back(node);
+            out.widgetPlaces_.push_back(placeOf());
         }
         const bool clipping = widget && widget->clipsChildren();
         if (clipping)
@@ -161,9 +154,25 @@ ShownScene::ShownScene(const Node* root)
 {
     if (!root)
         return;
+    // The lists are reserved for about as much as the last walk gathered, not grown step by step.
+    struct Sizes
+    {
+        size_t places = 0, texts = 0, covers = 0, pictures = 0, widgets = 0, animations = 0;
+    };
+    thread_local Sizes last;
     const Node* top = topOf(root);
     Walk walk(*this, root, top);
+    places_.reserve(last.places);
+    walk.texts.reserve(last.texts);
+    walk.covers.reserve(last.covers);
+    pictures_.reserve(last.pictures);
+    widgets_.reserve(last.widgets);
+    widgetPlaces_.reserve(last.widgets);
+    animations_.reserve(last.animations);
     walk.visit(top, top, false, false);
+    last = {places_.size(), walk.texts.size(), walk.covers.size(), pictures_.size(), widgets_.size(), animations_.size()};
+    texts_.reserve(walk.texts.size());
+    textItems_.reserve(walk.texts.size());
     // What a cover drawn above a text holds the middle of is hidden behind it (drawnTexts).
     for (const Item& t : walk.texts)
     {
@@ -176,12 +185,71 @@ ShownScene::ShownScene(const Node* root)
     for (const Item& c : walk.covers)
         if (walk.inRoot(c))
             covers_.push_back(c);
-    for (size_t i : keptTouchable(walk.controls))
-        controls_.push_back({walk.controls[i], walk.controls[i]->worldBoundingBox(), walk.controlPlaces[i]});
     // Several boxes of one picture keep their order.
     picturesTopmostFirst_ = pictures_;
     std::stable_sort(picturesTopmostFirst_.begin(), picturesTopmostFirst_.end(),
                      [&](const Item& a, const Item& b) { return above(a, b); });
+    sortIntoRows();
+}
+
+void ShownScene::sortIntoRows()
+{
+    // Rows of 64 points or more, at most 256 of them, over the texts' height.
+    float from = std::numeric_limits<float>::infinity(), to = -from;
+    for (const Item& t : textItems_)
+    {
+        from = std::min(from, t.box.minY());
+        to = std::max(to, t.box.maxY());
+    }
+    if (from < to)
+    {
+        constexpr uint32_t kMostRows = 256;
+        rowsFrom_ = from;
+        rowHeight_ = std::max(64.0f, (to - from) / float(kMostRows));
+        rowCount_ = std::min(kMostRows, uint32_t((to - from) / rowHeight_) + 1);
+    }
+    // Counted, then filled in order.
+    rowStart_.assign(rowCount_ + 1, 0);
+    for (const Item& p : picturesTopmostFirst_)
+        for (uint32_t r = rowOf(p.box.minY()), last = rowOf(p.box.maxY()); r <= last; ++r)
+            ++rowStart_[r + 1];
+    for (uint32_t r = 0; r < rowCount_; ++r)
+        rowStart_[r + 1] += rowStart_[r];
+    rowPictures_.resize(rowStart_[rowCount_]);
+    std::vector<uint32_t> filled(rowStart_.begin(), rowStart_.end() - 1);
+    for (uint32_t i = 0; i < picturesTopmostFirst_.size(); ++i)
+    {
+        const Rect& box = picturesTopmostFirst_[i].box;
+        for (uint32_t r = rowOf(box.minY()), last = rowOf(box.maxY()); r <= last; ++r)
+            rowPictures_[filled[r]++] = i;
+    }
+}
+
+const std::vector<ShownScene::Item>& ShownScene::controls() const
+{
+    if (!controlsKept_)
+    {
+        controlsKept_ = true;
+        for (size_t i : keptTouchable(widgets_))
+            controls_.push_back({widgets_[i], widgets_[i]->worldBoundingBox(), widgetPlaces_[i]});
+    }
+    return controls_;
+}
+
+const std::vector<ShownScene::Item>& ShownScene::animations() const
+{
+    if (!animationsBoxed_)
+    {
+        animationsBoxed_ = true;
+        for (Item& a : animations_)
+        {
+            const Size size = a.node->contentSize();
+            const Size box = kStandInBoxSize;
+            const Vec2 at{a.node->anchor().x * size.width - box.width / 2, a.node->anchor().y * size.height - box.height / 2};
+            a.box = a.node->worldTransform().applyRect({at, box});
+        }
+    }
+    return animations_;
 }
 
 bool ShownScene::coveredAt(const std::vector<Item>& covers, const Item& item, Vec2 point) const

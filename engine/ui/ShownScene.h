@@ -48,11 +48,12 @@ public:
     const std::vector<Item>& pictures() const { return pictures_; }
     /// coversIn(root).
     const std::vector<Item>& covers() const { return covers_; }
-    /// touchableWidgets(root), each with its world bounding box.
-    const std::vector<Item>& controls() const { return controls_; }
+    /// touchableWidgets(root), each with its world bounding box. Sorted out of the widgets the walk
+    /// met when first asked for (the texts check mostly asks for none).
+    const std::vector<Item>& controls() const;
     /// The skeletons and particle systems shown under root, in tree order, each with the box its
-    /// stand-in is drawn in (that of its art to come).
-    const std::vector<Item>& animations() const { return animations_; }
+    /// stand-in is drawn in (that of its art to come); the boxes are worked out when first asked for.
+    const std::vector<Item>& animations() const;
 
     /// Whether a cover under root drawn above the item's node, and not held by it, holds the point
     /// (hiddenByCovers of root).
@@ -63,8 +64,19 @@ public:
     template <class Visit> void eachPictureOver(size_t text, Visit&& visit) const
     {
         const Item& t = textItems_[text];
+        const auto over = [&](const Item& p)
+        { return overlaps(t.box, p.box) && above(p, t) && layer(p) == layer(t) && !within(p, t) && !within(t, p); };
+        // A text within one row is overlapped only by pictures that reach into that row.
+        const uint32_t row = rowOf(t.box.minY());
+        if (row == rowOf(t.box.maxY()))
+        {
+            for (uint32_t i = rowStart_[row]; i < rowStart_[row + 1]; ++i)
+                if (const Item& p = picturesTopmostFirst_[rowPictures_[i]]; over(p))
+                    visit(p);
+            return;
+        }
         for (const Item& p : picturesTopmostFirst_)
-            if (above(p, t) && layer(p) == layer(t) && overlaps(t.box, p.box) && !within(p, t) && !within(t, p))
+            if (over(p))
                 visit(p);
     }
 
@@ -97,13 +109,35 @@ private:
         return pb.first <= at && at < pb.end;
     }
     const Node* layer(const Item& item) const { return places_[item.place].layer; }
+    /// The row of the texts' rows that holds Y (the first or last for one beyond them).
+    uint32_t rowOf(float y) const
+    {
+        const float at = (y - rowsFrom_) / rowHeight_;
+        return at >= float(rowCount_ - 1) ? rowCount_ - 1 : at > 0 ? uint32_t(at) : 0;
+    }
+    /// Sorts the pictures into the rows (rowPictures_), topmost first in each.
+    void sortIntoRows();
     /// Whether one of `covers` drawn above the item's node, and not held by it, holds the point.
     bool coveredAt(const std::vector<Item>& covers, const Item& item, Vec2 point) const;
 
     std::vector<Place> places_;
     std::vector<TextBox> texts_;
-    std::vector<Item> textItems_, pictures_, covers_, controls_, animations_;
+    std::vector<Item> textItems_, pictures_, covers_;
     std::vector<Item> picturesTopmostFirst_;
+    // The height the texts span cut into rows, and the pictures that reach into each row by their
+    // index in picturesTopmostFirst_: those of row r are [rowStart_[r], rowStart_[r + 1]).
+    float rowsFrom_ = 0;
+    float rowHeight_ = 1;
+    uint32_t rowCount_ = 1;
+    std::vector<uint32_t> rowStart_, rowPictures_;
+    // Root's shown, enabled, touchable, running widgets, and the controls kept of them once asked.
+    std::vector<const Node*> widgets_;
+    std::vector<uint32_t> widgetPlaces_;
+    mutable bool controlsKept_ = false;
+    mutable std::vector<Item> controls_;
+    // The animations, their boxes worked out once asked.
+    mutable bool animationsBoxed_ = false;
+    mutable std::vector<Item> animations_;
 };
 
 } // namespace eng::ui

@@ -17,7 +17,7 @@ namespace eng::ui
 namespace
 {
 
-constexpr float kSliver = 0.5f;
+constexpr float kSliver = kOverlapSliver;
 
 /// Whether a clipping ancestor leaves the box out wholly (a list's item scrolled out of its view):
 /// such a text is not drawn.
@@ -113,13 +113,6 @@ std::vector<TextBox> drawnTexts(const Node* root)
             }
     }
     return texts;
-}
-
-bool overlaps(const Rect& a, const Rect& b)
-{
-    const float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
-    const float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
-    return w > kSliver && h > kSliver;
 }
 
 std::vector<std::pair<size_t, size_t>> overlappingTexts(const std::vector<TextBox>& texts)

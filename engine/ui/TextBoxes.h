@@ -5,6 +5,7 @@
 
 #include "engine/base/Math.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,8 +39,17 @@ std::optional<Rect> drawnBox(const Label* label, std::span<const Rect> clips);
 /// player reads on the screen.
 std::vector<TextBox> drawnTexts(const Node* root);
 
-/// Two boxes that share more than a sliver (half a point each way is a touch, not an overlap).
-bool overlaps(const Rect& a, const Rect& b);
+/// Half a point each way is a touch, not an overlap.
+constexpr float kOverlapSliver = 0.5f;
+
+/// Two boxes that share more than a sliver. Inline: the texts check asks it of every text and
+/// picture drawn above it.
+inline bool overlaps(const Rect& a, const Rect& b)
+{
+    const float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+    const float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+    return w > kOverlapSliver && h > kOverlapSliver;
+}
 
 /// The pairs of texts whose drawn boxes overlap, in the order of `texts`.
 std::vector<std::pair<size_t, size_t>> overlappingTexts(const std::vector<TextBox>& texts);
