@@ -901,7 +901,7 @@ bool keepPending(Node* node)
     bool pending = (root && root->isAuto() &&
                     (root->placement() == LayoutRoot::Placement::Undecided ||
                      (root->opensOver() && isSingular(root->worldTransform())))) ||
-                   isBackdrop(node);
+                   (node->isPlaceholder() && isBackdrop(node));
     for (const auto& child : node->children())
         if (keepPending(child.get()))
             pending = true;
