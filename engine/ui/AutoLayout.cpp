@@ -2262,8 +2262,8 @@ Node* textMover(const Node* label, const Node* picture)
 /// screen or more) and what a cover above hides (a board under a guide's dim) are left out.
 struct Drawn
 {
-    std::vector<const Node*> nodes;
-    std::vector<Rect> boxes;
+    const ShownScene* shown = nullptr; // what the items were gathered from
+    std::vector<ShownScene::Item> items;
 };
 
 Drawn drawnOn(const ShownScene& shown)
@@ -2271,13 +2271,13 @@ Drawn drawnOn(const ShownScene& shown)
     const Rect screen = Stage::instance().visibleRect();
     const float background = screen.size.width * screen.size.height / 4;
     Drawn out;
+    out.shown = &shown;
     const auto add = [&](const ShownScene::Item& item)
     {
         const Rect& r = item.box;
         if (shown.hiddenAt(item, {r.midX(), r.midY()}) || r.size.width * r.size.height >= background || !hasArea(r))
             return;
-        out.nodes.push_back(item.node);
-        out.boxes.push_back(r);
+        out.items.push_back(item);
     };
     for (const auto* items : {&shown.textItems(), &shown.pictures(), &shown.covers()})
         for (const ShownScene::Item& item : *items)
@@ -2336,6 +2336,7 @@ bool moveOffTexts(Scene* scene, bool all)
     if (texts.empty())
         return false;
     std::optional<Drawn> drawn;
+    std::optional<ShownScene> after; // what the screen shows after a move
     const Rect screen = Stage::instance().visibleRect();
     bool moved = false;
     std::vector<const Node*> done;
@@ -2353,11 +2354,16 @@ bool moveOffTexts(Scene* scene, bool all)
             if (isSingular(parentWorld))
                 return;
             if (!drawn)
-                drawn = moved ? drawnOn(ShownScene(scene)) : drawnOn(shown);
+            {
+                if (moved)
+                    after.emplace(scene);
+                drawn = drawnOn(moved ? *after : shown);
+            }
             std::vector<Rect> taken;
-            for (size_t j = 0; j < drawn->nodes.size(); ++j)
-                if (!isWithin(drawn->nodes[j], mover) && !isWithin(mover, drawn->nodes[j]))
-                    taken.push_back(drawn->boxes[j]);
+            const ShownScene::Range range = drawn->shown->rangeOf(mover);
+            for (const ShownScene::Item& item : drawn->items)
+                if (!drawn->shown->related(mover, range, item))
+                    taken.push_back(item.box);
             const Rect at = parentWorld.applyRect(extentInParent(mover));
             const uint8_t flags = mover->layoutFlags();
             const FreeAxes axes = (flags & Node::kLayoutAutoPosition) == Node::kLayoutAutoPosition ? FreeAxes::Both

@@ -4,6 +4,7 @@
 #include "engine/scene/KindOf.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodePath.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/PictureSurface.h"
 #include "engine/scene/Skeleton.h"
@@ -92,6 +93,9 @@ struct ShownScene::Walk
             }
             return uint32_t(place);
         };
+        const size_t held = out.placeholders_.size();
+        if (node->isPlaceholder())
+            out.placeholders_.push_back({node, first, 0});
         const uint8_t shows = perType<uint8_t, &showsOfType>(node);
         if (!faded)
         {
@@ -136,6 +140,8 @@ struct ShownScene::Walk
             out.places_[size_t(place)].drawn = drawnAt;
             out.places_[size_t(place)].end = next;
         }
+        if (node->isPlaceholder())
+            out.placeholders_[held].end = next;
         if (node == root)
         {
             rootFirst = first;
@@ -157,12 +163,13 @@ ShownScene::ShownScene(const Node* root)
     // The lists are reserved for about as much as the last walk gathered, not grown step by step.
     struct Sizes
     {
-        size_t places = 0, texts = 0, covers = 0, pictures = 0, widgets = 0, animations = 0;
+        size_t places = 0, placeholders = 0, texts = 0, covers = 0, pictures = 0, widgets = 0, animations = 0;
     };
     thread_local Sizes last;
     const Node* top = topOf(root);
     Walk walk(*this, root, top);
     places_.reserve(last.places);
+    placeholders_.reserve(last.placeholders);
     walk.texts.reserve(last.texts);
     walk.covers.reserve(last.covers);
     pictures_.reserve(last.pictures);
@@ -170,7 +177,7 @@ ShownScene::ShownScene(const Node* root)
     widgetPlaces_.reserve(last.widgets);
     animations_.reserve(last.animations);
     walk.visit(top, top, false, false);
-    last = {places_.size(), walk.texts.size(), walk.covers.size(), pictures_.size(), widgets_.size(), animations_.size()};
+    last = {places_.size(), placeholders_.size(), walk.texts.size(), walk.covers.size(), pictures_.size(), widgets_.size(), animations_.size()};
     texts_.reserve(walk.texts.size());
     textItems_.reserve(walk.texts.size());
     // What a cover drawn above a text holds the middle of is hidden behind it (drawnTexts).
@@ -250,6 +257,19 @@ const std::vector<ShownScene::Item>& ShownScene::animations() const
         }
     }
     return animations_;
+}
+
+ShownScene::Range ShownScene::rangeOf(const Node* placeholder) const
+{
+    for (const Held& h : placeholders_)
+        if (h.node == placeholder)
+            return {true, h.first, h.end};
+    return {};
+}
+
+bool ShownScene::relatedByParents(const Node* a, const Node* b)
+{
+    return isWithin(a, b) || isWithin(b, a);
 }
 
 bool ShownScene::coveredAt(const std::vector<Item>& covers, const Item& item, Vec2 point) const

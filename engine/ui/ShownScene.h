@@ -59,6 +59,25 @@ public:
     /// (hiddenByCovers of root).
     bool hiddenAt(const Item& item, Vec2 point) const;
 
+    /// Where a placeholder shown stands in the walk's tree order: its subtree is [first, end).
+    /// Unknown for any other node.
+    struct Range
+    {
+        bool known = false;
+        uint32_t first = 0;
+        uint32_t end = 0;
+    };
+    Range rangeOf(const Node* placeholder) const;
+    /// Whether the node, standing at `range` (rangeOf), holds the item's node or is held by it:
+    /// isWithin(item's node, node) || isWithin(node, item's node).
+    bool related(const Node* node, const Range& range, const Item& item) const
+    {
+        if (!range.known)
+            return relatedByParents(node, item.node);
+        const Place& p = places_[item.place];
+        return (range.first <= p.first && p.first < range.end) || (p.first <= range.first && range.first < p.end);
+    }
+
     /// The pictures under root drawn above the i-th text, but its own, that lie over it
     /// (liesOver): picturesAbove(root, ...) of its label, topmost first, filtered by liesOver.
     template <class Visit> void eachPictureOver(size_t text, Visit&& visit) const
@@ -109,6 +128,7 @@ private:
         return pb.first <= at && at < pb.end;
     }
     const Node* layer(const Item& item) const { return places_[item.place].layer; }
+    static bool relatedByParents(const Node* a, const Node* b);
     /// The row of the texts' rows that holds Y (the first or last for one beyond them).
     uint32_t rowOf(float y) const
     {
@@ -121,6 +141,14 @@ private:
     bool coveredAt(const std::vector<Item>& covers, const Item& item, Vec2 point) const;
 
     std::vector<Place> places_;
+    // The placeholders shown, in tree order, each with its subtree's range.
+    struct Held
+    {
+        const Node* node;
+        uint32_t first;
+        uint32_t end;
+    };
+    std::vector<Held> placeholders_;
     std::vector<TextBox> texts_;
     std::vector<Item> textItems_, pictures_, covers_;
     std::vector<Item> picturesTopmostFirst_;

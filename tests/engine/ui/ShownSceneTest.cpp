@@ -6,6 +6,7 @@
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/NodePath.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/PictureSurface.h"
 #include "engine/scene/Sprite.h"
@@ -270,6 +271,58 @@ TEST_F(ShownSceneWalk, GathersWhatTheChecksOneByOneGive)
     EXPECT_GT(over, 30);
     EXPECT_GT(controls, 100);
     EXPECT_GT(parts, 10);
+}
+
+/// Every node of the tree under node, node first.
+void everyNode(Node* node, std::vector<Node*>& out)
+{
+    out.push_back(node);
+    for (const auto& child : node->children())
+        everyNode(child.get(), out);
+}
+
+// Whether a placeholder holds, or is held by, the node of something gathered is what walking the
+// parents tells; the walk knows where every shown placeholder stands, and no other node.
+TEST_F(ShownSceneWalk, TellsWhatAPlaceholderHoldsOrIsHeldByAsWalkingTheParentsDoes)
+{
+    int known = 0, related = 0;
+    for (int round = 0; round < 120; ++round)
+    {
+        SCOPED_TRACE(round);
+        scene()->removeAllChildren();
+        for (int layers = whole(1, 3); layers > 0; --layers)
+        {
+            Node* layer = Node::create();
+            scene()->addChild(layer, whole(-1, 2));
+            int budget = whole(5, 60);
+            grow(layer, 1, budget);
+        }
+        std::vector<Node*> nodes;
+        everyNode(scene(), nodes);
+        for (Node* n : nodes)
+            if (chance(30))
+                n->setLayoutFlags(n->layoutFlags() | Node::kLayoutPlaceholder);
+        const ShownScene shown(scene());
+        std::vector<const ShownScene::Item*> items;
+        for (const auto* list : {&shown.textItems(), &shown.pictures(), &shown.covers(), &shown.controls(),
+                                 &shown.animations()})
+            for (const ShownScene::Item& item : *list)
+                items.push_back(&item);
+        for (const Node* n : nodes)
+        {
+            const ShownScene::Range range = shown.rangeOf(n);
+            ASSERT_EQ(range.known, n->isPlaceholder() && n->isVisibleInTree());
+            known += range.known ? 1 : 0;
+            for (const ShownScene::Item* item : items)
+            {
+                const bool want = isWithin(item->node, n) || isWithin(n, item->node);
+                EXPECT_EQ(shown.related(n, range, *item), want);
+                related += want && range.known ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(known, 300);
+    EXPECT_GT(related, 300);
 }
 
 } // namespace
