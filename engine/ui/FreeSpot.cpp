@@ -85,9 +85,17 @@ private:
 
 /// The coordinates tried along one axis, split at the box's own: the box's own, a gap past either
 /// side of each taken box, and the room's two edges; only those that keep the box inside the room.
-void tries(float own, float size, float roomMin, float roomMax, const std::vector<Rect>& taken, float gap, bool x,
-           Side& below, Side& up)
+/// Along an axis the box does not move on, only its own.
+void tries(bool moves, float own, float size, float roomMin, float roomMax, const std::vector<Rect>& taken, float gap,
+           bool x, Side& below, Side& up)
 {
+    if (!moves)
+    {
+        below.clear(false, own, 0);
+        up.clear(true, own, 1);
+        up.add(own, true);
+        return;
+    }
     const size_t most = 3 + 2 * taken.size();
     below.clear(false, own, most);
     up.clear(true, own, most);
@@ -168,22 +176,8 @@ std::optional<Vec2> nearestFreeSpot(const Rect& at, const Rect& room, const std:
     thread_local Search s;
     const Size size = at.size;
     const float ownX = at.minX(), ownY = at.minY();
-    if (axes == FreeAxes::Y)
-    {
-        s.left.clear(false, ownX, 0);
-        s.right.clear(true, ownX, 1);
-        s.right.add(ownX, true);
-    }
-    else
-        tries(ownX, size.width, room.minX(), room.maxX(), taken, gap, true, s.left, s.right);
-    if (axes == FreeAxes::X)
-    {
-        s.down.clear(false, ownY, 0);
-        s.up.clear(true, ownY, 1);
-        s.up.add(ownY, true);
-    }
-    else
-        tries(ownY, size.height, room.minY(), room.maxY(), taken, gap, false, s.down, s.up);
+    tries(axes != FreeAxes::Y, ownX, size.width, room.minX(), room.maxX(), taken, gap, true, s.left, s.right);
+    tries(axes != FreeAxes::X, ownY, size.height, room.minY(), room.maxY(), taken, gap, false, s.down, s.up);
     if ((s.left.empty() && s.right.empty()) || (s.down.empty() && s.up.empty()))
         return std::nullopt;
 
