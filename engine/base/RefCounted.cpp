@@ -33,9 +33,35 @@ struct Blocks
 {
     FreeBlock* free[kSizes] = {};
     uint32_t kept[kSizes] = {};
+    bool returnsAtExit = false; // the thread's Returner is made
 };
 
 thread_local Blocks t_blocks;
+
+/// Gives a thread's kept blocks back to the heap when the thread ends (the phone makes its
+/// drawing thread again with its activity). Blocks freed after that go to the heap straight.
+/// Blocks itself stays trivially destructible, so a free at the thread's very end still finds it.
+struct Returner
+{
+    bool armed = false; // set with the thread's first kept block
+    ~Returner()
+    {
+        if (!armed)
+            return;
+        Blocks& blocks = t_blocks;
+        for (std::size_t kind = 0; kind < kSizes; ++kind)
+        {
+            while (FreeBlock* block = blocks.free[kind])
+            {
+                blocks.free[kind] = block->next;
+                ::operator delete(block, kind * kStep);
+            }
+            blocks.kept[kind] = kKeptPerSize;
+        }
+    }
+};
+
+thread_local Returner t_returner;
 
 } // namespace
 
@@ -74,6 +100,11 @@ void RefCounted::operator delete(void* block, std::size_t size) noexcept
     {
         ::operator delete(block, kind * kStep);
         return;
+    }
+    if (!blocks.returnsAtExit)
+    {
+        blocks.returnsAtExit = true;
+        t_returner.armed = true; // its first use makes it, so its destructor runs at the thread's end
     }
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = blocks.free[kind];

@@ -1,6 +1,6 @@
 // Counted objects of many sizes, the kept blocks' and larger, made and dropped in a random order:
 // no two live objects share a byte and each keeps what was written into it, through every reuse
-// of a dropped object's block.
+// of a dropped object's block. A thread's kept blocks go back to the heap when the thread ends.
 
 #include "engine/base/RefCounted.h"
 
@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <malloc.h>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace
@@ -87,4 +89,33 @@ TEST(CountedBlocks, LiveObjectsNeverShareBytesAndKeepTheirContents)
         EXPECT_LE(spans[i - 1].data + spans[i - 1].size, spans[i].data);
     for (const Live& l : live)
         l.object->release();
+}
+
+// A thread that drops many counted objects keeps their blocks; when it ends they are the heap's
+// again (the phone makes its drawing thread again with each activity). Under the address
+// sanitizer the heap is used alone and its figures stay level.
+TEST(CountedBlocks, AThreadsKeptBlocksGoBackToTheHeapWhenItEnds)
+{
+    constexpr int kObjects = 100;
+    constexpr size_t kKept = kObjects * 1000; // the blocks the thread keeps while it runs
+    const size_t before = mallinfo2().uordblks;
+    size_t whileRunning = 0;
+    std::thread(
+        [&]
+        {
+            std::vector<Counted*> made;
+            for (int i = 0; i < kObjects; ++i)
+                made.push_back(make<1000>());
+            for (Counted* object : made)
+                object->release();
+            made.clear();
+            made.shrink_to_fit();
+            whileRunning = mallinfo2().uordblks;
+        })
+        .join();
+    const size_t after = mallinfo2().uordblks;
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_GE(whileRunning, before + kKept); // the thread kept them
+#endif
+    EXPECT_LT(after, before + kKept / 2);
 }
