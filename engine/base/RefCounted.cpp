@@ -54,7 +54,7 @@ struct Returner
             while (FreeBlock* block = blocks.free[kind])
             {
                 blocks.free[kind] = block->next;
-                ::operator delete(block, kind * kStep);
+                ::operator delete(block);
             }
             blocks.kept[kind] = kKeptPerSize;
         }
@@ -87,18 +87,18 @@ void* RefCounted::operator new(std::size_t size)
 void RefCounted::operator delete(void* block, std::size_t size) noexcept
 {
 #ifdef ENG_OWN_BLOCKS
-    ::operator delete(block, size);
+    ::operator delete(block);
 #else
     if (size > kLargest)
     {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     const std::size_t kind = (size + kStep - 1) / kStep;
     Blocks& blocks = t_blocks;
     if (blocks.kept[kind] >= kKeptPerSize)
     {
-        ::operator delete(block, kind * kStep);
+        ::operator delete(block);
         return;
     }
     if (!blocks.returnsAtExit)

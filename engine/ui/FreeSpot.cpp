@@ -234,7 +234,7 @@ std::optional<Vec2> nearestFreeSpot(const Rect& at, const Rect& room, const std:
             for (const Rect& r : taken)
             {
                 s.meeting[count] = {r.minY(), r.maxY()};
-                count += (minX < r.maxX()) & (r.minX() < maxX) ? 1 : 0;
+                count += size_t(minX < r.maxX()) & size_t(r.minX() < maxX);
             }
             s.meeting.resize(count);
             std::sort(s.meeting.begin(), s.meeting.end(),
