@@ -286,6 +286,8 @@ public:
             logLine(LogLevel::Warn, line);
         return false;
     }
+    /// Bad values read from now on keep their log lines in `lines` (logged at once when null).
+    void keepBadLinesIn(std::vector<std::string>* lines) { badLines_ = lines; }
     /// The object's "name", empty when it has none.
     const char* name() const { return name_; }
     const std::string& file() const { return file_; }
@@ -639,8 +641,8 @@ NodeSpec readSpec(const cJSON* obj, const std::string& file, int depth)
     Size size;
     spec.size = readIf(f.size("size", size), size);
     readKindFields(spec, f);
-    const Fields common(obj, file, &spec.badCommon);
-    readCommonFields(spec, common);
+    f.keepBadLinesIn(&spec.badCommon);
+    readCommonFields(spec, f);
     if (const cJSON* children = f.item("children"); !children)
         spec.childList = NodeSpec::ChildList::None;
     else if (!cJSON_IsArray(children))
@@ -668,12 +670,18 @@ void logBadValues(const std::vector<std::string>& lines)
         logLine(LogLevel::Warn, line);
 }
 
+/// Logs a bad value of the node's field `key`.
+void logBadValue(const std::string& file, const NodeSpec& spec, const char* key)
+{
+    logLine(LogLevel::Warn, badValueLine(file, spec.name.c_str(), key));
+}
+
 /// Sets a widget's flag as written; anything but a bool is logged as a bad value.
 void applyWidgetFlag(NodeSpec::Flag flag, const std::string& file, const NodeSpec& spec, const char* key,
                      Widget* widget, void (Widget::*set)(bool))
 {
     if (flag == NodeSpec::Flag::Bad)
-        logLine(LogLevel::Warn, badValueLine(file, spec.name.c_str(), key));
+        logBadValue(file, spec, key);
     else if (flag != NodeSpec::Flag::Absent)
         (widget->*set)(flag == NodeSpec::Flag::True);
 }
@@ -858,7 +866,7 @@ Node* buildNode(const NodeSpec& spec, const std::string& file, int depth, Node* 
     applyCommon(node, spec, file);
 
     if (spec.childList == NodeSpec::ChildList::NotArray)
-        logLine(LogLevel::Warn, badValueLine(file, spec.name.c_str(), "children"));
+        logBadValue(file, spec, "children");
     else if (spec.childList == NodeSpec::ChildList::Array)
     {
         if (depth >= LayoutLoader::kMaxDepth)
@@ -875,7 +883,7 @@ Node* buildNode(const NodeSpec& spec, const std::string& file, int depth, Node* 
                 if (bad != spec.badChildEntries.end() && *bad == at)
                 {
                     ++bad;
-                    logLine(LogLevel::Warn, badValueLine(file, spec.name.c_str(), "children"));
+                    logBadValue(file, spec, "children");
                     continue;
                 }
                 Node* child = buildNode(*childSpec++, file, depth + 1);
@@ -924,9 +932,10 @@ LayoutRoot* buildRoot(std::string_view name, const Parsed& parsed)
     const std::string& file = parsed.name;
     ++g_nesting;
     const NodeSpec& spec = parsed.root;
-    // The root's type is read twice: once to see whether the root object is the root itself.
+    // The root's type is looked at twice, to see whether the root object is the root itself and
+    // with the root's own fields, so a bad one is logged at both.
     if (spec.typeBad)
-        logLine(LogLevel::Warn, badValueLine(file, spec.name.c_str(), "type"));
+        logBadValue(file, spec, "type");
     if (spec.kind == NodeSpec::Kind::Node)
     {
         // The root object describes the root itself.

@@ -71,7 +71,7 @@ void placeholderMade(Node* parent, Node* made, PlaceholderKind kind, std::string
         // A layout file written before all of its nodes: expected in this build, like missing art.
         // Logged once per node, so the line is only made the first time; the key is made in one
         // kept buffer, as a screen makes its placeholders by the dozen.
-        static std::string key;
+        thread_local std::string key;
         key.assign("ui.placeholder:").append(layout->fileName()).append(":").append(parent->name());
         key.append("/").append(name);
         if (!loggedOnce(key))

@@ -12,7 +12,7 @@ namespace eng::ui
 
 const std::shared_ptr<const TimelineData>& emptyTimelineData()
 {
-    // Never destroyed: timelines torn down at exit still hold it.
+    // Never destroyed: a timeline made while statics are torn down at exit still gets it.
     static const auto* empty = new std::shared_ptr<const TimelineData>(std::make_shared<const TimelineData>());
     return *empty;
 }
