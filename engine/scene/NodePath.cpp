@@ -104,6 +104,13 @@ bool isWithin(const Node* node, const Node* ancestor)
     return false;
 }
 
+const Node* topOf(const Node* node)
+{
+    while (node->parent())
+        node = node->parent();
+    return node;
+}
+
 const Node* layerOf(const Node* node)
 {
     while (node->parent() != nullptr && node->parent()->parent() != nullptr)

@@ -19,6 +19,8 @@ std::string pathOf(const Node* root, const Node* node);
 std::string dumpTree(const Node* root);
 /// Whether node is ancestor or lies in its subtree.
 bool isWithin(const Node* node, const Node* ancestor);
+/// The top of the node's tree (its scene, when it is in one); the node itself without a parent.
+const Node* topOf(const Node* node);
 /// The node's ancestor just below the top of its tree (in a scene, the layer it belongs to); the
 /// node itself when it stands there or has no parent.
 const Node* layerOf(const Node* node);

@@ -263,10 +263,12 @@ void noteWrite(const Node* node, bool place = false)
 
 bool placedByCode(const Node* node);
 
-/// The node moved or turned: the extents of what holds it change, its own does not. A holder's
-/// panel answers change with it only where the child it holds it by is one the code placed.
+/// The node moved or turned: its extent in its parent's space and the extents of what holds it
+/// change, its own does not. A holder's panel answers change with it only where the child it holds
+/// it by is one the code placed.
 void forgetHolders(const Node* node)
 {
+    g_memo.forgetPlace(node);
     for (const Node *child = node, *n = node->parent(); n; child = n, n = n->parent())
         if (placedByCode(child))
             g_memo.forget(n);
@@ -311,7 +313,6 @@ void placeAt(Node* node, Vec2 p)
     if (at != p)
     {
         g_touched = g_touched || std::fabs(at.x - p.x) > kFloatStep || std::fabs(at.y - p.y) > kFloatStep;
-        g_memo.forgetPlace(node);
         forgetHolders(node);
     }
 }
@@ -766,9 +767,8 @@ void placeBackdrop(Node* backdrop)
 /// a dynamic_cast that does not match at once compares type names.
 const Scene* sceneOf(const Node* node)
 {
-    while (node->parent())
-        node = node->parent();
-    return isKind(node, kScene) ? static_cast<const Scene*>(node) : nullptr;
+    const Node* top = topOf(node);
+    return isKind(top, kScene) ? static_cast<const Scene*>(top) : nullptr;
 }
 
 /// A screen layout whose layer the code added to its scene after a frame had shown it, over
@@ -1996,7 +1996,6 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
             {
                 noteWrite(n);
                 n->setAnchor({0, 0});
-                g_memo.forgetPlace(n);
                 forgetHolders(n);
                 g_touched = true;
             }

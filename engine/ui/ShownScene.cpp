@@ -49,17 +49,10 @@ uint8_t showsOfType(const Node* node)
     return out;
 }
 
-const Node* topOf(const Node* node)
-{
-    while (node->parent())
-        node = node->parent();
-    return node;
-}
-
 } // namespace
 
-/// The walk in tree order from the top. Texts are gathered in the whole tree (a cover above root
-/// hides them), the rest only under root.
+/// The walk in tree order from the top. Covers are gathered in the whole tree (a cover above root
+/// hides its texts), the rest only under root.
 struct ShownScene::Walk
 {
     Walk(ShownScene& into, const Node* under, const Node* treeTop) : out(into), root(under), top(treeTop) {}
@@ -99,7 +92,7 @@ struct ShownScene::Walk
         const uint8_t shows = perType<uint8_t, &showsOfType>(node);
         if (!faded)
         {
-            if (shows & kShowsText)
+            if ((shows & kShowsText) && inRoot)
                 if (const std::optional<Rect> box = drawnBox(static_cast<const Label*>(node), clips))
                     texts.push_back({node, *box, placeOf()});
             if ((shows & kShowsPicture) && inRoot)
@@ -183,7 +176,7 @@ ShownScene::ShownScene(const Node* root)
     // What a cover drawn above a text holds the middle of is hidden behind it (drawnTexts).
     for (const Item& t : walk.texts)
     {
-        if (!coveredAt(walk.covers, t, {t.box.midX(), t.box.midY()}) && walk.inRoot(t))
+        if (!coveredAt(walk.covers, t, {t.box.midX(), t.box.midY()}))
         {
             texts_.push_back({static_cast<const Label*>(t.node), t.box});
             textItems_.push_back(t);

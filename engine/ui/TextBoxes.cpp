@@ -17,8 +17,6 @@ namespace eng::ui
 namespace
 {
 
-constexpr float kSliver = kOverlapSliver;
-
 /// Whether a clipping ancestor leaves the box out wholly (a list's item scrolled out of its view):
 /// such a text is not drawn.
 bool clippedAway(const Label* label, const Rect& box)
@@ -39,13 +37,6 @@ void collect(const Node* node, std::vector<TextBox>& out)
             out.push_back(TextBox{label, *box});
     for (const auto& child : node->children())
         collect(child.get(), out);
-}
-
-const Node* topOf(const Node* node)
-{
-    while (node->parent())
-        node = node->parent();
-    return node;
 }
 
 /// drawnBox: `away` tells whether a clipping ancestor leaves the box out.
@@ -131,8 +122,8 @@ namespace
 /// Whether `inner` lies inside `outer` but for a sliver at each edge.
 bool holds(const Rect& outer, const Rect& inner)
 {
-    return inner.minX() >= outer.minX() - kSliver && inner.maxX() <= outer.maxX() + kSliver &&
-           inner.minY() >= outer.minY() - kSliver && inner.maxY() <= outer.maxY() + kSliver;
+    return inner.minX() >= outer.minX() - kOverlapSliver && inner.maxX() <= outer.maxX() + kOverlapSliver &&
+           inner.minY() >= outer.minY() - kOverlapSliver && inner.maxY() <= outer.maxY() + kOverlapSliver;
 }
 
 /// The clipping ancestor that cuts the box, null when none does. A box wholly outside a clip is
@@ -147,8 +138,8 @@ const Widget* cuttingClip(const Label* label, const Rect& box)
         const Rect clip = w->worldBoundingBox();
         if (holds(clip, box) || !overlaps(clip, box))
             continue;
-        if (dynamic_cast<const ScrollPanel*>(w) && box.size.width <= clip.size.width + kSliver &&
-            box.size.height <= clip.size.height + kSliver)
+        if (dynamic_cast<const ScrollPanel*>(w) && box.size.width <= clip.size.width + kOverlapSliver &&
+            box.size.height <= clip.size.height + kOverlapSliver)
             continue;
         return w;
     }
