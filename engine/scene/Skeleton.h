@@ -14,10 +14,10 @@
 
 #include "engine/scene/Node.h"
 
-#include <vector>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng
 {
@@ -27,11 +27,11 @@ class Skeleton : public Node
 public:
     static constexpr float kDefaultLength = 1.0f;
 
-    /// Missing files are logged once; the skeleton still runs.
     /// A file name kept once for every skeleton of the file, with what is known of the file
     /// (Skeleton.cpp).
     struct File;
 
+    /// Missing files are logged once; the skeleton still runs.
     static Skeleton* create(std::string_view skeletonFile, std::string_view atlasFile, float scale = 1.0f);
     Skeleton();
     using Node::init;

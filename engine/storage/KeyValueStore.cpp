@@ -695,8 +695,7 @@ size_t KeyValueStore::beginBatch()
     if (batchDepth_ == 0)
         batchFailed_ = false;
     ++batchDepth_;
-    if (!db_)
-        openPendingMemoryDatabase();
+    openPendingMemoryDatabase();
     if (db_ && !batchFailed_ && !(prepareBatchStatements() && savepoint_.run()))
     {
         ENG_LOGE("KeyValueStore: cannot begin a batch on '%s': %s", path_.c_str(), sqlite3_errmsg(db_));
