@@ -379,9 +379,11 @@ KeyValueStore::WalOpen KeyValueStore::openWalInOneTransaction(const std::string&
         sqlite3_free(message);
         return false;
     };
-    // The commit writes only what the schema made: nothing for a file that has the table.
-    if (!run(kSchemaSql) || !prepareStatements(error) || !loadRows(path, error) || !run("COMMIT") ||
-        !run(kSafetyPragma))
+    // The upsert prepares only on a file that has the table; the table is made (what the commit
+    // then writes) only when it does not, so a file that has it runs no schema statement.
+    if (!prepareStatements(error) && (!run(kSchemaSql) || !prepareStatements(error)))
+        return WalOpen::Failed;
+    if (!loadRows(path, error) || !run("COMMIT") || !run(kSafetyPragma))
         return WalOpen::Failed;
     restartLongWal(path);
     return WalOpen::Opened;
@@ -395,9 +397,13 @@ void KeyValueStore::restartLongWal(const std::string& path)
     // automatic checkpoint, the app killed) would leave the WAL growing by its frames each launch
     // and copy every page again at each of them. Past the checkpoint's length the open folds the
     // WAL into the file and empties it, so this launch's sets start it afresh.
-    std::error_code ec;
-    const uintmax_t size = std::filesystem::file_size(path + "-wal", ec);
-    if (ec || size <= 32 + kWalFrames * kWalFrameBytes)
+    // The size is asked of the WAL file SQLite holds open (not looked up by its name again); a
+    // connection that holds none has no WAL to restart.
+    sqlite3_file* wal = nullptr;
+    sqlite3_int64 size = 0;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal) != SQLITE_OK || !wal ||
+        !wal->pMethods || wal->pMethods->xFileSize(wal, &size) != SQLITE_OK ||
+        uintmax_t(size) <= 32 + kWalFrames * kWalFrameBytes)
         return;
     if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
         ENG_LOGW("KeyValueStore: checkpoint of the long WAL of '%s' failed: %s", path.c_str(), sqlite3_errmsg(db_));
