@@ -2336,6 +2336,7 @@ bool moveOffTexts(Scene* scene, bool all)
         return false;
     std::optional<Drawn> drawn;
     std::optional<ShownScene> after; // what the screen shows after a move
+    std::vector<const Node*> movedSince; // what moved since `after` (or `shown`) was taken
     const Rect screen = Stage::instance().visibleRect();
     bool moved = false;
     std::vector<const Node*> done;
@@ -2354,9 +2355,14 @@ bool moveOffTexts(Scene* scene, bool all)
                 return;
             if (!drawn)
             {
-                if (moved)
-                    after.emplace(scene);
-                drawn = drawnOn(moved ? *after : shown);
+                // Only what the moves carried along is looked at again.
+                if (!movedSince.empty())
+                {
+                    ShownScene next(after ? *after : shown, movedSince);
+                    after = std::move(next);
+                    movedSince.clear();
+                }
+                drawn = drawnOn(after ? *after : shown);
             }
             std::vector<Rect> taken;
             const ShownScene::Range range = drawn->shown->rangeOf(mover);
@@ -2382,6 +2388,7 @@ bool moveOffTexts(Scene* scene, bool all)
             const Vec2 to = parentWorld.inverse().apply({from.x + spot->x - at.minX(), from.y + spot->y - at.minY()});
             placeAt(mover, to);
             moved = true;
+            movedSince.push_back(mover);
             drawn.reset(); // what stands where changed
         });
     // The holders of what moved take it in (a stand-in panel around it).

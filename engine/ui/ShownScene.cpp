@@ -52,18 +52,20 @@ uint8_t showsOfType(const Node* node)
 } // namespace
 
 /// The walk in tree order from the top. Covers are gathered in the whole tree (a cover above root
-/// hides its texts), the rest only under root.
+/// hides its texts), the rest only under root. Walked again under a moved placeholder, it starts
+/// at the placeholder's tree-order and draw-order indices and leaves the placeholders and the
+/// widgets as they were (a move changes which of them show in no way).
 struct ShownScene::Walk
 {
-    Walk(ShownScene& into, const Node* under, const Node* treeTop) : out(into), root(under), top(treeTop) {}
+    Walk(ShownScene& into, bool walkedAgain) : out(into), root(into.root_), top(into.top_), again(walkedAgain) {}
 
     ShownScene& out;
     const Node* root;
     const Node* top;
+    bool again;
     uint32_t next = 0;  // the tree-order index of the next node
     uint32_t drawn = 0; // the draw-order index of the next node
-    uint32_t rootFirst = 0, rootEnd = 0;
-    std::vector<Item> texts, covers; // the whole tree's
+    std::vector<Item> texts, covers, pictures, animations;
     std::vector<Rect> clips; // the world boxes of the clipping ancestors of the node visited
     std::vector<Rect> boxes; // a picture's boxes
 
@@ -87,8 +89,9 @@ struct ShownScene::Walk
             return uint32_t(place);
         };
         const size_t held = out.placeholders_.size();
-        if (node->isPlaceholder())
-            out.placeholders_.push_back({node, first, 0});
+        const bool holds = node->isPlaceholder() && !again;
+        if (holds)
+            out.placeholders_.push_back({node, first, 0, drawn});
         const uint8_t shows = perType<uint8_t, &showsOfType>(node);
         if (!faded)
         {
@@ -100,16 +103,16 @@ struct ShownScene::Walk
                 boxes.clear();
                 pictureBoxes(node, clips, boxes);
                 for (const Rect& box : boxes)
-                    out.pictures_.push_back({node, box, placeOf()});
+                    pictures.push_back({node, box, placeOf()});
             }
             if ((shows & kShowsFill) || (node->layoutFlags() & Node::kLayoutPanel))
                 if (const std::optional<Rect> box = coverBox(node))
                     covers.push_back({node, *box, placeOf()});
             if ((shows & kShowsAnimation) && inRoot)
-                out.animations_.push_back({node, {}, placeOf()});
+                animations.push_back({node, {}, placeOf()});
         }
         const auto* widget = (shows & kIsWidget) ? static_cast<const Widget*>(node) : nullptr;
-        if (widget && inRoot && widget->isTouchEnabled() && widget->isEnabled() && widget->isRunning())
+        if (widget && !again && inRoot && widget->isTouchEnabled() && widget->isEnabled() && widget->isRunning())
         {
             out.widgets_.push_back(node);
             out.widgetPlaces_.push_back(placeOf());
@@ -133,19 +136,13 @@ struct ShownScene::Walk
             out.places_[size_t(place)].drawn = drawnAt;
             out.places_[size_t(place)].end = next;
         }
-        if (node->isPlaceholder())
+        if (holds)
             out.placeholders_[held].end = next;
         if (node == root)
         {
-            rootFirst = first;
-            rootEnd = next;
+            out.rootFirst_ = first;
+            out.rootEnd_ = next;
         }
-    }
-
-    bool inRoot(const Item& item) const
-    {
-        const uint32_t at = out.places_[item.place].first;
-        return rootFirst <= at && at < rootEnd;
     }
 };
 
@@ -159,43 +156,132 @@ ShownScene::ShownScene(const Node* root)
         size_t places = 0, placeholders = 0, texts = 0, covers = 0, pictures = 0, widgets = 0, animations = 0;
     };
     thread_local Sizes last;
-    const Node* top = topOf(root);
-    Walk walk(*this, root, top);
+    root_ = root;
+    top_ = topOf(root);
+    Walk walk(*this, false);
     places_.reserve(last.places);
     placeholders_.reserve(last.placeholders);
     walk.texts.reserve(last.texts);
     walk.covers.reserve(last.covers);
-    pictures_.reserve(last.pictures);
+    walk.pictures.reserve(last.pictures);
     widgets_.reserve(last.widgets);
     widgetPlaces_.reserve(last.widgets);
-    animations_.reserve(last.animations);
-    walk.visit(top, top, false, false);
-    last = {places_.size(), placeholders_.size(), walk.texts.size(), walk.covers.size(), pictures_.size(), widgets_.size(), animations_.size()};
-    texts_.reserve(walk.texts.size());
-    textItems_.reserve(walk.texts.size());
+    walk.animations.reserve(last.animations);
+    walk.visit(top_, top_, false, false);
+    last = {places_.size(), placeholders_.size(), walk.texts.size(), walk.covers.size(), walk.pictures.size(), widgets_.size(), walk.animations.size()};
+    allTexts_ = std::move(walk.texts);
+    allCovers_ = std::move(walk.covers);
+    pictures_ = std::move(walk.pictures);
+    animations_ = std::move(walk.animations);
+    keepShown();
+}
+
+ShownScene::ShownScene(const ShownScene& before, std::span<const Node* const> moved) : ShownScene(before)
+{
+    for (const Node* node : moved)
+        if (!walkAgain(node))
+        {
+            *this = ShownScene(root_);
+            return;
+        }
+    keepShown();
+}
+
+void ShownScene::keepShown()
+{
+    texts_.clear();
+    textItems_.clear();
+    covers_.clear();
+    texts_.reserve(allTexts_.size());
+    textItems_.reserve(allTexts_.size());
     // What a cover drawn above a text holds the middle of is hidden behind it (drawnTexts).
-    for (const Item& t : walk.texts)
+    for (const Item& t : allTexts_)
     {
-        if (!coveredAt(walk.covers, t, {t.box.midX(), t.box.midY()}))
+        if (!coveredAt(allCovers_, t, {t.box.midX(), t.box.midY()}))
         {
             texts_.push_back({static_cast<const Label*>(t.node), t.box});
             textItems_.push_back(t);
         }
     }
-    for (const Item& c : walk.covers)
-        if (walk.inRoot(c))
+    for (const Item& c : allCovers_)
+        if (const uint32_t at = places_[c.place].first; rootFirst_ <= at && at < rootEnd_)
             covers_.push_back(c);
+    rowsSorted_ = false;
+}
+
+bool ShownScene::walkAgain(const Node* moved)
+{
+    const auto held = std::find_if(placeholders_.begin(), placeholders_.end(), [&](const Held& h) { return h.node == moved; });
+    // Root itself or what holds it moved: the covers above root that hide its texts moved with it.
+    if (held == placeholders_.end() || held->first <= rootFirst_ || moved == top_)
+        return false;
+    // Where the walk stood on reaching the placeholder: its clipping ancestors' boxes (the
+    // outermost first), whether one of them is of opacity 0 or is root, and the layer.
+    Walk walk(*this, true);
+    bool faded = false, inRoot = false;
+    const Node* layer = moved;
+    for (const Node* n = moved->parent(); n; n = n->parent())
+    {
+        if ((perType<uint8_t, &showsOfType>(n) & kIsWidget) && static_cast<const Widget*>(n)->clipsChildren())
+            walk.clips.push_back(n->worldBoundingBox());
+        faded = faded || n->opacity() == 0;
+        inRoot = inRoot || n == root_;
+        if (n->parent() == top_)
+            layer = n;
+    }
+    if (moved->parent() == top_)
+        layer = moved;
+    std::reverse(walk.clips.begin(), walk.clips.end());
+    walk.next = held->first;
+    walk.drawn = held->drawnFrom;
+    const uint32_t first = held->first, end = held->end;
+    walk.visit(moved, layer, faded, inRoot);
+    // Each list holds the subtree's items side by side, in tree order.
+    const auto replace = [&](std::vector<Item>& list, std::vector<Item>& again)
+    {
+        const auto firstOf = [&](const Item& item) { return places_[item.place].first; };
+        const auto from = std::partition_point(list.begin(), list.end(), [&](const Item& i) { return firstOf(i) < first; });
+        const auto to = std::partition_point(from, list.end(), [&](const Item& i) { return firstOf(i) < end; });
+        const auto at = list.erase(from, to);
+        list.insert(at, again.begin(), again.end());
+    };
+    replace(allTexts_, walk.texts);
+    replace(pictures_, walk.pictures);
+    replace(allCovers_, walk.covers);
+    // What was worked out of the boxes under the placeholder is worked out again.
+    if (animationsBoxed_)
+        for (Item& a : walk.animations)
+            boxAnimation(a);
+    replace(animations_, walk.animations);
+    if (controlsKept_)
+    {
+        std::vector<const Node*> widgets;
+        std::vector<Item> controls;
+        for (size_t i = 0; i < widgets_.size(); ++i)
+            if (const uint32_t at = places_[widgetPlaces_[i]].first; first <= at && at < end)
+                widgets.push_back(widgets_[i]);
+        for (size_t i : keptTouchable(widgets))
+        {
+            const size_t w = size_t(std::find(widgets_.begin(), widgets_.end(), widgets[i]) - widgets_.begin());
+            controls.push_back({widgets[i], widgets[i]->worldBoundingBox(), widgetPlaces_[w]});
+        }
+        replace(controls_, controls);
+    }
+    return true;
+}
+
+void ShownScene::sortIntoRows() const
+{
+    rowsSorted_ = true;
     // Several boxes of one picture keep their order.
     picturesTopmostFirst_ = pictures_;
     std::stable_sort(picturesTopmostFirst_.begin(), picturesTopmostFirst_.end(),
                      [&](const Item& a, const Item& b) { return above(a, b); });
-    sortIntoRows();
-}
-
-void ShownScene::sortIntoRows()
-{
     // Rows of 64 points or more, at most 256 of them, over the texts' height.
     float from = std::numeric_limits<float>::infinity(), to = -from;
+    rowsFrom_ = 0;
+    rowHeight_ = 1;
+    rowCount_ = 1;
     for (const Item& t : textItems_)
     {
         from = std::min(from, t.box.minY());
@@ -236,18 +322,21 @@ const std::vector<ShownScene::Item>& ShownScene::controls() const
     return controls_;
 }
 
+void ShownScene::boxAnimation(Item& a)
+{
+    const Size size = a.node->contentSize();
+    const Size box = kStandInBoxSize;
+    const Vec2 at{a.node->anchor().x * size.width - box.width / 2, a.node->anchor().y * size.height - box.height / 2};
+    a.box = a.node->worldTransform().applyRect({at, box});
+}
+
 const std::vector<ShownScene::Item>& ShownScene::animations() const
 {
     if (!animationsBoxed_)
     {
         animationsBoxed_ = true;
         for (Item& a : animations_)
-        {
-            const Size size = a.node->contentSize();
-            const Size box = kStandInBoxSize;
-            const Vec2 at{a.node->anchor().x * size.width - box.width / 2, a.node->anchor().y * size.height - box.height / 2};
-            a.box = a.node->worldTransform().applyRect({at, box});
-        }
+            boxAnimation(a);
     }
     return animations_;
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/TextBoxes.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace eng
@@ -39,6 +40,10 @@ public:
     /// What is shown under root, its tree walked from the top (covers above root hide its texts);
     /// root is shown in its tree (no ancestor hidden or of opacity 0), or nothing is.
     explicit ShownScene(const Node* root);
+    /// What `before` shows after the placeholders `moved` of it moved (placed elsewhere in their
+    /// parents, nothing else changed): the same as a new walk of its root. Only the subtrees of the
+    /// moved are walked again; what stands outside them kept its world boxes.
+    ShownScene(const ShownScene& before, std::span<const Node* const> moved);
 
     /// drawnTexts(root).
     const std::vector<TextBox>& texts() const { return texts_; }
@@ -82,6 +87,8 @@ public:
     /// (liesOver): picturesAbove(root, ...) of its label, topmost first, filtered by liesOver.
     template <class Visit> void eachPictureOver(size_t text, Visit&& visit) const
     {
+        if (!rowsSorted_)
+            sortIntoRows();
         const Item& t = textItems_[text];
         const auto over = [&](const Item& p)
         { return overlaps(t.box, p.box) && above(p, t) && layer(p) == layer(t) && !within(p, t) && !within(t, p); };
@@ -135,8 +142,15 @@ private:
         const float at = (y - rowsFrom_) / rowHeight_;
         return at >= float(rowCount_ - 1) ? rowCount_ - 1 : at > 0 ? uint32_t(at) : 0;
     }
-    /// Sorts the pictures into the rows (rowPictures_), topmost first in each.
-    void sortIntoRows();
+    /// Sorts the pictures topmost first and into the rows (rowPictures_), when first asked.
+    void sortIntoRows() const;
+    /// The texts not hidden behind a cover and the covers under root, from the whole tree's.
+    void keepShown();
+    /// Walks the moved placeholder's subtree again and puts what it shows in place of what it
+    /// showed; false when it is not a shown placeholder under root.
+    bool walkAgain(const Node* moved);
+    /// The box the animation's stand-in is drawn in.
+    static void boxAnimation(Item& animation);
     /// Whether one of `covers` drawn above the item's node, and not held by it, holds the point.
     bool coveredAt(const std::vector<Item>& covers, const Item& item, Vec2 point) const;
 
@@ -147,17 +161,24 @@ private:
         const Node* node;
         uint32_t first;
         uint32_t end;
+        uint32_t drawnFrom; // the draw-order index of the first node drawn in its subtree
     };
     std::vector<Held> placeholders_;
+    const Node* root_ = nullptr;
+    const Node* top_ = nullptr;
+    uint32_t rootFirst_ = 0, rootEnd_ = 0;
+    // The whole tree's texts under root and covers, in tree order, before the covers hide any.
+    std::vector<Item> allTexts_, allCovers_;
     std::vector<TextBox> texts_;
     std::vector<Item> textItems_, pictures_, covers_;
-    std::vector<Item> picturesTopmostFirst_;
+    mutable bool rowsSorted_ = false;
+    mutable std::vector<Item> picturesTopmostFirst_;
     // The height the texts span cut into rows, and the pictures that reach into each row by their
     // index in picturesTopmostFirst_: those of row r are [rowStart_[r], rowStart_[r + 1]).
-    float rowsFrom_ = 0;
-    float rowHeight_ = 1;
-    uint32_t rowCount_ = 1;
-    std::vector<uint32_t> rowStart_, rowPictures_;
+    mutable float rowsFrom_ = 0;
+    mutable float rowHeight_ = 1;
+    mutable uint32_t rowCount_ = 1;
+    mutable std::vector<uint32_t> rowStart_, rowPictures_;
     // Root's shown, enabled, touchable, running widgets, and the controls kept of them once asked.
     std::vector<const Node*> widgets_;
     std::vector<uint32_t> widgetPlaces_;

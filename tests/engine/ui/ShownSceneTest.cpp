@@ -326,3 +326,112 @@ TEST_F(ShownSceneWalk, TellsWhatAPlaceholderHoldsOrIsHeldByAsWalkingTheParentsDo
 }
 
 } // namespace
+
+namespace
+{
+
+void expectSameItems(const std::vector<ShownScene::Item>& got, const std::vector<ShownScene::Item>& want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i)
+    {
+        EXPECT_EQ(got[i].node, want[i].node) << i;
+        EXPECT_TRUE(sameBox(got[i].box, want[i].box)) << i;
+    }
+}
+
+// What a shown scene tells after placeholders of it moved is what a new walk tells: every list
+// (controls and animations asked before the moves or only after them), the pictures over each
+// text, what the covers hide and what each placeholder holds or is held by.
+TEST_F(ShownSceneWalk, TellsAfterPlaceholdersMovedWhatANewWalkTells)
+{
+    int movedItems = 0, cases = 0;
+    for (int round = 0; round < 200; ++round)
+    {
+        SCOPED_TRACE(round);
+        scene()->removeAllChildren();
+        for (int layers = whole(1, 3), budget = 0; layers > 0; --layers)
+        {
+            Node* layer = Node::create();
+            scene()->addChild(layer, whole(-1, 2));
+            layer->setPosition({float(whole(0, 600)), float(whole(0, 300))});
+            grow(layer, 1, budget = whole(5, 80));
+        }
+        const Node* root = scene();
+        if (round % 3 == 2 && !scene()->children().front()->children().empty())
+            root = scene()->children().front()->children().front().get();
+        std::vector<Node*> nodes;
+        everyNode(scene(), nodes);
+        std::vector<Node*> placeholders;
+        for (Node* n : nodes)
+            if (n != scene() && chance(30))
+            {
+                n->setLayoutFlags(n->layoutFlags() | Node::kLayoutPlaceholder);
+                if (isWithin(n, root))
+                    placeholders.push_back(n);
+            }
+        if (placeholders.empty())
+            continue;
+        ShownScene before(root);
+        if (chance(50))
+        {
+            before.controls();
+            before.animations();
+        }
+        // One to three moves, some of them into what another moved.
+        std::vector<const Node*> moved;
+        for (int moves = whole(1, 3); moves > 0; --moves)
+        {
+            Node* mover = placeholders[size_t(whole(0, int(placeholders.size()) - 1))];
+            mover->placeByLayout({float(whole(-100, 500)), float(whole(-100, 400))});
+            moved.push_back(mover);
+            for (const auto* list : {&before.textItems(), &before.pictures(), &before.covers()})
+                for (const ShownScene::Item& item : *list)
+                    movedItems += isWithin(item.node, mover) ? 1 : 0;
+        }
+        const ShownScene after(before, moved);
+        const ShownScene fresh(root);
+        ++cases;
+
+        ASSERT_EQ(after.texts().size(), fresh.texts().size());
+        for (size_t i = 0; i < fresh.texts().size(); ++i)
+        {
+            EXPECT_EQ(after.texts()[i].label, fresh.texts()[i].label);
+            EXPECT_TRUE(sameBox(after.texts()[i].box, fresh.texts()[i].box));
+        }
+        expectSameItems(after.textItems(), fresh.textItems());
+        expectSameItems(after.pictures(), fresh.pictures());
+        expectSameItems(after.covers(), fresh.covers());
+        expectSameItems(after.controls(), fresh.controls());
+        expectSameItems(after.animations(), fresh.animations());
+        for (size_t i = 0; i < fresh.texts().size(); ++i)
+        {
+            std::vector<ShownScene::Item> got, want;
+            after.eachPictureOver(i, [&](const ShownScene::Item& p) { got.push_back(p); });
+            fresh.eachPictureOver(i, [&](const ShownScene::Item& p) { want.push_back(p); });
+            expectSameItems(got, want);
+        }
+        std::vector<std::pair<const ShownScene::Item*, const ShownScene::Item*>> items;
+        for (const auto& [a, f] : {std::pair{&after.textItems(), &fresh.textItems()}, {&after.pictures(), &fresh.pictures()},
+                                   {&after.covers(), &fresh.covers()}, {&after.controls(), &fresh.controls()},
+                                   {&after.animations(), &fresh.animations()}})
+            for (size_t i = 0; i < f->size() && i < a->size(); ++i)
+                items.push_back({&(*a)[i], &(*f)[i]});
+        for (const auto& [a, f] : items)
+        {
+            const Vec2 middle{f->box.midX(), f->box.midY()};
+            EXPECT_EQ(after.hiddenAt(*a, middle), fresh.hiddenAt(*f, middle));
+        }
+        for (const Node* n : nodes)
+        {
+            const ShownScene::Range got = after.rangeOf(n), want = fresh.rangeOf(n);
+            ASSERT_EQ(got.known, want.known);
+            for (const auto& [a, f] : items)
+                EXPECT_EQ(after.related(n, got, *a), fresh.related(n, want, *f));
+        }
+    }
+    EXPECT_GT(cases, 150);
+    EXPECT_GT(movedItems, 200);
+}
+
+} // namespace
