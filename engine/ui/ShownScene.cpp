@@ -75,6 +75,35 @@ struct ShownScene::Walk
     {
         if (!node->isVisible())
             return;
+        const uint8_t shows = perType<uint8_t, &showsOfType>(node);
+        if (shows != 0 || (node->layoutFlags() & (Node::kLayoutPlaceholder | Node::kLayoutPanel)) || node == root)
+        {
+            visitShown(node, shows, layer, faded, inRoot);
+            return;
+        }
+        // Most nodes show nothing themselves (what holds the art, a part's empty anchors): only
+        // where they stand in the orders is kept.
+        ++next;
+        faded = faded || node->opacity() == 0;
+        visitChildren(node, layer, faded, inRoot);
+    }
+
+    /// The children of negative local z are drawn before their parent, the rest after it
+    /// (topmostFirst's order). Returns the parent's draw-order index.
+    uint32_t visitChildren(const Node* node, const Node* layer, bool faded, bool inRoot)
+    {
+        const auto& kids = node->children();
+        size_t i = 0;
+        for (; i < kids.size() && kids[i]->localZ() < 0; ++i)
+            visit(kids[i].get(), node == top ? kids[i].get() : layer, faded, inRoot);
+        const uint32_t drawnAt = drawn++;
+        for (; i < kids.size(); ++i)
+            visit(kids[i].get(), node == top ? kids[i].get() : layer, faded, inRoot);
+        return drawnAt;
+    }
+
+    [[gnu::noinline]] void visitShown(const Node* node, uint8_t shows, const Node* layer, bool faded, bool inRoot)
+    {
         const uint32_t first = next++;
         inRoot = inRoot || node == root;
         faded = faded || node->opacity() == 0;
@@ -92,7 +121,6 @@ struct ShownScene::Walk
         const bool holds = node->isPlaceholder() && !again;
         if (holds)
             out.placeholders_.push_back({node, first, 0, drawn});
-        const uint8_t shows = perType<uint8_t, &showsOfType>(node);
         if (!faded)
         {
             if ((shows & kShowsText) && inRoot)
@@ -120,15 +148,7 @@ struct ShownScene::Walk
         const bool clipping = widget && widget->clipsChildren();
         if (clipping)
             clips.push_back(widget->worldBoundingBox());
-        // The children of negative local z are drawn before their parent, the rest after it
-        // (topmostFirst's order).
-        const auto& kids = node->children();
-        size_t i = 0;
-        for (; i < kids.size() && kids[i]->localZ() < 0; ++i)
-            visit(kids[i].get(), node == top ? kids[i].get() : layer, faded, inRoot);
-        const uint32_t drawnAt = drawn++;
-        for (; i < kids.size(); ++i)
-            visit(kids[i].get(), node == top ? kids[i].get() : layer, faded, inRoot);
+        const uint32_t drawnAt = visitChildren(node, layer, faded, inRoot);
         if (clipping)
             clips.pop_back();
         if (place >= 0)
