@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -65,12 +66,23 @@ constexpr float kSpeckScale = 0.05f;
 // The nodes a trial settling round settled, unsettled again when the round changed something.
 std::vector<Ptr<Node>>* g_settledInTrial = nullptr;
 
+/// A flow's look whether its block stands inside the screen (Pass::keepOnScreen) that found it
+/// there: what the flow placed does not depend on where its root stands while the block does.
+struct ScreenCheck
+{
+    const Node* root;
+    Rect block;
+    bool whole;
+    uint8_t fixed;
+};
+
 /// What a round of a stage pass kept of a node's visit, for the rounds after it: a node that
 /// nothing under or above it wrote since its last visit, visited with the same inputs, would do
 /// all that visit did again (the pass reads nothing else that a round changes), so a later round
 /// takes the visit as done and only sets again what it settled. A visit that read neither where
 /// anything stands on the screen nor its node's place (`placeFree`) is done as well when only its
-/// node and what holds it were written since: it reads nothing of them that a pass writes.
+/// node and what holds it were written since: it reads nothing of them that a pass writes, but
+/// for the screen checks it made (those of the visits under it too), which must hold again.
 struct Visit
 {
     int round = -1;   // of the last visit
@@ -87,6 +99,9 @@ struct Visit
     // The visit's settles in its round's trial list.
     uint32_t settledFrom = 0;
     uint32_t settledTo = 0;
+    // Its screen checks in its round's list.
+    uint32_t checksFrom = 0;
+    uint32_t checksTo = 0;
 };
 
 /// What a pass found out about nodes, kept while the pass and its rounds run (one run: all rounds
@@ -227,6 +242,13 @@ const std::vector<Ptr<Node>>* g_previousTrial = nullptr;
 // The visit that runs read where something stands on the screen (a world transform), or what
 // stands outside the node it visits: it does not hold once its node or what holds it moves.
 bool g_readsPlace = false;
+// The screen checks of this round's visits, and those of the previous round, which the visits it
+// kept refer to.
+std::vector<ScreenCheck>* g_checks = nullptr;
+const std::vector<ScreenCheck>* g_previousChecks = nullptr;
+// While a flow places what it flowed, the writes it makes (the node, and whether only its place),
+// held until it is known whether they count as changes of the round (Pass::flow).
+std::vector<std::pair<const Node*, bool>>* g_heldWrites = nullptr;
 
 /// The node's world transform, read by a visit (g_readsPlace).
 Transform worldOf(const Node* node)
@@ -242,6 +264,11 @@ void noteWrite(const Node* node, bool place = false)
 {
     if (g_round < 0)
         return;
+    if (g_heldWrites)
+    {
+        g_heldWrites->emplace_back(node, place);
+        return;
+    }
     for (const Node* n = node; n; n = n->parent())
     {
         Visit* visit = g_memo.keptVisit(n);
@@ -319,7 +346,9 @@ void placeAt(Node* node, Vec2 p)
 
 bool isPicture(const Node* node);
 
-void sizeTo(Node* node, Size s)
+/// Gives the node a size. Without `change`, the caller tells whether it is a change a later round
+/// must look at (Pass::sizeLeaf).
+void sizeTo(Node* node, Size s, bool change = true)
 {
     const Size size = node->contentSize();
     if (std::fabs(size.width - s.width) > 0.01f || std::fabs(size.height - s.height) > 0.01f)
@@ -331,7 +360,7 @@ void sizeTo(Node* node, Size s)
     if (std::fabs(size.width - s.width) > kFloatStep || std::fabs(size.height - s.height) > kFloatStep ||
         isPicture(node))
         g_touched = true;
-    if (size != s || isPicture(node) || !node->isLayoutPending())
+    if (change && (size != s || isPicture(node) || !node->isLayoutPending()))
         noteWrite(node);
     node->sizeByLayout(s);
     forgetAround(node);
@@ -980,6 +1009,58 @@ ListItems listItems(const Node* inner, float viewWidth, bool vertical)
     return out;
 }
 
+/// The move onto the screen (in screen space) that keepOnScreen gives a block its root shows
+/// through `world`, or none.
+std::optional<Vec2> screenNudge(const Transform& world, const Rect& block, bool whole, uint8_t fixed)
+{
+    // A node still growing in from a speck (a hint popping up from scale 0.01) shows nothing of
+    // where its content will stand (its parent's flow places it at its full size): a nudge here,
+    // divided by the speck's scale, threw a text thousands of points away.
+    const float det = world.a * world.d - world.b * world.c;
+    if (det != 0 && std::fabs(det) < kSpeckScale * kSpeckScale)
+        return std::nullopt;
+    const Rect shown = world.applyRect(block);
+    const Size design = Stage::instance().designSize();
+    float dx = 0, dy = 0;
+    if (shown.minX() < 0)
+        dx = -shown.minX();
+    else if (shown.maxX() > design.width)
+        dx = design.width - shown.maxX();
+    if (shown.minY() < 0)
+        dy = -shown.minY();
+    else if (shown.maxY() > design.height)
+        dy = design.height - shown.maxY();
+    // A part gets only a nudge: its origin stays inside its block (a part placed off the screen,
+    // as a card flying in, keeps its content around it).
+    if (!whole && std::fabs(dx) > shown.size.width / 2)
+        dx = 0;
+    if (!whole && std::fabs(dy) > shown.size.height / 2)
+        dy = 0;
+    // A block bigger than the screen along an axis cannot be brought onto it that way: it stays.
+    if (shown.size.width > design.width)
+        dx = 0;
+    if (shown.size.height > design.height)
+        dy = 0;
+    if (fixed & Node::kLayoutAutoX)
+        dx = 0;
+    if (fixed & Node::kLayoutAutoY)
+        dy = 0;
+    if (dx == 0 && dy == 0)
+        return std::nullopt;
+    return Vec2{dx, dy};
+}
+
+/// Whether the screen checks of the visit, in the round's list, find their blocks inside the
+/// screen where their roots stand now.
+bool checksHold(const std::vector<ScreenCheck>& checks, const Visit& visit)
+{
+    for (uint32_t i = visit.checksFrom; i < visit.checksTo; ++i)
+        if (const ScreenCheck& check = checks[i];
+            screenNudge(check.root->worldTransform(), check.block, check.whole, check.fixed))
+            return false;
+    return true;
+}
+
 class Pass
 {
 public:
@@ -1004,23 +1085,42 @@ private:
     // The children of the visits under way as each found them, one visit's above its holder's:
     // what a visit adds it takes off again at its end.
     std::vector<Ptr<Node>> kids_;
+    // The nodes the visits under way sized (sizeLeaf), one visit's above its holder's: whether the
+    // size counts as sizeTo would count it, and the node's screen-panel answer before.
+    struct LeafSized
+    {
+        Node* node;
+        bool counts;
+        bool screenPanel;
+    };
+    std::vector<LeafSized> leafSized_;
     // What a flow gathers, kept from flow to flow (a flow starts no other): a list made anew for
     // each holder cost more than the flow's own work.
     struct FlowLists
     {
-        std::vector<FlowItem> items, pinned;
+        std::vector<FlowItem> items, pinned, gathered;
         std::vector<Rect> obstacles;
         std::vector<Node*> touchAreas;
         std::vector<std::pair<int, size_t>> takers, areaOrder;
+        std::vector<std::pair<const Node*, bool>> held;
+        // What stood there already: the settled items' box and count, and whether a child takes
+        // touches.
+        Rect settledContent;
+        int settledItems = 0;
+        bool touchTaken = false;
     };
     FlowLists flowLists_;
 
     bool visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen,
                    const std::vector<Rect>* lentTaken);
     bool holdsNothing(const Node* node) const;
-    void sizeLeaf(Node* node);
+    bool sizeLeaf(Node* node);
+    void endLeafSize();
     void flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox,
               const std::vector<Rect>* lentTaken);
+    bool aimFlow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox);
+    bool placeFlowed(Node* owner, const std::optional<Rect>& box, bool dry);
+    bool flowsAsPlaced(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox);
     void layoutList(ScrollPanel* list, Size viewBefore);
     void slideGrownTexts(Node* holder);
     void keepGrownTextsOnScreen(Node* holder);
@@ -1029,19 +1129,38 @@ private:
     void keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole, uint8_t fixed = 0);
 };
 
-void Pass::sizeLeaf(Node* node)
+/// Whether a holder's screen-panel question (isScreenPanel, isCentredPanel), which reads the
+/// extents of what the code placed in it and so the node's, was asked in this round by a visit
+/// that may be taken as done in the next one: one asked before the node's extent changed has the
+/// answer of before. Such questions are asked by the visit of the holder's parent; one lent what
+/// its siblings take, or with something inside it written in this round, runs again.
+bool panelAskedAbove(const Node* node)
+{
+    for (const Node *n = node, *holder = node->parent(); holder && holder->parent(); n = holder, holder = holder->parent())
+        if (placedByCode(n) && holder->isPlaceholder() && !isKind(holder, kScrollPanel))
+        {
+            const Visit* asker = g_memo.visit(holder->parent());
+            if (!asker)
+                return true;
+            if (asker->inside == g_round)
+                return false; // and so is what holds it
+            if (!asker->lentTaken)
+                return true;
+        }
+    return false;
+}
+
+/// The size a placeholder is given by what it is, before what it holds is looked at, or none when
+/// it keeps its own.
+std::optional<Size> leafSize(const Node* node)
 {
     // A settled placeholder keeps its size as well as its place.
     if (!node->isPlaceholder() || !node->isAutoSized() || isSettled(node) || isBackdrop(node))
-        return;
+        return std::nullopt;
+    const Size size = node->contentSize();
     // A container is as big as what it holds; a touch area is sized by the flow of its siblings.
     if (!isPicture(node) && !isText(node) && !isKind(node, kScrollPanel) && !isTouchArea(node))
-    {
-        if (node->contentSize().width != 0 || node->contentSize().height != 0)
-            sizeTo(node, {0, 0});
-        return;
-    }
-    const Size size = node->contentSize();
+        return size.width != 0 || size.height != 0 ? std::optional<Size>(Size{0, 0}) : std::nullopt;
     if (size.width > 0 && size.height > 0)
     {
         // A button's stand-in box holds its title: a title set after the box was given widens it.
@@ -1057,14 +1176,45 @@ void Pass::sizeLeaf(Node* node)
             if (placedByCode(title) && drawn.minX() >= 0 && drawn.minY() >= 0)
                 need = {std::max(need.width, drawn.maxX() + kGap), std::max(need.height, drawn.maxY() + kGap / 2)};
             if (need.width > size.width || need.height > size.height)
-                sizeTo(node, {std::max(size.width, need.width), std::max(size.height, need.height)});
+                return Size{std::max(size.width, need.width), std::max(size.height, need.height)};
         }
-        return;
+        return std::nullopt;
     }
     if (isKind(node, kProgressBar))
-        sizeTo(node, kBarSize);
-    else if (isPicture(node) && !isText(node))
-        sizeTo(node, AutoLayout::kBoxSize);
+        return kBarSize;
+    if (isPicture(node) && !isText(node))
+        return AutoLayout::kBoxSize;
+    return std::nullopt;
+}
+
+bool Pass::sizeLeaf(Node* node)
+{
+    const std::optional<Size> size = leafSize(node);
+    if (!size)
+        return false;
+    // Whether the size is a change a later round must look at is told when the visit ends
+    // (endLeafSize): a visit sizes its node before it or what it holds reads the size, so it is
+    // none when the node would be given no other size then (a button's title its own flow moved
+    // may widen it) and the questions that read its extent before still answer as they did.
+    const Size was = node->contentSize();
+    leafSized_.push_back({node, was != *size || isPicture(node) || !node->isLayoutPending(),
+                          sizesItsLooks(node) && isScreenPanel(node)});
+    sizeTo(node, *size, false);
+    return true;
+}
+
+/// The end of a visit that sized its node (sizeLeaf): the size counts as a change, as sizeTo
+/// counts it, unless the node is left as it is when asked again and the screen-panel questions
+/// that read its extent still answer as before. Its own reads what it holds, which only an image
+/// or a button places by its size.
+void Pass::endLeafSize()
+{
+    const LeafSized sized = leafSized_.back();
+    leafSized_.pop_back();
+    if (sized.counts &&
+        (leafSize(sized.node) || (sizesItsLooks(sized.node) && isScreenPanel(sized.node) != sized.screenPanel) ||
+         panelAskedAbove(sized.node)))
+        noteWrite(sized.node);
 }
 
 size_t trialSize()
@@ -1086,12 +1236,13 @@ bool Pass::visitBusy(Node* node, Size avail, const std::optional<Rect>& lentBox,
         return visitNode(node, avail, lentBox, lentScreen, lentTaken);
     if (Visit* last = g_memo.visit(node);
         last && !g_keepNone && !g_memo.full() && last->round == g_round - 1 &&
-        (last->placeFree ? last->inside < g_round - 1 : !underWritten_ && last->below < g_round - 1) && !lentTaken &&
-        !last->lentTaken && last->avail == avail && last->lentBox == lentBox && last->lentScreen == lentScreen &&
-        last->inListHolders == inListHolders_)
+        (last->placeFree ? last->inside < g_round - 1 && checksHold(*g_previousChecks, *last)
+                         : !underWritten_ && last->below < g_round - 1) &&
+        !lentTaken && !last->lentTaken && last->avail == avail && last->lentBox == lentBox &&
+        last->lentScreen == lentScreen && last->inListHolders == inListHolders_)
     {
         // Nothing it reads changed since its last visit, which wrote nothing: that visit stands,
-        // with what it settled.
+        // with what it settled and the screen checks it made.
         g_readsPlace = g_readsPlace || !last->placeFree;
         const uint32_t from = last->settledFrom, to = last->settledTo;
         const size_t settledFrom = trialSize();
@@ -1101,6 +1252,11 @@ bool Pass::visitBusy(Node* node, Size avail, const std::optional<Rect>& lentBox,
         last->round = g_round;
         last->settledFrom = uint32_t(settledFrom);
         last->settledTo = uint32_t(trialSize());
+        const uint32_t checksFrom = uint32_t(g_checks->size());
+        g_checks->insert(g_checks->end(), g_previousChecks->begin() + last->checksFrom,
+                         g_previousChecks->begin() + last->checksTo);
+        last->checksFrom = checksFrom;
+        last->checksTo = uint32_t(g_checks->size());
         return last->busy;
     }
     if (Visit* kept = g_memo.keptVisit(node))
@@ -1112,6 +1268,7 @@ bool Pass::visitBusy(Node* node, Size avail, const std::optional<Rect>& lentBox,
         kept->lentTaken = lentTaken != nullptr;
         kept->inListHolders = inListHolders_;
         kept->settledFrom = uint32_t(trialSize());
+        kept->checksFrom = uint32_t(g_checks->size());
     }
     const bool outerReadsPlace = g_readsPlace;
     g_readsPlace = false;
@@ -1121,6 +1278,7 @@ bool Pass::visitBusy(Node* node, Size avail, const std::optional<Rect>& lentBox,
     {
         kept->busy = busy;
         kept->settledTo = uint32_t(trialSize());
+        kept->checksTo = uint32_t(g_checks->size());
         kept->placeFree = !g_readsPlace;
     }
     g_readsPlace = g_readsPlace || outerReadsPlace;
@@ -1163,7 +1321,10 @@ bool Pass::holdsNothing(const Node* node) const
 bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox, bool lentScreen,
                      const std::vector<Rect>* lentTaken)
 {
-    sizeLeaf(node);
+    // A size given now is a change of this round for what the node holds (underWritten_), whether
+    // or not a later round looks at it.
+    bool written = sizeLeaf(node);
+    const bool sized = written;
     if (settle_ && node->isPlaceholder() && !node->isAutoPlaced())
         settle(node);
     std::optional<Rect> box = lentBox;
@@ -1180,15 +1341,18 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
             // A screen layout stands at the screen's origin, or shifted onto a wider screen's
             // middle (or by as much the other way, as a side panel that keeps to one edge);
             // anything else is a part of something placed.
+            // Where it stands is read once for it (not worldOf): a later visit does not decide again.
             const Size design = Stage::instance().designSize();
-            const Vec2 at = worldOf(node).apply({0, 0});
+            const Vec2 at = node->worldTransform().apply({0, 0});
             const float shift = (design.width - AutoLayout::kScreenLayoutSize.width) / 2;
             const bool screen =
                 std::fabs(at.y) < 2 && (std::fabs(at.x) < 2 || std::fabs(std::fabs(at.x) - std::fabs(shift)) < 2);
             root->setPlacement(screen ? LayoutRoot::Placement::Screen : LayoutRoot::Placement::Part);
             root->setOpensOver(screen && opensOverItsScene(root));
+            // Only this visit and what it holds read the placement, after this, and it is decided
+            // once: no change a later round must look at (but for this round's, underWritten_).
             g_touched = true;
-            noteWrite(root);
+            written = true;
         }
         if (root->placement() == LayoutRoot::Placement::Screen)
         {
@@ -1232,7 +1396,7 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
     const bool outerWritten = underWritten_;
     if (g_round > 0 && !underWritten_)
         if (const Visit* self = g_memo.visit(node))
-            underWritten_ = self->written >= g_round - 1;
+            underWritten_ = written || self->written >= g_round - 1;
     if (list)
         inListHolders_ = false;
     else if (!inListHolders_)
@@ -1305,6 +1469,8 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
     {
         if (isAutoList(list) || (list->inner()->layoutFlags() & Node::kLayoutHoldsPlaceholders))
             layoutList(list, list->contentSize());
+        if (sized)
+            endLeafSize();
         return busy;
     }
     if (node->layoutFlags() & Node::kLayoutHoldsPlaceholders)
@@ -1319,6 +1485,8 @@ bool Pass::visitNode(Node* node, Size avail, const std::optional<Rect>& lentBox,
     }
     if (root && root->isAuto() && root->opensOver())
         placeScreenStandIn(root);
+    if (sized)
+        endLeafSize();
     return busy;
 }
 
@@ -1583,9 +1751,12 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
     std::vector<Node*>& touchAreas = flowLists_.touchAreas;
     touchAreas.clear();
     // What earlier settled passes placed stays; new placeholders flow around it.
-    Rect settledContent;
-    int settledItems = 0;
-    bool touchTaken = false;
+    Rect& settledContent = flowLists_.settledContent;
+    int& settledItems = flowLists_.settledItems;
+    bool& touchTaken = flowLists_.touchTaken;
+    settledContent = {};
+    settledItems = 0;
+    touchTaken = false;
     // Where each child that takes touches stands in the drawing order (z, then order among the
     // children), to tell whether a touch area lies below all of them.
     std::vector<std::pair<int, size_t>>& takers = flowLists_.takers;
@@ -1659,6 +1830,35 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
             continue;
         obstacles.push_back(extent);
     }
+    // The writes of the placing are held (g_heldWrites) when the flow may stand placed as it is:
+    // when a flow run again on what it placed would write nothing (flowsAsPlaced), they are no
+    // change a later round must look at. Only where nothing under the owner was written yet in
+    // this round (else its visit runs again anyway), nor a picture's flow, one that sizes a list
+    // or one that moves a nested layout (whose neighbours read where it stands).
+    const Visit* self = g_round >= 0 ? g_memo.visit(owner) : nullptr;
+    const bool mayHold = self && self->below < g_round && !isPicture(owner) && !panelAskedAbove(owner) &&
+                         std::none_of(items.begin(), items.end(), [](const FlowItem& item)
+                                      { return item.list || isKind(item.node, kLayoutRoot); });
+    if (mayHold)
+        flowLists_.gathered = items;
+    if (!aimFlow(holder, owner, box, avail, screenBox))
+        return;
+    std::vector<std::pair<const Node*, bool>>& held = flowLists_.held;
+    held.clear();
+    g_heldWrites = mayHold ? &held : nullptr;
+    placeFlowed(owner, box, false);
+    g_heldWrites = nullptr;
+    if (mayHold && !held.empty() && !flowsAsPlaced(holder, owner, box, avail, screenBox))
+        for (const auto& [node, place] : held)
+            noteWrite(node, place);
+}
+
+/// The targets of the flow's items (flowLists_.items, as gathered, each at its extent now), in
+/// the order they are placed; false when there is nothing to place.
+bool Pass::aimFlow(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox)
+{
+    std::vector<FlowItem>& items = flowLists_.items;
+    const std::vector<Rect>& obstacles = flowLists_.obstacles;
     // A placeholder with one axis given by the code is pinned on it: it slides along the other one
     // once the rest has flowed.
     std::vector<FlowItem>& pinned = flowLists_.pinned;
@@ -1675,7 +1875,7 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         it = items.erase(it);
     }
     if (items.empty() && pinned.empty())
-        return;
+        return false;
 
     const Size limit = shrink(box ? box->size : avail);
     const float width = limit.width;
@@ -1984,7 +2184,41 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
             items.push_back(item);
         }
     }
+    return true;
+}
 
+/// Places the flow's items on their targets, then its touch areas and its owner's panel. Dry, it
+/// writes nothing and tells whether every write would leave what it writes as it stands, bit for
+/// bit, and mark nothing.
+bool Pass::placeFlowed(Node* owner, const std::optional<Rect>& box, bool dry)
+{
+    std::vector<FlowItem>& items = flowLists_.items;
+    const std::vector<Node*>& touchAreas = flowLists_.touchAreas;
+    const auto& takers = flowLists_.takers;
+    const auto& areaOrder = flowLists_.areaOrder;
+    const bool touchTaken = flowLists_.touchTaken;
+    bool stands = true;
+    const auto sameBits = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    const auto placeIt = [&](Node* n, Vec2 p)
+    {
+        if (!dry)
+            return placeAt(n, p);
+        const Vec2 at = n->position();
+        stands = stands && n->isLayoutPending() && at == p && sameBits(at.x, p.x) && sameBits(at.y, p.y);
+    };
+    const auto sizeIt = [&](Node* n, Size s)
+    {
+        if (!dry)
+            return sizeTo(n, s);
+        const Size was = n->contentSize();
+        stands = stands && n->isLayoutPending() && !isPicture(n) && was == s && sameBits(was.width, s.width) &&
+                 sameBits(was.height, s.height);
+    };
+    const auto settleIt = [&](Node* n)
+    {
+        if (settle_ && !dry)
+            settle(n);
+    };
     Rect content;
     for (FlowItem& item : items)
     {
@@ -2006,13 +2240,12 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         const uint8_t flags = n->layoutFlags();
         const Vec2 at = n->position();
         const Vec2 moveBy{item.target.minX() - item.extent.minX(), item.target.minY() - item.extent.minY()};
-        placeAt(n, {(flags & Node::kLayoutAutoX) ? at.x + moveBy.x : at.x,
+        placeIt(n, {(flags & Node::kLayoutAutoX) ? at.x + moveBy.x : at.x,
                     (flags & Node::kLayoutAutoY) ? at.y + moveBy.y : at.y});
         content = unite(content, item.target);
         if (item.list)
             layoutList(static_cast<ScrollPanel*>(n), viewBefore);
-        if (settle_)
-            settle(n);
+        settleIt(n);
     }
 
     // Touch areas cover the biggest of what flowed beside them (a card's or an icon's body) when
@@ -2033,36 +2266,40 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         {
             const Rect extent = extentInParent(area);
             if (!hasArea(extent) && area->isAutoSized())
-                sizeTo(area, AutoLayout::kBoxSize);
+                sizeIt(area, AutoLayout::kBoxSize);
             continue;
         }
         if (area->isAutoSized())
-            sizeTo(area, cover.size);
+            sizeIt(area, cover.size);
         const Size size = area->contentSize();
         const Vec2 anchor = area->anchor();
         const uint8_t flags = area->layoutFlags();
         const Vec2 at = area->position();
         const Vec2 want{cover.midX() + (anchor.x - 0.5f) * size.width * area->scaleX(),
                         cover.midY() + (anchor.y - 0.5f) * size.height * area->scaleY()};
-        placeAt(area, {(flags & Node::kLayoutAutoX) ? want.x : at.x, (flags & Node::kLayoutAutoY) ? want.y : at.y});
-        if (settle_)
-            settle(area);
+        placeIt(area, {(flags & Node::kLayoutAutoX) ? want.x : at.x, (flags & Node::kLayoutAutoY) ? want.y : at.y});
+        settleIt(area);
     }
 
     // A placeholder container holding several flowed children shows a stand-in panel behind them.
     if (owner->isPlaceholder() && !isPicture(owner) && !box)
     {
-        content = unite(content, settledContent);
+        content = unite(content, flowLists_.settledContent);
         uint8_t flags = owner->layoutFlags();
         // A holder of texts only whose place the code gives on an axis (a guide's speech bubble
         // the code moves over the screen) stands for its art too: its panel is the bubble.
         const bool bubble = (flags & Node::kLayoutAutoPosition) != Node::kLayoutAutoPosition && !items.empty() &&
                             std::all_of(items.begin(), items.end(), [](const FlowItem& i) { return isText(i.node); });
-        if (items.size() + size_t(settledItems) >= 2 || bubble)
+        if (items.size() + size_t(flowLists_.settledItems) >= 2 || bubble)
         {
             const Rect panel{content.minX() - kPad, content.minY() - kPad, content.size.width + 2 * kPad,
                              content.size.height + 2 * kPad};
             const Rect& was = owner->layoutBox();
+            if (dry)
+            {
+                stands = stands && panel == was && (flags | Node::kLayoutPanel) == flags;
+                return stands;
+            }
             if (std::fabs(panel.minX() - was.minX()) > kFloatStep ||
                 std::fabs(panel.minY() - was.minY()) > kFloatStep ||
                 std::fabs(panel.size.width - was.size.width) > kFloatStep ||
@@ -2075,6 +2312,8 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         }
         else
             flags &= uint8_t(~Node::kLayoutPanel);
+        if (dry)
+            return stands && flags == owner->layoutFlags();
         if (flags != owner->layoutFlags())
         {
             g_touched = true;
@@ -2085,6 +2324,33 @@ void Pass::flow(Node* holder, Node* owner, const std::optional<Rect>& box, Size 
         g_memo.forgetExtent(owner);
         forgetHolders(owner);
     }
+    return stands;
+}
+
+/// Whether the flow, run again on what it just placed, with all else as it stands, would write
+/// nothing: then its writes are no change a later round must look at, and a later round may take
+/// its visit as done. It reads the same children but for its items' extents, so it aims the items
+/// as gathered, each at its extent now, and places them dry. An item or a touch area whose own
+/// visit read where it stands on the screen would see it moved, and one sized would measure its
+/// box again: their writes count as they are.
+bool Pass::flowsAsPlaced(Node* holder, Node* owner, const std::optional<Rect>& box, Size avail, bool screenBox)
+{
+    if (g_memo.full())
+        return false;
+    for (const auto& [node, place] : flowLists_.held)
+        if (node != owner)
+            if (const Visit* visit = g_memo.visit(node); !place || !visit || visit->round != g_round ||
+                                                        !visit->placeFree || !checksHold(*g_checks, *visit))
+                return false;
+    std::vector<FlowItem>& items = flowLists_.items;
+    items = flowLists_.gathered;
+    for (FlowItem& item : items)
+        item.extent = extentInParent(item.node);
+    // Its screen checks are those the next round looks at again; where it reads more of where
+    // things stand than the visit did so far, that next run would not be the same.
+    const bool readsPlace = g_readsPlace;
+    return aimFlow(holder, owner, box, avail, screenBox) && placeFlowed(owner, box, true) &&
+           (readsPlace || !g_readsPlace);
 }
 
 void Pass::layoutList(ScrollPanel* list, Size viewBefore)
@@ -2165,46 +2431,24 @@ void Pass::keepOnScreen(Node* root, std::vector<FlowItem>& items, bool whole, ui
         block = unite(block, item.target);
     if (!hasArea(block))
         return;
-    const Transform world = worldOf(root);
-    // A node still growing in from a speck (a hint popping up from scale 0.01) shows nothing of
-    // where its content will stand (its parent's flow places it at its full size): a nudge here,
-    // divided by the speck's scale, threw a text thousands of points away.
-    const float det = world.a * world.d - world.b * world.c;
-    if (det != 0 && std::fabs(det) < kSpeckScale * kSpeckScale)
+    const Transform world = root->worldTransform();
+    const std::optional<Vec2> nudge = screenNudge(world, block, whole, fixed);
+    // Inside the screen, what the flow places holds while the block stays there: a check the
+    // rounds after make again, in place of reading where the root stands (g_readsPlace).
+    if (!nudge)
+    {
+        if (g_checks)
+            g_checks->push_back({root, block, whole, fixed});
+        else
+            g_readsPlace = true;
         return;
-    const Rect shown = world.applyRect(block);
-    const Size design = Stage::instance().designSize();
-    float dx = 0, dy = 0;
-    if (shown.minX() < 0)
-        dx = -shown.minX();
-    else if (shown.maxX() > design.width)
-        dx = design.width - shown.maxX();
-    if (shown.minY() < 0)
-        dy = -shown.minY();
-    else if (shown.maxY() > design.height)
-        dy = design.height - shown.maxY();
-    // A part gets only a nudge: its origin stays inside its block (a part placed off the screen,
-    // as a card flying in, keeps its content around it).
-    if (!whole && std::fabs(dx) > shown.size.width / 2)
-        dx = 0;
-    if (!whole && std::fabs(dy) > shown.size.height / 2)
-        dy = 0;
-    // A block bigger than the screen along an axis cannot be brought onto it that way: it stays.
-    if (shown.size.width > design.width)
-        dx = 0;
-    if (shown.size.height > design.height)
-        dy = 0;
-    if (fixed & Node::kLayoutAutoX)
-        dx = 0;
-    if (fixed & Node::kLayoutAutoY)
-        dy = 0;
-    if (dx == 0 && dy == 0)
-        return;
+    }
+    g_readsPlace = true;
     const float sx = std::fabs(world.a) > 1e-6f ? world.a : 1, sy = std::fabs(world.d) > 1e-6f ? world.d : 1;
     for (FlowItem& item : items)
     {
-        item.target.origin.x += dx / sx;
-        item.target.origin.y += dy / sy;
+        item.target.origin.x += nudge->x / sx;
+        item.target.origin.y += nudge->y / sy;
     }
 }
 
@@ -2418,6 +2662,7 @@ void runPass(bool settle)
             // A round takes as done the visits of the round before it that nothing changed since
             // (Visit), and settles again what they settled.
             std::vector<Ptr<Node>> settledInTrial, previousTrial;
+            std::vector<ScreenCheck> checks, previousChecks;
             bool settled = false;
             g_keepNoneNext = true;
             const auto startRound = [&](int round)
@@ -2426,6 +2671,10 @@ void runPass(bool settle)
                 g_keepNone = g_keepNoneNext;
                 g_keepNoneNext = false;
                 g_previousTrial = &previousTrial;
+                previousChecks.swap(checks);
+                checks.clear();
+                g_checks = &checks;
+                g_previousChecks = &previousChecks;
             };
             int rounds = 0;
             for (int round = 0; round < kMaxRounds; ++round)
@@ -2455,6 +2704,8 @@ void runPass(bool settle)
             }
             g_round = -1;
             g_previousTrial = nullptr;
+            g_checks = nullptr;
+            g_previousChecks = nullptr;
             // Until it settles, what was placed may still move: it stays pending.
             if (settle)
                 keepPending(scene);
