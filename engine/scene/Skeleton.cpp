@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 namespace eng
@@ -203,12 +204,55 @@ void Skeleton::paint(PictureSurface& surface) const
     paintStandInBox(surface, {anchor().x * size.width, anchor().y * size.height}, kStandInBoxSize, skeleton_->name);
 }
 
+template <class Self, class F> void Skeleton::eachTrack(Self& self, F&& f)
+{
+    auto it = self.others_.begin();
+    for (; it != self.others_.end() && it->first < 0; ++it)
+        f(it->first, it->second);
+    f(0, self.first_);
+    for (; it != self.others_.end(); ++it)
+        f(it->first, it->second);
+}
+
+namespace
+{
+
+/// The first of a list's tracks, ordered by index, whose index is not below `index`.
+template <class List> auto trackFrom(List& list, int index)
+{
+    return std::lower_bound(list.begin(), list.end(), index, [](const auto& t, int i) { return t.first < i; });
+}
+
+} // namespace
+
+const Skeleton::Track* Skeleton::findTrack(int index) const
+{
+    if (index == 0)
+        return &first_;
+    const auto it = trackFrom(others_, index);
+    return it != others_.end() && it->first == index ? &it->second : nullptr;
+}
+
+Skeleton::Track& Skeleton::trackAt(int index)
+{
+    if (index == 0)
+        return first_;
+    auto it = trackFrom(others_, index);
+    if (it == others_.end() || it->first != index)
+        it = others_.insert(it, {index, Track{}});
+    return it->second;
+}
+
 std::string Skeleton::describe() const
 {
     std::string out = "skeleton=\"" + skeleton_->name + "\"";
-    for (const auto& [index, track] : tracks_)
-        if (track.playing)
-            out += formatString(" track%d=%s%s", index, track.current.name.c_str(), track.current.loop ? " loop" : "");
+    eachTrack(*this,
+              [&](int index, const Track& track)
+              {
+                  if (track.playing)
+                      out += formatString(" track%d=%s%s", index, track.current.name.c_str(),
+                                          track.current.loop ? " loop" : "");
+              });
     if (timeScale_ != 1)
         out += formatString(" timeScale=%g", double(timeScale_));
     return out;
@@ -224,8 +268,7 @@ void Skeleton::update(float dt)
 {
     if (timeScale_ <= 0)
         return;
-    for (auto& [index, track] : tracks_)
-        step(track, double(dt) * double(timeScale_));
+    eachTrack(*this, [&](int, Track& track) { step(track, double(dt) * double(timeScale_)); });
 }
 
 void Skeleton::step(Track& track, double dt)
@@ -260,7 +303,7 @@ Skeleton::Entry Skeleton::entry(std::string_view name, bool loop, float delay) c
 
 void Skeleton::setAnimation(int track, std::string_view name, bool loop)
 {
-    Track& t = tracks_[track];
+    Track& t = trackAt(track);
     t.queue.clear();
     t.current = entry(name, loop, 0);
     t.playing = true;
@@ -269,7 +312,7 @@ void Skeleton::setAnimation(int track, std::string_view name, bool loop)
 
 void Skeleton::addAnimation(int track, std::string_view name, bool loop, float delay)
 {
-    Track& t = tracks_[track];
+    Track& t = trackAt(track);
     if (!t.playing && t.queue.empty())
         t.time = 0;
     t.queue.push_back(entry(name, loop, delay));
@@ -279,45 +322,48 @@ void Skeleton::addAnimation(int track, std::string_view name, bool loop, float d
 
 void Skeleton::clearTrack(int track)
 {
-    if (const auto it = tracks_.find(track); it != tracks_.end())
-        tracks_.erase(it);
+    if (track == 0)
+        first_ = Track{};
+    else if (const auto it = trackFrom(others_, track); it != others_.end() && it->first == track)
+        others_.erase(it);
 }
 
 void Skeleton::clearTracks()
 {
-    tracks_.clear();
+    others_.clear();
+    first_ = Track{};
 }
 
 std::string Skeleton::currentAnimation(int track) const
 {
-    const auto it = tracks_.find(track);
-    return it != tracks_.end() && it->second.playing ? it->second.current.name : std::string();
+    const Track* t = findTrack(track);
+    return t != nullptr && t->playing ? t->current.name : std::string();
 }
 
 bool Skeleton::isLooping(int track) const
 {
-    const auto it = tracks_.find(track);
-    return it != tracks_.end() && it->second.playing && it->second.current.loop;
+    const Track* t = findTrack(track);
+    return t != nullptr && t->playing && t->current.loop;
 }
 
 float Skeleton::trackTime(int track) const
 {
-    const auto it = tracks_.find(track);
-    return it != tracks_.end() && it->second.playing ? float(it->second.time) : 0.0f;
+    const Track* t = findTrack(track);
+    return t != nullptr && t->playing ? float(t->time) : 0.0f;
 }
 
 bool Skeleton::isComplete(int track) const
 {
-    const auto it = tracks_.find(track);
-    if (it == tracks_.end() || !it->second.playing || it->second.current.loop)
+    const Track* t = findTrack(track);
+    if (t == nullptr || !t->playing || t->current.loop)
         return false;
-    return it->second.time + kEpsilon >= double(it->second.current.length);
+    return t->time + kEpsilon >= double(t->current.length);
 }
 
 size_t Skeleton::queuedCount(int track) const
 {
-    const auto it = tracks_.find(track);
-    return it == tracks_.end() ? 0 : it->second.queue.size();
+    const Track* t = findTrack(track);
+    return t == nullptr ? 0 : t->queue.size();
 }
 
 void Skeleton::setAnimationLength(std::string_view skeletonFile, std::string_view animation, float seconds)

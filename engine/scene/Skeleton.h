@@ -14,9 +14,9 @@
 
 #include "engine/scene/Node.h"
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng
@@ -99,10 +99,20 @@ private:
     };
     Entry entry(std::string_view name, bool loop, float delay) const;
     void step(Track& track, double dt);
+    /// The track of an index; null when it has none.
+    const Track* findTrack(int index) const;
+    /// The track of an index, made empty when it has none.
+    Track& trackAt(int index);
+    /// Calls f(index, track) for every track, in index order (track 0 among them, even empty).
+    template <class Self, class F> static void eachTrack(Self& self, F&& f);
 
     File* skeleton_;
     File* atlas_;
-    std::map<int, Track> tracks_;
+    // Nearly every skeleton plays on track 0 alone: that track is held in the node itself, with
+    // no block of its own to make; the others are kept in index order beside it. An empty track
+    // (nothing playing, nothing queued) reads as no track at all, so track 0 is always there.
+    Track first_;
+    std::vector<std::pair<int, Track>> others_;
     float skeletonScale_ = 1;
     float timeScale_ = 1;
 };
