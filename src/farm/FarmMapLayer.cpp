@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -478,13 +479,25 @@ public:
 private:
     // Names view the children's own, which no lookup of the build renames.
     using Entry = std::pair<std::string_view, eng::Node*>;
-    /// The names are short: a byte-wise hash made inline costs less than the library's call.
+    /// The names are short and differ mostly at their end ("crop_1_12", "crop_2_12"): their
+    /// length and their first and last eight bytes, read as two words, make the hash, which costs
+    /// a few instructions where one step per byte cost several per byte.
     static size_t hashOf(std::string_view name)
     {
-        uint64_t h = 14695981039346656037ull;
-        for (const char c : name)
-            h = (h ^ uint8_t(c)) * 1099511628211ull;
-        return size_t(h ^ (h >> 29));
+        const size_t n = name.size();
+        uint64_t first = 0;
+        uint64_t last = 0;
+        if (n >= 8)
+        {
+            std::memcpy(&first, name.data(), 8);
+            std::memcpy(&last, name.data() + n - 8, 8);
+        }
+        else if (n > 0)
+            std::memcpy(&first, name.data(), n);
+        uint64_t h = (first * 0x9e3779b97f4a7c15ull) ^ (last * 0xc2b2ae3d27d4eb4full) ^ n;
+        h ^= h >> 29;
+        h *= 0xbf58476d1ce4e5b9ull;
+        return size_t(h ^ (h >> 32));
     }
     /// The slot holding name, or the empty slot where it would go.
     size_t slotOf(std::string_view name) const
@@ -498,15 +511,27 @@ private:
     std::vector<Entry> slots_;
 };
 
-/// The name `prefix` followed by n in decimal, made in `out`, whose room is kept for the next one:
-/// a chapter's build looks up a few hundred numbered children in a row.
-const std::string& numbered(std::string& out, std::string_view prefix, int n)
+/// The names `prefix` followed by a number in decimal, made one after another in one kept text:
+/// a chapter's build looks up a few hundred numbered children in a row, and only the digits
+/// change from one to the next.
+class NumberedNames
 {
-    char digits[12];
-    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    out.assign(prefix).append(digits, size_t(end - digits));
-    return out;
-}
+public:
+    explicit NumberedNames(std::string_view prefix) : text_(prefix), prefix_(prefix.size()) {}
+    /// The name of number n; valid until the next call.
+    std::string_view operator()(int n)
+    {
+        char digits[12];
+        const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        text_.resize(prefix_);
+        text_.append(digits, size_t(end - digits));
+        return text_;
+    }
+
+private:
+    std::string text_;
+    size_t prefix_;
+};
 
 } // namespace
 
@@ -575,19 +600,19 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
     }
 
     const std::string chapterFolder = buildSoundFolders[c];
-    const std::string itemPrefix = getTableString(kItemPrefix);
-    std::string name;
+    NumberedNames itemName(getTableString(kItemPrefix));
     // The part's file names "<folders>/<part>.skel" and ".atlas", made in kept buffers.
     std::string skeletonFile;
     std::string atlasFile;
     for (int i = 0; i < chapterItems_ && i < kChapterSlots; ++i)
     {
-        eng::Node* anchor = chapterChild.get<eng::Node>(numbered(name, itemPrefix, i + 1));
+        eng::Node* anchor = chapterChild.get<eng::Node>(itemName(i + 1));
         anchors_[i] = anchor;
         if (anchor == nullptr)
             continue;
         const bool built = i < step || complete;
-        const std::vector<eng::Ptr<eng::Node>> parts = anchor->children();
+        // The parts gain children of their own below; the item's own list stays as it is.
+        const std::vector<eng::Ptr<eng::Node>>& parts = anchor->children();
         for (const eng::Ptr<eng::Node>& part : parts)
         {
             const std::string& partName = part->name();
@@ -623,12 +648,12 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
     for (int f = 0; f < kCropFields; ++f)
     {
         CropField& field = fields_[f];
-        const std::string prefix = getTableString(kCropPrefix + f);
+        NumberedNames cropName(getTableString(kCropPrefix + f));
         field.nodes.reserve(size_t(kCropNodes[c][f]));
         field.timelines.reserve(size_t(kCropNodes[c][f]));
         for (int n = 1; n <= kCropNodes[c][f]; ++n)
         {
-            eng::Node* crop = chapterChild.get<eng::Node>(numbered(name, prefix, n));
+            eng::Node* crop = chapterChild.get<eng::Node>(cropName(n));
             if (crop == nullptr)
                 continue;
             field.nodes.push_back(crop);
@@ -641,7 +666,7 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
             tl->gotoFrameAndPause(0);
             field.timelines.push_back(tl);
         }
-        field.marker = chapterChild.get<eng::Node>(numbered(name, getTableString(kMarkerPrefix), f + 1));
+        field.marker = chapterChild.get<eng::Node>(NumberedNames(getTableString(kMarkerPrefix))(f + 1));
         if (field.marker != nullptr)
         {
             field.markerTimeline = eng::ui::Timeline::create();
