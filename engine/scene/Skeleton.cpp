@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -86,6 +88,8 @@ uint32_t g_timingRound = 1;
 struct Skeleton::File
 {
     std::string name;
+    /// Of the name, by which the kept records are found.
+    size_t hash = 0;
     /// Its missing file was logged, which happens once for the life of the process.
     bool loggedMissing = false;
     /// The lengths of its timing file, as read in round timingRound.
@@ -98,19 +102,65 @@ namespace
 
 using SkeletonFile = Skeleton::File;
 
+/// A hash of a whole file name, eight bytes a step: the names are a few dozen bytes long, share
+/// their folders and differ anywhere, and the library's byte hash costs several times as much.
+size_t hashOfName(std::string_view name)
+{
+    constexpr uint64_t kMul = 0x9e3779b97f4a7c15ull;
+    const char* at = name.data();
+    size_t left = name.size();
+    uint64_t h = uint64_t(left) * kMul;
+    for (; left >= 8; left -= 8, at += 8)
+    {
+        uint64_t word;
+        std::memcpy(&word, at, 8);
+        h = (h ^ word) * kMul;
+        h ^= h >> 32;
+    }
+    uint64_t tail = 0;
+    if (left > 0)
+        std::memcpy(&tail, at, left);
+    h = (h ^ tail) * kMul;
+    return size_t(h ^ (h >> 29));
+}
+
 /// The kept record of a skeleton or atlas file name: a screen makes dozens of skeletons of one.
 SkeletonFile& fileNamed(std::string_view name)
 {
-    // Never destroyed: skeletons torn down at exit still name their files. The keys view the
-    // records' own names.
-    static auto* files = new std::unordered_map<std::string_view, SkeletonFile*, TextHash>();
-    auto it = files->find(name);
-    if (it == files->end())
+    // Never destroyed: skeletons torn down at exit still name their files. The records are kept
+    // in an open-addressed table at most half full, each with its name's hash, so a lookup
+    // hashes the name once and mostly compares one record.
+    struct Table
     {
-        auto* file = new SkeletonFile{std::string(name)};
-        it = files->emplace(file->name, file).first;
+        std::vector<SkeletonFile*> slots = std::vector<SkeletonFile*>(256);
+        size_t count = 0;
+        size_t freeSlotOf(size_t hash) const
+        {
+            const size_t mask = slots.size() - 1;
+            size_t at = hash & mask;
+            while (slots[at] != nullptr)
+                at = (at + 1) & mask;
+            return at;
+        }
+    };
+    static auto* table = new Table();
+    const size_t hash = hashOfName(name);
+    const size_t mask = table->slots.size() - 1;
+    for (size_t at = hash & mask; SkeletonFile* file = table->slots[at]; at = (at + 1) & mask)
+        if (file->hash == hash && file->name == name)
+            return *file;
+    if (2 * (table->count + 1) > table->slots.size())
+    {
+        std::vector<SkeletonFile*> old(table->slots.size() * 2);
+        old.swap(table->slots);
+        for (SkeletonFile* kept : old)
+            if (kept != nullptr)
+                table->slots[table->freeSlotOf(kept->hash)] = kept;
     }
-    return *it->second;
+    auto* file = new SkeletonFile{std::string(name), hash};
+    table->slots[table->freeSlotOf(hash)] = file;
+    ++table->count;
+    return *file;
 }
 
 void checkFile(SkeletonFile& file, const char* what)
