@@ -395,15 +395,17 @@ void KeyValueStore::restartLongWal(const std::string& path)
     // a checkpoint already copied, so SQLite starts the WAL over only when a second write follows
     // a checkpoint on the same connection. A launch that writes once and ends (a set, the
     // automatic checkpoint, the app killed) would leave the WAL growing by its frames each launch
-    // and copy every page again at each of them. Past the checkpoint's length the open folds the
-    // WAL into the file and empties it, so this launch's sets start it afresh.
-    // The size is asked of the WAL file SQLite holds open (not looked up by its name again); a
-    // connection that holds none has no WAL to restart.
+    // and copy every page again at each of them. Once this launch's first set would take the WAL
+    // to the checkpoint's length, the open folds the WAL into the file and empties it, so this
+    // launch's sets start it afresh; a launch that writes once then never checkpoints as well (it
+    // did at that length, and again at the next launch, whose connection had lost how far the
+    // last checkpoint got). The size is asked of the WAL file SQLite holds open (not looked up by
+    // its name again); a connection that holds none has no WAL to restart.
     sqlite3_file* wal = nullptr;
     sqlite3_int64 size = 0;
     if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal) != SQLITE_OK || !wal ||
         !wal->pMethods || wal->pMethods->xFileSize(wal, &size) != SQLITE_OK ||
-        uintmax_t(size) <= 32 + kWalFrames * kWalFrameBytes)
+        uintmax_t(size) < 32 + (kWalFrames - 1) * kWalFrameBytes)
         return;
     if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
         ENG_LOGW("KeyValueStore: checkpoint of the long WAL of '%s' failed: %s", path.c_str(), sqlite3_errmsg(db_));
