@@ -2343,6 +2343,24 @@ bool Pass::flowsAsPlaced(Node* holder, Node* owner, const std::optional<Rect>& b
                                                         !visit->placeFree || !checksHold(*g_checks, *visit))
                 return false;
     std::vector<FlowItem>& items = flowLists_.items;
+    // The aim reads of its items' extents only their sizes, and of a pinned item the place along
+    // the axis it keeps: where these stand bit for bit as aimed, it aims as it just did (the same
+    // targets, the same screen check or read of where the owner stands), and only the places are
+    // compared again.
+    bool asAimed = true;
+    const auto sameBits = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    for (FlowItem& item : items)
+    {
+        const Rect now = extentInParent(item.node);
+        const uint8_t axes = item.node->layoutFlags() & Node::kLayoutAutoPosition;
+        asAimed = asAimed && sameBits(now.size.width, item.extent.size.width) &&
+                  sameBits(now.size.height, item.extent.size.height) &&
+                  ((axes & Node::kLayoutAutoX) || sameBits(now.minX(), item.extent.minX())) &&
+                  ((axes & Node::kLayoutAutoY) || sameBits(now.minY(), item.extent.minY()));
+        item.extent = now;
+    }
+    if (asAimed)
+        return placeFlowed(owner, box, true);
     items = flowLists_.gathered;
     for (FlowItem& item : items)
         item.extent = extentInParent(item.node);
