@@ -14,6 +14,7 @@
 #include "engine/ui/Pictures.h"
 #include "engine/ui/TextBoxes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -99,6 +100,21 @@ public:
             for (uint32_t i = rowStart_[row]; i < rowStart_[row + 1]; ++i)
                 if (const Item& p = picturesTopmostFirst_[rowPictures_[i]]; over(p))
                     visit(p);
+            return;
+        }
+        // Across two rows, by those of either row, the two lists merged (both topmost first).
+        if (row + 1 == rowOf(t.box.maxY()))
+        {
+            uint32_t i = rowStart_[row], j = rowStart_[row + 1];
+            const uint32_t iEnd = j, jEnd = rowStart_[row + 2];
+            while (i < iEnd || j < jEnd)
+            {
+                const uint32_t a = i < iEnd ? rowPictures_[i] : UINT32_MAX, b = j < jEnd ? rowPictures_[j] : UINT32_MAX;
+                i += a <= b ? 1 : 0;
+                j += b <= a ? 1 : 0;
+                if (const Item& p = picturesTopmostFirst_[std::min(a, b)]; over(p))
+                    visit(p);
+            }
             return;
         }
         for (const Item& p : picturesTopmostFirst_)
