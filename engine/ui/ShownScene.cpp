@@ -82,10 +82,12 @@ struct ShownScene::Walk
             return;
         }
         // Most nodes show nothing themselves (what holds the art, a part's empty anchors): only
-        // where they stand in the orders is kept.
+        // where they stand in the tree order is kept. Nothing is compared with where such a node is
+        // drawn, so it takes no draw-order index, and its children are drawn in their order.
         ++next;
         faded = faded || node->opacity() == 0;
-        visitChildren(node, layer, faded, inRoot);
+        for (const auto& kid : node->children())
+            visit(kid.get(), node == top ? kid.get() : layer, faded, inRoot);
     }
 
     /// The children of negative local z are drawn before their parent, the rest after it
@@ -148,6 +150,8 @@ struct ShownScene::Walk
         const bool clipping = widget && widget->clipsChildren();
         if (clipping)
             clips.push_back(widget->worldBoundingBox());
+        // Whether a node takes a draw-order index hangs on its type and flags alone, not on what
+        // it shows now: a subtree walked again after a move takes the indices it took before.
         const uint32_t drawnAt = visitChildren(node, layer, faded, inRoot);
         if (clipping)
             clips.pop_back();
