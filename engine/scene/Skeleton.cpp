@@ -102,28 +102,6 @@ namespace
 
 using SkeletonFile = Skeleton::File;
 
-/// A hash of a whole file name, eight bytes a step: the names are a few dozen bytes long, share
-/// their folders and differ anywhere, and the library's byte hash costs several times as much.
-size_t hashOfName(std::string_view name)
-{
-    constexpr uint64_t kMul = 0x9e3779b97f4a7c15ull;
-    const char* at = name.data();
-    size_t left = name.size();
-    uint64_t h = uint64_t(left) * kMul;
-    for (; left >= 8; left -= 8, at += 8)
-    {
-        uint64_t word;
-        std::memcpy(&word, at, 8);
-        h = (h ^ word) * kMul;
-        h ^= h >> 32;
-    }
-    uint64_t tail = 0;
-    if (left > 0)
-        std::memcpy(&tail, at, left);
-    h = (h ^ tail) * kMul;
-    return size_t(h ^ (h >> 29));
-}
-
 /// The kept record of a skeleton or atlas file name: a screen makes dozens of skeletons of one.
 SkeletonFile& fileNamed(std::string_view name)
 {
@@ -144,7 +122,7 @@ SkeletonFile& fileNamed(std::string_view name)
         }
     };
     static auto* table = new Table();
-    const size_t hash = hashOfName(name);
+    const size_t hash = wordHash(name);
     const size_t mask = table->slots.size() - 1;
     for (size_t at = hash & mask; SkeletonFile* file = table->slots[at]; at = (at + 1) & mask)
         if (file->hash == hash && file->name == name)

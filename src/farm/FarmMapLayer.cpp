@@ -30,6 +30,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/TextHash.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Skeleton.h"
@@ -45,7 +46,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -479,30 +479,10 @@ public:
 private:
     // Names view the children's own, which no lookup of the build renames.
     using Entry = std::pair<std::string_view, eng::Node*>;
-    /// The names are short and differ mostly at their end ("crop_1_12", "crop_2_12"): their
-    /// length and their first and last eight bytes, read as two words, make the hash, which costs
-    /// a few instructions where one step per byte cost several per byte.
-    static size_t hashOf(std::string_view name)
-    {
-        const size_t n = name.size();
-        uint64_t first = 0;
-        uint64_t last = 0;
-        if (n >= 8)
-        {
-            std::memcpy(&first, name.data(), 8);
-            std::memcpy(&last, name.data() + n - 8, 8);
-        }
-        else if (n > 0)
-            std::memcpy(&first, name.data(), n);
-        uint64_t h = (first * 0x9e3779b97f4a7c15ull) ^ (last * 0xc2b2ae3d27d4eb4full) ^ n;
-        h ^= h >> 29;
-        h *= 0xbf58476d1ce4e5b9ull;
-        return size_t(h ^ (h >> 32));
-    }
     /// The slot holding name, or the empty slot where it would go.
     size_t slotOf(std::string_view name) const
     {
-        for (size_t at = hashOf(name) & mask_;; at = (at + 1) & mask_)
+        for (size_t at = eng::wordHash(name) & mask_;; at = (at + 1) & mask_)
             if (const Entry& slot = slots_[at]; slot.second == nullptr || slot.first == name)
                 return at;
     }
