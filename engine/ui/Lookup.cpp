@@ -1,6 +1,7 @@
 #include "engine/ui/Lookup.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/KindOf.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/AutoLayout.h"
 #include "engine/ui/BitmapText.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
 
-#include <typeinfo>
 
 namespace eng::ui
 {
@@ -21,22 +21,21 @@ constexpr Size kPlaceholderSize{64, 64};
 
 const LayoutRoot* layoutOf(const Node* node)
 {
-    // LayoutRoot is final: its exact type stands for the cast, without a walk of each
-    // ancestor's class hierarchy.
+    // Each ancestor's type is asked of the kept per-type answers: a type_info comparison that
+    // fails compares the two type names, and the walk meets a handful of types over and over.
     for (const Node* n = node; n; n = n->parent())
-        if (typeid(*n) == typeid(LayoutRoot))
-            return static_cast<const LayoutRoot*>(n);
+        if (const LayoutRoot* root = kindOf<LayoutRoot>(n))
+            return root;
     return nullptr;
 }
 } // namespace
 
 namespace
 {
-/// The scroll panel parent is, or null. ScrollPanel is final: its exact type stands for the cast,
-/// which would walk the class hierarchy of every other parent a lookup meets.
+/// The scroll panel parent is, or null: answered once per type, as every lookup asks it.
 ScrollPanel* asScrollPanel(Node* parent)
 {
-    return parent && typeid(*parent) == typeid(ScrollPanel) ? static_cast<ScrollPanel*>(parent) : nullptr;
+    return const_cast<ScrollPanel*>(kindOf<ScrollPanel>(parent));
 }
 } // namespace
 

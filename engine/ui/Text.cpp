@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/scene/KindOf.h"
+#include "engine/scene/NodePath.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/AutoLayout.h"
 
@@ -91,7 +93,9 @@ void Text::setText(std::string_view text)
     if (!changed || !(grew || isPlaceholder()))
         return;
     // The scene is looked for only then: a text built before its screen is on the stage has none.
-    if (const Scene* shown = scene(); shown && shown->wasShown())
+    // The top of the tree is asked whether it is a scene by its type's kept answer: a failed cast
+    // walks the class tree of the icon or layer a text is being built in.
+    if (const Scene* shown = kindOf<Scene>(topOf(this)); shown && shown->wasShown())
         if (AutoLayout::newWordsShown() && !newWords_)
         {
             newWords_ = true;
