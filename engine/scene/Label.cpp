@@ -398,11 +398,17 @@ void Label::setString(std::string_view text)
 
 void Label::setTtfFont(std::string_view fontFile)
 {
+    // Lines are measured by the font size alone: the same TrueType font again (a language text
+    // set, then its font) leaves them and their box as they stand, while nothing sized the label
+    // since and its layout pass is still due.
+    const bool linesStand = !bitmap_ && fontFile == fontFile_ && contentSize() == boxOfLines() &&
+                            isLayoutPending() && !(layoutFlags() & kLayoutAutoSize);
     fontFile_ = fontFile;
     bitmap_ = false;
     if (!fontFile_.empty())
         lookUpFont(fontFile_, false);
-    layout();
+    if (!linesStand)
+        layout();
 }
 
 void Label::setBitmapFont(std::string_view fontFile)
@@ -456,6 +462,15 @@ void Label::clearFontCache()
     fontCache().clear();
 }
 
+Size Label::boxOfLines() const
+{
+    float widest = 0;
+    for (const Line& line : lines_)
+        widest = std::max(widest, line.width);
+    return {dimensions_.width > 0 ? dimensions_.width : widest,
+            dimensions_.height > 0 ? dimensions_.height : lineHeight() * float(lines_.size())};
+}
+
 void Label::layout()
 {
     lines_.clear();
@@ -470,13 +485,11 @@ void Label::layout()
             pos = end + 1;
         }
     }
-    float widest = 0;
-    for (const Line& line : lines_)
-        widest = std::max(widest, line.width);
     const float lh = lineHeight();
     const float textHeight = lh * float(lines_.size());
-    const float boxW = dimensions_.width > 0 ? dimensions_.width : widest;
-    const float boxH = dimensions_.height > 0 ? dimensions_.height : textHeight;
+    const Size box = boxOfLines();
+    const float boxW = box.width;
+    const float boxH = box.height;
 
     float top = boxH; // the top of the first line
     if (vAlign_ == VAlign::Center)

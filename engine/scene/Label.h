@@ -137,6 +137,8 @@ public:
 
 private:
     void layout();
+    /// The box layout gives the lines as they are: the dimensions, or what the lines take up.
+    Size boxOfLines() const;
 
     std::string text_;
     std::string fontFile_;
