@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/storage/KeyValueStore.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -19,9 +20,36 @@ int nonNegative(int secs)
     return secs < 0 ? 0 : secs;
 }
 
+// The countdowns are written digit by digit, not through printf: every event icon, chest and quest
+// panel sets one as the map is built, and again at each tick. Every value is non-negative.
+
+/// Appends value in decimal, at least two digits ("%02d").
+void appendTwoDigits(std::string& out, int value)
+{
+    if (value < 10)
+        out += '0';
+    char digits[12];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end);
+}
+
+/// Appends value in decimal ("%d").
+void appendNumber(std::string& out, int value)
+{
+    char digits[12];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end);
+}
+
 std::string hms(int hours, int minutes, int seconds)
 {
-    return eng::formatString("%02d:%02d:%02d", hours, minutes, seconds);
+    std::string out;
+    appendTwoDigits(out, hours);
+    out += ':';
+    appendTwoDigits(out, minutes);
+    out += ':';
+    appendTwoDigits(out, seconds);
+    return out;
 }
 
 } // namespace
@@ -99,18 +127,26 @@ std::string formatTime(int secs)
     secs = nonNegative(secs);
     if (secs < 86400)
         return hms(secs / 3600, secs / 60 % 60, secs % 60);
-    const int days = secs / 86400;
     const int rest = secs % 86400;
-    if (rest < 3600)
-        return eng::formatString("%dd %dm", days, rest / 60);
-    return eng::formatString("%dd %dh", days, rest / 3600);
+    std::string out;
+    appendNumber(out, secs / 86400);
+    out += "d ";
+    appendNumber(out, rest < 3600 ? rest / 60 : rest / 3600);
+    out += rest < 3600 ? 'm' : 'h';
+    return out;
 }
 
 std::string formatTimeShort(int secs)
 {
     secs = nonNegative(secs);
     if (secs < 3600)
-        return eng::formatString("%02d:%02d", secs / 60, secs % 60);
+    {
+        std::string out;
+        appendTwoDigits(out, secs / 60);
+        out += ':';
+        appendTwoDigits(out, secs % 60);
+        return out;
+    }
     return hms(secs / 3600 % 24, secs / 60 % 60, secs % 60);
 }
 
