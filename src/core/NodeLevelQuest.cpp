@@ -12,6 +12,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
@@ -180,15 +181,17 @@ void NodeLevelQuest::flyPoints()
     eng::Node* into = flyTarget_ ? flyTarget_ : this;
     const eng::Vec2 from{120, 43};
     const eng::Vec2 to{0, 20};
+    // Every suit shows the same frame along the same curve: both are worked out once.
+    const eng::SpriteFrame frame = eng::FrameAtlas::instance().frame(suitFrame("chopstick/match", type()));
+    const eng::Vec2 c1 = getCurveControlPoint(from, to, 0.2f, 0.3f);
+    const eng::Vec2 c2 = getCurveControlPoint(from, to, 0.2f, 0.7f);
     for (int k = 0; k < kFlyingSuits; ++k)
     {
-        eng::Sprite* suit = eng::Sprite::createWithFrameName(suitFrame("chopstick/match", type()));
+        eng::Sprite* suit = eng::Sprite::createWithFrame(frame);
         suit->setOpacity(uint8_t(25 + 16 * k));
         suit->setPosition(from);
         suit->setVisible(false);
         into->addChild(suit);
-        const eng::Vec2 c1 = getCurveControlPoint(from, to, 0.2f, 0.3f);
-        const eng::Vec2 c2 = getCurveControlPoint(from, to, 0.2f, 0.7f);
         const bool last = k == 0; // the first launched waits longest: (15 - k) x 0.043 s
         suit->runAction(eng::seq(eng::delay(float(kFlyingSuits - k) * 0.043f), eng::show(),
                                  eng::curveTo(1.0f, c1, c2, to),
