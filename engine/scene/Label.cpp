@@ -401,8 +401,8 @@ void Label::setTtfFont(std::string_view fontFile)
     // Lines are measured by the font size alone: the same TrueType font again (a language text
     // set, then its font) leaves them and their box as they stand, while nothing sized the label
     // since and its layout pass is still due.
-    const bool linesStand = !bitmap_ && fontFile == fontFile_ && contentSize() == boxOfLines() &&
-                            isLayoutPending() && !(layoutFlags() & kLayoutAutoSize);
+    const bool linesStand = !bitmap_ && fontFile == fontFile_ && contentSize() == boxOfLines() && isLayoutPending() &&
+                            !(layoutFlags() & kLayoutAutoSize);
     fontFile_ = fontFile;
     bitmap_ = false;
     if (!fontFile_.empty())

@@ -11,7 +11,6 @@
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Text.h"
 
-
 namespace eng::ui
 {
 
