@@ -452,7 +452,6 @@ bool SceneMain::init()
         touchBlocker_->setEnabled(true);
     }
     showLayerTimes = 0;
-    buildStartChecks();
 
     if (LevelStarData::getStarsCount() < 1)
     {
@@ -900,196 +899,203 @@ void SceneMain::onCheckShowLayer()
         checkStartPopups();
 }
 
-void SceneMain::buildStartChecks()
+std::span<const StartCheck> SceneMain::startChecks()
 {
-    const auto show = [](ELayers n) { return [n] { showStartPopup(n); }; };
-    startChecks_ = {
-        {"monkey_run_restart", StartGate::Any, [] { return LayerMonkeyRunEvent::isRestart; },
-         [this] { openMonkeyRunLobby(); }},
+    // The chain in order; each check is given the map it runs on.
+    static const StartCheck kChecks[] = {
+        {"monkey_run_restart", StartGate::Any, [](SceneMain&) { return LayerMonkeyRunEvent::isRestart; },
+         [](SceneMain& map) { map.openMonkeyRunLobby(); }},
         // The welcome pack: only as the first popup of a launch visit, from level 10.
         {"welcome_pack", StartGate::Any,
-         [this]
+         [](SceneMain& map)
          {
-             return showLayerTimes == 0 && level_ >= 10 && fromType == EnterLevelFromType::Launch &&
+             return showLayerTimes == 0 && map.level_ >= 10 && fromType == EnterLevelFromType::Launch &&
                     LayerWelcomePack::shouldShowPopup();
          },
-         show(26)},
-        {"merge_welcome", StartGate::Any, [] { return MergeConfig::isMergeEntryOpen(); }, show(23)},
-        {"car_race_intro", StartGate::AfterLevel, [] { return LayerCarRaceEvent::shouldShowIntro(); },
-         []
+         [](SceneMain&) { showStartPopup(26); }},
+        {"merge_welcome", StartGate::Any, [](SceneMain&) { return MergeConfig::isMergeEntryOpen(); },
+         [](SceneMain&) { showStartPopup(23); }},
+        {"car_race_intro", StartGate::AfterLevel, [](SceneMain&) { return LayerCarRaceEvent::shouldShowIntro(); },
+         [](SceneMain&)
          {
              LayerCarRaceEvent::markIntroShown();
              showStartPopup(19);
          }},
-        {"car_race", StartGate::AfterLevel, [] { return LayerCarRaceEvent::shouldShowPopup(); },
-         []
+        {"car_race", StartGate::AfterLevel, [](SceneMain&) { return LayerCarRaceEvent::shouldShowPopup(); },
+         [](SceneMain&)
          {
              LayerCarRaceEvent::markPopupShown();
              showStartPopup(18);
          }},
         {"magical_sale", StartGate::AfterLevel,
-         [] { return LayerMagicalSale::getSecondsLeft() > 0 && LayerMagicalSale::shouldShowPopup(); },
-         []
+         [](SceneMain&) { return LayerMagicalSale::getSecondsLeft() > 0 && LayerMagicalSale::shouldShowPopup(); },
+         [](SceneMain&)
          {
              LayerMagicalSale::markPopupShown();
              showStartPopup(13);
          }},
-        {"flower_sale", StartGate::AfterLevel, [] { return LayerFlowerSale::shouldShowPopup(); },
-         []
+        {"flower_sale", StartGate::AfterLevel, [](SceneMain&) { return LayerFlowerSale::shouldShowPopup(); },
+         [](SceneMain&)
          {
              LayerFlowerSale::markPopupShown();
              showStartPopup(14);
          }},
-        {"super_roulette", StartGate::AfterLevel, [] { return LayerSuperRoulette::shouldShowPopup(); },
-         []
+        {"super_roulette", StartGate::AfterLevel, [](SceneMain&) { return LayerSuperRoulette::shouldShowPopup(); },
+         [](SceneMain&)
          {
              LayerSuperRoulette::markPopupShown();
              showStartPopup(20);
          }},
-        {"farm_guide_0", StartGate::AfterLevel, [this] { return tryFarmGuide(0); }, {}},
-        {"farm_guide_3", StartGate::AfterLevel, [this] { return tryFarmGuide(3); }, {}},
+        {"farm_guide_0", StartGate::AfterLevel, [](SceneMain& map) { return map.tryFarmGuide(0); }, {}},
+        {"farm_guide_3", StartGate::AfterLevel, [](SceneMain& map) { return map.tryFarmGuide(3); }, {}},
         {"farm_guide_animation", StartGate::AfterLevel,
-         [this]
+         [](SceneMain& map)
          {
-             return farmMap_ != nullptr && StarBalance::getTopStarNum() >= FarmMapLayer::getBuildStarCost() &&
-                    level_ >= 11 && level_ % 5 == 4;
+             return map.farmMap_ != nullptr && StarBalance::getTopStarNum() >= FarmMapLayer::getBuildStarCost() &&
+                    map.level_ >= 11 && map.level_ % 5 == 4;
          },
-         [this] { farmMap_->showGuideAnimation(); }},
+         [](SceneMain& map) { map.farmMap_->showGuideAnimation(); }},
         // The guide steps show themselves when due.
         {"level_quest_guide",
          StartGate::Any,
-         [this]
-         { return guide_ != nullptr && levelQuest_ != nullptr && guide_->tryShowLevelQuestGuide(levelQuest_) != 0; },
+         [](SceneMain& map)
+         {
+             return map.guide_ != nullptr && map.levelQuest_ != nullptr &&
+                    map.guide_->tryShowLevelQuestGuide(map.levelQuest_) != 0;
+         },
          {}},
         {"icon_guides",
          StartGate::Any,
-         [this]
+         [](SceneMain& map)
          {
-             if (guide_ != nullptr && mergeIcon_ != nullptr && mergeIcon_->isVisible() &&
-                 guide_->tryShowMergeGuide0(mergeIcon_, LayerMergeEntry::getSecondsLeft() >= 1) != 0)
+             if (map.guide_ != nullptr && map.mergeIcon_ != nullptr && map.mergeIcon_->isVisible() &&
+                 map.guide_->tryShowMergeGuide0(map.mergeIcon_, LayerMergeEntry::getSecondsLeft() >= 1) != 0)
                  return true;
-             std::vector<eng::Node*> icons = eventIcons_;
-             if (monthlyQuestIcon_ != nullptr)
-                 icons.push_back(monthlyQuestIcon_);
-             if (adventurePassIcon_ != nullptr)
-                 icons.push_back(adventurePassIcon_);
-             return tryIconGuides(guide_, icons);
+             std::vector<eng::Node*> icons = map.eventIcons_;
+             if (map.monthlyQuestIcon_ != nullptr)
+                 icons.push_back(map.monthlyQuestIcon_);
+             if (map.adventurePassIcon_ != nullptr)
+                 icons.push_back(map.adventurePassIcon_);
+             return tryIconGuides(map.guide_, icons);
          },
          {}},
-        {"asia_journey", StartGate::AfterLevel, [] { return LayerAsiaJourneyEvent::shouldShowPopup(); },
-         []
+        {"asia_journey", StartGate::AfterLevel, [](SceneMain&) { return LayerAsiaJourneyEvent::shouldShowPopup(); },
+         [](SceneMain&)
          {
              LayerAsiaJourneyEvent::markPopupShown();
              showStartPopup(16);
          }},
-        {"wonder_deals", StartGate::AfterLevel, [] { return LayerWonderDeals::shouldShowPopup(); },
-         []
+        {"wonder_deals", StartGate::AfterLevel, [](SceneMain&) { return LayerWonderDeals::shouldShowPopup(); },
+         [](SceneMain&)
          {
              LayerWonderDeals::markPopupShown();
              showStartPopup(17);
          }},
-        {"daily_flower", StartGate::Any, [] { return LayerDailyFlower::shouldShowPopup(); },
-         [this]
+        {"daily_flower", StartGate::Any, [](SceneMain&) { return LayerDailyFlower::shouldShowPopup(); },
+         [](SceneMain& map)
          {
              if (LayerDailyFlower* flower = LayerDailyFlower::create())
-                 addChild(flower);
+                 map.addChild(flower);
          }},
-        {"flash_sale", StartGate::Any, [] { return FlashSaleManager::shouldShowPopup(); },
-         [] { FlashSaleManager::show(); }},
-        {"treasure_wheel", StartGate::AfterLevel, [] { return LayerTreasureWheelSale::shouldShowPopup(); },
-         []
+        {"flash_sale", StartGate::Any, [](SceneMain&) { return FlashSaleManager::shouldShowPopup(); },
+         [](SceneMain&) { FlashSaleManager::show(); }},
+        {"treasure_wheel", StartGate::AfterLevel, [](SceneMain&) { return LayerTreasureWheelSale::shouldShowPopup(); },
+         [](SceneMain&)
          {
              LayerTreasureWheelSale::markPopupShown();
              showStartPopup(12);
          }},
-        {"villa_guide", StartGate::Any, [this] { return VillaLayer::shouldShowGuide() && level_ >= 11; },
-         [this]
+        {"villa_guide", StartGate::Any,
+         [](SceneMain& map) { return VillaLayer::shouldShowGuide() && map.level_ >= 11; },
+         [](SceneMain& map)
          {
              if (LayerVillaGuide* villaGuide = LayerVillaGuide::create())
              {
-                 addChild(villaGuide);
+                 map.addChild(villaGuide);
                  villaGuide->show(1);
              }
          }},
-        {"flower_pass_claim", StartGate::AfterLevel, [] { return LayerFlowerPass::checkShowClaimForm(); },
-         [this]
+        {"flower_pass_claim", StartGate::AfterLevel, [](SceneMain&) { return LayerFlowerPass::checkShowClaimForm(); },
+         [](SceneMain& map)
          {
-             if (childByName(LayerFlowerPassCycleEnd::kNodeName) != nullptr)
+             if (map.childByName(LayerFlowerPassCycleEnd::kNodeName) != nullptr)
                  return;
              if (LayerFlowerPassCycleEnd* end = LayerFlowerPassCycleEnd::create())
-                 addChild(end, 1, LayerFlowerPassCycleEnd::kNodeName);
+                 map.addChild(end, 1, LayerFlowerPassCycleEnd::kNodeName);
          }},
-        {"piggy_bank", StartGate::AfterLevel, [] { return LayerPiggyBank::shouldShowPopup(); },
-         [this]
+        {"piggy_bank", StartGate::AfterLevel, [](SceneMain&) { return LayerPiggyBank::shouldShowPopup(); },
+         [](SceneMain& map)
          {
              const std::string name = getTableString(LayerPiggyBank::kNameEntry);
-             if (childByName(name) == nullptr)
+             if (map.childByName(name) == nullptr)
                  if (LayerPiggyBank* piggy = LayerPiggyBank::create())
-                     addChild(piggy, 0, name);
+                     map.addChild(piggy, 0, name);
              LayerPiggyBank::markPopupShown();
          }},
-        {"rate_us", StartGate::AfterLevel, [] { return LayerRateUs::shouldShowPopup(); },
-         [this]
+        {"rate_us", StartGate::AfterLevel, [](SceneMain&) { return LayerRateUs::shouldShowPopup(); },
+         [](SceneMain& map)
          {
              if (LayerRateUs* rate = LayerRateUs::create())
-                 addChild(rate);
+                 map.addChild(rate);
          }},
-        {"star_tournament", StartGate::AfterLevel, [] { return LayerStarTournamentEvent::shouldShowPopup(); },
-         [this]
+        {"star_tournament", StartGate::AfterLevel,
+         [](SceneMain&) { return LayerStarTournamentEvent::shouldShowPopup(); },
+         [](SceneMain& map)
          {
-             if (childByName(LayerStarTournamentIntro::kNodeName) == nullptr)
+             if (map.childByName(LayerStarTournamentIntro::kNodeName) == nullptr)
                  if (LayerStarTournamentIntro* intro = LayerStarTournamentIntro::create())
-                     addChild(intro, 0, LayerStarTournamentIntro::kNodeName);
+                     map.addChild(intro, 0, LayerStarTournamentIntro::kNodeName);
          }},
-        {"merge_entry", StartGate::AfterLevel, [] { return LayerMergeEntry::shouldShowEntry(); },
-         [] { ItemMergeMapIcon::openEntry(); }},
-        {"shell", StartGate::AfterLevel, [] { return LayerShellEvent::shouldShowPopup(); },
-         [this]
+        {"merge_entry", StartGate::AfterLevel, [](SceneMain&) { return LayerMergeEntry::shouldShowEntry(); },
+         [](SceneMain&) { ItemMergeMapIcon::openEntry(); }},
+        {"shell", StartGate::AfterLevel, [](SceneMain&) { return LayerShellEvent::shouldShowPopup(); },
+         [](SceneMain& map)
          {
              LayerShellEvent::markPopupShown();
-             if (childByName(LayerShellEvent::kRootName) == nullptr)
+             if (map.childByName(LayerShellEvent::kRootName) == nullptr)
                  if (LayerShellEvent* shell = LayerShellEvent::create())
-                     addChild(shell, 1, LayerShellEvent::kRootName);
+                     map.addChild(shell, 1, LayerShellEvent::kRootName);
          }},
-        {"monopoly", StartGate::AfterLevel, [] { return LayerMonopolyEvent::shouldShowPopup(); },
-         [this]
+        {"monopoly", StartGate::AfterLevel, [](SceneMain&) { return LayerMonopolyEvent::shouldShowPopup(); },
+         [](SceneMain& map)
          {
              LayerMonopolyEvent::markPopupShown();
              const std::string name = getTableString(LayerMonopolyEvent::kNameEntry);
-             if (childByName(name) == nullptr)
+             if (map.childByName(name) == nullptr)
                  if (LayerMonopolyEvent* board = LayerMonopolyEvent::create())
-                     addChild(board, 0, name);
+                     map.addChild(board, 0, name);
          }},
-        {"jackpot", StartGate::AfterLevel, [] { return SceneJackpot::shouldShowPopup(); },
-         []
+        {"jackpot", StartGate::AfterLevel, [](SceneMain&) { return SceneJackpot::shouldShowPopup(); },
+         [](SceneMain&)
          {
              SceneJackpot::markPopupShown();
              eng::Stage::instance().replaceScene(SceneJackpot::createScene(), 0.6f);
          }},
-        {"magic_pair", StartGate::AfterLevel, [] { return LayerMagicPairEvent::shouldShowPopup(); },
-         [this]
+        {"magic_pair", StartGate::AfterLevel, [](SceneMain&) { return LayerMagicPairEvent::shouldShowPopup(); },
+         [](SceneMain& map)
          {
              LayerMagicPairEvent::markPopupShown();
              const std::string name = getTableString(LayerMagicPairEvent::kNameEntry);
-             if (childByName(name) == nullptr)
+             if (map.childByName(name) == nullptr)
                  if (LayerMagicPairEvent* pair = LayerMagicPairEvent::create())
-                     addChild(pair, 0, name);
+                     map.addChild(pair, 0, name);
          }},
-        {"monkey_run", StartGate::AfterLevel, [] { return LayerMonkeyRunEvent::shouldShowPopup(); },
-         [this] { openMonkeyRunLobby(); }},
-        {"dream_dash", StartGate::AfterLevel, [] { return DreamDashLayer::shouldShowPopup(); },
-         [] { DreamDashLayer::openGame(); }},
+        {"monkey_run", StartGate::AfterLevel, [](SceneMain&) { return LayerMonkeyRunEvent::shouldShowPopup(); },
+         [](SceneMain& map) { map.openMonkeyRunLobby(); }},
+        {"dream_dash", StartGate::AfterLevel, [](SceneMain&) { return DreamDashLayer::shouldShowPopup(); },
+         [](SceneMain&) { DreamDashLayer::openGame(); }},
         // Its check counts every call, so it is asked only when nothing above is due.
-        {"watch_video_x2", StartGate::AfterLevel, [] { return LayerWatchVideoX2::shouldShowPopup(); },
-         [this]
+        {"watch_video_x2", StartGate::AfterLevel, [](SceneMain&) { return LayerWatchVideoX2::shouldShowPopup(); },
+         [](SceneMain& map)
          {
              const std::string name = getTableString(LayerWatchVideoX2::kNameEntry);
-             if (childByName(name) != nullptr)
+             if (map.childByName(name) != nullptr)
                  return;
              if (LayerWatchVideoX2* offer = LayerWatchVideoX2::create())
-                 addChild(offer, 0, name);
+                 map.addChild(offer, 0, name);
          }},
     };
+    return kChecks;
 }
 
 void SceneMain::openMonkeyRunLobby()
@@ -1117,14 +1123,14 @@ void SceneMain::checkStartPopups()
     if (showLayerTimes < kMaxPopupsPerVisit)
     {
         const bool afterLevel = fromType != EnterLevelFromType::Launch;
-        for (StartCheck& check : startChecks_)
+        for (const StartCheck& check : startChecks())
         {
             if (check.gate == StartGate::AfterLevel && !afterLevel)
                 continue;
-            if (!check.due || !check.due())
+            if (!check.due || !check.due(*this))
                 continue;
             if (check.open)
-                check.open();
+                check.open(*this);
             shown = true;
             break;
         }

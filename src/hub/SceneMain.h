@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,14 +46,16 @@ enum class StartGate
     AfterLevel, // only when the scene was entered after a level or a mini-game
 };
 
-/// One check of the start-popup chain: due decides, open shows. A check whose feature has no
-/// popup in the game yet has no due and is skipped.
+class SceneMain;
+
+/// One check of the start-popup chain: due decides, open shows, each on the map it runs on. A
+/// check whose feature has no popup in the game yet has no due and is skipped.
 struct StartCheck
 {
     const char* name = "";
     StartGate gate = StartGate::Any;
-    std::function<bool()> due;
-    std::function<void()> open;
+    bool (*due)(SceneMain&) = nullptr;
+    void (*open)(SceneMain&) = nullptr;
 };
 
 class SceneMain : public MapScene
@@ -136,7 +139,8 @@ private:
     void buildTopIcons();
     void setUpStarLanding();
     void landStar(int index);
-    void buildStartChecks();
+    /// The start-popup chain's checks, in the order they are asked.
+    static std::span<const StartCheck> startChecks();
     /// The chain's final step for a run that showed nothing.
     void finishQuietRun();
     /// The farm map's guide step 0 or 3 on its build button, when the stars pay its build.
@@ -144,7 +148,6 @@ private:
 
     int level_ = 1;
     bool startPopupsPending_ = false;
-    std::vector<StartCheck> startChecks_;
     eng::ui::LayoutRoot* root_ = nullptr;
     eng::Ptr<eng::ui::Timeline> rootTimeline_;
     eng::Ptr<eng::ui::Timeline> playTimeline_;
