@@ -392,6 +392,10 @@ void Label::paint(PictureSurface& surface) const
 
 void Label::setString(std::string_view text)
 {
+    // The same words again (a countdown set at build and again by the first view update) leave
+    // the lines as they stand.
+    if (text == text_ && linesStand())
+        return;
     text_ = text;
     layout();
 }
@@ -399,15 +403,13 @@ void Label::setString(std::string_view text)
 void Label::setTtfFont(std::string_view fontFile)
 {
     // Lines are measured by the font size alone: the same TrueType font again (a language text
-    // set, then its font) leaves them and their box as they stand, while nothing sized the label
-    // since and its layout pass is still due.
-    const bool linesStand = !bitmap_ && fontFile == fontFile_ && contentSize() == boxOfLines() && isLayoutPending() &&
-                            !(layoutFlags() & kLayoutAutoSize);
+    // set, then its font) leaves them as they stand.
+    const bool sameLines = !bitmap_ && fontFile == fontFile_ && linesStand();
     fontFile_ = fontFile;
     bitmap_ = false;
     if (!fontFile_.empty())
         lookUpFont(fontFile_, false);
-    if (!linesStand)
+    if (!sameLines)
         layout();
 }
 
@@ -460,6 +462,14 @@ float Label::measureWidth(std::string_view text, float fontSize)
 void Label::clearFontCache()
 {
     fontCache().clear();
+}
+
+bool Label::linesStand() const
+{
+    // Every setter lays the lines out again at once, so they are those of the current inputs; a
+    // layout would then only set the box they give, which holds while nothing sized the label
+    // since and its layout pass is still due (so the pending marks are in place as well).
+    return contentSize() == boxOfLines() && isLayoutPending() && !(layoutFlags() & kLayoutAutoSize);
 }
 
 Size Label::boxOfLines() const

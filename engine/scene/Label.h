@@ -139,6 +139,8 @@ private:
     void layout();
     /// The box layout gives the lines as they are: the dimensions, or what the lines take up.
     Size boxOfLines() const;
+    /// A layout with the inputs as they are would change nothing.
+    bool linesStand() const;
 
     std::string text_;
     std::string fontFile_;

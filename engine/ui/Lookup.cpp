@@ -62,8 +62,8 @@ void placeholderMade(Node* parent, Node* made, PlaceholderKind kind, std::string
     Node* into = lookupParent(parent);
     const LayoutRoot* layout = layoutOf(parent);
     if (layout && layout->isAuto())
-        ENG_LOGD("layout '%s': placeholder %s '%s' under '%s'", layout->fileName().c_str(), made->typeName(),
-                 std::string(name).c_str(), parent->name().c_str());
+        ENG_LOGD("layout '%s': placeholder %s '%.*s' under '%s'", layout->fileName().c_str(), made->typeName(),
+                 int(name.size()), name.data(), parent->name().c_str());
     else if (layout)
     {
         // A layout file written before all of its nodes: expected in this build, like missing art.
