@@ -71,16 +71,22 @@ void Button::paint(PictureSurface& surface) const
 void Button::loadTextures(std::string_view normal, std::string_view pressed, std::string_view disabled)
 {
     loadTextureNormal(normal);
-    loadTexturePressed(pressed);
-    loadTextureDisabled(disabled);
+    // A state given the normal picture's name takes the frame the normal one looked up: a themed
+    // button shows one picture in all three.
+    const SpriteFrame* shown = normal.empty() ? nullptr : &normal_->frame();
+    loadInto(pressed_.get(), pressedFrame_, pressed, pressed == normal ? shown : nullptr);
+    loadInto(disabled_.get(), disabledFrame_, disabled, disabled == normal ? shown : nullptr);
 }
 
-void Button::loadInto(Sprite* renderer, std::string& slot, std::string_view frameName)
+void Button::loadInto(Sprite* renderer, std::string& slot, std::string_view frameName, const SpriteFrame* frame)
 {
     if (frameName.empty())
         return;
     slot = frameName;
-    renderer->setFrame(frameName);
+    if (frame != nullptr)
+        renderer->setFrame(*frame);
+    else
+        renderer->setFrame(frameName);
     layoutRenderers();
     onLookChanged();
 }

@@ -73,7 +73,9 @@ protected:
 
 private:
     void layoutRenderers();
-    void loadInto(Sprite* renderer, std::string& slot, std::string_view frameName);
+    /// Shows frameName in one state's renderer; frame, when given, is that name's frame already
+    /// looked up.
+    void loadInto(Sprite* renderer, std::string& slot, std::string_view frameName, const SpriteFrame* frame = nullptr);
 
     Ptr<Sprite> normal_, pressed_, disabled_;
     std::string normalFrame_, pressedFrame_, disabledFrame_;
