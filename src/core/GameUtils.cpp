@@ -245,22 +245,20 @@ void pickDistinctRandom(int* out, int count, int range)
 
 std::vector<std::string> splitString(std::string_view text, std::string_view delimiters, bool skipEmpty)
 {
+    // Each piece is made once from the run of text up to the next delimiter (the stored lists
+    // split here hold dozens of numbers).
     std::vector<std::string> pieces;
-    std::string piece;
-    for (char c : text)
+    size_t start = 0;
+    while (true)
     {
-        if (delimiters.find(c) == std::string_view::npos)
-        {
-            piece += c;
-            continue;
-        }
+        const size_t end = text.find_first_of(delimiters, start);
+        const std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
         if (!skipEmpty || !piece.empty())
-            pieces.push_back(piece);
-        piece.clear();
+            pieces.emplace_back(piece);
+        if (end == std::string_view::npos)
+            return pieces;
+        start = end + 1;
     }
-    if (!skipEmpty || !piece.empty())
-        pieces.push_back(piece);
-    return pieces;
 }
 
 // --- geometry ----------------------------------------------------------------------------------
