@@ -8,6 +8,7 @@
 #include "bench/BenchStoreFile.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
@@ -86,10 +87,12 @@ BENCHMARK(BM_FirstLaunchToFirstFrame)->Unit(benchmark::kMicrosecond);
 
 // The first simulated day of play, at nine in the morning.
 constexpr int kYearStart[] = {2026, 3, 1};
+// The year's random seed: every process plays the same year, so its store holds the same keys.
+constexpr uint32_t kYearSeed = 20260301;
 
 /// A year of daily play on the store file: each day the game is launched on the day's clock,
 /// one level is played to its end as the host's autoplay plays it, and the map runs a few
-/// seconds. Written once per process and kept for every run of the benchmark.
+/// seconds. Written once per process, on a fixed seed, and kept for every run of the benchmark.
 const bench::StoreFile& yearOfPlay(LaunchSetting& setting)
 {
     static const bench::StoreFile file(
@@ -98,6 +101,7 @@ const bench::StoreFile& yearOfPlay(LaunchSetting& setting)
         {
             const int64_t first = eng::Clock::fromLocal(kYearStart[0], kYearStart[1], kYearStart[2], 9, 0, 0);
             LevelData::setLevel(2);
+            eng::random::seed(kYearSeed);
             const auto step = [] { eng::Stage::instance().step(1.0f / 60.0f); };
             for (int day = 0; day < 365; ++day)
             {
