@@ -23,22 +23,20 @@ int nonNegative(int secs)
 // The countdowns are written digit by digit, not through printf: every event icon, chest and quest
 // panel sets one as the map is built, and again at each tick. Every value is non-negative.
 
-/// Appends value in decimal, at least two digits ("%02d").
-void appendTwoDigits(std::string& out, int value)
-{
-    if (value < 10)
-        out += '0';
-    char digits[12];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, end);
-}
-
 /// Appends value in decimal ("%d").
 void appendNumber(std::string& out, int value)
 {
     char digits[12];
     const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
     out.append(digits, end);
+}
+
+/// Appends value in decimal, at least two digits ("%02d").
+void appendTwoDigits(std::string& out, int value)
+{
+    if (value < 10)
+        out += '0';
+    appendNumber(out, value);
 }
 
 std::string hms(int hours, int minutes, int seconds)
