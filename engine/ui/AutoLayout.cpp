@@ -376,6 +376,13 @@ bool overlaps(const Rect& a, const Rect& b)
     return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
+/// Whether two floats are the same bit for bit (a dry run's test that a write would leave a value
+/// as it stands: -0 is not 0, and a NaN is the NaN it was).
+bool sameBits(float a, float b)
+{
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
 Rect unite(const Rect& a, const Rect& b)
 {
     if (!hasArea(a))
@@ -2198,7 +2205,6 @@ bool Pass::placeFlowed(Node* owner, const std::optional<Rect>& box, bool dry)
     const auto& areaOrder = flowLists_.areaOrder;
     const bool touchTaken = flowLists_.touchTaken;
     bool stands = true;
-    const auto sameBits = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
     const auto placeIt = [&](Node* n, Vec2 p)
     {
         if (!dry)
@@ -2348,7 +2354,6 @@ bool Pass::flowsAsPlaced(Node* holder, Node* owner, const std::optional<Rect>& b
     // targets, the same screen check or read of where the owner stands), and only the places are
     // compared again.
     bool asAimed = true;
-    const auto sameBits = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
     for (FlowItem& item : items)
     {
         const Rect now = extentInParent(item.node);

@@ -280,15 +280,16 @@ bool ShownScene::walkAgain(const Node* moved)
     if (controlsKept_)
     {
         std::vector<const Node*> widgets;
+        std::vector<uint32_t> places; // each one's place
         std::vector<Item> controls;
         for (size_t i = 0; i < widgets_.size(); ++i)
             if (const uint32_t at = places_[widgetPlaces_[i]].first; first <= at && at < end)
+            {
                 widgets.push_back(widgets_[i]);
+                places.push_back(widgetPlaces_[i]);
+            }
         for (size_t i : keptTouchable(widgets))
-        {
-            const size_t w = size_t(std::find(widgets_.begin(), widgets_.end(), widgets[i]) - widgets_.begin());
-            controls.push_back({widgets[i], widgets[i]->worldBoundingBox(), widgetPlaces_[w]});
-        }
+            controls.push_back({widgets[i], widgets[i]->worldBoundingBox(), places[i]});
         replace(controls_, controls);
     }
     return true;
