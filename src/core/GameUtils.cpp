@@ -23,14 +23,6 @@ int nonNegative(int secs)
 // The countdowns are written digit by digit, not through printf: every event icon, chest and quest
 // panel sets one as the map is built, and again at each tick. Every value is non-negative.
 
-/// Appends value in decimal ("%d").
-void appendNumber(std::string& out, int value)
-{
-    char digits[12];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, end);
-}
-
 /// Appends value in decimal, at least two digits ("%02d").
 void appendTwoDigits(std::string& out, int value)
 {
@@ -119,6 +111,13 @@ int daysInMonthOf(int year, int month)
 }
 
 // --- countdown texts ---------------------------------------------------------------------------
+
+void appendNumber(std::string& out, int value)
+{
+    char digits[12];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end);
+}
 
 std::string formatTime(int secs)
 {

@@ -34,6 +34,8 @@ int daysInMonthOf(int year, int month);
 
 // --- countdown texts (seconds; negative counts as 0) -------------------------------------------
 
+/// Appends value in decimal ("%d"), as the countdowns and numbered node names are made.
+void appendNumber(std::string& out, int value);
 /// "HH:MM:SS" under a day; else "2d 5h", or "1d 2m" when under an hour of the day part is left.
 std::string formatTime(int secs);
 /// "MM:SS" under an hour, else "HH:MM:SS" with the hours of the day part (days dropped).

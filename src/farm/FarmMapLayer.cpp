@@ -44,7 +44,6 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -501,10 +500,8 @@ public:
     /// The name of number n; valid until the next call.
     std::string_view operator()(int n)
     {
-        char digits[12];
-        const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
         text_.resize(prefix_);
-        text_.append(digits, size_t(end - digits));
+        appendNumber(text_, n);
         return text_;
     }
 
@@ -625,6 +622,7 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
 
     // Every crop runs a timeline of the same layout: the first is loaded, the others are its copies.
     eng::Ptr<eng::ui::Timeline> firstCrop;
+    NumberedNames markerName(getTableString(kMarkerPrefix));
     for (int f = 0; f < kCropFields; ++f)
     {
         CropField& field = fields_[f];
@@ -646,7 +644,7 @@ void FarmMapLayer::initChapter(bool rebuild, int oldChapter)
             tl->gotoFrameAndPause(0);
             field.timelines.push_back(tl);
         }
-        field.marker = chapterChild.get<eng::Node>(NumberedNames(getTableString(kMarkerPrefix))(f + 1));
+        field.marker = chapterChild.get<eng::Node>(markerName(f + 1));
         if (field.marker != nullptr)
         {
             field.markerTimeline = eng::ui::Timeline::create();

@@ -10,7 +10,6 @@
 #include "engine/scene/ShaderProgram.h"
 
 #include <array>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
